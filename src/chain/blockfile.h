@@ -1,0 +1,36 @@
+// Block files: numbered append-only files "blk%04u.dat" in the network's data directory.
+// A record is the network magic, a 4-byte little-endian size and the block (disk form).
+// Blocks are written under cs_main, which also guards nCurrentBlockFile; every function
+// opens the file it needs and closes it again, so readers share no file state.
+// Read failures are logged and reported as false; a failing write throws the stream error.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include <boost/filesystem/path.hpp>
+
+// A file at or past this length takes no further block; the last block may overrun it.
+static const unsigned int MAX_BLOCKFILE_SIZE = 0x7D000000;
+// Free space kept on the data directory's volume beyond what a write asks for.
+static const uint64_t nMinDiskSpace = 52428800;
+
+// The path of block file nFile in the network's data directory.
+boost::filesystem::path BlockFilePath(unsigned int nFile);
+
+// Opens block file nFile with the C mode; null for file numbers 0 and 0xFFFFFFFF, a failed
+// open or a failed seek. A read mode with nBlockPos not 0 is positioned there. The caller
+// owns the file.
+FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszMode = "rb");
+// The first file from nCurrentBlockFile on that is below the cap, opened for appending and
+// positioned at its end; nFileRet is its number (0 when none). Null when none opens.
+FILE* AppendBlockFile(unsigned int& nFileRet);
+
+// True when the volume of the data directory has 50 MiB plus nAdditionalBytes free.
+// Otherwise warns the user, requests the shutdown and returns false.
+bool CheckDiskSpace(uint64_t nAdditionalBytes = 0);
+
+// Free bytes available to the user on the volume of a directory. Tests replace the probe
+// to simulate a full disk; null restores the file system's answer.
+typedef uint64_t (*DiskSpaceProbe)(const boost::filesystem::path& dir);
+void SetDiskSpaceProbe(DiskSpaceProbe probe);

@@ -1,0 +1,213 @@
+#include "chain/stakemodifier.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "support/globals.h"
+#include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+
+// Both networks start from a genesis entry with entropy bit 0, a generated modifier of 0
+// and no proof hash, so their expected checksums agree.
+const MapModifierCheckpoints mapStakeModifierCheckpoints = {
+    {0, 0xfd11f4e7u},
+};
+const MapModifierCheckpoints mapStakeModifierCheckpointsTestNet = {
+    {0, 0xfd11f4e7u},
+};
+
+namespace {
+
+bool PrintStakeModifier() { return fDebug && GetBoolArg("-printstakemodifier"); }
+
+// The modifier in force at pindex: that of the nearest entry at or below it that
+// generated one, with that entry's time.
+bool GetLastStakeModifier(const CBlockIndex* pindex, uint64_t& nStakeModifier,
+                          int64_t& nModifierTime) {
+    while (pindex && pindex->pprev && !pindex->HasGeneratedModifier()) pindex = pindex->pprev;
+    if (!pindex || !pindex->HasGeneratedModifier())
+        return error("GetLastStakeModifier: no generation at genesis block");
+    nStakeModifier = pindex->nStakeModifier;
+    nModifierTime = pindex->BlockTime();
+    return true;
+}
+
+enum class SelectResult { Selected, NoneSelectable, Failed };
+
+// One round: the candidate up to nSelectionIntervalStop (or the first one after it when
+// none came before) with the smallest selection hash, never one chosen in an earlier round.
+// Proof-of-stake candidates compete with their hash shifted down by 32 bits: their proof
+// hashes are already ground against a target, which must not count against them.
+SelectResult SelectBlockFromCandidates(
+    const std::vector<std::pair<int64_t, uint256>>& vSortedByTimestamp,
+    const std::map<uint256, const CBlockIndex*>& mapSelectedBlocks,
+    int64_t nSelectionIntervalStop, uint64_t nStakeModifierPrev,
+    const CBlockIndex*& pindexSelected) {
+    bool fSelected = false;
+    uint256 hashBest = 0;
+    pindexSelected = nullptr;
+    for (const auto& item : vSortedByTimestamp) {
+        const auto mi = mapBlockIndex.find(item.second);
+        if (mi == mapBlockIndex.end()) {
+            error("SelectBlockFromCandidates: failed to find block index for candidate block %s",
+                  item.second.ToString().c_str());
+            return SelectResult::Failed;
+        }
+        const CBlockIndex* pindex = mi->second;
+        if (fSelected && pindex->BlockTime() > nSelectionIntervalStop) break;
+        if (mapSelectedBlocks.count(pindex->GetBlockHash()) > 0) continue;
+
+        unsigned char buf[32 + 8];
+        std::memcpy(buf, pindex->hashProof.begin(), 32);
+        for (int i = 0; i < 8; i++) buf[32 + i] = (unsigned char)(nStakeModifierPrev >> (8 * i));
+        uint256 hashSelection = Hash256Bytes(buf, sizeof(buf));
+        if (pindex->IsStakeBlock()) hashSelection >>= 32;
+
+        if (!fSelected || hashSelection < hashBest) {
+            fSelected = true;
+            hashBest = hashSelection;
+            pindexSelected = pindex;
+        }
+    }
+    if (PrintStakeModifier())
+        OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", hashBest.ToString().c_str());
+    return fSelected ? SelectResult::Selected : SelectResult::NoneSelectable;
+}
+
+std::string SelectionMap(const CBlockIndex* pindexPrev, int nFirstCandidateHeight,
+                         const std::map<uint256, const CBlockIndex*>& mapSelectedBlocks) {
+    std::string strMap(pindexPrev->nHeight - nFirstCandidateHeight + 1, '-');
+    for (const CBlockIndex* pindex = pindexPrev; pindex && pindex->nHeight >= nFirstCandidateHeight;
+         pindex = pindex->pprev) {
+        if (pindex->IsStakeBlock()) strMap[pindex->nHeight - nFirstCandidateHeight] = '=';
+    }
+    for (const auto& item : mapSelectedBlocks) {
+        const int nPos = item.second->nHeight - nFirstCandidateHeight;
+        if (nPos < 0 || nPos >= (int)strMap.size()) continue;
+        strMap[nPos] = item.second->IsStakeBlock() ? 'S' : 'W';
+    }
+    return strMap;
+}
+
+}  // namespace
+
+int64_t GetStakeModifierSelectionIntervalSection(int nSection) {
+    const uint32_t nDivisor = 63u + 2u * (uint32_t)(63 - nSection);
+    return (int64_t)((nModifierInterval * 63u) / nDivisor);
+}
+
+int64_t GetStakeModifierSelectionInterval() {
+    int64_t nSelectionInterval = 0;
+    for (int nSection = 0; nSection < 64; nSection++)
+        nSelectionInterval += GetStakeModifierSelectionIntervalSection(nSection);
+    return nSelectionInterval;
+}
+
+unsigned int CBlock::GetStakeEntropyBit() const {
+    const uint256 hashBlock = GetHash();
+    const unsigned int nEntropyBit = hashBlock.begin()[0] & 1u;
+    if (PrintStakeModifier())
+        OutputDebugStringF("GetStakeEntropyBit: hashBlock=%s nEntropyBit=%u\n",
+                           hashBlock.ToString().c_str(), nEntropyBit);
+    return nEntropyBit;
+}
+
+bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeModifier,
+                              bool& fGeneratedStakeModifier) {
+    nStakeModifier = 0;
+    fGeneratedStakeModifier = false;
+    if (!pindexPrev) {
+        fGeneratedStakeModifier = true;  // the genesis block's modifier is 0
+        return true;
+    }
+
+    int64_t nModifierTime = 0;
+    if (!GetLastStakeModifier(pindexPrev, nStakeModifier, nModifierTime))
+        return error("ComputeNextStakeModifier: unable to get last modifier");
+    if (fDebug)
+        OutputDebugStringF("ComputeNextStakeModifier: prev modifier=0x%016llx time=%s\n",
+                           (unsigned long long)nStakeModifier,
+                           DateTimeStrFormat(strTimestampFormat, nModifierTime).c_str());
+    // At most one generation per interval slot; a parent in an earlier slot than the last
+    // generation (clock running backwards) inherits too.
+    if ((uint32_t)nModifierTime / nModifierInterval >= pindexPrev->nTime / nModifierInterval)
+        return true;
+
+    const int64_t nSelectionInterval = GetStakeModifierSelectionInterval();
+    const int64_t nSelectionIntervalStart =
+        (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - nSelectionInterval;
+
+    std::vector<std::pair<int64_t, uint256>> vSortedByTimestamp;
+    vSortedByTimestamp.reserve(64 * nModifierInterval / nTargetSpacing);
+    const CBlockIndex* pindex = pindexPrev;
+    while (pindex && pindex->BlockTime() >= nSelectionIntervalStart) {
+        vSortedByTimestamp.emplace_back(pindex->BlockTime(), pindex->GetBlockHash());
+        pindex = pindex->pprev;
+    }
+    const int nFirstCandidateHeight = pindex ? pindex->nHeight + 1 : 0;
+    std::sort(vSortedByTimestamp.begin(), vSortedByTimestamp.end());
+
+    uint64_t nStakeModifierNew = 0;
+    int64_t nSelectionIntervalStop = nSelectionIntervalStart;
+    std::map<uint256, const CBlockIndex*> mapSelectedBlocks;
+    const int nRounds = std::min(64, (int)vSortedByTimestamp.size());
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        nSelectionIntervalStop += GetStakeModifierSelectionIntervalSection(nRound);
+        const CBlockIndex* pindexSelected = nullptr;
+        switch (SelectBlockFromCandidates(vSortedByTimestamp, mapSelectedBlocks,
+                                          nSelectionIntervalStop, nStakeModifier, pindexSelected)) {
+        case SelectResult::Failed:
+            return false;
+        case SelectResult::NoneSelectable:
+            return error("ComputeNextStakeModifier: unable to select block at round %d", nRound);
+        case SelectResult::Selected:
+            break;
+        }
+        nStakeModifierNew |= ((uint64_t)pindexSelected->GetStakeEntropyBit()) << nRound;
+        mapSelectedBlocks.emplace(pindexSelected->GetBlockHash(), pindexSelected);
+        if (PrintStakeModifier())
+            OutputDebugStringF("ComputeNextStakeModifier: selected round %d stop=%s height=%d bit=%d\n",
+                               nRound,
+                               DateTimeStrFormat(strTimestampFormat, nSelectionIntervalStop).c_str(),
+                               pindexSelected->nHeight, (int)pindexSelected->GetStakeEntropyBit());
+    }
+
+    if (PrintStakeModifier())
+        OutputDebugStringF("ComputeNextStakeModifier: selection height [%d, %d] map %s\n",
+                           nFirstCandidateHeight, pindexPrev->nHeight,
+                           SelectionMap(pindexPrev, nFirstCandidateHeight, mapSelectedBlocks).c_str());
+    if (fDebug)
+        OutputDebugStringF("ComputeNextStakeModifier: new modifier=0x%016llx time=%s\n",
+                           (unsigned long long)nStakeModifierNew,
+                           DateTimeStrFormat(strTimestampFormat, pindexPrev->BlockTime()).c_str());
+
+    nStakeModifier = nStakeModifierNew;
+    fGeneratedStakeModifier = true;
+    return true;
+}
+
+unsigned int GetStakeModifierChecksum(const CBlockIndex* pindex) {
+    CHashWriter ss(SERIAL_HASH, SERIAL_DEFAULT_VERSION);
+    if (pindex->pprev) ss << pindex->pprev->nStakeModifierChecksum;
+    ss << pindex->nFlags;
+    ss << (pindex->IsStakeBlock() ? pindex->hashProof : uint256(0));
+    ss << pindex->nStakeModifier;
+    uint256 hashChecksum = ss.GetHash();
+    hashChecksum >>= (256 - 32);
+    return (unsigned int)hashChecksum.Get64();
+}
+
+bool CheckStakeModifierCheckpoints(int nHeight, unsigned int nStakeModifierChecksum) {
+    const MapModifierCheckpoints& checkpoints =
+        fTestNet ? mapStakeModifierCheckpointsTestNet : mapStakeModifierCheckpoints;
+    const auto it = checkpoints.find(nHeight);
+    if (it == checkpoints.end()) return true;
+    return nStakeModifierChecksum == it->second;
+}

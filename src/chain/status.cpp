@@ -1,0 +1,128 @@
+#include "chain/status.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/checkpoints.h"
+#include "net/alert.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+
+CBlockIndex* pblockindexFBBHLast = nullptr;
+
+namespace {
+
+std::mutex mutexPeerBlockCounts;  // leaf: guards cPeerBlockCounts
+std::mutex mutexMiscWarning;      // leaf: guards strMiscWarning
+
+int Distance(int a, int b) { return a > b ? a - b : b - a; }
+
+}  // namespace
+
+CBlockIndex* FindBlockByHeight(int nHeight) {
+    if (pindexBest == nullptr || nHeight < 0 || nHeight > nBestHeight) return nullptr;
+
+    CBlockIndex* pblockindex = nHeight < nBestHeight / 2 ? pindexGenesisBlock : pindexBest;
+    if (pblockindex == nullptr) pblockindex = pindexBest;
+    // Lookups tend to walk the chain in order, so the last answer is often one step away.
+    if (pblockindexFBBHLast &&
+        Distance(nHeight, pblockindexFBBHLast->nHeight) < Distance(nHeight, pblockindex->nHeight))
+        pblockindex = pblockindexFBBHLast;
+
+    while (pblockindex && pblockindex->nHeight > nHeight) pblockindex = pblockindex->pprev;
+    while (pblockindex && pblockindex->nHeight < nHeight) pblockindex = pblockindex->pnext;
+    pblockindexFBBHLast = pblockindex;
+    return pblockindex;
+}
+
+void AddPeerBlockCount(int nHeight) {
+    std::lock_guard<std::mutex> lock(mutexPeerBlockCounts);
+    cPeerBlockCounts.input(nHeight);
+}
+
+int GetNumBlocksOfPeers() {
+    int nMedian;
+    {
+        std::lock_guard<std::mutex> lock(mutexPeerBlockCounts);
+        nMedian = cPeerBlockCounts.median();
+    }
+    return std::max(nMedian, Checkpoints::GetTotalBlocksEstimate());
+}
+
+bool CInitialDownloadTracker::IsCatchingUp(const CBlockIndex* pindexTip, int64_t nNow) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (pindexTip != pindexLastTip_) {
+        pindexLastTip_ = pindexTip;
+        nLastTipChange_ = nNow;
+    }
+    // An old tip that has stopped changing means the peers have nothing newer to give,
+    // so the node stops counting as catching up even though its tip is old.
+    return nNow - nLastTipChange_ < nTipStillMovingSeconds &&
+           pindexTip->BlockTime() < nNow - nTipOldSeconds;
+}
+
+bool IsInitialBlockDownload() {
+    static CInitialDownloadTracker tracker;
+    const CBlockIndex* pindexTip = pindexBest;
+    if (pindexTip == nullptr || nBestHeight < Checkpoints::GetTotalBlocksEstimate()) return true;
+    return tracker.IsCatchingUp(pindexTip, GetTime());
+}
+
+std::string GetWarnings(const std::string& strFor) {
+    int nPriority = 0;
+    std::string strStatusBar;
+    std::string strRPC;
+
+    if (GetBoolArg("-testsafemode")) strRPC = "test";
+
+    // Miscellaneous warnings such as a wrong clock or a full disk.
+    const std::string strMisc = GetMiscWarning();
+    if (!strMisc.empty()) {
+        nPriority = 1000;
+        strStatusBar = strMisc;
+    }
+
+    bool fInvalidCheckpoint;
+    {
+        LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        fInvalidCheckpoint = Checkpoints::hashInvalidCheckpoint != 0;
+    }
+    if (fInvalidCheckpoint) {
+        nPriority = 3000;
+        strStatusBar = strRPC = _("WARNING: Invalid checkpoint found! Displayed transactions may "
+                                  "not be correct! You may need to upgrade, or notify developers.");
+    }
+
+    {
+        LOCK(cs_mapAlerts);
+        for (const auto& item : mapAlerts) {
+            const CAlert& alert = item.second;
+            if (alert.AppliesToMe() && alert.nPriority > nPriority) {
+                nPriority = alert.nPriority;
+                strStatusBar = alert.strStatusBar;
+                if (alert.nPriority > 1000) strRPC = alert.strStatusBar;
+            }
+        }
+    }
+
+    if (strFor == "statusbar") return strStatusBar;
+    if (strFor == "rpc") return strRPC;
+    // A programming error; stop even in builds that compile assertions out.
+    std::fputs("GetWarnings() : invalid parameter\n", stderr);
+    std::abort();
+}
+
+void SetMiscWarning(const std::string& strWarning) {
+    std::lock_guard<std::mutex> lock(mutexMiscWarning);
+    strMiscWarning = strWarning;
+}
+
+std::string GetMiscWarning() {
+    std::lock_guard<std::mutex> lock(mutexMiscWarning);
+    return strMiscWarning;
+}

@@ -1,0 +1,223 @@
+// The index database "txleveldb": block index records, transaction index records and the
+// chain's single values, over one leveldb handle shared by the whole process.
+// A CTxDB is a cheap stack object with no lock; the first one constructed opens the handle
+// and must be built before other threads use the index. A write batch belongs to its object,
+// is seen by that object's reads (last write wins) and never reaches the database unless
+// committed. Opening failures throw std::runtime_error; reads and writes report false.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+#include <leveldb/db.h>
+#include <leveldb/write_batch.h>
+
+#include "chain/block.h"
+#include "chain/transaction.h"
+#include "support/bignum.h"
+#include "support/logging.h"
+#include "support/serialize.h"
+#include "support/streams.h"
+#include "support/uint256.h"
+
+// Format of the index; an older stored version is rebuilt from scratch.
+static const int DATABASE_VERSION = 70509;
+
+// -dbcache in MiB: default and the range it is clamped to.
+static const int64_t nDefaultDbCache = 25;
+static const int64_t nMinDbCache = 4;
+static const int64_t nMaxDbCache = 4096;
+
+// Looks one serialised key up by replaying a whole write batch; the last record for the
+// key decides. The linear replay is kept as the reference the overlay is checked against.
+class CBatchScanner : public leveldb::WriteBatch::Handler {
+public:
+    std::string needle;
+    bool* deleted;
+    std::string* foundValue;
+    bool foundEntry;
+
+    CBatchScanner() : deleted(nullptr), foundValue(nullptr), foundEntry(false) {}
+
+    void Put(const leveldb::Slice& key, const leveldb::Slice& value) override;
+    void Delete(const leveldb::Slice& key) override;
+};
+
+// A write batch plus an overlay of its latest record per serialised key, so that a reader
+// inside a long transaction (a reorganisation) pays a hash lookup instead of a replay.
+class OverlayBatch {
+public:
+    void Put(const std::string& key, const std::string& value);
+    void Delete(const std::string& key);
+    // True when the batch holds a record for key; *pfDeleted tells whether it is a delete,
+    // otherwise *pvalue receives the value.
+    bool Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const;
+
+    leveldb::WriteBatch& Batch() { return batch; }
+    size_t Count() const { return overlay.size(); }
+
+private:
+    struct Entry {
+        bool fDeleted;
+        std::string value;
+    };
+    leveldb::WriteBatch batch;
+    std::unordered_map<std::string, Entry> overlay;
+};
+
+class CTxDB {
+public:
+    // pszMode: 'c' may create a missing database, '+' or 'w' allow writing ("r", "r+",
+    // "cr+"). Throws std::runtime_error when the database cannot be opened.
+    explicit CTxDB(const char* pszMode = "r+");
+    ~CTxDB() { TxnDiscard(); }
+
+    CTxDB(const CTxDB&) = delete;
+    CTxDB& operator=(const CTxDB&) = delete;
+
+    // Closes the shared handle for every object; only safe when no other CTxDB is alive.
+    void Close();
+
+    bool TxnBegin();
+    bool TxnCommit();
+    void TxnDiscard();
+
+    bool ReadTxIndex(uint256 hash, CTxIndex& txindex);
+    bool UpdateTxIndex(uint256 hash, const CTxIndex& txindex);
+    bool AddTxIndex(const CTransaction& tx, const CDiskTxPos& pos, int nHeight);
+    bool EraseTxIndex(const CTransaction& tx);
+    bool ContainsTx(uint256 hash);
+    bool ReadDiskTx(uint256 hash, CTransaction& tx, CTxIndex& txindex);
+    bool ReadDiskTx(uint256 hash, CTransaction& tx);
+    bool ReadDiskTx(COutPoint outpoint, CTransaction& tx, CTxIndex& txindex);
+    bool ReadDiskTx(COutPoint outpoint, CTransaction& tx);
+    bool WriteBlockIndex(const CDiskBlockIndex& blockindex);
+    bool ReadHashBestChain(uint256& hashBestChain);
+    bool WriteHashBestChain(uint256 hashBestChain);
+    bool ReadBestInvalidTrust(CBigNum& bnBestInvalidTrust);
+    bool WriteBestInvalidTrust(CBigNum bnBestInvalidTrust);
+    bool ReadSyncCheckpoint(uint256& hashCheckpoint);
+    bool WriteSyncCheckpoint(uint256 hashCheckpoint);
+    bool ReadCheckpointPubKey(std::string& strPubKey);
+    bool WriteCheckpointPubKey(const std::string& strPubKey);
+
+    // The block-index load, defined with the loading code of the chain.
+    bool LoadBlockIndex();
+
+    // An iterator over the committed database (it does not see an open batch); the caller
+    // deletes it before the handle is closed.
+    leveldb::Iterator* NewIterator();
+
+    // The "version" value read by the object that opened the handle, else 0.
+    int IndexVersion() const { return nIndexVersion; }
+
+protected:
+    template <typename K>
+    static std::string SerializeKey(const K& key) {
+        CDataStream ssKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        return ssKey.str();
+    }
+
+    template <typename K, typename T>
+    bool Read(const K& key, T& value) {
+        std::string strKey = SerializeKey(key);
+        std::string strValue;
+
+        bool fReadFromDb = true;
+        if (activeBatch) {
+            bool fDeleted = false;
+            if (ScanBatch(strKey, &strValue, &fDeleted)) {
+                if (fDeleted) return false;
+                fReadFromDb = false;
+            }
+        }
+        if (fReadFromDb) {
+            if (!pIndexDb) return false;
+            leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &strValue);
+            if (!status.ok()) {
+                if (status.IsNotFound()) return false;
+                OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
+                return false;
+            }
+        }
+        try {
+            CDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERIAL_DISK,
+                                SERIAL_DEFAULT_VERSION);
+            ssValue >> value;
+        } catch (const std::exception&) {
+            return false;
+        }
+        return true;
+    }
+
+    template <typename K, typename T>
+    bool Write(const K& key, const T& value) {
+        if (fReadOnlyMode || !pIndexDb)
+            return error("CTxDB::Write() : write through a read-only index object");
+        std::string strKey = SerializeKey(key);
+        CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ssValue.reserve(10000);
+        ssValue << value;
+        std::string strValue = ssValue.str();
+
+        if (activeBatch) {
+            activeBatch->Put(strKey, strValue);
+            return true;
+        }
+        leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        if (!status.ok()) {
+            OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
+            return false;
+        }
+        return true;
+    }
+
+    template <typename K>
+    bool Erase(const K& key) {
+        if (!pIndexDb) return false;
+        if (fReadOnlyMode) return error("CTxDB::Erase() : erase through a read-only index object");
+        std::string strKey = SerializeKey(key);
+        if (activeBatch) {
+            activeBatch->Delete(strKey);
+            return true;
+        }
+        leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        return status.ok() || status.IsNotFound();
+    }
+
+    template <typename K>
+    bool Exists(const K& key) {
+        std::string strKey = SerializeKey(key);
+        if (activeBatch) {
+            std::string strValue;
+            bool fDeleted = false;
+            if (ScanBatch(strKey, &strValue, &fDeleted)) return !fDeleted;
+        }
+        if (!pIndexDb) return false;
+        std::string unused;
+        leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &unused);
+        // An unreadable record still exists; callers use this to refuse duplicates.
+        return !status.IsNotFound();
+    }
+
+    // Whether the open batch holds a record for the serialised key (see OverlayBatch).
+    bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;
+
+private:
+    leveldb::DB* pIndexDb;
+    OverlayBatch* activeBatch;
+    leveldb::Options dbOptions;
+    bool fReadOnlyMode;
+    int nIndexVersion;
+
+    bool WriteVersion(int nVersion);
+};
+
+// Closes the process-wide handle and frees its cache and filter policy, so that the next
+// CTxDB opens the index of the current data directory again. For process teardown and for
+// tests that switch data directories; no CTxDB may be alive.
+void CloseIndexDatabase();

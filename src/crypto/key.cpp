@@ -1,0 +1,532 @@
+// The key pair over OpenSSL's EC_KEY. The 1.0-style EC_KEY calls are deprecated in
+// OpenSSL 3 but remain the interface this unit is written against; the deprecation
+// warnings are silenced here and nowhere else.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
+#include "crypto/key.h"
+
+#include <cstring>
+
+#include <openssl/bn.h>
+#include <openssl/ec.h>
+#include <openssl/ecdsa.h>
+#include <openssl/err.h>
+#include <openssl/obj_mac.h>
+
+#include "support/hash.h"
+
+namespace {
+
+// n - 1 and (n - 1) / 2 for the secp256k1 group order n, big-endian.
+const unsigned char vchMaxModOrder[32] = {
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE,
+    0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48, 0xA0, 0x3B, 0xBF, 0xD2, 0x5E, 0x8C, 0xD0, 0x36, 0x41, 0x40};
+const unsigned char vchMaxModHalfOrder[32] = {
+    0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0x5D, 0x57, 0x6E, 0x73, 0x57, 0xA4, 0x50, 0x1D, 0xDF, 0xE9, 0x2F, 0x46, 0x68, 0x1B, 0x20, 0xA0};
+
+// The fixed parts of the explicit-parameter ECPrivateKey (SEC 1 C.4) that wallets hold:
+// version 1, the prime field p, a = 0 and b = 7 as one-byte octet strings, the order n
+// and cofactor 1. Only the secret and the two points vary.
+const unsigned char kFieldID[] = {
+    0x30, 0x2C, 0x06, 0x07, 0x2A, 0x86, 0x48, 0xCE, 0x3D, 0x01, 0x01,  // prime-field
+    0x02, 0x21, 0x00,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFC, 0x2F};
+const unsigned char kCurve[] = {0x30, 0x06, 0x04, 0x01, 0x00, 0x04, 0x01, 0x07};
+const unsigned char kOrderAndCofactor[] = {
+    0x02, 0x21, 0x00,
+    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE,
+    0xBA, 0xAE, 0xDC, 0xE6, 0xAF, 0x48, 0xA0, 0x3B, 0xBF, 0xD2, 0x5E, 0x8C, 0xD0, 0x36, 0x41, 0x41,
+    0x02, 0x01, 0x01};
+
+// Bytes a DER tag-and-length header takes for content of len bytes (len < 65536).
+size_t DERHeaderSize(size_t len) { return len < 0x80 ? 2 : len < 0x100 ? 3 : 4; }
+
+unsigned char* PutDERHeader(unsigned char* p, unsigned char tag, size_t len) {
+    *p++ = tag;
+    if (len >= 0x100) {
+        *p++ = 0x82;
+        *p++ = (unsigned char)(len >> 8);
+    } else if (len >= 0x80) {
+        *p++ = 0x81;
+    }
+    *p++ = (unsigned char)len;
+    return p;
+}
+
+unsigned char* PutBytes(unsigned char* p, const unsigned char* src, size_t len) {
+    std::memcpy(p, src, len);
+    return p + len;
+}
+
+// True when the key's curve is secp256k1, whether it came as a name or as parameters.
+bool IsSecp256k1(const EC_KEY* key) {
+    const EC_GROUP* group = EC_KEY_get0_group(key);
+    if (group == nullptr) return false;
+    if (EC_GROUP_get_curve_name(group) == NID_secp256k1) return true;
+    EC_GROUP* expected = EC_GROUP_new_by_curve_name(NID_secp256k1);
+    const bool same = expected != nullptr && EC_GROUP_cmp(group, expected, nullptr) == 0;
+    EC_GROUP_free(expected);
+    return same;
+}
+
+}  // namespace
+
+int CompareBigEndian(const unsigned char* c1, size_t c1len, const unsigned char* c2, size_t c2len) {
+    while (c1len > c2len) {
+        if (*c1) return 1;
+        c1++;
+        c1len--;
+    }
+    while (c2len > c1len) {
+        if (*c2) return -1;
+        c2++;
+        c2len--;
+    }
+    while (c1len > 0) {
+        if (*c1 > *c2) return 1;
+        if (*c2 > *c1) return -1;
+        c1++;
+        c2++;
+        c1len--;
+    }
+    return 0;
+}
+
+int EC_KEY_regenerate_key(EC_KEY* eckey, BIGNUM* priv_key) {
+    if (eckey == nullptr || priv_key == nullptr) return 0;
+    const EC_GROUP* group = EC_KEY_get0_group(eckey);
+    if (group == nullptr) return 0;
+    // OpenSSL takes any number as a secret; zero would make the public key the point
+    // at infinity, for which signatures can be forged, and a number >= n is no scalar.
+    if (BN_is_zero(priv_key) || BN_is_negative(priv_key) ||
+        BN_cmp(priv_key, EC_GROUP_get0_order(group)) >= 0)
+        return 0;
+
+    int ok = 0;
+    BN_CTX* ctx = BN_CTX_new();
+    EC_POINT* pub_key = ctx ? EC_POINT_new(group) : nullptr;
+    if (pub_key != nullptr && EC_POINT_mul(group, pub_key, priv_key, nullptr, nullptr, ctx) &&
+        EC_KEY_set_private_key(eckey, priv_key) && EC_KEY_set_public_key(eckey, pub_key))
+        ok = 1;
+    EC_POINT_free(pub_key);
+    BN_CTX_free(ctx);
+    return ok;
+}
+
+int ECDSA_SIG_recover_key_GFp(EC_KEY* eckey, ECDSA_SIG* ecsig, const unsigned char* msg,
+                              int msglen, int recid, int check) {
+    if (eckey == nullptr || ecsig == nullptr || recid < 0) return 0;
+    const EC_GROUP* group = EC_KEY_get0_group(eckey);
+    if (group == nullptr) return -2;
+
+    int ret = 0;
+    const BIGNUM* sig_r = nullptr;
+    const BIGNUM* sig_s = nullptr;
+    ECDSA_SIG_get0(ecsig, &sig_r, &sig_s);
+    EC_POINT* R = nullptr;
+    EC_POINT* O = nullptr;
+    EC_POINT* Q = nullptr;
+    BIGNUM *order, *x, *field, *e, *zero, *rr, *sor, *eor;
+    int n = 0;
+
+    BN_CTX* ctx = BN_CTX_new();
+    if (ctx == nullptr) return -1;
+    BN_CTX_start(ctx);
+    order = BN_CTX_get(ctx);
+    x = BN_CTX_get(ctx);
+    field = BN_CTX_get(ctx);
+    e = BN_CTX_get(ctx);
+    zero = BN_CTX_get(ctx);
+    rr = BN_CTX_get(ctx);
+    sor = BN_CTX_get(ctx);
+    eor = BN_CTX_get(ctx);
+    if (eor == nullptr) { ret = -1; goto err; }  // every earlier get succeeded too
+
+    if (!EC_GROUP_get_order(group, order, ctx)) { ret = -2; goto err; }
+    // x = r + (recid / 2) * n
+    if (!BN_copy(x, order)) { ret = -1; goto err; }
+    if (!BN_mul_word(x, recid / 2)) { ret = -1; goto err; }
+    if (!BN_add(x, x, sig_r)) { ret = -1; goto err; }
+    if (!EC_GROUP_get_curve(group, field, nullptr, nullptr, ctx)) { ret = -2; goto err; }
+    if (BN_cmp(x, field) >= 0) { ret = 0; goto err; }
+    if ((R = EC_POINT_new(group)) == nullptr) { ret = -2; goto err; }
+    if (!EC_POINT_set_compressed_coordinates(group, R, x, recid % 2, ctx)) { ret = 0; goto err; }
+    if (check) {
+        if ((O = EC_POINT_new(group)) == nullptr) { ret = -2; goto err; }
+        if (!EC_POINT_mul(group, O, nullptr, R, order, ctx)) { ret = -2; goto err; }
+        if (!EC_POINT_is_at_infinity(group, O)) { ret = 0; goto err; }
+    }
+    if ((Q = EC_POINT_new(group)) == nullptr) { ret = -2; goto err; }
+    n = EC_GROUP_get_degree(group);
+    if (!BN_bin2bn(msg, msglen, e)) { ret = -1; goto err; }
+    if (8 * msglen > n && !BN_rshift(e, e, 8 - (n & 7))) { ret = -1; goto err; }
+    BN_zero(zero);
+    if (!BN_mod_sub(e, zero, e, order, ctx)) { ret = -1; goto err; }
+    if (!BN_mod_inverse(rr, sig_r, order, ctx)) { ret = -1; goto err; }
+    if (!BN_mod_mul(sor, sig_s, rr, order, ctx)) { ret = -1; goto err; }
+    if (!BN_mod_mul(eor, e, rr, order, ctx)) { ret = -1; goto err; }
+    // Q = -e/r * G + s/r * R
+    if (!EC_POINT_mul(group, Q, eor, R, sor, ctx)) { ret = -2; goto err; }
+    if (!EC_KEY_set_public_key(eckey, Q)) { ret = -2; goto err; }
+    ret = 1;
+
+err:
+    BN_CTX_end(ctx);
+    BN_CTX_free(ctx);
+    EC_POINT_free(R);
+    EC_POINT_free(O);
+    EC_POINT_free(Q);
+    return ret;
+}
+
+//
+// CPubKey
+//
+
+CKeyID CPubKey::GetID() const { return CKeyID(Hash160(vchPubKey)); }
+
+uint256 CPubKey::GetHash() const { return Hash256(vchPubKey.begin(), vchPubKey.end()); }
+
+//
+// CKey
+//
+
+CKey::CKey() : ecKey(nullptr), fLoaded(false), fCompressedPub(false) { Reset(); }
+
+CKey::CKey(const CKey& b) : fLoaded(b.fLoaded), fCompressedPub(b.fCompressedPub) {
+    ecKey = EC_KEY_dup(b.ecKey);
+    if (ecKey == nullptr) throw key_error("CKey::CKey(const CKey&) : EC_KEY_dup failed");
+    verifyPath = b.verifyPath;
+    verifyKey = b.verifyKey;
+}
+
+CKey& CKey::operator=(const CKey& b) {
+    if (this == &b) return *this;
+    // EC_KEY_copy leaves the target's private and public key in place when the source
+    // has none, so assigning an empty key would keep the old secret; a duplicate does not.
+    EC_KEY* copy = EC_KEY_dup(b.ecKey);
+    if (copy == nullptr) throw key_error("CKey::operator=(const CKey&) : EC_KEY_copy failed");
+    EC_KEY_free(ecKey);
+    ecKey = copy;
+    fLoaded = b.fLoaded;
+    fCompressedPub = b.fCompressedPub;
+    verifyPath = b.verifyPath;
+    verifyKey = b.verifyKey;
+    return *this;
+}
+
+CKey::~CKey() { EC_KEY_free(ecKey); }
+
+void CKey::Reset() {
+    fCompressedPub = false;
+    EC_KEY_free(ecKey);
+    ecKey = EC_KEY_new_by_curve_name(NID_secp256k1);
+    if (ecKey == nullptr) throw key_error("CKey::CKey() : EC_KEY_new_by_curve_name failed");
+    fLoaded = false;
+    KeyChanged();
+}
+
+void CKey::SetCompressedPubKey() {
+    EC_KEY_set_conv_form(ecKey, POINT_CONVERSION_COMPRESSED);
+    fCompressedPub = true;
+}
+
+void CKey::MakeNewKey(bool fCompressed) {
+    if (!EC_KEY_generate_key(ecKey)) throw key_error("CKey::MakeNewKey() : EC_KEY_generate_key failed");
+    KeyChanged();
+    if (fCompressed) SetCompressedPubKey();
+    fLoaded = true;
+}
+
+bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
+    KeyChanged();
+    const unsigned char* pbegin = vchPrivKey.data();
+    // d2i may swap in the curve the bytes name; only secp256k1 keys are keys here.
+    if (!vchPrivKey.empty() && d2i_ECPrivateKey(&ecKey, &pbegin, (long)vchPrivKey.size()) &&
+        IsSecp256k1(ecKey) && EC_KEY_check_key(ecKey)) {
+        fLoaded = true;
+        return true;
+    }
+    // The parse may have stored part of a secret in the object: free it (which wipes
+    // the secret) rather than drop it, since wallet files and peers reach this path.
+    ERR_clear_error();
+    EC_KEY_free(ecKey);
+    ecKey = nullptr;
+    Reset();
+    return false;
+}
+
+CPrivKey CKey::GetPrivKey() const {
+    // OpenSSL 3 no longer writes the explicit-parameter form with one-byte a and b that
+    // wallets hold, so the record is assembled here: ECPrivateKey { 1, secret,
+    // [0] ECParameters, [1] public key }, both points in the key's conversion form.
+    const BIGNUM* secret = EC_KEY_get0_private_key(ecKey);
+    const EC_POINT* pub = EC_KEY_get0_public_key(ecKey);
+    const EC_GROUP* group = EC_KEY_get0_group(ecKey);
+    if (secret == nullptr || pub == nullptr || group == nullptr)
+        throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
+    const point_conversion_form_t form = EC_KEY_get_conv_form(ecKey);
+    unsigned char generator[65];
+    unsigned char pubkey[65];
+    const size_t generatorLen = EC_POINT_point2oct(group, EC_GROUP_get0_generator(group), form,
+                                                   generator, sizeof(generator), nullptr);
+    const size_t pubkeyLen = EC_POINT_point2oct(group, pub, form, pubkey, sizeof(pubkey), nullptr);
+    if (generatorLen == 0 || pubkeyLen == 0)
+        throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
+
+    const size_t baseLen = DERHeaderSize(generatorLen) + generatorLen;
+    const size_t paramsLen = 3 + sizeof(kFieldID) + sizeof(kCurve) + baseLen + sizeof(kOrderAndCofactor);
+    const size_t paramsSeqLen = DERHeaderSize(paramsLen) + paramsLen;
+    const size_t bitStringLen = 1 + pubkeyLen;
+    const size_t pubTagLen = DERHeaderSize(bitStringLen) + bitStringLen;
+    const size_t bodyLen = 3 + 34 + DERHeaderSize(paramsSeqLen) + paramsSeqLen +
+                           DERHeaderSize(pubTagLen) + pubTagLen;
+    const size_t totalLen = DERHeaderSize(bodyLen) + bodyLen;
+
+    CPrivKey vchPrivKey(totalLen, 0);
+    unsigned char* p = vchPrivKey.data();
+    p = PutDERHeader(p, 0x30, bodyLen);
+    *p++ = 0x02; *p++ = 0x01; *p++ = 0x01;  // version
+    p = PutDERHeader(p, 0x04, 32);
+    // Always 32 bytes: the secret is an octet string of the order's length.
+    if (BN_bn2binpad(secret, p, 32) != 32)
+        throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey failed");
+    p += 32;
+    p = PutDERHeader(p, 0xA0, paramsSeqLen);
+    p = PutDERHeader(p, 0x30, paramsLen);
+    *p++ = 0x02; *p++ = 0x01; *p++ = 0x01;  // ecpVer1
+    p = PutBytes(p, kFieldID, sizeof(kFieldID));
+    p = PutBytes(p, kCurve, sizeof(kCurve));
+    p = PutDERHeader(p, 0x04, generatorLen);
+    p = PutBytes(p, generator, generatorLen);
+    p = PutBytes(p, kOrderAndCofactor, sizeof(kOrderAndCofactor));
+    p = PutDERHeader(p, 0xA1, pubTagLen);
+    p = PutDERHeader(p, 0x03, bitStringLen);
+    *p++ = 0x00;  // no unused bits
+    p = PutBytes(p, pubkey, pubkeyLen);
+    if (p != vchPrivKey.data() + vchPrivKey.size())
+        throw key_error("CKey::GetPrivKey() : i2d_ECPrivateKey returned unexpected size");
+    return vchPrivKey;
+}
+
+bool CKey::SetSecret(const CSecret& vchSecret, bool fCompressed) {
+    EC_KEY_free(ecKey);
+    ecKey = EC_KEY_new_by_curve_name(NID_secp256k1);
+    KeyChanged();
+    if (ecKey == nullptr) throw key_error("CKey::SetSecret() : EC_KEY_new_by_curve_name failed");
+    // Keep the conversion form in step with the sticky flag even if a check below throws.
+    if (fCompressedPub) EC_KEY_set_conv_form(ecKey, POINT_CONVERSION_COMPRESSED);
+    if (vchSecret.size() != 32) throw key_error("CKey::SetSecret() : secret must be 32 bytes");
+    BIGNUM* bn = BN_secure_new();
+    if (bn == nullptr || BN_bin2bn(vchSecret.data(), 32, bn) == nullptr) {
+        BN_clear_free(bn);
+        throw key_error("CKey::SetSecret() : BN_bin2bn failed");
+    }
+    const int ok = EC_KEY_regenerate_key(ecKey, bn);
+    BN_clear_free(bn);
+    if (!ok) throw key_error("CKey::SetSecret() : EC_KEY_regenerate_key failed");
+    fLoaded = true;
+    if (fCompressed || fCompressedPub) SetCompressedPubKey();
+    return true;
+}
+
+CSecret CKey::GetSecret(bool& fCompressed) const {
+    CSecret vchRet(32, 0);
+    const BIGNUM* bn = EC_KEY_get0_private_key(ecKey);
+    if (bn == nullptr) throw key_error("CKey::GetSecret() : EC_KEY_get0_private_key failed");
+    if (BN_bn2binpad(bn, vchRet.data(), 32) != 32) throw key_error("CKey::GetSecret(): BN_bn2bin failed");
+    fCompressed = fCompressedPub;
+    return vchRet;
+}
+
+bool CKey::SetPubKey(const CPubKey& vchPubKey) {
+    KeyChanged();
+    const unsigned char* pbegin = vchPubKey.begin();
+    if (vchPubKey.size() > 0 && o2i_ECPublicKey(&ecKey, &pbegin, (long)vchPubKey.size())) {
+        fLoaded = true;
+        if (vchPubKey.size() == 33) SetCompressedPubKey();
+        return true;
+    }
+    ERR_clear_error();
+    EC_KEY_free(ecKey);
+    ecKey = nullptr;
+    Reset();
+    return false;
+}
+
+CPubKey CKey::GetPubKey() const {
+    const int nSize = i2o_ECPublicKey(ecKey, nullptr);
+    if (nSize <= 0) throw key_error("CKey::GetPubKey() : i2o_ECPublicKey failed");
+    std::vector<unsigned char> vchPubKey(nSize, 0);
+    unsigned char* pbegin = vchPubKey.data();
+    if (i2o_ECPublicKey(ecKey, &pbegin) != nSize)
+        throw key_error("CKey::GetPubKey() : i2o_ECPublicKey returned unexpected size");
+    return CPubKey(vchPubKey);
+}
+
+bool CKey::Sign(uint256 hash, std::vector<unsigned char>& vchSig) const {
+    vchSig.clear();
+    ECDSA_SIG* sig = ECDSA_do_sign(hash.begin(), sizeof(hash), ecKey);
+    if (sig == nullptr) return false;
+
+    // Only the lower of s and n - s is relayed as standard, so never sign with the other.
+    bool ok = false;
+    const BIGNUM* order = EC_GROUP_get0_order(EC_KEY_get0_group(ecKey));
+    const BIGNUM* r = nullptr;
+    const BIGNUM* s = nullptr;
+    ECDSA_SIG_get0(sig, &r, &s);
+    BIGNUM* halforder = BN_new();
+    if (order != nullptr && halforder != nullptr && BN_rshift1(halforder, order)) {
+        if (BN_cmp(s, halforder) > 0) {
+            BIGNUM* newR = BN_dup(r);
+            BIGNUM* newS = BN_new();
+            if (newR != nullptr && newS != nullptr && BN_sub(newS, order, s) &&
+                ECDSA_SIG_set0(sig, newR, newS)) {
+                ok = true;
+            } else {
+                BN_free(newR);
+                BN_free(newS);
+            }
+        } else {
+            ok = true;
+        }
+    }
+    BN_free(halforder);
+
+    if (ok) {
+        vchSig.resize(ECDSA_size(ecKey));
+        unsigned char* pos = vchSig.data();
+        const int nSize = i2d_ECDSA_SIG(sig, &pos);
+        if (nSize > 0) {
+            vchSig.resize(nSize);
+        } else {
+            vchSig.clear();
+            ok = false;
+        }
+    }
+    ECDSA_SIG_free(sig);
+    return ok;
+}
+
+void CKey::PrepareVerify() const {
+    const EC_GROUP* group = EC_KEY_get0_group(ecKey);
+    const EC_POINT* pub = EC_KEY_get0_public_key(ecKey);
+    if (group == nullptr || pub == nullptr) {
+        verifyPath = VerifyPath::NoKey;
+        return;
+    }
+    // The uncompressed form costs libsecp256k1 no square root to parse.
+    unsigned char encoded[65];
+    if (EC_POINT_point2oct(group, pub, POINT_CONVERSION_UNCOMPRESSED, encoded, sizeof(encoded), nullptr) ==
+            sizeof(encoded) &&
+        secp256k1_verify::ParsePubKey(encoded, sizeof(encoded), verifyKey)) {
+        verifyPath = VerifyPath::Secp256k1;
+    } else {
+        // The point at infinity: o2i_ECPublicKey accepts its one-byte encoding and OpenSSL
+        // verifies against it, so the chain may hold such checks; keep OpenSSL's answer.
+        ERR_clear_error();
+        verifyPath = VerifyPath::OpenSSL;
+    }
+}
+
+bool CKey::Verify(uint256 hash, const std::vector<unsigned char>& vchSig) const {
+    if (verifyPath == VerifyPath::Unknown) PrepareVerify();
+    switch (verifyPath) {
+    case VerifyPath::Secp256k1:
+        return secp256k1_verify::VerifyDER(verifyKey, hash.begin(), vchSig.data(), vchSig.size());
+    case VerifyPath::OpenSSL: {
+        // -1 reports malformed input, so only 1 means valid.
+        const int ret = ECDSA_verify(0, hash.begin(), sizeof(hash), vchSig.data(), (int)vchSig.size(), ecKey);
+        if (ret != 1) ERR_clear_error();
+        return ret == 1;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CKey::SignCompact(uint256 hash, std::vector<unsigned char>& vchSig) const {
+    ECDSA_SIG* sig = ECDSA_do_sign(hash.begin(), sizeof(hash), ecKey);
+    if (sig == nullptr) return false;
+    vchSig.clear();
+    vchSig.resize(65, 0);
+    const BIGNUM* r = nullptr;
+    const BIGNUM* s = nullptr;
+    ECDSA_SIG_get0(sig, &r, &s);
+    if (BN_num_bits(r) > 256 || BN_num_bits(s) > 256) {
+        ECDSA_SIG_free(sig);
+        return false;
+    }
+    const CPubKey pubkey = GetPubKey();
+    int nRecId = -1;
+    for (int i = 0; i < 4; i++) {
+        CKey keyRec;
+        keyRec.fLoaded = true;
+        if (fCompressedPub) keyRec.SetCompressedPubKey();
+        if (ECDSA_SIG_recover_key_GFp(keyRec.ecKey, sig, hash.begin(), sizeof(hash), i, 1) == 1 &&
+            keyRec.GetPubKey() == pubkey) {
+            nRecId = i;
+            break;
+        }
+    }
+    if (nRecId == -1) {
+        ECDSA_SIG_free(sig);
+        throw key_error("CKey::SignCompact() : unable to construct recoverable key");
+    }
+    vchSig[0] = nRecId + 27 + (fCompressedPub ? 4 : 0);
+    BN_bn2binpad(r, &vchSig[1], 32);
+    BN_bn2binpad(s, &vchSig[33], 32);
+    ECDSA_SIG_free(sig);
+    return true;
+}
+
+bool CKey::SetCompactSignature(uint256 hash, const std::vector<unsigned char>& vchSig) {
+    if (vchSig.size() != 65) return false;
+    int nV = vchSig[0];
+    if (nV < 27 || nV >= 35) return false;
+    // A full reset, not only a fresh EC_KEY: a key reused here must not keep the
+    // compressed flag or the loaded state of what it held before.
+    Reset();
+    ECDSA_SIG* sig = ECDSA_SIG_new();
+    BIGNUM* r = BN_bin2bn(&vchSig[1], 32, nullptr);
+    BIGNUM* s = BN_bin2bn(&vchSig[33], 32, nullptr);
+    if (sig == nullptr || r == nullptr || s == nullptr || !ECDSA_SIG_set0(sig, r, s)) {
+        BN_free(r);
+        BN_free(s);
+        ECDSA_SIG_free(sig);
+        return false;
+    }
+    if (nV >= 31) {
+        SetCompressedPubKey();
+        nV -= 4;
+    }
+    const bool ok = ECDSA_SIG_recover_key_GFp(ecKey, sig, hash.begin(), sizeof(hash), nV - 27, 0) == 1;
+    ECDSA_SIG_free(sig);
+    if (ok) {
+        fLoaded = true;
+    } else {
+        ERR_clear_error();
+    }
+    return ok;
+}
+
+bool CKey::IsValid() const {
+    if (!fLoaded) return false;
+    if (!EC_KEY_check_key(ecKey)) {
+        ERR_clear_error();
+        return false;
+    }
+    bool fCompr = false;
+    const CSecret secret = GetSecret(fCompr);
+    CKey key2;
+    key2.SetSecret(secret, fCompr);
+    return GetPubKey() == key2.GetPubKey();
+}
+
+bool CKey::CheckSignatureElement(const unsigned char* vch, int len, bool half) {
+    const size_t n = len > 0 ? (size_t)len : 0;
+    return CompareBigEndian(vch, n, nullptr, 0) > 0 &&
+           CompareBigEndian(vch, n, half ? vchMaxModHalfOrder : vchMaxModOrder, 32) <= 0;
+}

@@ -1,0 +1,149 @@
+// Keys and signatures on secp256k1. CKey owns an OpenSSL EC_KEY that is never null while
+// the object lives; key encodings, signing and public-key recovery run on OpenSSL, and
+// Verify runs through libsecp256k1 with OpenSSL's exact acceptance set (secp256k1_verify.h).
+// Operations on untrusted bytes return false; key_error is thrown only on internal faults
+// and on misuse (a secret of the wrong size, asking a public-only key for its secret).
+// A CKey is used by one thread at a time. Secrets leave OpenSSL only in locked, wiped memory.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <openssl/types.h>
+
+typedef struct ECDSA_SIG_st ECDSA_SIG;
+
+#include "crypto/secp256k1_verify.h"
+#include "support/allocators.h"
+#include "support/serialize.h"
+#include "support/uint256.h"
+
+class key_error : public std::runtime_error {
+public:
+    explicit key_error(const std::string& str) : std::runtime_error(str) {}
+};
+
+// The private key as a DER ECPrivateKey; wallet key records hold these bytes.
+typedef CSecureBytes CPrivKey;
+// The 32-byte private scalar, big-endian with leading zero bytes.
+typedef CSecureBytes CSecret;
+
+// Hash160 of a public key's bytes.
+class CKeyID : public uint160 {
+public:
+    CKeyID() : uint160(0) {}
+    CKeyID(const uint160& in) : uint160(in) {}
+};
+
+// Hash160 of a script's bytes.
+class CScriptID : public uint160 {
+public:
+    CScriptID() : uint160(0) {}
+    CScriptID(const uint160& in) : uint160(in) {}
+};
+
+// A serialised public key: 33 bytes (02/03) when compressed, 65 (04) when not. The type
+// checks nothing about the bytes beyond their count; CKey::SetPubKey parses them.
+class CPubKey {
+public:
+    CPubKey() {}
+    CPubKey(const std::vector<unsigned char>& vchPubKeyIn) : vchPubKey(vchPubKeyIn) {}
+
+    friend bool operator==(const CPubKey& a, const CPubKey& b) { return a.vchPubKey == b.vchPubKey; }
+    friend bool operator!=(const CPubKey& a, const CPubKey& b) { return a.vchPubKey != b.vchPubKey; }
+    friend bool operator<(const CPubKey& a, const CPubKey& b) { return a.vchPubKey < b.vchPubKey; }
+
+    IMPLEMENT_SERIALIZE
+    (
+        READWRITE(vchPubKey);
+    )
+
+    CKeyID GetID() const;   // Hash160 of the bytes
+    uint256 GetHash() const;  // Hash256 of the bytes
+    bool IsValid() const { return vchPubKey.size() == 33 || vchPubKey.size() == 65; }
+    bool IsCompressed() const { return vchPubKey.size() == 33; }
+
+    std::vector<unsigned char> Raw() const { return vchPubKey; }
+    const unsigned char* begin() const { return vchPubKey.data(); }
+    const unsigned char* end() const { return vchPubKey.data() + vchPubKey.size(); }
+    size_t size() const { return vchPubKey.size(); }
+
+private:
+    std::vector<unsigned char> vchPubKey;
+};
+
+// A key pair on secp256k1; the private part is optional.
+class CKey {
+public:
+    CKey();
+    CKey(const CKey& b);
+    CKey& operator=(const CKey& b);
+    ~CKey();
+
+    // Drops everything: a fresh EC_KEY, not loaded, uncompressed.
+    void Reset();
+    bool IsNull() const { return !fLoaded; }
+    bool IsCompressed() const { return fCompressedPub; }
+    void SetCompressedPubKey();
+
+    void MakeNewKey(bool fCompressed);
+
+    // Accepts every ECPrivateKey form OpenSSL reads (explicit or named curve parameters,
+    // with or without the public key) for secp256k1; false leaves the key empty.
+    bool SetPrivKey(const CPrivKey& vchPrivKey);
+    // Writes the explicit-parameter layout wallets have always held: 279 bytes for an
+    // uncompressed key, 214 for a compressed one. Throws key_error without a secret.
+    CPrivKey GetPrivKey() const;
+
+    // Throws key_error for a secret that is not 32 bytes or not a valid scalar. The
+    // compressed flag is sticky: an already compressed key stays compressed.
+    bool SetSecret(const CSecret& vchSecret, bool fCompressed = false);
+    CSecret GetSecret(bool& fCompressed) const;
+
+    // False (and an empty key) for bytes that are no encoding of a curve point.
+    bool SetPubKey(const CPubKey& vchPubKey);
+    CPubKey GetPubKey() const;
+
+    // A DER signature whose S is at most n/2.
+    bool Sign(uint256 hash, std::vector<unsigned char>& vchSig) const;
+    // True exactly when OpenSSL's ECDSA_verify would return 1 for these bytes and key.
+    bool Verify(uint256 hash, const std::vector<unsigned char>& vchSig) const;
+
+    // The 65-byte recoverable form: header 27 + recovery id (+4 if compressed), r, s.
+    bool SignCompact(uint256 hash, std::vector<unsigned char>& vchSig) const;
+    // Makes this key the public key that signed hash; false if none can be recovered.
+    bool SetCompactSignature(uint256 hash, const std::vector<unsigned char>& vchSig);
+
+    // Loaded, consistent, and the public key follows from the secret. Needs a secret.
+    bool IsValid() const;
+
+    // Non-zero and at most n/2 (half) or n-1, as an unsigned big-endian number.
+    static bool CheckSignatureElement(const unsigned char* vch, int len, bool half);
+
+private:
+    // How Verify reaches the public point; recomputed lazily after every change of ecKey.
+    enum class VerifyPath { Unknown, Secp256k1, OpenSSL, NoKey };
+
+    void KeyChanged() { verifyPath = VerifyPath::Unknown; }
+    void PrepareVerify() const;
+
+    EC_KEY* ecKey;
+    bool fLoaded;
+    bool fCompressedPub;
+
+    mutable VerifyPath verifyPath = VerifyPath::Unknown;
+    mutable secp256k1_pubkey verifyKey;
+};
+
+// The public point scalar * G, set together with the scalar on key. 1 on success, else 0.
+int EC_KEY_regenerate_key(EC_KEY* eckey, BIGNUM* priv_key);
+
+// Public-key recovery (SEC 1 v2, 4.1.6): sets on eckey the key for which sig is a valid
+// signature of msg with recovery id recid. 1 on success, 0 if the values admit no key,
+// negative on library failures. With check set, R must have order n.
+int ECDSA_SIG_recover_key_GFp(EC_KEY* eckey, ECDSA_SIG* ecsig, const unsigned char* msg,
+                              int msglen, int recid, int check);
+
+// Compares two unsigned big-endian numbers of any lengths; -1, 0 or 1.
+int CompareBigEndian(const unsigned char* c1, size_t c1len, const unsigned char* c2, size_t c2len);

@@ -1,0 +1,189 @@
+#include "crypto/sighash.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "chain/transaction.h"
+#include "crypto/key.h"
+#include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+
+uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
+    if (nIn >= txTo.vin.size()) {
+        OutputDebugStringF("ERROR: SignatureHash() : nIn=%d out of range\n", nIn);
+        return 1;
+    }
+    CTransaction txTmp(txTo);
+
+    // A code separator cannot be signed over: it marks where signed code starts.
+    scriptCode.FindAndDelete(CScript(OP_CODESEPARATOR));
+
+    for (CTxIn& txin : txTmp.vin) txin.scriptSig.clear();
+    txTmp.vin[nIn].scriptSig = scriptCode;
+
+    if ((nHashType & 0x1f) == SIGHASH_NONE) {
+        txTmp.vout.clear();
+        // Others may then change their inputs' sequence numbers freely.
+        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
+            if (i != nIn) txTmp.vin[i].nSequence = 0;
+    } else if ((nHashType & 0x1f) == SIGHASH_SINGLE) {
+        // Kept as it has always been: signatures over the value 1 exist in the chain and
+        // verify, so this stays a result rather than an error.
+        if (nIn >= txTmp.vout.size()) {
+            OutputDebugStringF("ERROR: SignatureHash() : nOut=%d out of range\n", nIn);
+            return 1;
+        }
+        txTmp.vout.resize(nIn + 1);
+        for (unsigned int i = 0; i < nIn; i++) txTmp.vout[i].SetNull();
+        for (unsigned int i = 0; i < txTmp.vin.size(); i++)
+            if (i != nIn) txTmp.vin[i].nSequence = 0;
+    }
+
+    if (nHashType & SIGHASH_ANYONECANPAY) {
+        txTmp.vin[0] = txTmp.vin[nIn];
+        txTmp.vin.resize(1);
+    }
+
+    CHashWriter ss(SERIAL_HASH, 0);
+    ss << txTmp << nHashType;
+    return ss.GetHash();
+}
+
+bool IsCanonicalPubKey(const std::vector<unsigned char>& vchPubKey) {
+    if (vchPubKey.size() < 33) return error("Non-canonical public key: too short");
+    if (vchPubKey[0] == 0x04) {
+        if (vchPubKey.size() != 65)
+            return error("Non-canonical public key: invalid length for uncompressed key");
+    } else if (vchPubKey[0] == 0x02 || vchPubKey[0] == 0x03) {
+        if (vchPubKey.size() != 33)
+            return error("Non-canonical public key: invalid length for compressed key");
+    } else {
+        return error("Non-canonical public key: compressed nor uncompressed");
+    }
+    return true;
+}
+
+bool IsCanonicalSignature(const std::vector<unsigned char>& vchSig) {
+    // Format: 0x30 [total-length] 0x02 [R-length] [R] 0x02 [S-length] [S] [hashtype]
+    // Only this one encoding is accepted so that a third party cannot alter a signature
+    // (and with it the transaction id) without invalidating it.
+    if (vchSig.size() < 9) return error("Non-canonical signature: too short");
+    if (vchSig.size() > 73) return error("Non-canonical signature: too long");
+    const unsigned char nHashType = vchSig[vchSig.size() - 1] & (~(SIGHASH_ANYONECANPAY));
+    if (nHashType < SIGHASH_ALL || nHashType > SIGHASH_SINGLE)
+        return error("Non-canonical signature: unknown hashtype byte");
+    if (vchSig[0] != 0x30) return error("Non-canonical signature: wrong type");
+    if (vchSig[1] != vchSig.size() - 3) return error("Non-canonical signature: wrong length marker");
+    const unsigned int nLenR = vchSig[3];
+    if (5 + nLenR >= vchSig.size()) return error("Non-canonical signature: S length misplaced");
+    const unsigned int nLenS = vchSig[5 + nLenR];
+    if (nLenR + nLenS + 7 != vchSig.size()) return error("Non-canonical signature: R+S length mismatch");
+
+    const unsigned char* R = &vchSig[4];
+    if (R[-2] != 0x02) return error("Non-canonical signature: R value type mismatch");
+    if (nLenR == 0) return error("Non-canonical signature: R length is zero");
+    if (R[0] & 0x80) return error("Non-canonical signature: R value negative");
+    if (nLenR > 1 && (R[0] == 0x00) && !(R[1] & 0x80))
+        return error("Non-canonical signature: R value excessively padded");
+
+    const unsigned char* S = &vchSig[6 + nLenR];
+    if (S[-2] != 0x02) return error("Non-canonical signature: S value type mismatch");
+    if (nLenS == 0) return error("Non-canonical signature: S length is zero");
+    if (S[0] & 0x80) return error("Non-canonical signature: S value negative");
+    if (nLenS > 1 && (S[0] == 0x00) && !(S[1] & 0x80))
+        return error("Non-canonical signature: S value excessively padded");
+
+    // Low S only: for every signature (r, s) the value (r, n - s) verifies too.
+    if (!CKey::CheckSignatureElement(S, (int)nLenS, true))
+        return error("Non-canonical signature: S value is unnecessarily high");
+
+    return true;
+}
+
+namespace {
+
+int CompareBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    if (n != 0) {
+        const int c = std::memcmp(a.data(), b.data(), n);
+        if (c != 0) return c < 0 ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+}  // namespace
+
+bool CSignatureCache::SigDataLess::operator()(const sigdata_type& a, const sigdata_type& b) const {
+    if (std::get<0>(a) < std::get<0>(b)) return true;
+    if (std::get<0>(b) < std::get<0>(a)) return false;
+    const int c = CompareBytes(std::get<1>(a), std::get<1>(b));
+    if (c != 0) return c < 0;
+    return CompareBytes(std::get<2>(a), std::get<2>(b)) < 0;
+}
+
+CSignatureCache& GetSignatureCache() {
+    // Built on first use (thread-safe since C++11) and destroyed at exit.
+    static CSignatureCache signatureCache;
+    return signatureCache;
+}
+
+bool CSignatureCache::Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
+                          const std::vector<unsigned char>& pubKey) {
+    LOCK(cs_sigcache);
+    return setValid.count(sigdata_type(hash, vchSig, pubKey)) != 0;
+}
+
+void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
+                          const std::vector<unsigned char>& pubKey) {
+    // Read each time so that the option can be changed while running (and in tests).
+    const int64_t nMaxCacheSize = GetArg("-maxsigcachesize", (int64_t)50000);
+    if (nMaxCacheSize <= 0) return;
+
+    // Eviction is random, not by age, so that an attacker cannot predict which entries a
+    // flood of signatures would push out. The random generator takes no lock of ours, so
+    // drawing under this leaf lock is safe.
+    LOCK(cs_sigcache);
+    while ((int64_t)setValid.size() > nMaxCacheSize) {
+        const uint256 hashRandom = GetRandHash();
+        std::vector<unsigned char> unused;
+        auto it = setValid.lower_bound(sigdata_type(hashRandom, unused, unused));
+        if (it == setValid.end()) it = setValid.begin();
+        setValid.erase(it);
+    }
+    setValid.insert(sigdata_type(hash, vchSig, pubKey));
+}
+
+size_t CSignatureCache::size() {
+    LOCK(cs_sigcache);
+    return setValid.size();
+}
+
+void CSignatureCache::clear() {
+    LOCK(cs_sigcache);
+    setValid.clear();
+}
+
+bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
+              CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
+    if (vchSig.empty()) return false;
+    if (nHashType == 0)
+        nHashType = vchSig.back();
+    else if (nHashType != vchSig.back())
+        return false;
+    vchSig.pop_back();
+
+    const uint256 sighash = SignatureHash(scriptCode, txTo, nIn, nHashType);
+
+    CSignatureCache& signatureCache = GetSignatureCache();
+    if (signatureCache.Get(sighash, vchSig, vchPubKey)) return true;
+
+    CKey key;
+    if (!key.SetPubKey(CPubKey(vchPubKey))) return false;
+    if (!key.Verify(sighash, vchSig)) return false;
+
+    signatureCache.Set(sighash, vchSig, vchPubKey);
+    return true;
+}

@@ -1,0 +1,66 @@
+// Signatures over transactions: what an input's signature commits to (SignatureHash), the
+// strict encodings every signature and public key must have, the check itself (CheckSig),
+// and the process-wide cache of verified signatures. Nothing here throws. The canonical-form
+// checks log one line through error() per rejection. The cache's lock is a leaf lock, held
+// only inside Get and Set and never across a verification.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "crypto/script.h"
+#include "support/sync.h"
+#include "support/uint256.h"
+
+class CTransaction;
+
+// The hash-type byte that ends every signature: the low five bits choose the outputs
+// covered, the top bit lets others add inputs.
+enum {
+    SIGHASH_ALL = 1,
+    SIGHASH_NONE = 2,
+    SIGHASH_SINGLE = 3,
+    SIGHASH_ANYONECANPAY = 0x80,
+};
+
+// The digest input nIn of txTo signs under scriptCode and nHashType. An input index out of
+// range, or SINGLE for an input without a matching output, gives the value 1 (and a log
+// line) rather than an error: such signatures are valid when made over that value.
+uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
+
+// A DER signature with minimal R and S, S in the lower half of the group order, followed by
+// a hash-type byte of ALL, NONE or SINGLE (optionally with ANYONECANPAY).
+bool IsCanonicalSignature(const std::vector<unsigned char>& vchSig);
+// 33 bytes beginning 0x02 or 0x03, or 65 bytes beginning 0x04.
+bool IsCanonicalPubKey(const std::vector<unsigned char>& vchPubKey);
+
+// vchSig carries its hash-type byte. A non-zero nHashType must equal that byte.
+bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
+              CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
+
+// Triples (signature hash, DER signature without hash-type byte, public key) that verified.
+// Bounded by -maxsigcachesize (default 50000); when full, random entries are evicted.
+class CSignatureCache {
+public:
+    typedef std::tuple<uint256, std::vector<unsigned char>, std::vector<unsigned char>> sigdata_type;
+    // The hash as a 256-bit number, then the signature and key bytes lexicographically.
+    struct SigDataLess {
+        bool operator()(const sigdata_type& a, const sigdata_type& b) const;
+    };
+
+    bool Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
+             const std::vector<unsigned char>& pubKey);
+    void Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
+             const std::vector<unsigned char>& pubKey);
+    size_t size();
+    void clear();
+
+private:
+    std::set<sigdata_type, SigDataLess> setValid;  // guarded by cs_sigcache
+    CCriticalSection cs_sigcache;
+};
+
+// The single cache shared by every thread that checks scripts; created on first use.
+CSignatureCache& GetSignatureCache();

@@ -1,0 +1,8 @@
+#include "node/shutdown.h"
+
+#include "support/ui_interface.h"
+
+void StartShutdown()
+{
+    uiInterface.QueueShutdown();
+}

@@ -1,0 +1,163 @@
+// CBigNum: signed arbitrary-precision integer over an owned OpenSSL BIGNUM, with the byte
+// forms the chain depends on: the 32-bit compact target, the little-endian sign-magnitude
+// vector of scripts and stored trust, and the MPI form both are built on.
+// Every failure of the library throws bignum_error; odd input never does (a short MPI or a
+// text without digits gives zero). Values are not shared between threads; each operation
+// that needs scratch space makes its own CAutoBN_CTX. The digits are wiped on destruction.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <openssl/bn.h>
+
+#include "support/serialize.h"
+#include "support/uint256.h"
+
+class bignum_error : public std::runtime_error {
+public:
+    explicit bignum_error(const std::string& str) : std::runtime_error(str) {}
+};
+
+// One BN_CTX scratch context for the duration of one operation.
+class CAutoBN_CTX {
+protected:
+    BN_CTX* pctx;
+
+public:
+    CAutoBN_CTX();
+    ~CAutoBN_CTX();
+    CAutoBN_CTX(const CAutoBN_CTX&) = delete;
+    CAutoBN_CTX& operator=(const CAutoBN_CTX&) = delete;
+
+    operator BN_CTX*() { return pctx; }
+    BN_CTX* get() { return pctx; }
+    bool operator!() const { return pctx == nullptr; }
+};
+
+class CBigNum {
+private:
+    // Never null, except in a moved-from object, which may only be assigned or destroyed.
+    BIGNUM* bn;
+
+public:
+    CBigNum();
+    CBigNum(const CBigNum& b);
+    CBigNum(CBigNum&& b) noexcept : bn(b.bn) { b.bn = nullptr; }
+    CBigNum& operator=(const CBigNum& b);
+    CBigNum& operator=(CBigNum&& b) noexcept {
+        std::swap(bn, b.bn);
+        return *this;
+    }
+    ~CBigNum();
+
+    CBigNum(signed char n) : CBigNum() { SetSigned(n); }
+    CBigNum(short n) : CBigNum() { SetSigned(n); }
+    CBigNum(int n) : CBigNum() { SetSigned(n); }
+    CBigNum(long n) : CBigNum() { SetSigned(n); }
+    CBigNum(long long n) : CBigNum() { SetSigned(n); }
+    CBigNum(unsigned char n) : CBigNum() { setulong(n); }
+    CBigNum(unsigned short n) : CBigNum() { setulong(n); }
+    CBigNum(unsigned int n) : CBigNum() { setulong(n); }
+    CBigNum(unsigned long n) : CBigNum() { setuint64(n); }
+    CBigNum(unsigned long long n) : CBigNum() { setuint64(n); }
+    explicit CBigNum(const uint256& n) : CBigNum() { setuint256(n); }
+    explicit CBigNum(const std::vector<unsigned char>& vch) : CBigNum() { setvch(vch); }
+
+    // The underlying number, for the library's own functions (keys, script arithmetic).
+    BIGNUM* get() { return bn; }
+    const BIGNUM* get() const { return bn; }
+
+    void setulong(unsigned long n);
+    unsigned long getulong() const;
+    unsigned int getuint() const;
+    // Saturates at the int range; script numbers are small by rule.
+    int getint() const;
+
+    void setint64(int64_t n);
+    void setuint64(uint64_t n);
+    // Low 64 bits of the magnitude; the sign is ignored.
+    uint64_t getuint64() const;
+
+    void setuint256(const uint256& n);
+    // Low 256 bits of the magnitude; the sign is ignored.
+    uint256 getuint256() const;
+
+    // Little-endian magnitude, sign in the top bit of the last byte; zero is empty.
+    void setvch(const std::vector<unsigned char>& vch);
+    std::vector<unsigned char> getvch() const;
+
+    // The 32-bit compact form of targets: size byte, then a 3-byte signed mantissa.
+    CBigNum& SetCompact(unsigned int nCompact);
+    unsigned int GetCompact() const;
+
+    // Lenient: white space, an optional "-", an optional "0x"; stops at the first non-digit.
+    void SetHex(const std::string& str);
+    std::string ToString(int nBase = 10) const;
+    std::string GetHex() const { return ToString(16); }
+
+    int bitSize() const { return BN_num_bits(bn); }
+    bool IsNegative() const { return BN_is_negative(bn); }
+
+    unsigned int GetSerializeSize(int nType, int nVersion) const {
+        return ::GetSerializeSize(getvch(), nType, nVersion);
+    }
+    template <typename Stream>
+    void Serialize(Stream& s, int nType, int nVersion) const {
+        ::Serialize(s, getvch(), nType, nVersion);
+    }
+    template <typename Stream>
+    void Unserialize(Stream& s, int nType, int nVersion) {
+        std::vector<unsigned char> vch;
+        ::Unserialize(s, vch, nType, nVersion);
+        setvch(vch);
+    }
+
+    bool operator!() const { return BN_is_zero(bn); }
+
+    CBigNum& operator+=(const CBigNum& b);
+    CBigNum& operator-=(const CBigNum& b);
+    CBigNum& operator*=(const CBigNum& b);
+    CBigNum& operator/=(const CBigNum& b);
+    CBigNum& operator%=(const CBigNum& b);
+    CBigNum& operator<<=(unsigned int shift);
+    // A number below 2^shift (every negative one included) becomes zero.
+    CBigNum& operator>>=(unsigned int shift);
+    CBigNum& operator++();
+    const CBigNum operator++(int);
+    CBigNum& operator--();
+    const CBigNum operator--(int);
+
+    friend const CBigNum operator+(const CBigNum& a, const CBigNum& b);
+    friend const CBigNum operator-(const CBigNum& a, const CBigNum& b);
+    friend const CBigNum operator-(const CBigNum& a);
+    friend const CBigNum operator*(const CBigNum& a, const CBigNum& b);
+    // Truncates toward zero; division by zero throws.
+    friend const CBigNum operator/(const CBigNum& a, const CBigNum& b);
+    // Remainder with the sign of the dividend.
+    friend const CBigNum operator%(const CBigNum& a, const CBigNum& b);
+    friend const CBigNum operator<<(const CBigNum& a, unsigned int shift);
+    friend const CBigNum operator>>(const CBigNum& a, unsigned int shift);
+
+    friend bool operator==(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) == 0; }
+    friend bool operator!=(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) != 0; }
+    friend bool operator<=(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) <= 0; }
+    friend bool operator>=(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) >= 0; }
+    friend bool operator<(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) < 0; }
+    friend bool operator>(const CBigNum& a, const CBigNum& b) { return BN_cmp(a.bn, b.bn) > 0; }
+
+private:
+    template <typename T>
+    void SetSigned(T n) {
+        if (n >= 0)
+            setulong((unsigned long)n);
+        else
+            setint64((int64_t)n);
+    }
+    // Reads an MPI buffer; a malformed buffer leaves zero.
+    void SetMPI(const unsigned char* p, size_t n);
+    std::vector<unsigned char> GetMPI() const;
+};

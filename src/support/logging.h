@@ -1,0 +1,52 @@
+// The node's log and printf-style text formatting.
+// OutputDebugStringF appends to "debug.log" in the data directory (or prints to standard
+// output with fPrintToConsole); it never throws and drops a line it cannot write.
+// File writes are serialised by a leaf mutex that nothing under it logs. error() logs
+// "ERROR: " + text and returns false, so a failed check can both log and fail.
+#pragma once
+
+#include <atomic>
+#include <cstdarg>
+#include <exception>
+#include <string>
+
+// Lets -Wformat check the callers of the printf-style functions below.
+#define ATTR_PRINTF(fmt_index, first_arg) __attribute__((format(__printf__, fmt_index, first_arg)))
+
+// Writes the formatted text to the log; returns the characters written, 0 when dropped.
+int OutputDebugStringF(const char* pszFormat, ...) ATTR_PRINTF(1, 2);
+
+// Formats into a string of any length. When the C library reports a formatting error
+// the text is empty; formatting never loops without end.
+std::string vstrprintf(const char* format, va_list ap) ATTR_PRINTF(1, 0);
+
+// The int is ignored; it exists so that strprintf can pass a format given as a string.
+std::string real_strprintf(const char* format, int dummy, ...) ATTR_PRINTF(1, 3);
+std::string real_strprintf(const std::string& format, int dummy, ...);
+#define strprintf(format, ...) real_strprintf(format, 0 __VA_OPT__(,) __VA_ARGS__)
+
+// Logs "ERROR: <text>\n" and returns false.
+bool error(const char* format, ...) ATTR_PRINTF(1, 2);
+
+// Report an exception caught at the top of a thread (pex may be null for a value of
+// unknown type): log it, print it to standard error and keep it in strMiscWarning.
+// PrintException then rethrows the exception being handled; the other one returns.
+[[noreturn]] void PrintException(std::exception* pex, const char* pszThread);
+void PrintExceptionContinue(std::exception* pex, const char* pszThread);
+
+// Logs a header line and the current call stack (written before a stream throws).
+void LogStackTrace();
+
+// Cuts a "debug.log" above 10,000,000 bytes down to its last 200,000 bytes.
+void ShrinkDebugFile();
+
+// Process-wide flags, set by start-up from the options before other threads exist.
+extern bool fDebug;            // -debug: callers write their verbose lines
+extern bool fDebugNet;         // -debugnet
+extern bool fPrintToConsole;   // -printtoconsole: log lines go to standard output
+extern bool fPrintToDebugger;  // -printtodebugger: log lines are dropped
+extern bool fLogTimestamps;    // -logtimestamps: stamp each new line in debug.log
+// Set by the hang-up signal handler; the next line reopens debug.log.
+extern std::atomic<bool> fReopenDebugLog;
+// The current warning text shown by the status and warnings functions.
+extern std::string strMiscWarning;

@@ -1,0 +1,13 @@
+// Worker threads and external commands.
+// NewThread starts a detached thread that nobody joins: the thread watches fShutdown
+// itself. runCommand blocks until the shell returns, so callers give it a thread.
+#pragma once
+
+#include <string>
+
+// Starts pfn(parg) on a detached thread; false (and a log line) when none could start.
+bool NewThread(void (*pfn)(void*), void* parg);
+// Names the calling thread for debuggers and process listings, where the system allows.
+void RenameThread(const char* name);
+// Runs the user's configured command through the shell and waits; logs a failure.
+void runCommand(const std::string& strCommand);

@@ -1,0 +1,120 @@
+#include "support/timedata.h"
+
+#include "net/netaddress.h"
+#include "support/logging.h"
+#include "support/ui_interface.h"
+
+#include <sys/time.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <thread>
+
+namespace {
+
+std::atomic<int64_t> nMockTime{0};
+std::atomic<int64_t> nTimeOffset{0};
+
+// Beyond this the peers' median is treated as a sign of a wrong clock, not used.
+constexpr int64_t kMaxAdjustSeconds = 70 * 60 - 1;
+// A peer this close to our clock (but not exactly on it) vouches for the clock.
+constexpr int64_t kCloseEnoughSeconds = 5 * 60;
+
+// A peer reports any 64-bit time; keep the difference representable and its
+// absolute value too.
+int64_t ClockDifference(int64_t nPeerTime, int64_t nNow) {
+    const __int128 diff = static_cast<__int128>(nPeerTime) - nNow;
+    const int64_t kLimit = std::numeric_limits<int64_t>::max();
+    if (diff > kLimit) return kLimit;
+    if (diff < -kLimit) return -kLimit;
+    return static_cast<int64_t>(diff);
+}
+
+void WarnClockLooksWrong() {
+    const std::string strMessage = _(
+        "Warning: Please check that your computer's date and time are correct! If your "
+        "clock is wrong mosVantrel will not work properly.");
+    strMiscWarning = strMessage;
+    printf("*** %s\n", strMessage.c_str());
+    uiInterface.ThreadSafeMessageBox(strMessage + " ", std::string("mosVantrel"),
+                                     STYLE_OK | STYLE_ICON_EXCLAMATION);
+}
+
+}  // namespace
+
+CMedianFilter<int64_t> vTimeOffsets(200, 0);
+
+int64_t GetTime() {
+    const int64_t nMock = nMockTime.load();
+    if (nMock) return nMock;
+    return static_cast<int64_t>(time(nullptr));
+}
+
+void SetMockTime(int64_t nMockTimeIn) { nMockTime.store(nMockTimeIn); }
+
+int64_t GetTimeMicros() {
+    struct timeval tv;
+    gettimeofday(&tv, nullptr);
+    return static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec;
+}
+
+int64_t GetTimeMillis() { return GetTimeMicros() / 1000; }
+
+void MilliSleep(int64_t n) { std::this_thread::sleep_for(std::chrono::milliseconds(n)); }
+
+int64_t GetTimeOffset() { return nTimeOffset.load(); }
+
+int64_t GetAdjustedTime() { return GetTime() + GetTimeOffset(); }
+
+void AddTimeData(const CNetAddr& ip, int64_t nTime) {
+    // Only the message handler calls this, under cs_main.
+    static CTimeOffsetSampler sampler(vTimeOffsets, nTimeOffset);
+    sampler.Add(ip, ClockDifference(nTime, GetTime()));
+}
+
+CTimeOffsetSampler::CTimeOffsetSampler(CMedianFilter<int64_t>& samples, std::atomic<int64_t>& offset)
+    : samples_(samples), offset_(offset), setKnown(std::make_unique<std::set<CNetAddr>>()) {}
+
+CTimeOffsetSampler::~CTimeOffsetSampler() = default;
+
+void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
+    // One sample per address for the life of the process, whatever port it came from,
+    // so that one host cannot move our clock by connecting many times.
+    if (!setKnown->insert(ip).second) return;
+
+    samples_.input(nOffsetSample);
+    printf("Added time data, samples %d, offset %+lld (%+lld minutes)\n", samples_.size(),
+           static_cast<long long>(nOffsetSample), static_cast<long long>(nOffsetSample / 60));
+
+    // Recompute only on an odd count, where the median is one real sample.
+    if (samples_.size() < 5 || (samples_.size() & 1) == 0) return;
+
+    const int64_t nMedian = samples_.median();
+    const std::vector<int64_t> vSorted = samples_.sorted();
+    if (std::llabs(nMedian) <= kMaxAdjustSeconds) {
+        offset_.store(nMedian);
+    } else {
+        // Resetting rather than keeping an older offset: a far median means the peers
+        // disagree with us too much to trust any correction.
+        offset_.store(0);
+        if (!fDone) {
+            bool fMatch = false;
+            for (int64_t nOffset : vSorted) {
+                if (nOffset != 0 && std::llabs(nOffset) < kCloseEnoughSeconds) fMatch = true;
+            }
+            if (!fMatch) {
+                fDone = true;
+                WarnClockLooksWrong();
+            }
+        }
+    }
+    if (fDebug) {
+        for (int64_t n : vSorted) printf("%+lld  ", static_cast<long long>(n));
+        printf("|  ");
+    }
+    const int64_t nOffset = offset_.load();
+    printf("nTimeOffset = %+lld  (%+lld minutes)\n", static_cast<long long>(nOffset),
+           static_cast<long long>(nOffset / 60));
+}

@@ -1,0 +1,96 @@
+// The node's clocks: the system clock (GetTime, replaceable by a mock time in tests)
+// and the network-adjusted clock, GetTime plus the median of the clock offsets that
+// peers reported in their version messages (AddTimeData), kept within 70 minutes.
+// GetAdjustedTime may be called from any thread; AddTimeData is called only by the
+// message handler under cs_main, which serialises the sample state.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <vector>
+
+class CNetAddr;
+
+// Seconds since 1970; the mock time instead when one is set.
+int64_t GetTime();
+// Replaces the system clock for GetTime (0 restores it). For tests only.
+void SetMockTime(int64_t nMockTimeIn);
+// Wall-clock milliseconds and microseconds since 1970 (never mocked: durations).
+int64_t GetTimeMillis();
+int64_t GetTimeMicros();
+inline int64_t GetMillisecondTime() { return GetTimeMillis(); }
+void MilliSleep(int64_t n);
+
+// Offset in seconds that the network clock adds to GetTime.
+int64_t GetTimeOffset();
+int64_t GetAdjustedTime();
+// Records the time a peer reported; one sample per address (ports do not count).
+void AddTimeData(const CNetAddr& ip, int64_t nTime);
+
+// A window of the last nSize values with their median; the oldest value leaves first.
+template <typename T>
+class CMedianFilter {
+public:
+    CMedianFilter(unsigned int size, T initial_value) : nSize(size) {
+        vValues.reserve(size);
+        vValues.push_back(initial_value);
+        vSorted = vValues;
+    }
+
+    void input(T value) {
+        if (vValues.size() == nSize) vValues.erase(vValues.begin());
+        vValues.push_back(value);
+        vSorted = vValues;
+        std::sort(vSorted.begin(), vSorted.end());
+    }
+
+    // For an even count, the mean of the middle pair truncated toward zero.
+    T median() const {
+        const size_t size = vSorted.size();
+        assert(size > 0 && "size>0");
+        if (size & 1) return vSorted[size / 2];
+        const T a = vSorted[size / 2 - 1];
+        const T b = vSorted[size / 2];
+        if constexpr (std::is_integral_v<T> && sizeof(T) <= 8) {
+            // The sum of two extreme samples would overflow T.
+            return static_cast<T>((static_cast<__int128>(a) + b) / 2);
+        } else {
+            return (a + b) / 2;
+        }
+    }
+
+    int size() const { return static_cast<int>(vValues.size()); }
+    std::vector<T> sorted() const { return vSorted; }
+
+private:
+    std::vector<T> vValues;  // arrival order
+    std::vector<T> vSorted;  // the same values, ascending
+    unsigned int nSize;
+};
+
+// The sampling behind AddTimeData over a filter and an offset that the caller owns,
+// so that a test can run it on its own state. Not thread-safe; see the header note.
+class CTimeOffsetSampler {
+public:
+    CTimeOffsetSampler(CMedianFilter<int64_t>& samples, std::atomic<int64_t>& offset);
+    ~CTimeOffsetSampler();
+
+    // nOffsetSample is the peer's time minus ours.
+    void Add(const CNetAddr& ip, int64_t nOffsetSample);
+    // True once the wrong-clock warning has been raised.
+    bool Warned() const { return fDone; }
+
+private:
+    CMedianFilter<int64_t>& samples_;
+    std::atomic<int64_t>& offset_;
+    std::unique_ptr<std::set<CNetAddr>> setKnown;  // addresses already sampled
+    bool fDone = false;
+};
+
+// Offsets reported by peers, the local clock's 0 first; at most 200 values.
+extern CMedianFilter<int64_t> vTimeOffsets;

@@ -1,0 +1,9 @@
+#include "support/ui_interface.h"
+
+CClientUIInterface uiInterface;
+
+std::string _(const char* psz)
+{
+    boost::optional<std::string> translated = uiInterface.Translate(psz);
+    return translated ? *translated : std::string(psz);
+}

@@ -1,0 +1,251 @@
+#include "support/logging.h"
+
+#include "support/options.h"
+#include "support/timedata.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <typeinfo>
+
+#include <boost/filesystem/operations.hpp>
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path.string(), std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+#define LOG_TEST_BANNER "logging test\n"
+const char kBanner[] = LOG_TEST_BANNER;
+
+// Points the logger at a temporary data directory for the test. The hang-up flag makes
+// the logger leave whatever file it had and open this one; the banner line both does
+// that and ends any partial line an earlier test left. Afterwards the logger keeps its
+// handle on the removed file, so later lines never land in the real home directory.
+class LoggingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedArgs = mapArgs;
+        tempDir = fs::temp_directory_path() / fs::unique_path("mosvantrel-log-%%%%-%%%%-%%%%");
+        fs::create_directories(tempDir);
+        PointAt(tempDir);
+        fPrintToConsole = fPrintToDebugger = fLogTimestamps = false;
+        OutputDebugStringF(LOG_TEST_BANNER);  // a literal: only a format's own newline ends a line
+        ASSERT_EQ(ReadFile(LogPath()), kBanner);
+    }
+    void TearDown() override {
+        fPrintToConsole = fPrintToDebugger = fLogTimestamps = false;
+        SetMockTime(0);
+        mapArgs = savedArgs;
+        ClearDatadirCache();
+        boost::system::error_code ec;
+        fs::remove_all(tempDir, ec);
+    }
+
+    void PointAt(const fs::path& dir) {
+        mapArgs["-datadir"] = dir.string();
+        ClearDatadirCache();
+        fReopenDebugLog = true;
+    }
+    fs::path LogPath() const { return tempDir / "debug.log"; }
+    // What the test itself logged, without the banner.
+    std::string Logged() const { return ReadFile(LogPath()).substr(sizeof(kBanner) - 1); }
+
+    fs::path tempDir;
+
+private:
+    std::map<std::string, std::string> savedArgs;
+};
+
+}  // namespace
+
+TEST_F(LoggingTest, TimestampMarksTheStartOfEachLine) {
+    SetMockTime(1700000000);  // 2023-11-14 22:13:20 UTC
+    fLogTimestamps = true;
+    EXPECT_EQ(OutputDebugStringF("a"), 1) << "the stamp is not counted";
+    EXPECT_EQ(OutputDebugStringF("b\n"), 2);
+    EXPECT_EQ(OutputDebugStringF("%s", "c\n"), 2) << "only the format decides line ends";
+    EXPECT_EQ(OutputDebugStringF("d\n"), 2);
+    OutputDebugStringF("%s", "");
+    OutputDebugStringF("e\n");
+    EXPECT_EQ(Logged(),
+              "11/14/23 22:13:20 ab\n"
+              "11/14/23 22:13:20 c\n"
+              "d\n"  // the previous format did not end a line
+              "11/14/23 22:13:20 e\n");  // an empty format does not end one either
+
+    fLogTimestamps = false;
+    OutputDebugStringF("plain\n");
+    EXPECT_EQ(Logged().substr(Logged().size() - 6), "plain\n");
+    EXPECT_EQ(Logged().find("22:13:20 plain"), std::string::npos);
+}
+
+TEST_F(LoggingTest, ErrorLogsOneLineAndReturnsFalse) {
+    const bool result = error("CheckBlock() : %s %d", "size limits failed", 100);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(Logged(), "ERROR: CheckBlock() : size limits failed 100\n");
+    EXPECT_FALSE(error("%s", "100% sure"));  // a percent sign in the text is not reformatted
+    EXPECT_EQ(Logged(), "ERROR: CheckBlock() : size limits failed 100\nERROR: 100% sure\n");
+}
+
+TEST_F(LoggingTest, ConsoleAndDebuggerModesBypassTheFile) {
+    fPrintToConsole = true;
+    testing::internal::CaptureStdout();
+    const int written = OutputDebugStringF("to console %d\n", 42);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "to console 42\n");
+    EXPECT_EQ(written, 14);
+
+    fPrintToConsole = false;
+    fPrintToDebugger = true;
+    EXPECT_EQ(OutputDebugStringF("dropped\n"), 0);
+    EXPECT_EQ(Logged(), "");
+}
+
+TEST_F(LoggingTest, HangUpReopensSoARotatedLogStartsAfresh) {
+    OutputDebugStringF("before\n");
+    fs::rename(LogPath(), tempDir / "debug.log.1");
+    OutputDebugStringF("still the old file\n");
+    fReopenDebugLog = true;
+    OutputDebugStringF("after\n");
+    EXPECT_EQ(ReadFile(tempDir / "debug.log.1"), std::string(kBanner) + "before\nstill the old file\n");
+    EXPECT_EQ(ReadFile(LogPath()), "after\n");
+    EXPECT_FALSE(fReopenDebugLog);
+}
+
+TEST_F(LoggingTest, UnusableDataDirDropsLinesWithoutThrowing) {
+    PointAt(tempDir / "missing");
+    int written = -1;
+    EXPECT_NO_THROW(written = OutputDebugStringF("lost\n"));
+    EXPECT_EQ(written, 0);
+    EXPECT_FALSE(error("also lost"));
+    EXPECT_FALSE(fs::exists("debug.log")) << "nothing goes to the working directory";
+
+    PointAt(tempDir);
+    EXPECT_EQ(OutputDebugStringF("back\n"), 5);
+    EXPECT_EQ(Logged(), "back\n");
+}
+
+TEST(Strprintf, FormatsResultsOfEverySize) {
+    struct SizeCase { size_t length; };
+    const SizeCase kCases[] = {{0}, {1}, {49999}, {50000}, {60000}, {100000}, {250001}};
+    for (const auto& c : kCases) {
+        const std::string text(c.length, 'x');
+        const std::string result = strprintf("<%s>", text.c_str());
+        ASSERT_EQ(result.size(), c.length + 2) << c.length;
+        EXPECT_EQ(result, "<" + text + ">") << c.length;
+    }
+    EXPECT_EQ(strprintf("no arguments"), "no arguments");
+    EXPECT_EQ(strprintf("%lld %u %s", (long long)-9000000000LL, 7u, "x"), "-9000000000 7 x");
+    EXPECT_EQ(strprintf(std::string("%d-%s"), 5, "five"), "5-five");
+}
+
+TEST(Strprintf, FormattingErrorGivesEmptyTextInsteadOfGrowingForever) {
+    // A wide character the C locale cannot convert makes the library report an error;
+    // a bigger buffer never helps, so this must return at once.
+    EXPECT_EQ(strprintf("%ls", L"\x1234"), "");
+    EXPECT_EQ(strprintf("%60000s%ls", "pad", L"\x1234"), "");
+}
+
+TEST_F(LoggingTest, ExceptionReportsNameTypeTextAndThread) {
+    const std::string savedWarning = strMiscWarning;
+    std::string expected;
+    testing::internal::CaptureStderr();
+    try {
+        try {
+            throw std::runtime_error("boom");
+        } catch (std::exception& e) {
+            expected = std::string("EXCEPTION: ") + typeid(e).name() + "       \nboom       \nmosVantrel in net       \n";
+            PrintException(&e, "net");
+        }
+        ADD_FAILURE() << "PrintException returned";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "boom") << "the same exception continues";
+    }
+    const std::string banner = "\n\n************************\n";
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), banner + expected + "\n");
+    EXPECT_EQ(strMiscWarning, expected);
+    EXPECT_EQ(Logged(), banner + expected + "\n");
+
+    testing::internal::CaptureStderr();
+    try {
+        throw 42;
+    } catch (...) {
+        PrintExceptionContinue(nullptr, "ProcessMessages()");
+    }
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(strMiscWarning, "UNKNOWN EXCEPTION       \nmosVantrel in ProcessMessages()       \n");
+    strMiscWarning = savedWarning;
+}
+
+TEST_F(LoggingTest, StackTraceFollowsItsHeader) {
+    LogStackTrace();
+    const std::string header = "\n\n******* exception encountered *******\n";
+    const std::string logged = Logged();
+    ASSERT_EQ(logged.compare(0, header.size(), header), 0) << logged;
+    EXPECT_GT(logged.size(), header.size()) << "no frames were written";
+}
+
+TEST_F(LoggingTest, ShrinkKeepsTheTailOnlyAboveTenMillionBytes) {
+    struct ShrinkCase { size_t size; size_t expected; };
+    const ShrinkCase kCases[] = {{10000000, 10000000}, {10000001, 200000}, {200000, 200000}};
+    for (const auto& c : kCases) {
+        std::string content(c.size, '\0');
+        for (size_t i = 0; i < c.size; i++) content[i] = static_cast<char>('a' + i % 23);
+        {
+            std::ofstream out(LogPath().string(), std::ios::binary | std::ios::trunc);
+            out << content;
+        }
+        ShrinkDebugFile();
+        const std::string after = ReadFile(LogPath());
+        ASSERT_EQ(after.size(), c.expected) << c.size;
+        EXPECT_TRUE(after == content.substr(c.size - c.expected)) << c.size;
+    }
+    // The open log keeps appending to the shortened file.
+    OutputDebugStringF("next\n");
+    EXPECT_EQ(fs::file_size(LogPath()), 200000u + 5u);
+}
+
+TEST_F(LoggingTest, ShrinkOfAMissingLogCreatesNothing) {
+    fs::remove(LogPath());
+    ShrinkDebugFile();
+    EXPECT_FALSE(fs::exists(LogPath()));
+}
+
+TEST_F(LoggingTest, LinesFromManyThreadsStayWholeWithOneStampEach) {
+    fLogTimestamps = true;
+    const int kThreads = 4, kLines = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; t++)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; i++) {
+                OutputDebugStringF("thread %d ", t);
+                OutputDebugStringF("line %d\n", i);
+            }
+        });
+    for (auto& th : threads) th.join();
+
+    std::istringstream lines(Logged());
+    std::string line;
+    int count = 0, whole = 0;
+    const std::regex stamped(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d (thread \d |line \d+)+)");
+    const std::regex single(R"(\d\d/\d\d/\d\d \d\d:\d\d:\d\d thread \d line \d+)");
+    while (std::getline(lines, line)) {
+        count++;
+        EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+        if (std::regex_match(line, single)) whole++;
+    }
+    // Calls from different threads may interleave between the two halves of a line,
+    // but every write is whole and every line carries exactly one stamp.
+    EXPECT_EQ(count, kThreads * kLines);
+    EXPECT_GT(whole, 0);
+}
