@@ -99,6 +99,19 @@ public:
     // Coin age of all transactions (floor 1), defined in chain/reward.cpp
     bool GetCoinAge(uint64_t& nCoinAge) const;
 
+    // Context-free checks, defined in chain/blockcheck.cpp
+    bool CheckBlock(bool fCheckPOW = true, bool fCheckMerkleRoot = true, bool fCheckSig = true) const;
+    bool CheckBlockSignature() const;
+
+    // Connecting to and disconnecting from the best chain, defined in chain/connect.cpp
+    bool ConnectBlock(class CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck = false,
+                      class PendingWalletNotifications* pNotify = nullptr);
+    bool DisconnectBlock(class CTxDB& txdb, CBlockIndex* pindex,
+                         class PendingWalletNotifications* pNotify = nullptr);
+
+    // Stake identity (kernel outpoint, coinstake time), defined in chain/kernel.cpp
+    std::pair<COutPoint, unsigned int> GetProofOfStake() const;
+
     // Block files, defined in chain/blockfile.cpp
     bool WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet);
     bool ReadFromDisk(unsigned int nFile, unsigned int nBlockPos, bool fReadTransactions = true);
@@ -303,6 +316,9 @@ public:
         vSpent.clear();
     }
     bool IsNull() const { return pos.IsNull(); }
+
+    // Depth of the record's block in the best chain (0 off it), defined in chain/merkletx.cpp
+    int GetDepthInMainChain() const;
 
     friend bool operator==(const CTxIndex& a, const CTxIndex& b) {
         return a.pos == b.pos && a.vSpent == b.vSpent;

@@ -18,7 +18,6 @@ CBlockIndex* pblockindexFBBHLast = nullptr;
 namespace {
 
 std::mutex mutexPeerBlockCounts;  // leaf: guards cPeerBlockCounts
-std::mutex mutexMiscWarning;      // leaf: guards strMiscWarning
 
 int Distance(int a, int b) { return a > b ? a - b : b - a; }
 
@@ -117,12 +116,3 @@ std::string GetWarnings(const std::string& strFor) {
     std::abort();
 }
 
-void SetMiscWarning(const std::string& strWarning) {
-    std::lock_guard<std::mutex> lock(mutexMiscWarning);
-    strMiscWarning = strWarning;
-}
-
-std::string GetMiscWarning() {
-    std::lock_guard<std::mutex> lock(mutexMiscWarning);
-    return strMiscWarning;
-}

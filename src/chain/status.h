@@ -2,8 +2,10 @@
 // the network has reached, whether the node is still catching up, and the warning text.
 // FindBlockByHeight needs cs_main held; the others take no cs_main and may be called from
 // any thread. The state they keep beside the chain's (the download tracker, the peers'
-// heights, the miscellaneous warning) sits behind leaf mutexes of this unit.
+// heights) sits behind leaf mutexes of this unit; the warning text is support/logging's.
 #pragma once
+
+#include "support/logging.h"  // SetMiscWarning, GetMiscWarning
 
 #include <cstdint>
 #include <mutex>
@@ -49,7 +51,3 @@ bool IsInitialBlockDownload();
 // process. Takes Checkpoints::cs_hashSyncCheckpoint, then cs_mapAlerts (never both).
 std::string GetWarnings(const std::string& strFor);
 
-// Thread-safe access to strMiscWarning: every writer and reader of the text goes through
-// these, which hold a leaf mutex for the copy.
-void SetMiscWarning(const std::string& strWarning);
-std::string GetMiscWarning();

@@ -172,6 +172,36 @@ public:
     // Block files, defined in chain/blockfile.cpp
     bool ReadFromDisk(class CDiskTxPos pos);
 
+    // Context-free checks, finality, relay policy, sig-op counts, fee; defined in chain/txcheck.cpp
+    enum GetMinFee_mode { GMF_BLOCK = 0, GMF_RELAY = 1, GMF_SEND = 2 };
+    bool CheckTransaction() const;
+    bool IsFinal(int nBlockHeight = 0, int64_t nBlockTime = 0) const;
+    bool IsStandard() const;
+    bool AreInputsStandard(const class FetchedInputs& mapInputs) const;
+    unsigned int GetLegacySigOpCount() const;
+    unsigned int GetP2SHSigOpCount(const class FetchedInputs& mapInputs) const;
+    int64_t GetMinFee(unsigned int nBlockSize = 1, GetMinFee_mode mode = GMF_BLOCK,
+                      unsigned int nBytes = 0) const;
+
+    // Spent outputs: loading, fetching, connecting, values; defined in chain/txinputs.cpp
+    bool ReadFromDisk(class CTxDB& txdb, COutPoint prevout, class CTxIndex& txindexRet);
+    bool ReadFromDisk(class CTxDB& txdb, COutPoint prevout);
+    bool ReadFromDisk(COutPoint prevout);
+    bool FetchInputs(class CTxDB& txdb, const class PendingIndexMap& mapTestPool, bool fBlock,
+                     bool fMiner, class FetchedInputs& inputsRet, bool& fInvalid) const;
+    const CTxOut& GetOutputFor(const CTxIn& input, const class FetchedInputs& inputs) const;
+    int64_t GetValueIn(const class FetchedInputs& inputs) const;
+    int64_t GetValueOut() const;
+    int64_t GetBurnedValue() const;
+    bool ConnectInputs(class CTxDB& txdb, class FetchedInputs inputs,
+                       class PendingIndexMap& mapTestPool, const class CDiskTxPos& posThisTx,
+                       const class CBlockIndex* pindexBlock, bool fBlock, bool fMiner) const;
+    bool DisconnectInputs(class CTxDB& txdb) const;
+
+    // Memory-pool admission of this transaction, defined in chain/mempool.cpp
+    bool AcceptToMemoryPool(class CTxDB& txdb, bool fCheckInputs = true,
+                            bool* pfMissingInputs = nullptr);
+
     // Exactly one input with a null outpoint, and at least one output.
     bool IsCoinbaseTx() const { return vin.size() == 1 && vin[0].prevout.IsNull() && !vout.empty(); }
     // A real first input, at least two outputs, and an empty first output.

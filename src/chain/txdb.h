@@ -217,6 +217,9 @@ private:
     bool WriteVersion(int nVersion);
 };
 
+// The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).
+size_t IndexCacheBytes();
+
 // Closes the process-wide handle and frees its cache and filter policy, so that the next
 // CTxDB opens the index of the current data directory again. For process teardown and for
 // tests that switch data directories; no CTxDB may be alive.

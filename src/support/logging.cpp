@@ -26,7 +26,21 @@ bool fPrintToConsole = false;
 bool fPrintToDebugger = false;
 bool fLogTimestamps = false;
 std::atomic<bool> fReopenDebugLog(false);
+
+namespace {
+std::mutex mutexMiscWarning;  // leaf: guards strMiscWarning
 std::string strMiscWarning;
+}  // namespace
+
+void SetMiscWarning(const std::string& strWarning) {
+    std::lock_guard<std::mutex> lock(mutexMiscWarning);
+    strMiscWarning = strWarning;
+}
+
+std::string GetMiscWarning() {
+    std::lock_guard<std::mutex> lock(mutexMiscWarning);
+    return strMiscWarning;
+}
 
 namespace {
 
@@ -173,7 +187,7 @@ static void ReportException(std::exception* pex, const char* pszThread) {
     std::string message = FormatException(pex, pszThread);
     OutputDebugStringF("\n\n************************\n%s\n", message.c_str());
     fprintf(stderr, "\n\n************************\n%s\n", message.c_str());
-    strMiscWarning = message;
+    SetMiscWarning(message);
 }
 
 void PrintException(std::exception* pex, const char* pszThread) {

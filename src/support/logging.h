@@ -48,5 +48,7 @@ extern bool fPrintToDebugger;  // -printtodebugger: log lines are dropped
 extern bool fLogTimestamps;    // -logtimestamps: stamp each new line in debug.log
 // Set by the hang-up signal handler; the next line reopens debug.log.
 extern std::atomic<bool> fReopenDebugLog;
-// The current warning text shown by the status and warnings functions.
-extern std::string strMiscWarning;
+// The current warning text shown by the status and warnings functions. Several threads
+// write and read it, so it is reached only through these, which copy it under a leaf mutex.
+void SetMiscWarning(const std::string& strWarning);
+std::string GetMiscWarning();

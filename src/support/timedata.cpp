@@ -36,7 +36,7 @@ void WarnClockLooksWrong() {
     const std::string strMessage = _(
         "Warning: Please check that your computer's date and time are correct! If your "
         "clock is wrong mosVantrel will not work properly.");
-    strMiscWarning = strMessage;
+    SetMiscWarning(strMessage);
     printf("*** %s\n", strMessage.c_str());
     uiInterface.ThreadSafeMessageBox(strMessage + " ", std::string("mosVantrel"),
                                      STYLE_OK | STYLE_ICON_EXCLAMATION);

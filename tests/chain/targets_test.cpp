@@ -263,8 +263,10 @@ TEST(Targets, ProofOfWorkCheckFollowsTheSelectedNetworkLimit) {
 TEST(Targets, BlockTrustIsTwoTo256OverTargetPlusOne) {
     struct Case { unsigned int nBits; uint256 trust; };
     const Case kCases[] = {
-        {kWorkLimitBits, uint256(16777216)},  // 2^256 / 2^232
-        {0x1f00ffff, uint256(65536)},         // the test network's genesis bits
+        // The main genesis bits: the compact form of the limit is 0xffff * 2^216, a little
+        // below 2^232, so the trust lies a little above 2^24 (16,777,216).
+        {kWorkLimitBits, uint256(16777472)},
+        {0x1f00ffff, uint256(65537)},  // the test network's genesis bits
         {0x01010000, uint256(1) << 255},      // target 1
         {0x1d00ffff, uint256("0x100010001")},
         {0, 0},
@@ -280,7 +282,7 @@ TEST(Targets, BlockTrustIsTwoTo256OverTargetPlusOne) {
     CBlockIndex stake;
     stake.nBits = kWorkLimitBits;
     stake.SetStakeBlock();
-    EXPECT_EQ(stake.GetBlockTrust(), uint256(16777216));
+    EXPECT_EQ(stake.GetBlockTrust(), uint256(16777472));
 }
 
 TEST(Targets, UpdateTimeOnlyMovesForward) {

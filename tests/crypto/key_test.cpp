@@ -431,3 +431,48 @@ TEST(Key, IdentifiersOrderAsNumbers) {
     EXPECT_EQ(byScript.begin()->second, 1);
     EXPECT_EQ(CKeyID(), CKeyID(uint160(0)));
 }
+
+TEST(Key, SetPrivKeyReadsEveryStoredForm) {
+    CKey key;
+    key.MakeNewKey(false);
+    bool fCompressed;
+    const CSecret secret = key.GetSecret(fCompressed);
+    const std::vector<unsigned char> pub = key.GetPubKey().Raw();
+    auto record = [&](const std::string& prefix, const CSecret& s, const std::string& middle, bool withPub) {
+        std::vector<unsigned char> out = FromHex(prefix);
+        out.insert(out.end(), s.begin(), s.end());
+        const std::vector<unsigned char> rest = FromHex(middle);
+        out.insert(out.end(), rest.begin(), rest.end());
+        if (withPub) out.insert(out.end(), pub.begin(), pub.end());
+        return CPrivKey(out.begin(), out.end());
+    };
+    // Named-curve forms (RFC 5915), with and without the public key.
+    const CPrivKey named = record("307402010104" "20", secret, "a00706052b8104000a" "a144034200", true);
+    const CPrivKey namedNoPub = record("302e02010104" "20", secret, "a00706052b8104000a", false);
+    for (const CPrivKey& r : {named, namedNoPub}) {
+        CKey parsed;
+        ASSERT_TRUE(parsed.SetPrivKey(r)) << r.size();
+        EXPECT_EQ(parsed.GetPubKey().Raw(), pub);
+        EXPECT_EQ(parsed.GetPrivKey(), key.GetPrivKey());
+    }
+
+    // Older records hold a secret below 2^248 in 31 bytes.
+    CKey small;
+    small.SetSecret(SecretFromHex("00ffeeddccbbaa99887766554433221100ffeeddccbbaa998877665544332211"));
+    const CPrivKey full = small.GetPrivKey();
+    std::vector<unsigned char> shortened(full.begin(), full.end());
+    shortened.erase(shortened.begin() + 9);  // the leading zero of the secret
+    shortened[3] -= 1;                        // outer length
+    shortened[8] = 31;                        // octet string length
+    CKey old;
+    ASSERT_TRUE(old.SetPrivKey(CPrivKey(shortened.begin(), shortened.end())));
+    EXPECT_EQ(old.GetPubKey(), small.GetPubKey());
+    EXPECT_EQ(old.GetPrivKey(), full);
+
+    // A valid record on another curve (P-256) is no key here.
+    CKey p256;
+    EXPECT_FALSE(p256.SetPrivKey(record("303102010104" "20",
+                                        SecretFromHex("0000000000000000000000000000000000000000000000000000000000000005"),
+                                        "a00a06082a8648ce3d030107", false)));
+    EXPECT_TRUE(p256.IsNull());
+}

@@ -157,7 +157,7 @@ TEST(Strprintf, FormattingErrorGivesEmptyTextInsteadOfGrowingForever) {
 }
 
 TEST_F(LoggingTest, ExceptionReportsNameTypeTextAndThread) {
-    const std::string savedWarning = strMiscWarning;
+    const std::string savedWarning = GetMiscWarning();
     std::string expected;
     testing::internal::CaptureStderr();
     try {
@@ -173,7 +173,7 @@ TEST_F(LoggingTest, ExceptionReportsNameTypeTextAndThread) {
     }
     const std::string banner = "\n\n************************\n";
     EXPECT_EQ(testing::internal::GetCapturedStderr(), banner + expected + "\n");
-    EXPECT_EQ(strMiscWarning, expected);
+    EXPECT_EQ(GetMiscWarning(), expected);
     EXPECT_EQ(Logged(), banner + expected + "\n");
 
     testing::internal::CaptureStderr();
@@ -183,8 +183,8 @@ TEST_F(LoggingTest, ExceptionReportsNameTypeTextAndThread) {
         PrintExceptionContinue(nullptr, "ProcessMessages()");
     }
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(strMiscWarning, "UNKNOWN EXCEPTION       \nmosVantrel in ProcessMessages()       \n");
-    strMiscWarning = savedWarning;
+    EXPECT_EQ(GetMiscWarning(), "UNKNOWN EXCEPTION       \nmosVantrel in ProcessMessages()       \n");
+    SetMiscWarning(savedWarning);
 }
 
 TEST_F(LoggingTest, StackTraceFollowsItsHeader) {

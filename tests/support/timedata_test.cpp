@@ -68,11 +68,11 @@ protected:
             [this](const std::string& message, const std::string& caption, int style) {
                 boxes.push_back({message, caption, style});
             });
-        strMiscWarning.clear();
+        SetMiscWarning("");
     }
     void TearDown() override {
         connection.disconnect();
-        strMiscWarning.clear();
+        SetMiscWarning("");
     }
 
     // Feeds one new peer per offset.
@@ -148,7 +148,7 @@ TEST_F(TimeSampling, WarnsOnceWhenNoPeerIsNearOurClock) {
     EXPECT_EQ(boxes[0].message, text + " ");
     EXPECT_EQ(boxes[0].caption, "mosVantrel");
     EXPECT_EQ(boxes[0].style, 0x104);
-    EXPECT_EQ(strMiscWarning, text);
+    EXPECT_EQ(GetMiscWarning(), text);
     EXPECT_TRUE(sampler.Warned());
 
     Feed({5000, 5000, 5000, 5000});
@@ -160,7 +160,7 @@ TEST_F(TimeSampling, OnePeerWithinFiveMinutesVouchesForOurClock) {
     EXPECT_EQ(offset, 0);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(sampler.Warned());
-    EXPECT_TRUE(strMiscWarning.empty());
+    EXPECT_TRUE(GetMiscWarning().empty());
 }
 
 TEST_F(TimeSampling, PeersExactlyOnOurClockOrFiveMinutesOffDoNotVouch) {

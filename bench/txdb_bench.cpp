@@ -1,0 +1,95 @@
+// Reads through an index object while its write batch is open, as a long reorganisation
+// does: the cost per read must not grow with the number of writes already in the batch.
+// The full-replay lookup is measured beside it as the reference it replaced.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "chain/block.h"
+#include "chain/txdb.h"
+#include "support/options.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// A throw-away data directory for the index; the shared handle is closed on the way out.
+class ScratchDataDir {
+public:
+    ScratchDataDir() : saved(mapArgs["-datadir"]) {
+        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-bench-%%%%-%%%%");
+        fs::create_directories(dir);
+        mapArgs["-datadir"] = dir.string();
+        ClearDatadirCache();
+        CloseIndexDatabase();
+    }
+    ~ScratchDataDir() {
+        CloseIndexDatabase();
+        mapArgs["-datadir"] = saved;
+        ClearDatadirCache();
+        boost::system::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+private:
+    fs::path dir;
+    std::string saved;
+};
+
+uint256 KeyHash(int64_t i) {
+    uint256 hash(0x9e3779b97f4a7c15ULL * (uint64_t)(i + 1));
+    return hash;
+}
+
+void BM_ReadInsideOpenBatch(benchmark::State& state) {
+    const int64_t nWrites = state.range(0);
+    ScratchDataDir scratch;
+    CTxDB db("cr+");
+    db.TxnBegin();
+    for (int64_t i = 0; i < nWrites; i++)
+        db.UpdateTxIndex(KeyHash(i), CTxIndex(CDiskTxPos(1, (uint32_t)i, (uint32_t)i + 100), 2));
+
+    int64_t i = 0;
+    CTxIndex txindex;
+    for (auto _ : state) {
+        bool fFound = db.ReadTxIndex(KeyHash(i), txindex);
+        benchmark::DoNotOptimize(fFound);
+        i = (i + 7919) % nWrites;
+    }
+    db.TxnDiscard();
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReadInsideOpenBatch)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+
+// The lookup as a replay of the whole batch: linear in the batch's size.
+void BM_ReplayLookupReference(benchmark::State& state) {
+    const int64_t nWrites = state.range(0);
+    leveldb::WriteBatch batch;
+    std::vector<std::string> keys;
+    for (int64_t i = 0; i < nWrites; i++) {
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << std::make_pair(std::string("tx"), KeyHash(i));
+        keys.push_back(ss.str());
+        batch.Put(keys.back(), std::string(40, 'v'));
+    }
+    int64_t i = 0;
+    for (auto _ : state) {
+        std::string value;
+        bool fDeleted = false;
+        CBatchScanner scanner;
+        scanner.needle = keys[i];
+        scanner.deleted = &fDeleted;
+        scanner.foundValue = &value;
+        batch.Iterate(&scanner);
+        benchmark::DoNotOptimize(scanner.foundEntry);
+        i = (i + 7919) % nWrites;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ReplayLookupReference)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+
+}  // namespace

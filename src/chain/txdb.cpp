@@ -1,0 +1,311 @@
+#include "chain/txdb.h"
+
+#include <cassert>
+#include <cstring>
+#include <stdexcept>
+
+#include <boost/filesystem.hpp>
+#include <leveldb/cache.h>
+#include <leveldb/filter_policy.h>
+
+#include "chain/blockfile.h"
+#include "support/options.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// The process-wide handle and what its options point at. The cache and the filter policy
+// must outlive the handle, so they live and die with it rather than with the object that
+// happened to open it.
+leveldb::DB* txdb = nullptr;
+leveldb::Cache* txdbCache = nullptr;
+const leveldb::FilterPolicy* txdbFilterPolicy = nullptr;
+
+const char* const kIndexDirectory = "txleveldb";
+
+void CloseSharedHandleOnly() {
+    delete txdb;
+    txdb = nullptr;
+}
+
+// Prepares the index directory (wiping it and the block files first when asked) and opens
+// the shared handle with the options.
+void init_blockindex(leveldb::Options& options, bool fRemoveOld) {
+    fs::path directory = GetDataDir() / kIndexDirectory;
+
+    if (fRemoveOld) {
+        fs::remove_all(directory);
+        // The block files are only reachable through the index, so they go with it. The
+        // walk stops at the first gap: files past it were never written by this numbering.
+        for (unsigned int nFile = 1;; nFile++) {
+            fs::path blockFile = BlockFilePath(nFile);
+            if (!fs::exists(blockFile)) break;
+            fs::remove(blockFile);
+        }
+    }
+
+    fs::create_directory(directory);
+    OutputDebugStringF("Opening LevelDB in %s\n", directory.string().c_str());
+    leveldb::Status status = leveldb::DB::Open(options, directory.string(), &txdb);
+    if (!status.ok()) {
+        txdb = nullptr;
+        throw std::runtime_error(strprintf("init_blockindex(): error opening database environment %s",
+                                           status.ToString().c_str()));
+    }
+}
+
+}  // namespace
+
+// -dbcache in bytes. The product is formed in 64 bits; the clamp keeps a typo (or a value
+// that overflowed the old 32-bit product) from turning into no cache or an absurd one.
+size_t IndexCacheBytes() {
+    int64_t nCacheMiB = GetArg("-dbcache", nDefaultDbCache);
+    if (nCacheMiB < nMinDbCache || nCacheMiB > nMaxDbCache) {
+        int64_t nClamped = nCacheMiB < nMinDbCache ? nMinDbCache : nMaxDbCache;
+        OutputDebugStringF("-dbcache=%lld MiB is outside %lld..%lld MiB, using %lld MiB\n",
+                           (long long)nCacheMiB, (long long)nMinDbCache, (long long)nMaxDbCache,
+                           (long long)nClamped);
+        nCacheMiB = nClamped;
+    }
+    return (size_t)nCacheMiB * 1048576;
+}
+
+void CloseIndexDatabase() {
+    CloseSharedHandleOnly();
+    delete txdbCache;
+    txdbCache = nullptr;
+    delete txdbFilterPolicy;
+    txdbFilterPolicy = nullptr;
+}
+
+void CBatchScanner::Put(const leveldb::Slice& key, const leveldb::Slice& value) {
+    if (key.ToString() == needle) {
+        foundEntry = true;
+        *deleted = false;
+        *foundValue = value.ToString();
+    }
+}
+
+void CBatchScanner::Delete(const leveldb::Slice& key) {
+    if (key.ToString() == needle) {
+        foundEntry = true;
+        *deleted = true;
+    }
+}
+
+void OverlayBatch::Put(const std::string& key, const std::string& value) {
+    batch.Put(key, value);
+    Entry& entry = overlay[key];
+    entry.fDeleted = false;
+    entry.value = value;
+}
+
+void OverlayBatch::Delete(const std::string& key) {
+    batch.Delete(key);
+    Entry& entry = overlay[key];
+    entry.fDeleted = true;
+    entry.value.clear();
+}
+
+bool OverlayBatch::Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const {
+    auto it = overlay.find(key);
+    if (it == overlay.end()) return false;
+    *pfDeleted = it->second.fDeleted;
+    if (!it->second.fDeleted) *pvalue = it->second.value;
+    return true;
+}
+
+CTxDB::CTxDB(const char* pszMode)
+    : pIndexDb(nullptr), activeBatch(nullptr), fReadOnlyMode(true), nIndexVersion(0) {
+    assert(pszMode);
+    fReadOnlyMode = !strchr(pszMode, '+') && !strchr(pszMode, 'w');
+
+    if (txdb) {
+        pIndexDb = txdb;
+        return;
+    }
+
+    const bool fCreate = strchr(pszMode, 'c') != nullptr;
+    if (!txdbCache) txdbCache = leveldb::NewLRUCache(IndexCacheBytes());
+    if (!txdbFilterPolicy) txdbFilterPolicy = leveldb::NewBloomFilterPolicy(10);
+    dbOptions.block_cache = txdbCache;
+    dbOptions.filter_policy = txdbFilterPolicy;
+    dbOptions.create_if_missing = fCreate;
+
+    try {
+        init_blockindex(dbOptions, false);
+    } catch (...) {
+        CloseIndexDatabase();
+        throw;
+    }
+    pIndexDb = txdb;
+
+    if (Exists(std::string("version"))) {
+        nIndexVersion = 0;
+        Read(std::string("version"), nIndexVersion);
+        OutputDebugStringF("Transaction index version is %d\n", nIndexVersion);
+
+        if (nIndexVersion < DATABASE_VERSION) {
+            if (!fCreate) {
+                // A diagnostic or read-only open must never destroy the chain data; only the
+                // start-up open, which may create, rebuilds the index.
+                OutputDebugStringF("Required index version is %d, not rebuilding the index without create mode\n",
+                                   DATABASE_VERSION);
+                pIndexDb = nullptr;
+                CloseIndexDatabase();
+                throw std::runtime_error(strprintf("CTxDB() : index version %d is older than the required %d",
+                                                   nIndexVersion, DATABASE_VERSION));
+            }
+            OutputDebugStringF("Required index version is %d, removing old database\n", DATABASE_VERSION);
+            CloseSharedHandleOnly();
+            pIndexDb = nullptr;
+            TxnDiscard();
+            try {
+                init_blockindex(dbOptions, true);
+            } catch (...) {
+                CloseIndexDatabase();
+                throw;
+            }
+            pIndexDb = txdb;
+            WriteVersion(DATABASE_VERSION);
+        }
+    } else if (fCreate) {
+        WriteVersion(DATABASE_VERSION);
+    }
+
+    OutputDebugStringF("Opened LevelDB successfully\n");
+}
+
+bool CTxDB::WriteVersion(int nVersion) {
+    // The opening object may be read-only; the version record is written all the same.
+    bool fReadOnlySaved = fReadOnlyMode;
+    fReadOnlyMode = false;
+    bool fOk = Write(std::string("version"), nVersion);
+    fReadOnlyMode = fReadOnlySaved;
+    return fOk;
+}
+
+void CTxDB::Close() {
+    TxnDiscard();
+    CloseIndexDatabase();
+    pIndexDb = nullptr;
+}
+
+bool CTxDB::TxnBegin() {
+    assert(!activeBatch);
+    if (activeBatch) return false;
+    activeBatch = new OverlayBatch();
+    return true;
+}
+
+bool CTxDB::TxnCommit() {
+    assert(activeBatch);
+    if (!activeBatch) return false;
+    leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &activeBatch->Batch())
+                                      : leveldb::Status::IOError("index database is closed");
+    delete activeBatch;
+    activeBatch = nullptr;
+    if (!status.ok()) {
+        OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
+        return false;
+    }
+    return true;
+}
+
+void CTxDB::TxnDiscard() {
+    delete activeBatch;
+    activeBatch = nullptr;
+}
+
+bool CTxDB::ScanBatch(const std::string& key, std::string* value, bool* deleted) const {
+    assert(activeBatch);
+    *deleted = false;
+    if (!activeBatch) return false;
+    return activeBatch->Lookup(key, value, deleted);
+}
+
+leveldb::Iterator* CTxDB::NewIterator() {
+    assert(pIndexDb);
+    return pIndexDb->NewIterator(leveldb::ReadOptions());
+}
+
+bool CTxDB::ReadTxIndex(uint256 hash, CTxIndex& txindex) {
+    txindex.SetNull();
+    return Read(std::make_pair(std::string("tx"), hash), txindex);
+}
+
+bool CTxDB::UpdateTxIndex(uint256 hash, const CTxIndex& txindex) {
+    return Write(std::make_pair(std::string("tx"), hash), txindex);
+}
+
+bool CTxDB::AddTxIndex(const CTransaction& tx, const CDiskTxPos& pos, int /*nHeight*/) {
+    CTxIndex txindex(pos, tx.vout.size());
+    return Write(std::make_pair(std::string("tx"), tx.GetHash()), txindex);
+}
+
+bool CTxDB::EraseTxIndex(const CTransaction& tx) {
+    return Erase(std::make_pair(std::string("tx"), tx.GetHash()));
+}
+
+bool CTxDB::ContainsTx(uint256 hash) {
+    return Exists(std::make_pair(std::string("tx"), hash));
+}
+
+bool CTxDB::ReadDiskTx(uint256 hash, CTransaction& tx, CTxIndex& txindex) {
+    tx.SetNull();
+    if (!ReadTxIndex(hash, txindex)) return false;
+    return tx.ReadFromDisk(txindex.pos);
+}
+
+bool CTxDB::ReadDiskTx(uint256 hash, CTransaction& tx) {
+    CTxIndex txindex;
+    return ReadDiskTx(hash, tx, txindex);
+}
+
+bool CTxDB::ReadDiskTx(COutPoint outpoint, CTransaction& tx, CTxIndex& txindex) {
+    return ReadDiskTx(outpoint.hash, tx, txindex);
+}
+
+bool CTxDB::ReadDiskTx(COutPoint outpoint, CTransaction& tx) {
+    CTxIndex txindex;
+    return ReadDiskTx(outpoint.hash, tx, txindex);
+}
+
+bool CTxDB::WriteBlockIndex(const CDiskBlockIndex& blockindex) {
+    // Hashing first also fills the record's cached hash, which is stored with it.
+    uint256 hash = blockindex.GetBlockHash();
+    return Write(std::make_pair(std::string("blockindex"), hash), blockindex);
+}
+
+bool CTxDB::ReadHashBestChain(uint256& hashBestChain) {
+    return Read(std::string("hashBestChain"), hashBestChain);
+}
+
+bool CTxDB::WriteHashBestChain(uint256 hashBestChain) {
+    return Write(std::string("hashBestChain"), hashBestChain);
+}
+
+bool CTxDB::ReadBestInvalidTrust(CBigNum& bnBestInvalidTrust) {
+    return Read(std::string("bnBestInvalidTrust"), bnBestInvalidTrust);
+}
+
+bool CTxDB::WriteBestInvalidTrust(CBigNum bnBestInvalidTrust) {
+    return Write(std::string("bnBestInvalidTrust"), bnBestInvalidTrust);
+}
+
+bool CTxDB::ReadSyncCheckpoint(uint256& hashCheckpoint) {
+    return Read(std::string("hashSyncCheckpoint"), hashCheckpoint);
+}
+
+bool CTxDB::WriteSyncCheckpoint(uint256 hashCheckpoint) {
+    return Write(std::string("hashSyncCheckpoint"), hashCheckpoint);
+}
+
+bool CTxDB::ReadCheckpointPubKey(std::string& strPubKey) {
+    return Read(std::string("strCheckpointPubKey"), strPubKey);
+}
+
+bool CTxDB::WriteCheckpointPubKey(const std::string& strPubKey) {
+    return Write(std::string("strCheckpointPubKey"), strPubKey);
+}

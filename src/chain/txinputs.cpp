@@ -1,0 +1,328 @@
+#include "chain/txinputs.h"
+
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+#include "chain/blockfile.h"
+#include "chain/chainstate.h"
+#include "chain/txcheck.h"
+#include "chain/txdb.h"
+#include "crypto/interpreter.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/strencodings.h"
+
+namespace {
+
+PoolTxLookup poolTxLookup = nullptr;
+
+bool LookupPoolTx(const uint256& hash, CTransaction& txRet) {
+    return poolTxLookup && poolTxLookup(hash, txRet);
+}
+
+std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 10); }
+
+// The predecessors of one checkpoint block down to the next lower checkpoint height,
+// indexed by height; rebuilt only when another checkpoint block is asked about.
+struct HardenedPathCache {
+    const CBlockIndex* pindexCheckpoint = nullptr;
+    uint256 hashCheckpoint;
+    int nLowHeight = 0;
+    std::vector<const CBlockIndex*> vPath;  // vPath[h - nLowHeight]: the entry at height h
+};
+
+std::mutex mutexHardenedPath;  // leaf lock over the cache
+HardenedPathCache hardenedPath;
+
+bool IsBurnOutput(const CTxOut& txout) {
+    return !txout.IsEmptyOutput() && !txout.scriptPubKey.empty() && txout.scriptPubKey[0] == OP_RETURN;
+}
+
+}  // namespace
+
+void SetPoolTxLookup(PoolTxLookup lookup) { poolTxLookup = lookup; }
+
+bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoints& checkpoints,
+                      const std::map<uint256, CBlockIndex*>& mapIndex) {
+    if (!pindex || pindex->nHeight < 0) return false;
+    // Only the nearest checkpoint above is consulted: in a sound index every higher
+    // checkpoint block descends from it, and when it is missing nothing is assumed.
+    Checkpoints::MapCheckpoints::const_iterator it = checkpoints.upper_bound(pindex->nHeight);
+    if (it == checkpoints.end()) return false;
+    const int nCheckpointHeight = it->first;
+    const int nLowHeight = it == checkpoints.begin() ? 0 : std::prev(it)->first;
+
+    std::map<uint256, CBlockIndex*>::const_iterator mi = mapIndex.find(it->second);
+    if (mi == mapIndex.end()) return false;
+    const CBlockIndex* pindexCheckpoint = mi->second;
+    if (!pindexCheckpoint || pindexCheckpoint->nHeight != nCheckpointHeight) return false;
+
+    std::lock_guard<std::mutex> lock(mutexHardenedPath);
+    if (hardenedPath.pindexCheckpoint != pindexCheckpoint || hardenedPath.hashCheckpoint != it->second ||
+        hardenedPath.nLowHeight != nLowHeight) {
+        hardenedPath.pindexCheckpoint = pindexCheckpoint;
+        hardenedPath.hashCheckpoint = it->second;
+        hardenedPath.nLowHeight = nLowHeight;
+        hardenedPath.vPath.assign(nCheckpointHeight - nLowHeight, nullptr);
+        const CBlockIndex* p = pindexCheckpoint->pprev;
+        for (int h = nCheckpointHeight - 1; h >= nLowHeight && p; h--, p = p->pprev)
+            hardenedPath.vPath[h - nLowHeight] = p;
+    }
+    return hardenedPath.vPath[pindex->nHeight - nLowHeight] == pindex;
+}
+
+bool CanSkipInputSignatures(const CBlockIndex* pindexBlock) {
+    if (nBestHeight >= Checkpoints::GetTotalBlocksEstimate()) return false;
+    const Checkpoints::MapCheckpoints& checkpoints =
+        fTestNet ? Checkpoints::mapCheckpointsTestnet : Checkpoints::mapCheckpoints;
+    return IsOnHardenedPath(pindexBlock, checkpoints, mapBlockIndex);
+}
+
+void ResetHardenedPathCache() {
+    std::lock_guard<std::mutex> lock(mutexHardenedPath);
+    hardenedPath = HardenedPathCache();
+}
+
+bool CTransaction::ReadFromDisk(CTxDB& txdb, COutPoint prevout, CTxIndex& txindexRet) {
+    SetNull();
+    if (!txdb.ReadTxIndex(prevout.hash, txindexRet)) return false;
+    if (!ReadFromDisk(txindexRet.pos)) return false;
+    if (prevout.n >= vout.size()) {
+        SetNull();
+        return false;
+    }
+    return true;
+}
+
+bool CTransaction::ReadFromDisk(CTxDB& txdb, COutPoint prevout) {
+    CTxIndex txindex;
+    return ReadFromDisk(txdb, prevout, txindex);
+}
+
+bool CTransaction::ReadFromDisk(COutPoint prevout) {
+    CTxDB txdb("r");
+    CTxIndex txindex;
+    return ReadFromDisk(txdb, prevout, txindex);
+}
+
+bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, bool fBlock,
+                               bool fMiner, FetchedInputs& inputsRet, bool& fInvalid) const {
+    fInvalid = false;
+    if (IsCoinbaseTx()) return true;
+
+    const uint256 hash = GetHash();
+    for (const CTxIn& txin : vin) {
+        const COutPoint& prevout = txin.prevout;
+        if (inputsRet.count(prevout.hash)) continue;
+
+        std::pair<CTxIndex, CTransaction>& entry = inputsRet[prevout.hash];
+        CTxIndex& txindex = entry.first;
+        CTransaction& txPrev = entry.second;
+
+        // A failed lookup must not leave its half-made entry behind: a later fetch into
+        // the same map would take it as already fetched.
+        auto fail = [&](bool fResult) {
+            inputsRet.erase(prevout.hash);
+            return fResult;
+        };
+
+        bool fFound = true;
+        PendingIndexMap::const_iterator pending = mapTestPool.end();
+        if (fBlock || fMiner) pending = mapTestPool.find(prevout.hash);
+        if (pending != mapTestPool.end())
+            txindex = pending->second;
+        else
+            fFound = txdb.ReadTxIndex(prevout.hash, txindex);
+
+        if (!fFound && (fBlock || fMiner)) {
+            if (fMiner) return fail(false);
+            return fail(error("FetchInputs() : %s prev tx %s index entry not found",
+                              ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+        }
+
+        if (!fFound || IsPoolTxPos(txindex.pos)) {
+            if (!LookupPoolTx(prevout.hash, txPrev))
+                return fail(error("FetchInputs() : %s mempool Tx prev not found %s",
+                                  ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+            if (!fFound) txindex.vSpent.resize(txPrev.vout.size());
+        } else if (!txPrev.ReadFromDisk(txindex.pos)) {
+            return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
+                              ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+        }
+    }
+
+    for (const CTxIn& txin : vin) {
+        const COutPoint& prevout = txin.prevout;
+        const std::pair<CTxIndex, CTransaction>& entry = inputsRet.find(prevout.hash)->second;
+        const CTxIndex& txindex = entry.first;
+        const CTransaction& txPrev = entry.second;
+        if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size()) {
+            fInvalid = true;
+            return AddMisbehaviour(
+                100, error("FetchInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
+                           ShortHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           txindex.vSpent.size(), ShortHash(prevout.hash).c_str(),
+                           txPrev.ToString().c_str()));
+        }
+    }
+    return true;
+}
+
+const CTxOut& CTransaction::GetOutputFor(const CTxIn& input, const FetchedInputs& inputs) const {
+    FetchedInputs::const_iterator mi = inputs.find(input.prevout.hash);
+    if (mi == inputs.end())
+        throw std::runtime_error("CTransaction::GetOutputFor() : prevout.hash not found");
+    const CTransaction& txPrev = mi->second.second;
+    if (input.prevout.n >= txPrev.vout.size())
+        throw std::runtime_error("CTransaction::GetOutputFor() : prevout.n out of range");
+    return txPrev.vout[input.prevout.n];
+}
+
+int64_t CTransaction::GetValueIn(const FetchedInputs& inputs) const {
+    if (IsCoinbaseTx()) return 0;
+    int64_t nResult = 0;
+    for (const CTxIn& txin : vin) nResult += GetOutputFor(txin, inputs).nValue;
+    return nResult;
+}
+
+int64_t CTransaction::GetValueOut() const {
+    int64_t nValueOut = 0;
+    for (const CTxOut& txout : vout) {
+        if (!MoneyRange(txout.nValue))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+        if (!IsBurnOutput(txout)) nValueOut += txout.nValue;
+        if (!MoneyRange(nValueOut))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+    }
+    return nValueOut;
+}
+
+int64_t CTransaction::GetBurnedValue() const {
+    int64_t nBurned = 0;
+    for (const CTxOut& txout : vout) {
+        if (!MoneyRange(txout.nValue))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+        if (IsBurnOutput(txout)) nBurned += txout.nValue;
+        if (!MoneyRange(nBurned))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+    }
+    return nBurned;
+}
+
+bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingIndexMap& mapTestPool,
+                                 const CDiskTxPos& posThisTx, const CBlockIndex* pindexBlock,
+                                 bool fBlock, bool fMiner) const {
+    if (IsCoinbaseTx()) return true;
+
+    const uint256 hash = GetHash();
+    auto entryFor = [&](const COutPoint& prevout) -> std::pair<CTxIndex, CTransaction>& {
+        FetchedInputs::iterator mi = inputs.find(prevout.hash);
+        if (mi == inputs.end())
+            throw std::runtime_error("CTransaction::ConnectInputs() : prevout.hash not found");
+        return mi->second;
+    };
+
+    // Everything cheap first, so a transaction with a bad value or time costs no
+    // signature verification.
+    int64_t nValueIn = 0;
+    for (const CTxIn& txin : vin) {
+        const COutPoint& prevout = txin.prevout;
+        const std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
+        const CTxIndex& txindex = entry.first;
+        const CTransaction& txPrev = entry.second;
+
+        if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size())
+            return AddMisbehaviour(
+                100, error("ConnectInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
+                           ShortHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           txindex.vSpent.size(), ShortHash(prevout.hash).c_str(),
+                           txPrev.ToString().c_str()));
+
+        if ((txPrev.IsCoinbaseTx() || txPrev.IsCoinstakeTx()) && pindexBlock && nCoinbaseMaturity > 0) {
+            for (const CBlockIndex* pindex = pindexBlock;
+                 pindex && pindexBlock->nHeight - pindex->nHeight < nCoinbaseMaturity;
+                 pindex = pindex->pprev) {
+                if (pindex->nBlockPos == txindex.pos.nBlockPos && pindex->nFile == txindex.pos.nFile)
+                    return error("ConnectInputs() : tried to spend %s at depth %d",
+                                 txPrev.IsCoinbaseTx() ? "coinbase" : "coinstake",
+                                 pindexBlock->nHeight - pindex->nHeight);
+            }
+        }
+
+        if (txPrev.nTime > nTime)
+            return AddMisbehaviour(
+                100, error("ConnectInputs() : transaction timestamp earlier than input transaction"));
+
+        const int64_t nValue = txPrev.vout[prevout.n].nValue;
+        nValueIn += MoneyRange(nValue) ? nValue : 0;
+        if (!MoneyRange(nValue) || !MoneyRange(nValueIn))
+            return AddMisbehaviour(100, error("ConnectInputs() : txin values out of range"));
+    }
+
+    // Decided once per transaction; the walk behind it is cached across the block.
+    const bool fSkipSignatures = fBlock && CanSkipInputSignatures(pindexBlock);
+
+    for (unsigned int i = 0; i < vin.size(); i++) {
+        const COutPoint& prevout = vin[i].prevout;
+        std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
+        CTxIndex& txindex = entry.first;
+        const CTransaction& txPrev = entry.second;
+
+        if (!txindex.vSpent[prevout.n].IsNull()) {
+            if (fMiner) return false;
+            return error("ConnectInputs() : %s prev tx already used at %s", ShortHash(hash).c_str(),
+                         txindex.vSpent[prevout.n].ToString().c_str());
+        }
+
+        if (!fSkipSignatures && !VerifySignature(txPrev, *this, i, 0))
+            return AddMisbehaviour(
+                100, error("ConnectInputs() : %s VerifySignature failed", ShortHash(hash).c_str()));
+
+        txindex.vSpent[prevout.n] = posThisTx;
+        if (fBlock || fMiner) mapTestPool[prevout.hash] = txindex;
+    }
+
+    // The coinstake's reward is judged with the block, against its coin age.
+    if (IsCoinstakeTx()) return true;
+
+    const int64_t nValueOut = GetValueOut();
+    if (nValueIn < nValueOut)
+        return AddMisbehaviour(100, error("ConnectInputs() : %s value in < value out", ShortHash(hash).c_str()));
+
+    // Burned value leaves the money supply; it is neither paid out nor a fee.
+    const int64_t nTxFee = nValueIn - nValueOut - GetBurnedValue();
+    if (nTxFee < 0)
+        return AddMisbehaviour(100, error("ConnectInputs() : %s nTxFee < 0", ShortHash(hash).c_str()));
+
+    const int64_t nRequiredFee = GetMinFee();
+    if (nTxFee < nRequiredFee) {
+        if (!fBlock) return false;
+        return AddMisbehaviour(
+            100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s", ShortHash(hash).c_str(),
+                       FormatMoney(nRequiredFee).c_str(), FormatMoney(nTxFee).c_str()));
+    }
+
+    if (!MoneyRange(nTxFee)) return AddMisbehaviour(100, error("ConnectInputs() : nFees out of range"));
+    return true;
+}
+
+bool CTransaction::DisconnectInputs(CTxDB& txdb) const {
+    if (!IsCoinbaseTx()) {
+        for (const CTxIn& txin : vin) {
+            const COutPoint& prevout = txin.prevout;
+            CTxIndex txindex;
+            if (!txdb.ReadTxIndex(prevout.hash, txindex))
+                return error("DisconnectInputs() : ReadTxIndex failed");
+            if (prevout.n >= txindex.vSpent.size())
+                return error("DisconnectInputs() : prevout.n out of range");
+            txindex.vSpent[prevout.n].SetNull();
+            if (!txdb.UpdateTxIndex(prevout.hash, txindex))
+                return error("DisconnectInputs() : UpdateTxIndex failed");
+        }
+    }
+    // The record may already be gone when a duplicate of this transaction lay in a branch
+    // that was reorganised away, so the erase's own result does not matter.
+    txdb.EraseTxIndex(*this);
+    return true;
+}

@@ -1,0 +1,64 @@
+// The outputs a transaction spends: fetching them with their index records (from the
+// pending changes of a block or template, the index database with the block files, or the
+// memory pool), judging the spend in context (maturity, time, values, double spends,
+// signatures, fee) and undoing the spent marks. The operations are CTransaction members
+// declared in chain/transaction.h and defined in txinputs.cpp. Block connection and the
+// template hold cs_main around fetch and connect; the pool lookup takes the pool's own lock.
+// Failures log through error() and return false; GetOutputFor and the value sums throw
+// std::runtime_error on a missing entry or an amount outside the money range.
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "chain/block.h"
+#include "chain/checkpoints.h"
+#include "chain/transaction.h"
+#include "support/uint256.h"
+
+// For each distinct previous transaction of a transaction's inputs: its index record
+// (position and one spent marker per output) and the transaction itself.
+class FetchedInputs : public std::map<uint256, std::pair<CTxIndex, CTransaction>> {
+public:
+    typedef std::map<uint256, std::pair<CTxIndex, CTransaction>> base_type;
+    using base_type::base_type;
+};
+
+// Index records changed by transactions connected earlier in the same block or template
+// and not yet written to the index database.
+class PendingIndexMap : public std::map<uint256, CTxIndex> {
+public:
+    typedef std::map<uint256, CTxIndex> base_type;
+    using base_type::base_type;
+};
+
+// The position (1, 1, 1) marks a transaction that lives in the memory pool or in a block
+// template rather than in a block file.
+inline CDiskTxPos PoolTxPos() { return CDiskTxPos(1, 1, 1); }
+inline bool IsPoolTxPos(const CDiskTxPos& pos) { return pos == PoolTxPos(); }
+
+// How FetchInputs reaches the memory pool without this unit depending on it: the pool
+// registers a function that copies a pooled transaction into txRet under the pool's own
+// lock and tells whether it was there. Without a registered function nothing is found.
+// Register at start-up, before other threads fetch inputs.
+typedef bool (*PoolTxLookup)(const uint256& hash, CTransaction& txRet);
+void SetPoolTxLookup(PoolTxLookup lookup);
+
+// ---- Signature checks below the hardened checkpoints ----
+//
+// A block whose content is fixed by a hardened checkpoint (it is a predecessor of a
+// checkpoint block that is already in the block index) cannot carry a forged spend, so
+// while the chain is still below the last checkpoint its input signatures need not be
+// verified. Any other block, a side branch between checkpoints included, is verified.
+
+// True when pindex lies strictly below the nearest checkpoint of `checkpoints` above its
+// height, that checkpoint's block is in mapIndex, and pindex is among its predecessors.
+// Caller holds cs_main. Walks are cached per checkpoint, so a run of blocks costs one walk.
+bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoints& checkpoints,
+                      const std::map<uint256, CBlockIndex*>& mapIndex);
+// ConnectInputs with the block flag may skip signatures for pindexBlock: nBestHeight is
+// below the checkpoint estimate and pindexBlock is on the hardened path of the active
+// table in mapBlockIndex. Never true on the test network, whose only checkpoint is genesis.
+bool CanSkipInputSignatures(const CBlockIndex* pindexBlock);
+// Forgets the cached walks; for code that frees block index entries (tests only do).
+void ResetHardenedPathCache();

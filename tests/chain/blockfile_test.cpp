@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "chain/block.h"
+#include "chain/blockfile.h"
+#include "chain/chainstate.h"
+#include "chain/genesis.h"
+#include "chain/status.h"
+#include "chain/transaction.h"
+#include "crypto/script.h"
+#include "support/globals.h"
+#include "support/options.h"
+#include "support/serialize.h"
+#include "support/ui_interface.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// A data directory of its own for one test; restores -datadir and the block-file counter.
+class BlockFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDataDir = mapArgs["-datadir"];
+        savedCurrentBlockFile = nCurrentBlockFile;
+        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-blockfile-%%%%-%%%%");
+        fs::create_directories(dir);
+        mapArgs["-datadir"] = dir.string();
+        ClearDatadirCache();
+        nCurrentBlockFile = 1;
+    }
+    void TearDown() override {
+        mapArgs["-datadir"] = savedDataDir;
+        ClearDatadirCache();
+        nCurrentBlockFile = savedCurrentBlockFile;
+        boost::system::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    // Extends (sparsely) or creates block file nFile to nLength bytes.
+    static void MakeSparseFile(unsigned int nFile, uint64_t nLength) {
+        fs::path path = BlockFilePath(nFile);
+        FILE* f = fopen(path.string().c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        fclose(f);
+        ASSERT_EQ(truncate(path.string().c_str(), (off_t)nLength), 0);
+    }
+
+    static std::vector<unsigned char> FileBytes(unsigned int nFile) {
+        std::vector<unsigned char> bytes;
+        FILE* f = fopen(BlockFilePath(nFile).string().c_str(), "rb");
+        if (!f) return bytes;
+        int c;
+        while ((c = fgetc(f)) != EOF) bytes.push_back((unsigned char)c);
+        fclose(f);
+        return bytes;
+    }
+
+    fs::path dir;
+    std::string savedDataDir;
+    unsigned int savedCurrentBlockFile = 1;
+};
+
+// A proof-of-stake block: no proof-of-work test applies when it is read back.
+CBlock StakeBlock(uint32_t nSeed) {
+    CBlock block;
+    block.nTime = 1545760000 + nSeed;
+    block.nBits = 0x1d00ffff;
+    block.nNonce = nSeed;
+
+    CTransaction coinbase;
+    coinbase.nTime = block.nTime;
+    coinbase.vin.resize(1);
+    coinbase.vin[0].scriptSig = CScript() << OP_TRUE;
+    coinbase.vout.push_back(CTxOut(0, CScript()));
+
+    CTransaction coinstake;
+    coinstake.nTime = block.nTime;
+    coinstake.vin.push_back(CTxIn(uint256(1000 + nSeed), 0));
+    coinstake.vout.push_back(CTxOut(0, CScript()));
+    coinstake.vout.push_back(CTxOut(5000000 + nSeed, CScript() << OP_TRUE));
+
+    block.vtx = {coinbase, coinstake};
+    block.vchBlockSig = {0x30, 0x01, (unsigned char)nSeed};
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    return block;
+}
+
+void ExpectSameBlock(const CBlock& a, const CBlock& b) {
+    EXPECT_EQ(a.GetHash(), b.GetHash());
+    EXPECT_EQ(a.vtx, b.vtx);
+    EXPECT_EQ(a.vchBlockSig, b.vchBlockSig);
+}
+
+TEST_F(BlockFileTest, InvalidFileNumbersOpenNothing) {
+    for (unsigned int nFile : {0u, 0xFFFFFFFFu}) {
+        // "ab" would create the file if the path were ever built and opened.
+        EXPECT_EQ(OpenBlockFile(nFile, 0, "ab"), nullptr) << nFile;
+        EXPECT_EQ(OpenBlockFile(nFile, 8, "rb"), nullptr) << nFile;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+    EXPECT_EQ(OpenBlockFile(1, 0, "rb"), nullptr) << "missing file";
+}
+
+TEST_F(BlockFileTest, OnlyReadModesSeekToThePosition) {
+    MakeSparseFile(1, 10);
+    struct SeekCase { unsigned int nPos; const char* mode; bool fSeeks; };
+    const SeekCase cases[] = {
+        {0, "rb", false}, {5, "rb", true}, {5, "r+b", true},
+        {5, "ab", false}, {5, "a+b", false}, {5, "wb", false}, {5, "w+b", false},
+    };
+    for (const auto& c : cases) {
+        if (!strchr(c.mode, 'w')) MakeSparseFile(1, 10);
+        FILE* f = OpenBlockFile(1, c.nPos, c.mode);
+        ASSERT_NE(f, nullptr) << c.mode;
+        long nPos = ftell(f);
+        if (c.fSeeks)
+            EXPECT_EQ(nPos, (long)c.nPos) << c.mode;
+        else
+            EXPECT_NE(nPos, 5) << c.mode << " must not seek";
+        fclose(f);
+    }
+}
+
+TEST_F(BlockFileTest, RecordsAreMagicSizeAndBlock) {
+    CBlock first = CreateGenesisBlock(false);
+    CBlock second = StakeBlock(1);
+
+    unsigned int nFile1 = 0, nPos1 = 0, nFile2 = 0, nPos2 = 0;
+    ASSERT_TRUE(first.WriteToDisk(nFile1, nPos1));
+    ASSERT_TRUE(second.WriteToDisk(nFile2, nPos2));
+    EXPECT_EQ(nFile1, 1u);
+    EXPECT_EQ(nFile2, 1u);
+
+    const unsigned int nSize1 = ::GetSerializeSize(first, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    const unsigned int nSize2 = ::GetSerializeSize(second, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    EXPECT_EQ(nPos1, 8u) << "first block of an empty file";
+    EXPECT_EQ(nPos2, 8 + nSize1 + 8);
+
+    std::vector<unsigned char> bytes = FileBytes(1);
+    ASSERT_EQ(bytes.size(), 8 + nSize1 + 8 + nSize2);
+    for (unsigned int nRecord : {0u, 8 + nSize1}) {
+        EXPECT_TRUE(std::equal(pchMessageStart, pchMessageStart + 4, bytes.begin() + nRecord));
+        unsigned int nSize = bytes[nRecord + 4] | (bytes[nRecord + 5] << 8) | (bytes[nRecord + 6] << 16) |
+                             ((unsigned int)bytes[nRecord + 7] << 24);
+        EXPECT_EQ(nSize, nRecord == 0 ? nSize1 : nSize2);
+    }
+
+    CBlock readFirst, readSecond;
+    ASSERT_TRUE(readFirst.ReadFromDisk(nFile1, nPos1));
+    ASSERT_TRUE(readSecond.ReadFromDisk(nFile2, nPos2));
+    ExpectSameBlock(readFirst, first);
+    ExpectSameBlock(readSecond, second);
+}
+
+TEST_F(BlockFileTest, HeaderOnlyReadSkipsTransactionsAndProofOfWork) {
+    // A work block whose hash misses its target (all but certainly for a 2^-24 chance).
+    CBlock bad = CreateGenesisBlock(false);
+    bad.nNonce += 1;
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(bad.WriteToDisk(nFile, nPos));
+
+    CBlock full;
+    EXPECT_FALSE(full.ReadFromDisk(nFile, nPos, true)) << "errors in block header";
+
+    CBlock header = StakeBlock(9);  // earlier contents must not survive the read
+    ASSERT_TRUE(header.ReadFromDisk(nFile, nPos, false));
+    EXPECT_EQ(header.GetHash(), bad.GetHash());
+    EXPECT_TRUE(header.vtx.empty());
+    EXPECT_TRUE(header.vchBlockSig.empty());
+}
+
+TEST_F(BlockFileTest, IndexEntryReads) {
+    CBlock block = StakeBlock(2);
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+    const uint256 hash = block.GetHash();
+    const uint256 hashPrev(77);
+
+    CBlockIndex prev;
+    prev.phashBlock = &hashPrev;
+    CBlockIndex entry(nFile, nPos, block);
+    entry.phashBlock = &hash;
+    entry.pprev = &prev;
+
+    CBlock full;
+    ASSERT_TRUE(full.ReadFromDisk(&entry));
+    ExpectSameBlock(full, block);
+
+    // Without transactions the header comes from the entry, not the file: point the entry
+    // at a file that does not exist.
+    CBlockIndex detached = entry;
+    detached.nFile = 4242;
+    CBlock header = StakeBlock(5);
+    header.nMisbehaviour = 7;
+    ASSERT_TRUE(header.ReadFromDisk(&detached, false));
+    EXPECT_EQ(header.hashPrevBlock, hashPrev);
+    EXPECT_EQ(header.hashMerkleRoot, block.hashMerkleRoot);
+    EXPECT_EQ(header.nTime, block.nTime);
+    EXPECT_EQ(header.nBits, block.nBits);
+    EXPECT_EQ(header.nNonce, block.nNonce);
+    EXPECT_TRUE(header.vtx.empty());
+    EXPECT_TRUE(header.vMerkleTree.empty());
+    EXPECT_EQ(header.nMisbehaviour, 0);
+    EXPECT_FALSE(full.ReadFromDisk(&detached, true));
+
+    detached.pprev = nullptr;
+    ASSERT_TRUE(header.ReadFromDisk(&detached, false));
+    EXPECT_EQ(header.hashPrevBlock, uint256(0));
+
+    // The stored block must be the entry's block.
+    const uint256 otherHash(12345);
+    CBlockIndex mismatched = entry;
+    mismatched.phashBlock = &otherHash;
+    EXPECT_FALSE(full.ReadFromDisk(&mismatched, true));
+}
+
+TEST_F(BlockFileTest, UnreadablePlacesFailAndLeaveTheBlockNull) {
+    CBlock block = StakeBlock(3);
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+    const unsigned int nSize = ::GetSerializeSize(block, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+
+    struct PlaceCase { unsigned int nFile; unsigned int nPos; const char* what; };
+    const PlaceCase cases[] = {
+        {2, 8, "missing file"},
+        {0, 8, "invalid file number"},
+        {1, 8 + nSize, "end of file"},
+        {1, 8 + nSize - 3, "truncated block"},
+    };
+    for (const auto& c : cases) {
+        CBlock read = StakeBlock(4);
+        EXPECT_FALSE(read.ReadFromDisk(c.nFile, c.nPos)) << c.what;
+        EXPECT_TRUE(read.vtx.empty()) << c.what;
+    }
+}
+
+TEST_F(BlockFileTest, TransactionsReadFromTheirPositions) {
+    CBlock block = StakeBlock(6);
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+
+    unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+    for (const CTransaction& expected : block.vtx) {
+        CTransaction tx;
+        // nBlockPos plays no part in the read.
+        ASSERT_TRUE(tx.ReadFromDisk(CDiskTxPos(nFile, 999999, nTxPos)));
+        EXPECT_EQ(tx, expected);
+        nTxPos += ::GetSerializeSize(expected, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    }
+
+    CTransaction tx;
+    EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos(7, nPos, nPos))) << "missing file";
+    EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos(nFile, nPos, nTxPos + 100))) << "past the end";
+    EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos())) << "null position";
+}
+
+TEST_F(BlockFileTest, FileCapMovesAppendsToTheNextFile) {
+    struct CapCase { uint64_t nLength; unsigned int nExpectedFile; };
+    const CapCase cases[] = {
+        {MAX_BLOCKFILE_SIZE - 1, 1},  // one byte below the cap: still appended here
+        {MAX_BLOCKFILE_SIZE, 2},      // exactly at the cap: full
+    };
+    for (const auto& c : cases) {
+        for (unsigned int n = 1; n <= 2; n++) fs::remove(BlockFilePath(n));
+        nCurrentBlockFile = 1;
+        MakeSparseFile(1, c.nLength);
+
+        CBlock block = StakeBlock(7);
+        unsigned int nFile = 0, nPos = 0;
+        ASSERT_TRUE(block.WriteToDisk(nFile, nPos)) << c.nLength;
+        EXPECT_EQ(nFile, c.nExpectedFile) << c.nLength;
+        EXPECT_EQ(nCurrentBlockFile, c.nExpectedFile) << c.nLength;
+        EXPECT_EQ(nPos, c.nExpectedFile == 1 ? c.nLength + 8 : 8u) << c.nLength;
+
+        CBlock read;
+        ASSERT_TRUE(read.ReadFromDisk(nFile, nPos)) << c.nLength;
+        ExpectSameBlock(read, block);
+    }
+}
+
+TEST_F(BlockFileTest, FirstAppendWalksPastFullFiles) {
+    for (unsigned int n = 1; n <= 3; n++) MakeSparseFile(n, MAX_BLOCKFILE_SIZE + n);
+
+    unsigned int nFile = 0;
+    FILE* f = AppendBlockFile(nFile);
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(nFile, 4u);
+    EXPECT_EQ(nCurrentBlockFile, 4u);
+    EXPECT_FALSE(fs::exists(BlockFilePath(5)));
+
+    // The counter only moves forward: later appends start at file 4.
+    CBlock block = StakeBlock(8);
+    unsigned int nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+    EXPECT_EQ(nFile, 4u);
+    EXPECT_EQ(nPos, 8u);
+}
+
+// Records what the low-space path raises, and restores what it changes.
+class DiskSpaceTest : public BlockFileTest {
+protected:
+    static uint64_t nFakeFree;
+    static uint64_t FakeProbe(const fs::path&) { return nFakeFree; }
+
+    void SetUp() override {
+        BlockFileTest::SetUp();
+        savedWarning = GetMiscWarning();
+        SetDiskSpaceProbe(FakeProbe);
+        boxConnection = uiInterface.ThreadSafeMessageBox.connect(
+            [this](const std::string& message, const std::string& caption, int style) {
+                boxes.push_back({message, caption, style});
+            });
+        shutdownConnection = uiInterface.QueueShutdown.connect([this]() { nShutdownRequests++; });
+    }
+    void TearDown() override {
+        boxConnection.disconnect();
+        shutdownConnection.disconnect();
+        SetDiskSpaceProbe(nullptr);
+        fShutdown = false;
+        SetMiscWarning(savedWarning);
+        BlockFileTest::TearDown();
+    }
+
+    struct Box { std::string message, caption; int style; };
+    std::vector<Box> boxes;
+    int nShutdownRequests = 0;
+    std::string savedWarning;
+    boost::signals2::connection boxConnection, shutdownConnection;
+};
+uint64_t DiskSpaceTest::nFakeFree = 0;
+
+TEST_F(DiskSpaceTest, EnoughSpaceIsFiftyMebibytesPlusTheRequest) {
+    const uint64_t nRequest = 123456;
+    nFakeFree = nMinDiskSpace + nRequest;
+    EXPECT_TRUE(CheckDiskSpace(nRequest));
+    nFakeFree = nMinDiskSpace;
+    EXPECT_TRUE(CheckDiskSpace());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(nShutdownRequests, 0);
+    EXPECT_FALSE(fShutdown);
+}
+
+TEST_F(DiskSpaceTest, LowSpaceWarnsWithoutWaitingAndShutsDown) {
+    const uint64_t nRequest = 123456;
+    nFakeFree = nMinDiskSpace + nRequest - 1;
+    EXPECT_FALSE(CheckDiskSpace(nRequest));
+
+    EXPECT_TRUE(fShutdown);
+    EXPECT_EQ(nShutdownRequests, 1);
+    EXPECT_EQ(GetMiscWarning(), "Warning: Disk space is low!");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].message, "Warning: Disk space is low!");
+    EXPECT_EQ(boxes[0].caption, "mosVantrel");
+    // The caller may hold cs_main: the box must not block the raising thread.
+    EXPECT_EQ(boxes[0].style & STYLE_MODAL, 0);
+    EXPECT_EQ(boxes[0].style, STYLE_OK | STYLE_ICON_EXCLAMATION);
+}
+
+TEST_F(DiskSpaceTest, RealVolumeHasRoomForATest) {
+    SetDiskSpaceProbe(nullptr);
+    EXPECT_TRUE(CheckDiskSpace(0));
+}
+
+}  // namespace

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <leveldb/db.h>
+
+#include "chain/block.h"
+#include "chain/blockfile.h"
+#include "chain/chainstate.h"
+#include "chain/transaction.h"
+#include "chain/txdb.h"
+#include "crypto/script.h"
+#include "support/bignum.h"
+#include "support/options.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// Opens the basic operations to the tests.
+class TxDBProbe : public CTxDB {
+public:
+    using CTxDB::CTxDB;
+    using CTxDB::Erase;
+    using CTxDB::Exists;
+    using CTxDB::Read;
+    using CTxDB::SerializeKey;
+    using CTxDB::Write;
+};
+
+// Each test gets a data directory of its own and leaves the shared handle closed.
+class TxDBTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CloseIndexDatabase();
+        savedDataDir = mapArgs["-datadir"];
+        savedCurrentBlockFile = nCurrentBlockFile;
+        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-txdb-%%%%-%%%%");
+        fs::create_directories(dir);
+        mapArgs["-datadir"] = dir.string();
+        ClearDatadirCache();
+        nCurrentBlockFile = 1;
+    }
+    void TearDown() override {
+        CloseIndexDatabase();
+        mapArgs["-datadir"] = savedDataDir;
+        ClearDatadirCache();
+        nCurrentBlockFile = savedCurrentBlockFile;
+        boost::system::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    fs::path IndexDir() const { return dir / "txleveldb"; }
+
+    // Writes records straight into a closed index, as an older client would have left it.
+    void WriteRawRecords(const std::optional<int>& version, bool fMarker) {
+        CloseIndexDatabase();
+        leveldb::Options options;
+        options.create_if_missing = true;
+        fs::create_directories(IndexDir());
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(options, IndexDir().string(), &db).ok());
+        std::unique_ptr<leveldb::DB> owner(db);
+        if (version) {
+            CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            ss << *version;
+            ASSERT_TRUE(db->Put(leveldb::WriteOptions(), TxDBProbe::SerializeKey(std::string("version")), ss.str()).ok());
+        }
+        if (fMarker) {
+            CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            ss << uint256(99);
+            ASSERT_TRUE(db->Put(leveldb::WriteOptions(), TxDBProbe::SerializeKey(std::string("hashBestChain")), ss.str()).ok());
+        }
+    }
+
+    // One record of a closed index, read without any of the index code.
+    std::optional<std::string> RawRead(const std::string& name) {
+        leveldb::DB* db = nullptr;
+        if (!leveldb::DB::Open(leveldb::Options(), IndexDir().string(), &db).ok()) return std::nullopt;
+        std::unique_ptr<leveldb::DB> owner(db);
+        std::string value;
+        if (!db->Get(leveldb::ReadOptions(), TxDBProbe::SerializeKey(name), &value).ok()) return std::nullopt;
+        return value;
+    }
+
+    static void TouchBlockFile(unsigned int nFile) {
+        FILE* f = fopen(BlockFilePath(nFile).string().c_str(), "ab");
+        ASSERT_NE(f, nullptr);
+        fputc('x', f);
+        fclose(f);
+    }
+
+    fs::path dir;
+    std::string savedDataDir;
+    unsigned int savedCurrentBlockFile = 1;
+};
+
+TEST_F(TxDBTest, MissingIndexOpensOnlyWithCreate) {
+    try {
+        CTxDB db("r");
+        FAIL() << "opened a missing index without 'c'";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("init_blockindex(): error opening database environment ", 0), 0u)
+            << e.what();
+    }
+    {
+        CTxDB db("cr+");
+        EXPECT_TRUE(fs::is_directory(IndexDir()));
+    }
+    CloseIndexDatabase();
+    CTxDB reopened("r");
+    EXPECT_EQ(reopened.IndexVersion(), DATABASE_VERSION);
+}
+
+TEST_F(TxDBTest, VersionRecordDecidesOverTheIndex) {
+    struct VersionCase {
+        const char* what;
+        std::optional<int> stored;
+        const char* mode;
+        bool fThrows;
+        bool fWiped;
+        std::optional<int> versionAfter;  // the stored record after the open
+    };
+    const VersionCase cases[] = {
+        {"no record, read-only", std::nullopt, "r", false, false, std::nullopt},
+        {"no record, read-write", std::nullopt, "r+", false, false, std::nullopt},
+        {"no record, create", std::nullopt, "cr+", false, false, 70509},
+        {"current", 70509, "r", false, false, 70509},
+        {"newer is kept", 70510, "cr+", false, false, 70510},
+        {"old, create", 70508, "cr+", false, true, 70509},
+        {"old, create read-only", 70508, "cr", false, true, 70509},
+        {"old, read-only diagnostic", 70508, "r", true, false, 70508},
+        {"old, read-write without create", 70508, "r+", true, false, 70508},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseIndexDatabase();
+        fs::remove_all(IndexDir());
+        WriteRawRecords(c.stored, true);
+        for (unsigned int n : {1u, 2u, 4u}) TouchBlockFile(n);  // a gap at 3
+
+        bool fThrew = false;
+        try {
+            TxDBProbe db(c.mode);
+            if (c.stored) {
+                EXPECT_EQ(db.IndexVersion(), *c.stored);
+            }
+        } catch (const std::runtime_error&) {
+            fThrew = true;
+        }
+        EXPECT_EQ(fThrew, c.fThrows);
+
+        // A failed open leaves no handle behind, so the directory can be opened directly.
+        CloseIndexDatabase();
+        EXPECT_EQ(RawRead("hashBestChain").has_value(), !c.fWiped);
+        std::optional<std::string> version = RawRead("version");
+        ASSERT_EQ(version.has_value(), c.versionAfter.has_value());
+        if (c.versionAfter) {
+            CDataStream ss(version->data(), version->data() + version->size(), SERIAL_DISK,
+                           SERIAL_DEFAULT_VERSION);
+            int nVersion = 0;
+            ss >> nVersion;
+            EXPECT_EQ(nVersion, *c.versionAfter);
+        }
+
+        EXPECT_EQ(fs::exists(BlockFilePath(1)), !c.fWiped);
+        EXPECT_EQ(fs::exists(BlockFilePath(2)), !c.fWiped);
+        EXPECT_TRUE(fs::exists(BlockFilePath(4))) << "files past the first gap stay";
+        CloseIndexDatabase();
+    }
+}
+
+TEST_F(TxDBTest, LaterObjectsShareTheHandleAndObeyTheirMode) {
+    TxDBProbe first("cr+");
+    ASSERT_TRUE(first.Write(std::string("hashBestChain"), uint256(5)));
+
+    TxDBProbe reader("r");
+    uint256 value;
+    ASSERT_TRUE(reader.Read(std::string("hashBestChain"), value));
+    EXPECT_EQ(value, uint256(5));
+    EXPECT_EQ(reader.IndexVersion(), 0) << "only the opening object reads the version";
+    EXPECT_FALSE(reader.Write(std::string("hashBestChain"), uint256(6)));
+    EXPECT_FALSE(reader.Erase(std::string("hashBestChain")));
+    ASSERT_TRUE(reader.Read(std::string("hashBestChain"), value));
+    EXPECT_EQ(value, uint256(5));
+
+    EXPECT_TRUE(first.Erase(std::string("no such key"))) << "erasing a missing key succeeds";
+}
+
+// Operations applied in order inside one open batch on a key stored as 5.
+struct BatchCase {
+    const char* what;
+    std::vector<std::optional<int>> ops;  // a value is a write, nullopt an erase
+    std::optional<int> expected;          // what the batch's own reader sees
+};
+const BatchCase kBatchCases[] = {
+    {"write", {1}, 1},
+    {"erase hides the stored value", {std::nullopt}, std::nullopt},
+    {"erase then write", {std::nullopt, 2}, 2},
+    {"write then erase", {3, std::nullopt}, std::nullopt},
+    {"put, delete, put", {1, std::nullopt, 4}, 4},
+    {"last write wins", {1, 2, 3}, 3},
+};
+
+TEST_F(TxDBTest, BatchReadsSeeTheirOwnWritesLastWins) {
+    const std::string key = "hashSyncCheckpoint";
+    TxDBProbe other("cr+");
+    for (const auto& c : kBatchCases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(other.Write(key, 5));
+
+        TxDBProbe db("r+");
+        ASSERT_TRUE(db.TxnBegin());
+        for (const auto& op : c.ops) {
+            if (op)
+                ASSERT_TRUE(db.Write(key, *op));
+            else
+                ASSERT_TRUE(db.Erase(key));
+        }
+        int value = 0;
+        EXPECT_EQ(db.Read(key, value), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(value, *c.expected);
+        }
+        EXPECT_EQ(db.Exists(key), c.expected.has_value());
+
+        // Nobody else sees the batch before it is committed.
+        ASSERT_TRUE(other.Read(key, value));
+        EXPECT_EQ(value, 5);
+
+        ASSERT_TRUE(db.TxnCommit());
+        EXPECT_EQ(other.Read(key, value), c.expected.has_value());
+        if (c.expected) {
+            EXPECT_EQ(value, *c.expected);
+        }
+    }
+}
+
+TEST_F(TxDBTest, KeysOnlyInTheBatchExist) {
+    TxDBProbe db("cr+");
+    ASSERT_TRUE(db.TxnBegin());
+    EXPECT_FALSE(db.Exists(std::string("hashBestChain")));
+    ASSERT_TRUE(db.Write(std::string("hashBestChain"), uint256(1)));
+    EXPECT_TRUE(db.Exists(std::string("hashBestChain")));
+    db.TxnDiscard();
+    EXPECT_FALSE(db.Exists(std::string("hashBestChain")));
+}
+
+TEST_F(TxDBTest, UncommittedBatchNeverReachesTheDatabase) {
+    {
+        TxDBProbe db("cr+");
+        ASSERT_TRUE(db.Write(std::string("hashBestChain"), uint256(1)));
+        ASSERT_TRUE(db.TxnBegin());
+        ASSERT_TRUE(db.Write(std::string("hashBestChain"), uint256(2)));
+        ASSERT_TRUE(db.Write(std::string("hashSyncCheckpoint"), uint256(3)));
+        ASSERT_TRUE(db.Erase(std::string("version")));
+    }
+    TxDBProbe db("r");
+    uint256 hash;
+    ASSERT_TRUE(db.Read(std::string("hashBestChain"), hash));
+    EXPECT_EQ(hash, uint256(1));
+    EXPECT_FALSE(db.Read(std::string("hashSyncCheckpoint"), hash));
+    EXPECT_TRUE(db.Exists(std::string("version")));
+
+    // An explicit discard is the same, and the object can open a new batch afterwards.
+    TxDBProbe writer("r+");
+    ASSERT_TRUE(writer.TxnBegin());
+    ASSERT_TRUE(writer.Write(std::string("hashBestChain"), uint256(2)));
+    writer.TxnDiscard();
+    ASSERT_TRUE(writer.TxnBegin());
+    ASSERT_TRUE(writer.TxnCommit());
+    ASSERT_TRUE(db.Read(std::string("hashBestChain"), hash));
+    EXPECT_EQ(hash, uint256(1));
+}
+
+TEST_F(TxDBTest, UndecodableValueReadsAsAbsent) {
+    TxDBProbe db("cr+");
+    ASSERT_TRUE(db.Write(std::string("hashBestChain"), 7));  // 4 bytes where 32 are expected
+    uint256 hash;
+    EXPECT_FALSE(db.Read(std::string("hashBestChain"), hash));
+    EXPECT_TRUE(db.Exists(std::string("hashBestChain")));
+}
+
+// The overlay must answer exactly what a replay of the whole batch answers.
+TEST(OverlayBatch, AgreesWithAFullReplay) {
+    std::mt19937 rng(20261226);
+    OverlayBatch batch;
+    const int nKeys = 12;
+    for (int i = 0; i < 2000; i++) {
+        std::string key(1, (char)(rng() % nKeys));
+        key += std::string(rng() % 3, 'k');  // keys that share prefixes with others
+        if (rng() % 3 == 0)
+            batch.Delete(key);
+        else
+            batch.Put(key, std::to_string(i));
+
+        std::string probe(1, (char)(rng() % nKeys));
+        probe += std::string(rng() % 3, 'k');
+        std::string overlayValue, replayValue;
+        bool fOverlayDeleted = false, fReplayDeleted = false;
+        bool fOverlayFound = batch.Lookup(probe, &overlayValue, &fOverlayDeleted);
+
+        CBatchScanner scanner;
+        scanner.needle = probe;
+        scanner.deleted = &fReplayDeleted;
+        scanner.foundValue = &replayValue;
+        ASSERT_TRUE(batch.Batch().Iterate(&scanner).ok());
+
+        ASSERT_EQ(fOverlayFound, scanner.foundEntry) << i;
+        if (!fOverlayFound) continue;
+        ASSERT_EQ(fOverlayDeleted, fReplayDeleted) << i;
+        if (!fOverlayDeleted) {
+            ASSERT_EQ(overlayValue, replayValue) << i;
+        }
+    }
+}
+
+CTransaction SampleTx(uint32_t n, unsigned int nOutputs) {
+    CTransaction tx;
+    tx.nTime = 1545760000 + n;
+    tx.vin.push_back(CTxIn(uint256(500 + n), n));
+    for (unsigned int i = 0; i < nOutputs; i++) tx.vout.push_back(CTxOut(1000 * (i + 1), CScript() << OP_TRUE));
+    return tx;
+}
+
+TEST_F(TxDBTest, TypedRecordsRoundTrip) {
+    CTxDB db("cr+");
+
+    CTransaction tx = SampleTx(1, 3);
+    const CDiskTxPos pos(1, 8, 89);
+    ASSERT_TRUE(db.AddTxIndex(tx, pos, 0));
+    EXPECT_TRUE(db.ContainsTx(tx.GetHash()));
+    CTxIndex txindex;
+    ASSERT_TRUE(db.ReadTxIndex(tx.GetHash(), txindex));
+    EXPECT_EQ(txindex.pos, pos);
+    ASSERT_EQ(txindex.vSpent.size(), 3u);
+    for (const CDiskTxPos& spent : txindex.vSpent) EXPECT_TRUE(spent.IsNull());
+
+    txindex.vSpent[1] = CDiskTxPos(2, 100, 180);
+    ASSERT_TRUE(db.UpdateTxIndex(tx.GetHash(), txindex));
+    CTxIndex reread;
+    ASSERT_TRUE(db.ReadTxIndex(tx.GetHash(), reread));
+    EXPECT_EQ(reread, txindex);
+
+    ASSERT_TRUE(db.EraseTxIndex(tx));
+    EXPECT_FALSE(db.ContainsTx(tx.GetHash()));
+    EXPECT_FALSE(db.ReadTxIndex(tx.GetHash(), reread));
+    EXPECT_TRUE(reread.IsNull()) << "a failed read leaves a null record";
+
+    uint256 hash;
+    EXPECT_FALSE(db.ReadHashBestChain(hash));
+    ASSERT_TRUE(db.WriteHashBestChain(uint256(11)));
+    ASSERT_TRUE(db.ReadHashBestChain(hash));
+    EXPECT_EQ(hash, uint256(11));
+    ASSERT_TRUE(db.WriteSyncCheckpoint(uint256(12)));
+    ASSERT_TRUE(db.ReadSyncCheckpoint(hash));
+    EXPECT_EQ(hash, uint256(12));
+
+    CBigNum trust;
+    ASSERT_TRUE(db.WriteBestInvalidTrust(CBigNum(1) << 200));
+    ASSERT_TRUE(db.ReadBestInvalidTrust(trust));
+    EXPECT_EQ(trust, CBigNum(1) << 200);
+
+    const std::string pubKey(130, 'a');
+    std::string readKey;
+    ASSERT_TRUE(db.WriteCheckpointPubKey(pubKey));
+    ASSERT_TRUE(db.ReadCheckpointPubKey(readKey));
+    EXPECT_EQ(readKey, pubKey);
+}
+
+TEST_F(TxDBTest, BlockIndexRecordCarriesItsHashUnderItsKey) {
+    CDiskBlockIndex record;
+    record.nVersion = 1;
+    record.hashPrev = uint256(3);
+    record.hashMerkleRoot = uint256(4);
+    record.nTime = 1545760000;
+    record.nBits = 0x1d00ffff;
+    record.nNonce = 42;
+    record.nHeight = 1;
+    const uint256 hash = record.GetBlockHash();
+    {
+        CTxDB db("cr+");
+        ASSERT_TRUE(db.WriteBlockIndex(record));
+    }
+    TxDBProbe db("r");
+    CDiskBlockIndex stored;
+    ASSERT_TRUE(db.Read(std::make_pair(std::string("blockindex"), hash), stored));
+    EXPECT_EQ(stored.CachedBlockHash(), hash);
+    EXPECT_EQ(stored.hashPrev, record.hashPrev);
+    EXPECT_EQ(stored.nNonce, record.nNonce);
+}
+
+TEST_F(TxDBTest, RecordFamiliesLieInKeyOrder) {
+    {
+        CTxDB db("cr+");
+        CDiskBlockIndex record;
+        record.nBits = 0x1d00ffff;
+        ASSERT_TRUE(db.AddTxIndex(SampleTx(2, 1), CDiskTxPos(1, 8, 89), 0));
+        ASSERT_TRUE(db.WriteBlockIndex(record));
+        ASSERT_TRUE(db.WriteHashBestChain(uint256(1)));
+        ASSERT_TRUE(db.WriteBestInvalidTrust(CBigNum(1)));
+        ASSERT_TRUE(db.WriteSyncCheckpoint(uint256(1)));
+        ASSERT_TRUE(db.WriteCheckpointPubKey("04"));
+    }
+    CTxDB db("r");
+    std::unique_ptr<leveldb::Iterator> it(db.NewIterator());
+    std::vector<std::string> names;
+    for (it->SeekToFirst(); it->Valid(); it->Next()) {
+        CDataStream ssKey(it->key().data(), it->key().data() + it->key().size(), SERIAL_DISK,
+                          SERIAL_DEFAULT_VERSION);
+        std::string name;
+        ssKey >> name;
+        names.push_back(name);
+    }
+    const std::vector<std::string> expected = {"tx",           "version",            "blockindex",
+                                               "hashBestChain", "bnBestInvalidTrust", "hashSyncCheckpoint",
+                                               "strCheckpointPubKey"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(TxDBTest, DiskTransactionsComeFromTheBlockFiles) {
+    CBlock block;
+    block.nBits = 0x1d00ffff;
+    CTransaction coinbase;
+    coinbase.vin.resize(1);
+    coinbase.vout.push_back(CTxOut(0, CScript()));
+    CTransaction coinstake = SampleTx(3, 2);
+    coinstake.vout[0] = CTxOut(0, CScript());
+    block.vtx = {coinbase, coinstake};
+    block.hashMerkleRoot = block.BuildMerkleTree();
+
+    unsigned int nFile = 0, nBlockPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nBlockPos));
+    const unsigned int nTxPos = nBlockPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(2) +
+                                ::GetSerializeSize(coinbase, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+
+    CTxDB db("cr+");
+    ASSERT_TRUE(db.AddTxIndex(coinstake, CDiskTxPos(nFile, nBlockPos, nTxPos), 0));
+
+    CTransaction tx;
+    CTxIndex txindex;
+    ASSERT_TRUE(db.ReadDiskTx(coinstake.GetHash(), tx, txindex));
+    EXPECT_EQ(tx, coinstake);
+    EXPECT_EQ(txindex.pos.nTxPos, nTxPos);
+    // The outpoint's output number is not looked at.
+    ASSERT_TRUE(db.ReadDiskTx(COutPoint(coinstake.GetHash(), 77), tx));
+    EXPECT_EQ(tx, coinstake);
+
+    EXPECT_FALSE(db.ReadDiskTx(uint256(404), tx)) << "no index record";
+    EXPECT_TRUE(tx.IsNull());
+    ASSERT_TRUE(db.UpdateTxIndex(uint256(405), CTxIndex(CDiskTxPos(9, 8, 89), 1)));
+    EXPECT_FALSE(db.ReadDiskTx(uint256(405), tx)) << "record points at a missing file";
+}
+
+struct CacheCase { const char* value; size_t nMiB; };
+const CacheCase kCacheCases[] = {
+    {nullptr, 25}, {"100", 100}, {"2048", 2048}, {"4096", 4096},
+    {"4097", 4096}, {"100000", 4096}, {"-1", 4}, {"0", 4}, {"-5000", 4},
+};
+
+TEST(IndexCache, DbcacheIsClampedAndNeverOverflows) {
+    auto saved = mapArgs.find("-dbcache") == mapArgs.end() ? std::optional<std::string>()
+                                                           : std::optional<std::string>(mapArgs["-dbcache"]);
+    for (const auto& c : kCacheCases) {
+        if (c.value)
+            mapArgs["-dbcache"] = c.value;
+        else
+            mapArgs.erase("-dbcache");
+        EXPECT_EQ(IndexCacheBytes(), c.nMiB * 1048576) << (c.value ? c.value : "default");
+    }
+    if (saved)
+        mapArgs["-dbcache"] = *saved;
+    else
+        mapArgs.erase("-dbcache");
+}
+
+}  // namespace
