@@ -109,6 +109,14 @@ public:
     bool DisconnectBlock(class CTxDB& txdb, CBlockIndex* pindex,
                          class PendingWalletNotifications* pNotify = nullptr);
 
+    // Block index growth and the best chain, defined in chain/blockindex.cpp and chain/bestchain.cpp
+    bool AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProof);
+    bool SetBestChain(class CTxDB& txdb, CBlockIndex* pindexNew);
+    bool SetBestChainInner(class CTxDB& txdb, CBlockIndex* pindexNew);
+
+    // Contextual checks, storing and indexing of a new block, defined in chain/accept.cpp
+    bool AcceptBlock();
+
     // Stake identity (kernel outpoint, coinstake time), defined in chain/kernel.cpp
     std::pair<COutPoint, unsigned int> GetProofOfStake() const;
 
@@ -198,6 +206,10 @@ public:
 
     // Trust, defined in chain/targets.cpp
     uint256 GetBlockTrust() const;
+
+    // Version counting over predecessors, defined in chain/accept.cpp
+    static bool IsSuperMajority(int minVersion, const CBlockIndex* pstart, unsigned int nRequired,
+                                unsigned int nToCheck);
 
     std::string ToString() const;
     void print() const;

@@ -124,6 +124,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
                                          (long long)nStakeReward, (long long)nCalculatedStakeReward));
     }
 
+    // Check-only: the block is judged; nothing is recorded or announced.
     if (fJustCheck) return true;
 
     pindex->nMint = nValueOut - nValueIn + nFees;

@@ -3,6 +3,10 @@
 // are declared on CBlock and defined in connect.cpp; both run under cs_main inside the
 // caller's open CTxDB transaction and write only through it, so nothing they store is seen
 // before the caller commits. Failures are logged through error() and reported as false.
+// Both take an optional PendingWalletNotifications: given, the wallet offers of the block
+// are queued there for the caller to deliver after its commit; null, they go to the wallets
+// at once, inside the open transaction. ConnectBlock's fJustCheck judges everything and
+// writes nothing (no stored record, no offer, no mint in the entry).
 #pragma once
 
 #include <cstddef>

@@ -90,10 +90,11 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
     const CBigNum bnKernelTarget = bnCoinDayWeight * bnTargetPerCoinDay;
     targetProofOfStake = bnKernelTarget.getuint256();
 
+    const uint256 hashBlockFrom = blockFrom.GetHash();
     uint64_t nStakeModifier = 0;
     int nStakeModifierHeight = 0;
     int64_t nStakeModifierTime = 0;
-    if (!GetKernelStakeModifier(blockFrom.GetHash(), nStakeModifier, nStakeModifierHeight,
+    if (!GetKernelStakeModifier(hashBlockFrom, nStakeModifier, nStakeModifierHeight,
                                 nStakeModifierTime, fPrintProofOfStake))
         return false;
 
@@ -106,7 +107,7 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
     hashProofOfStake = Hash256(ss.begin(), ss.end());
 
     // The index lookup cannot fail here: the modifier search above found the block.
-    const int nHeightBlockFrom = mapBlockIndex[blockFrom.GetHash()]->nHeight;
+    const int nHeightBlockFrom = mapBlockIndex[hashBlockFrom]->nHeight;
     auto LogModifier = [&]() {
         OutputDebugStringF(
             "CheckStakeKernelHash() : using modifier 0x%016llx at height=%d timestamp=%s for block "
@@ -127,8 +128,8 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
         LogKernel("check");
     }
 
-    // Compared with the full product: the truncated copy handed out could let a huge
-    // stake's hash pass against the low bits only.
+    // Compared with the full product: the copy handed out keeps only the low 256 bits and
+    // would refuse a large stake whose weighted target passes 2^256.
     if (CBigNum(hashProofOfStake) > bnKernelTarget) return false;
 
     if (fDebug && !fPrintProofOfStake) {

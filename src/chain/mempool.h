@@ -3,7 +3,8 @@
 // `mempool`. cs guards both maps; it is taken after cs_main, never before. Admission
 // (accept) runs its expensive checks without cs and re-tests duplicates and conflicts in
 // the same lock section as the insertion, so two spends of one outpoint never both enter.
-// Refusals are false results logged through error(); nothing here throws.
+// Refusals are false results logged through error(). Only opening the index database
+// (GetTransaction) can throw, with CTxDB's std::runtime_error.
 #pragma once
 
 #include <map>

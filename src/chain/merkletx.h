@@ -2,7 +2,8 @@
 // branch from the transaction to the block's merkle root and its position in the block.
 // From these it answers its depth in the best chain without reading the block again.
 // The depth queries read mapBlockIndex, pindexBest and nBestHeight: callers hold cs_main.
-// A CMerkleTx is a plain value without a lock; the wallet guards the ones it keeps.
+// A CMerkleTx is a plain value without a lock; the wallet guards the ones it keeps. The
+// calls that open a read-only index object themselves pass on CTxDB's opening error.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "chain/txinputs.h"
 
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -42,6 +43,7 @@ bool IsBurnOutput(const CTxOut& txout) {
 }  // namespace
 
 void SetPoolTxLookup(PoolTxLookup lookup) { poolTxLookup = lookup; }
+PoolTxLookup GetPoolTxLookup() { return poolTxLookup; }
 
 bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoints& checkpoints,
                       const std::map<uint256, CBlockIndex*>& mapIndex) {

@@ -43,6 +43,7 @@ inline bool IsPoolTxPos(const CDiskTxPos& pos) { return pos == PoolTxPos(); }
 // Register at start-up, before other threads fetch inputs.
 typedef bool (*PoolTxLookup)(const uint256& hash, CTransaction& txRet);
 void SetPoolTxLookup(PoolTxLookup lookup);
+PoolTxLookup GetPoolTxLookup();
 
 // ---- Signature checks below the hardened checkpoints ----
 //

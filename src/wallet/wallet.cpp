@@ -3,22 +3,13 @@
 #include <stdexcept>
 
 #include "chain/chainstate.h"
+#include "chain/txcheck.h"
 #include "crypto/standard.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/timedata.h"
 
 unsigned int nDerivationMethodIndex = 0;
-
-namespace {
-
-// Top of the money range; wallet sums outside it mean a corrupt record or a hostile
-// transaction, never a real balance.
-const int64_t WALLET_MAX_MONEY = 35000000000000000LL;
-
-bool WalletMoneyRange(int64_t nValue) { return nValue >= 0 && nValue <= WALLET_MAX_MONEY; }
-
-}  // namespace
 
 // ---- CKeyPool ----
 
@@ -90,7 +81,7 @@ int64_t CWallet::GetDebit(const CTransaction& tx) const {
     int64_t nDebit = 0;
     for (const CTxIn& txin : tx.vin) {
         nDebit += GetDebit(txin);
-        if (!WalletMoneyRange(nDebit)) throw std::runtime_error("CWallet::GetDebit() : value out of range");
+        if (!MoneyRange(nDebit)) throw std::runtime_error("CWallet::GetDebit() : value out of range");
     }
     return nDebit;
 }
@@ -98,10 +89,10 @@ int64_t CWallet::GetDebit(const CTransaction& tx) const {
 int64_t CWallet::GetCredit(const CTransaction& tx) const {
     int64_t nCredit = 0;
     for (const CTxOut& txout : tx.vout) {
-        if (!WalletMoneyRange(txout.nValue))
+        if (!MoneyRange(txout.nValue))
             throw std::runtime_error("CWallet::GetCredit() : value out of range");
         if (IsMine(txout)) nCredit += txout.nValue;
-        if (!WalletMoneyRange(nCredit)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
+        if (!MoneyRange(nCredit)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
     }
     return nCredit;
 }

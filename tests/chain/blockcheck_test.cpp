@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +20,8 @@
 #include "support/timedata.h"
 #include "support/version.h"
 
+#include "common/chain_fixture.h"
+
 namespace {
 
 const int64_t kCoin = 100000000;
@@ -28,29 +29,6 @@ const unsigned int kTestNetBits = 0x1f00ffff;
 const uint32_t kBlockTime = 1700000000;
 // The adjusted time the checks see: a little after the block, as for a fresh block.
 const int64_t kNow = (int64_t)kBlockTime + 1000;
-
-// Collects what the node logs while it lives (the log goes to standard output).
-class LogCapture {
-public:
-    LogCapture() : fOld(fPrintToConsole) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-    }
-    ~LogCapture() {
-        if (!fDone) Text();
-    }
-    std::string Text() {
-        fflush(stdout);
-        fDone = true;
-        std::string text = testing::internal::GetCapturedStdout();
-        fPrintToConsole = fOld;
-        return text;
-    }
-
-private:
-    bool fOld;
-    bool fDone = false;
-};
 
 uint256 HashOf(const char* hex) { return uint256(std::string(hex)); }
 
@@ -159,31 +137,11 @@ CScript MultisigOps(int n) {
 
 class BlockCheckTest : public testing::Test {
 protected:
-    void SetUp() override {
-        fTestNetSaved = fTestNet;
-        bnLimitSaved = bnProofOfWorkLimit;
-        nStakeMinAgeSaved = nStakeMinAge;
-        nMaturitySaved = nCoinbaseMaturity;
-        for (int i = 0; i < 4; i++) pchSaved[i] = pchMessageStart[i];
-        fTestNet = true;
-        ApplyTestNetParameters();
-        SetMockTime(kNow);
-    }
-    void TearDown() override {
-        SetMockTime(0);
-        fTestNet = fTestNetSaved;
-        bnProofOfWorkLimit = bnLimitSaved;
-        nStakeMinAge = nStakeMinAgeSaved;
-        nCoinbaseMaturity = nMaturitySaved;
-        for (int i = 0; i < 4; i++) pchMessageStart[i] = pchSaved[i];
-    }
+    void SetUp() override { SetMockTime(kNow); }
+    void TearDown() override { SetMockTime(0); }
 
 private:
-    bool fTestNetSaved = false;
-    CBigNum bnLimitSaved;
-    unsigned int nStakeMinAgeSaved = 0;
-    int nMaturitySaved = 0;
-    unsigned char pchSaved[4] = {};
+    TestNetScope testnet;
 };
 
 enum BlockKind { kWork, kStake };

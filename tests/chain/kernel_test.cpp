@@ -8,10 +8,9 @@
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/transaction.h"
+#include "chain/stakemodifier.h"
 #include "chain/txdb.h"
-#include "crypto/key.h"
-#include "crypto/keystore.h"
-#include "crypto/sign.h"
+#include "common/chain_fixture.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/logging.h"
@@ -429,62 +428,65 @@ TEST(Kernel, ProofOfStakeRefusesANonCoinstakeWithoutScore) {
     EXPECT_EQ(tx.nMisbehaviour, 0);
 }
 
+
 namespace {
 
-// A spent transaction stored for real: written in a block file, recorded in the index
-// database, its block indexed in front of a modifier, its output locked to a key that can
-// sign coinstakes.
-class StoredStake {
-public:
-    KernelChain chain;
-    CBasicKeyStore keystore;
-    CBlock block;
-    CTransaction txPrev;
-    CDiskTxPos pos;
+// The test-network chain with blocks 3,000 s apart, so that a modifier generated a whole
+// selection interval after block 1 exists well below the tip. Block 1's coinbase, paying
+// 25,000,000 coins to Key(1), is the staked output.
+class KernelOnChain : public ::testing::Test {
+protected:
+    static const int kBlocks = 12;
+    static const unsigned int kSpacing = 3000;
 
-    StoredStake() {
-        CKey key;
-        key.MakeNewKey(true);
-        keystore.AddKey(key);
-        scriptPubKey = CScript() << key.GetPubKey() << OP_CHECKSIG;
-
-        txPrev.nTime = kBlockTime;
-        txPrev.vin.push_back(CTxIn(COutPoint(uint256((uint64_t)42), 0)));
-        txPrev.vout.push_back(CTxOut(kBigStake, scriptPubKey));
-        block.nTime = kBlockTime;
-        block.nBits = 0x1d00ffff;
-        block.vtx.push_back(txPrev);
-        unsigned int nFile = 0, nBlockPos = 0;
-        if (!block.WriteToDisk(nFile, nBlockPos)) ADD_FAILURE() << "block write";
-        // Header, then the one-byte transaction count.
-        pos = CDiskTxPos(nFile, nBlockPos, nBlockPos + CBlock::HEADER_SIZE + 1);
-        CTxDB txdb("cr+");
-        if (!txdb.AddTxIndex(txPrev, pos, 10)) ADD_FAILURE() << "index write";
-
-        chain.AddFrom(block, 10);
-        chain.Add(kSelectionInterval, true, kModifier);
+    static void SetUpTestSuite() { MinedChain::Get(kBlocks, kSpacing); }
+    void SetUp() override {
+        fSavedDebug = fDebug;
+        fDebug = false;
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(kBlocks, kSpacing)));
+    }
+    void TearDown() override {
+        chain.reset();
+        testnet.reset();
+        fDebug = fSavedDebug;
     }
 
-    // A coinstake spending prevout at nTime, signed unless told otherwise.
-    CTransaction Coinstake(const COutPoint& prevout, uint32_t nTime, bool fSign = true) const {
-        CTransaction tx;
-        tx.nTime = nTime;
-        tx.vin.push_back(CTxIn(prevout));
-        tx.vout.push_back(CTxOut(0, CScript()));
-        tx.vout.push_back(CTxOut(kBigStake + kCoin, scriptPubKey));
-        if (fSign && !SignSignature(keystore, txPrev, tx, 0)) ADD_FAILURE() << "signing";
+    const CBlock& BlockFrom() const { return chain->Mined().Block(1); }
+    const CTransaction& TxPrev() const { return chain->Mined().Coinbase(1); }
+    COutPoint Kernel() const { return COutPoint(TxPrev().GetHash(), 0); }
+    // Old enough by one day past the minimum age.
+    uint32_t StakeTime() const { return BlockFrom().nTime + nStakeMinAge + kDay; }
+
+    CTransaction Coinstake(const COutPoint& prevout, uint32_t nTime) const {
+        CTransaction tx = MakeSignedSpend(TxPrev(), 0, chain->Mined().Key(1),
+                                          {CTxOut(0, CScript()), CTxOut(TxPrev().vout[0].nValue, PayToKeyHash(chain->Mined().Key(1)))},
+                                          nTime);
+        tx.vin[0].prevout = prevout;  // signature stays that of the kernel outpoint
         return tx;
     }
-    COutPoint Kernel() const { return COutPoint(txPrev.GetHash(), 0); }
 
-    void Repoint(const CDiskTxPos& posNew) {
-        CTxDB txdb("r+");
-        if (!txdb.UpdateTxIndex(txPrev.GetHash(), CTxIndex(posNew, txPrev.vout.size())))
-            ADD_FAILURE() << "index update";
+    // The entry whose modifier applies to block 1: the first generation one selection
+    // interval or more after it.
+    const CBlockIndex* ModifierSource() const {
+        for (int h = 2; h <= chain->TipHeight(); h++) {
+            const CBlockIndex* pindex = chain->Index(h);
+            if (pindex->HasGeneratedModifier() &&
+                pindex->BlockTime() >= BlockFrom().BlockTime() + GetStakeModifierSelectionInterval())
+                return pindex;
+        }
+        return nullptr;
     }
 
-private:
-    CScript scriptPubKey;
+    uint256 ExpectedHash(uint32_t nTimeTx) const {
+        const CDiskTxPos pos = chain->TxPos(1, 0);
+        return KernelHash(ModifierSource()->nStakeModifier, BlockFrom().nTime, pos.nTxPos - pos.nBlockPos,
+                          TxPrev().nTime, 0, nTimeTx);
+    }
+
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+    bool fSavedDebug = false;
 };
 
 struct StakeOutcome {
@@ -502,35 +504,42 @@ StakeOutcome RunCheckProofOfStake(const CTransaction& tx, unsigned int nBits) {
     return out;
 }
 
+std::string Short(const CTransaction& tx) { return tx.GetHash().ToString().substr(0, 10); }
+
 }  // namespace
 
-TEST(KernelStored, ValidCoinstakePassesWithTheStoredOffset) {
-    StoredStake s;
-    const uint32_t nTimeTx = kBlockTime + 2 * kDay;
-    const StakeOutcome out = RunCheckProofOfStake(s.Coinstake(s.Kernel(), nTimeTx), kHugeBits);
+TEST_F(KernelOnChain, ValidCoinstakePassesWithTheStoredOffsetAndModifier) {
+    ASSERT_NE(ModifierSource(), nullptr);
+    const StakeOutcome out = RunCheckProofOfStake(Coinstake(Kernel(), StakeTime()), kHugeBits);
     EXPECT_TRUE(out.fOk) << out.strLog;
     EXPECT_EQ(out.nScore, 0);
     EXPECT_EQ(out.strLog, "");
-    EXPECT_EQ(out.hashProof, KernelHash(kModifier, kBlockTime, CBlock::HEADER_SIZE + 1, kBlockTime, 0, nTimeTx));
+    EXPECT_EQ(out.hashProof, ExpectedHash(StakeTime()));
+
+    // Under -debug the check prints the kernel it used.
+    fDebug = true;
+    const StakeOutcome debug = RunCheckProofOfStake(Coinstake(Kernel(), StakeTime()), kHugeBits);
+    EXPECT_TRUE(debug.fOk);
+    EXPECT_EQ(debug.strLog.rfind(strprintf("CheckStakeKernelHash() : using modifier 0x%016llx at height=%d ",
+                                           (unsigned long long)ModifierSource()->nStakeModifier,
+                                           ModifierSource()->nHeight),
+                                 0),
+              0u)
+        << debug.strLog;
+    EXPECT_NE(debug.strLog.find("CheckStakeKernelHash() : check modifier="), std::string::npos);
 }
 
-TEST(KernelStored, RefusalsScoreAndLogAsDocumented) {
-    StoredStake s;
-    const uint32_t nTimeTx = kBlockTime + 2 * kDay;
-    auto Short = [](const CTransaction& tx) { return tx.GetHash().ToString().substr(0, 10); };
-
-    {
-        // Spent transaction unknown, or the outpoint names no output of it.
-        for (const COutPoint& prevout : {COutPoint(uint256((uint64_t)99), 0), COutPoint(s.txPrev.GetHash(), 1)}) {
-            const StakeOutcome out = RunCheckProofOfStake(s.Coinstake(prevout, nTimeTx, false), kHugeBits);
-            EXPECT_FALSE(out.fOk);
-            EXPECT_EQ(out.nScore, 1);
-            EXPECT_EQ(out.strLog, "ERROR: CheckProofOfStake() : INFO: read txPrev failed\n");
-        }
+TEST_F(KernelOnChain, RefusalsScoreAndLogAsDocumented) {
+    // Spent transaction unknown, or the outpoint names no output of it.
+    for (const COutPoint& prevout : {COutPoint(uint256((uint64_t)99), 0), COutPoint(TxPrev().GetHash(), 1)}) {
+        const StakeOutcome out = RunCheckProofOfStake(Coinstake(prevout, StakeTime()), kHugeBits);
+        EXPECT_FALSE(out.fOk);
+        EXPECT_EQ(out.nScore, 1);
+        EXPECT_EQ(out.strLog, "ERROR: CheckProofOfStake() : INFO: read txPrev failed\n");
     }
     {
         // Changed after signing.
-        CTransaction tx = s.Coinstake(s.Kernel(), nTimeTx);
+        CTransaction tx = Coinstake(Kernel(), StakeTime());
         tx.vout[1].nValue += 1;
         const StakeOutcome out = RunCheckProofOfStake(tx, kHugeBits);
         EXPECT_FALSE(out.fOk);
@@ -538,18 +547,17 @@ TEST(KernelStored, RefusalsScoreAndLogAsDocumented) {
         EXPECT_EQ(out.strLog, "ERROR: CheckProofOfStake() : VerifySignature failed on coinstake " + Short(tx) + "\n");
     }
     {
-        // Kernel above its target: target 1 per coin-day.
-        const CTransaction tx = s.Coinstake(s.Kernel(), nTimeTx);
+        // Kernel above its target: a target of 1 per coin-day.
+        const CTransaction tx = Coinstake(Kernel(), StakeTime());
         const StakeOutcome out = RunCheckProofOfStake(tx, 0x03000001);
         EXPECT_FALSE(out.fOk);
         EXPECT_EQ(out.nScore, 1);
         EXPECT_EQ(out.strLog, "ERROR: CheckProofOfStake() : INFO: check kernel failed on coinstake " + Short(tx) +
-                                  ", hashProof=" + out.hashProof.ToString() + "\n");
-        EXPECT_EQ(out.hashProof, KernelHash(kModifier, kBlockTime, CBlock::HEADER_SIZE + 1, kBlockTime, 0, nTimeTx));
+                                  ", hashProof=" + ExpectedHash(StakeTime()).ToString() + "\n");
     }
     {
-        // Too young: the kernel's own line comes first, then the same score of 1.
-        const CTransaction tx = s.Coinstake(s.Kernel(), kBlockTime + kDay - 1);
+        // One second short of the minimum age: the kernel's own line comes first.
+        const CTransaction tx = Coinstake(Kernel(), BlockFrom().nTime + nStakeMinAge - 1);
         const StakeOutcome out = RunCheckProofOfStake(tx, kHugeBits);
         EXPECT_FALSE(out.fOk);
         EXPECT_EQ(out.nScore, 1);
@@ -559,11 +567,15 @@ TEST(KernelStored, RefusalsScoreAndLogAsDocumented) {
     }
 }
 
-TEST(KernelStored, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
-    StoredStake s;
+TEST_F(KernelOnChain, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
     // The transaction stays readable; its block position lies far past the end of the file.
-    s.Repoint(CDiskTxPos(s.pos.nFile, 0x7F000000, s.pos.nTxPos));
-    const CTransaction tx = s.Coinstake(s.Kernel(), kBlockTime + 2 * kDay);
+    const CDiskTxPos pos = chain->TxPos(1, 0);
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.UpdateTxIndex(TxPrev().GetHash(),
+                                       CTxIndex(CDiskTxPos(pos.nFile, 0x7F000000, pos.nTxPos), 1)));
+    }
+    const CTransaction tx = Coinstake(Kernel(), StakeTime());
 
     StakeOutcome out = RunCheckProofOfStake(tx, kHugeBits);
     EXPECT_FALSE(out.fOk);
@@ -575,5 +587,4 @@ TEST(KernelStored, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
     EXPECT_FALSE(out.fOk);
     EXPECT_EQ(out.nScore, 0);
     EXPECT_NE(out.strLog.find("ERROR: CheckProofOfStake() : read block failed\n"), std::string::npos) << out.strLog;
-    s.Repoint(s.pos);
 }

@@ -1,0 +1,361 @@
+#include "chain/accept.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/blockcheck.h"
+#include "chain/blockfile.h"
+#include "chain/chainstate.h"
+#include "chain/checkpoints.h"
+#include "chain/kernel.h"
+#include "chain/status.h"
+#include "chain/syncpoint.h"
+#include "chain/targets.h"
+#include "crypto/script.h"
+#include "net/node.h"
+#include "net/protocol.h"
+#include "support/bignum.h"
+#include "support/logging.h"
+#include "support/serialize.h"
+#include "support/ui_interface.h"
+#include "support/version.h"
+
+namespace {
+
+// How far a block's time may lie before its parent's: clocks of stakers differ, but not
+// by more than the future drift a block is allowed.
+const int64_t nMaxBlockPastDrift = 300;
+
+std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
+
+const char* KindName(bool fProofOfStake) { return fProofOfStake ? "proof-of-stake" : "proof-of-work"; }
+
+// ---- Orphan-pool bookkeeping beside mapOrphanBlocks (all under cs_main) ----
+
+struct OrphanEntry {
+    uint64_t nSequence;  // arrival order: lower is older
+    size_t nBytes;
+    bool fFromPeer;
+    CNetAddr addrPeer;   // only with fFromPeer
+};
+
+struct PeerShare {
+    size_t nBlocks = 0;
+    size_t nBytes = 0;
+};
+
+OrphanBlockLimits orphanLimits = kDefaultOrphanBlockLimits;
+std::map<uint256, OrphanEntry> mapOrphanEntries;
+std::map<uint64_t, uint256> mapOrphansByAge;
+// Shares are kept by address, not by connection: a peer that reconnects keeps its share.
+std::map<CNetAddr, PeerShare> mapPeerShares;
+size_t nOrphanBytes = 0;
+uint64_t nNextOrphanSequence = 0;
+
+// Drops an orphan from every structure of the pool and frees it. fEraseByPrev: also remove
+// its mapOrphanBlocksByPrev entry (the resolution walk erases those itself, by key).
+void RemoveOrphanBlock(const uint256& hash, bool fEraseByPrev) {
+    std::map<uint256, CBlock*>::iterator it = mapOrphanBlocks.find(hash);
+    if (it != mapOrphanBlocks.end()) {
+        CBlock* pblock = it->second;
+        if (fEraseByPrev) {
+            typedef std::multimap<uint256, CBlock*>::iterator ByPrevIt;
+            std::pair<ByPrevIt, ByPrevIt> range = mapOrphanBlocksByPrev.equal_range(pblock->hashPrevBlock);
+            for (ByPrevIt mi = range.first; mi != range.second; ++mi) {
+                if (mi->second == pblock) {
+                    mapOrphanBlocksByPrev.erase(mi);
+                    break;
+                }
+            }
+        }
+        if (pblock->IsStakeBlock()) setStakeSeenOrphan.erase(pblock->GetProofOfStake());
+        mapOrphanBlocks.erase(it);
+        delete pblock;
+    }
+
+    std::map<uint256, OrphanEntry>::iterator ei = mapOrphanEntries.find(hash);
+    if (ei == mapOrphanEntries.end()) return;
+    const OrphanEntry& entry = ei->second;
+    nOrphanBytes -= entry.nBytes;
+    mapOrphansByAge.erase(entry.nSequence);
+    if (entry.fFromPeer) {
+        std::map<CNetAddr, PeerShare>::iterator si = mapPeerShares.find(entry.addrPeer);
+        if (si != mapPeerShares.end()) {
+            si->second.nBlocks -= 1;
+            si->second.nBytes -= entry.nBytes;
+            if (si->second.nBlocks == 0) mapPeerShares.erase(si);
+        }
+    }
+    mapOrphanEntries.erase(ei);
+}
+
+void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
+    OutputDebugStringF("ProcessBlock: dropped orphan block %s (%s)\n", ShortHash(hash).c_str(), pszReason);
+    RemoveOrphanBlock(hash, true);
+}
+
+// Makes room for an orphan of nBytes from pfrom: first the sender's own oldest orphans
+// while it is over its share, then the oldest of all while the pool is over its bounds.
+void MakeRoomForOrphan(const CNode* pfrom, size_t nBytes) {
+    if (pfrom) {
+        for (;;) {
+            std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(pfrom->addrPeer);
+            if (si == mapPeerShares.end()) break;
+            const PeerShare& share = si->second;
+            if (share.nBlocks + 1 <= orphanLimits.nMaxBlocksPerPeer &&
+                share.nBytes + nBytes <= orphanLimits.nMaxBytesPerPeer)
+                break;
+            uint256 hashOldest = 0;
+            for (const auto& aged : mapOrphansByAge) {
+                const OrphanEntry& entry = mapOrphanEntries[aged.second];
+                if (entry.fFromPeer && entry.addrPeer == pfrom->addrPeer) {
+                    hashOldest = aged.second;
+                    break;
+                }
+            }
+            if (hashOldest == 0) break;
+            EvictOrphanBlock(hashOldest, "peer's share full");
+        }
+    }
+    while (!mapOrphansByAge.empty() &&
+           (mapOrphanEntries.size() + 1 > orphanLimits.nMaxBlocks || nOrphanBytes + nBytes > orphanLimits.nMaxBytes))
+        EvictOrphanBlock(mapOrphansByAge.begin()->second, "pool full");
+}
+
+void ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
+    size_t nBytes = ::GetSerializeSize(*pblock, SERIAL_NETWORK, PROTOCOL_VERSION);
+    MakeRoomForOrphan(pfrom, nBytes);
+
+    mapOrphanBlocks.insert(std::make_pair(hash, pblock));
+    mapOrphanBlocksByPrev.insert(std::make_pair(pblock->hashPrevBlock, pblock));
+
+    OrphanEntry entry;
+    entry.nSequence = nNextOrphanSequence++;
+    entry.nBytes = nBytes;
+    entry.fFromPeer = pfrom != nullptr;
+    if (pfrom) entry.addrPeer = pfrom->addrPeer;
+    mapOrphansByAge[entry.nSequence] = hash;
+    nOrphanBytes += nBytes;
+    if (pfrom) {
+        PeerShare& share = mapPeerShares[pfrom->addrPeer];
+        share.nBlocks += 1;
+        share.nBytes += nBytes;
+    }
+    mapOrphanEntries[hash] = entry;
+}
+
+}  // namespace
+
+OrphanBlockLimits SetOrphanBlockLimits(const OrphanBlockLimits& limits) {
+    OrphanBlockLimits previous = orphanLimits;
+    orphanLimits = limits;
+    return previous;
+}
+
+size_t OrphanBlockPoolBytes() { return nOrphanBytes; }
+
+size_t OrphanBlocksFromPeer(const CNode* pfrom) {
+    if (pfrom == nullptr) {
+        size_t nCount = 0;
+        for (const auto& entry : mapOrphanEntries)
+            if (!entry.second.fFromPeer) nCount++;
+        return nCount;
+    }
+    std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(pfrom->addrPeer);
+    return si == mapPeerShares.end() ? 0 : si->second.nBlocks;
+}
+
+void ClearOrphanBlocks() {
+    for (auto& orphan : mapOrphanBlocks) delete orphan.second;
+    mapOrphanBlocks.clear();
+    mapOrphanBlocksByPrev.clear();
+    setStakeSeenOrphan.clear();
+    mapOrphanEntries.clear();
+    mapOrphansByAge.clear();
+    mapPeerShares.clear();
+    nOrphanBytes = 0;
+}
+
+uint256 GetOrphanRoot(const CBlock* pblock) {
+    std::map<uint256, CBlock*>::const_iterator it;
+    while ((it = mapOrphanBlocks.find(pblock->hashPrevBlock)) != mapOrphanBlocks.end()) pblock = it->second;
+    return pblock->GetHash();
+}
+
+uint256 WantedByOrphan(const CBlock* pblockOrphan) {
+    std::map<uint256, CBlock*>::const_iterator it;
+    while ((it = mapOrphanBlocks.find(pblockOrphan->hashPrevBlock)) != mapOrphanBlocks.end())
+        pblockOrphan = it->second;
+    return pblockOrphan->hashPrevBlock;
+}
+
+bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, unsigned int nRequired,
+                                  unsigned int nToCheck) {
+    unsigned int nFound = 0;
+    for (unsigned int i = 0; i < nToCheck && nFound < nRequired && pstart != nullptr; i++) {
+        if (pstart->nVersion >= minVersion) ++nFound;
+        pstart = pstart->pprev;
+    }
+    return nFound >= nRequired;
+}
+
+bool CBlock::AcceptBlock() {
+    if (nVersion > CURRENT_VERSION)
+        return AddMisbehaviour(100, error("AcceptBlock() : reject unknown block version %d", nVersion));
+
+    uint256 hash = GetHash();
+    if (mapBlockIndex.count(hash)) return error("AcceptBlock() : block already in mapBlockIndex");
+
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPrevBlock);
+    if (mi == mapBlockIndex.end()) return AddMisbehaviour(10, error("AcceptBlock() : prev block not found"));
+    CBlockIndex* pindexPrev = mi->second;
+    int nHeight = pindexPrev->nHeight + 1;
+    const bool fProofOfStake = IsStakeBlock();
+
+    if (!fProofOfStake && nHeight > nLastProofOfWorkHeight)
+        return AddMisbehaviour(100, error("AcceptBlock() : reject proof-of-work at height %d", nHeight));
+
+    if (nBits != GetNextTargetRequired(pindexPrev, fProofOfStake))
+        return AddMisbehaviour(100, error("AcceptBlock() : incorrect %s", KindName(fProofOfStake)));
+
+    if (BlockTime() <= pindexPrev->MedianTimePast() || BlockTime() + nMaxBlockPastDrift < pindexPrev->BlockTime())
+        return error("AcceptBlock() : block's timestamp is too early");
+
+    for (const CTransaction& tx : vtx)
+        if (!tx.IsFinal(nHeight, BlockTime()))
+            return AddMisbehaviour(10, error("AcceptBlock() : contains a non-final transaction"));
+
+    if (!Checkpoints::CheckHardened(nHeight, hash))
+        return AddMisbehaviour(100, error("AcceptBlock() : rejected by hardened checkpoint lock-in at %d", nHeight));
+
+    uint256 hashProof;
+    if (fProofOfStake) {
+        uint256 targetProofOfStake;
+        if (!CheckProofOfStake(vtx[1], nBits, hashProof, targetProofOfStake)) {
+            OutputDebugStringF("WARNING: AcceptBlock(): check proof-of-stake failed for block %s\n",
+                               hash.ToString().c_str());
+            return false;
+        }
+    } else {
+        hashProof = hash;
+    }
+
+    if (!Checkpoints::CheckSync(hash, pindexPrev)) {
+        if (CheckpointsMode == CHECKPOINTS_STRICT) return error("AcceptBlock() : rejected by synchronized checkpoint");
+        if (CheckpointsMode == CHECKPOINTS_ADVISORY)
+            SetMiscWarning(_("WARNING: syncronized checkpoint violation detected, but skipped!"));
+    }
+
+    // The height push makes every coinbase, and so every block, unique.
+    CScript scriptHeight = CScript() << (int64_t)nHeight;
+    if (vtx.empty() || vtx[0].vin.empty() || vtx[0].vin[0].scriptSig.size() < scriptHeight.size() ||
+        !std::equal(scriptHeight.begin(), scriptHeight.end(), vtx[0].vin[0].scriptSig.begin()))
+        return AddMisbehaviour(100, error("AcceptBlock() : block height mismatch in coinbase"));
+
+    if (!CheckDiskSpace(::GetSerializeSize(*this, SERIAL_DISK, CLIENT_VERSION)))
+        return error("AcceptBlock() : out of disk space");
+    unsigned int nFile = (unsigned int)-1;
+    unsigned int nBlockPos = 0;
+    if (!WriteToDisk(nFile, nBlockPos)) return error("AcceptBlock() : WriteToDisk failed");
+    if (!AddToBlockIndex(nFile, nBlockPos, hashProof)) return error("AcceptBlock() : AddToBlockIndex failed");
+
+    // Peers still far below us are downloading and would only queue the announcement.
+    const int nBlockEstimate = Checkpoints::GetTotalBlocksEstimate();
+    if (hashBestChain == hash) {
+        LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) {
+            int nThreshold = pnode->nPeerStartHeight != -1 ? pnode->nPeerStartHeight - 2000 : nBlockEstimate;
+            if (nBestHeight > nThreshold) pnode->PushInventory(CInv(MSG_BLOCK, hash));
+        }
+    }
+
+    Checkpoints::AcceptPendingSyncCheckpoint();
+    return true;
+}
+
+bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
+    LOCK(cs_main);
+
+    uint256 hash = pblock->GetHash();
+    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
+    if (mi != mapBlockIndex.end())
+        return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHash(hash).c_str());
+    if (mapOrphanBlocks.count(hash)) return error("ProcessBlock() : already have block (orphan) %s", ShortHash(hash).c_str());
+
+    // A stake may be used once. A block that an orphan or the pending checkpoint waits for
+    // is let through: it may be the branch the network settles on.
+    const bool fProofOfStake = pblock->IsStakeBlock();
+    if (fProofOfStake && setStakeSeen.count(pblock->GetProofOfStake()) && !mapOrphanBlocksByPrev.count(hash) &&
+        !Checkpoints::WantedByPendingSyncCheckpoint(hash))
+        return error("ProcessBlock() : duplicate proof-of-stake (%s, %d) for block %s",
+                     pblock->GetProofOfStake().first.ToString().c_str(), pblock->GetProofOfStake().second,
+                     hash.ToString().c_str());
+
+    if (!pblock->CheckBlock(true, true, true)) return error("ProcessBlock() : CheckBlock FAILED");
+
+    // A branch that leaves the best chain must show at least the work the time since the
+    // last checkpoint allows; cheap low-difficulty forks are refused at the door.
+    CBlockIndex* pcheckpoint = Checkpoints::GetLastSyncCheckpoint();
+    if (pcheckpoint && pblock->hashPrevBlock != hashBestChain && !Checkpoints::WantedByPendingSyncCheckpoint(hash)) {
+        int64_t deltaTime = pblock->BlockTime() - pcheckpoint->BlockTime();
+        CBigNum bnNewBlock;
+        bnNewBlock.SetCompact(pblock->nBits);
+        CBigNum bnRequired;
+        const CBigNum& bnLimit = fProofOfStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
+        bnRequired.SetCompact(ComputeMaxBits(bnLimit, GetLastBlockIndex(pcheckpoint, fProofOfStake)->nBits, deltaTime));
+        if (bnNewBlock > bnRequired) {
+            if (pfrom) pfrom->Misbehaving(100);
+            return error("ProcessBlock() : block with too little %s", KindName(fProofOfStake));
+        }
+    }
+
+    if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
+
+    if (!mapBlockIndex.count(pblock->hashPrevBlock)) {
+        OutputDebugStringF("ProcessBlock: ORPHAN BLOCK, prev=%s\n", ShortHash(pblock->hashPrevBlock).c_str());
+        if (fProofOfStake) {
+            std::pair<COutPoint, unsigned int> stake = pblock->GetProofOfStake();
+            if (setStakeSeenOrphan.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&
+                !Checkpoints::WantedByPendingSyncCheckpoint(hash))
+                return error("ProcessBlock() : duplicate proof-of-stake (%s, %d) for orphan block %s",
+                             stake.first.ToString().c_str(), stake.second, hash.ToString().c_str());
+            setStakeSeenOrphan.insert(stake);
+        }
+        CBlock* pblock2 = new CBlock(*pblock);
+        ParkOrphanBlock(pfrom, pblock2, hash);
+
+        if (pfrom) {
+            pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(pblock2));
+            if (!IsInitialBlockDownload()) pfrom->AskFor(CInv(MSG_BLOCK, WantedByOrphan(pblock2)));
+        }
+        return true;
+    }
+
+    if (!pblock->AcceptBlock()) return error("ProcessBlock() : AcceptBlock FAILED");
+
+    // Orphans waiting for this block, and orphans waiting for those, in arrival order.
+    std::vector<uint256> vWorkQueue;
+    vWorkQueue.push_back(hash);
+    for (size_t i = 0; i < vWorkQueue.size(); i++) {
+        uint256 hashPrev = vWorkQueue[i];
+        typedef std::multimap<uint256, CBlock*>::iterator ByPrevIt;
+        std::pair<ByPrevIt, ByPrevIt> range = mapOrphanBlocksByPrev.equal_range(hashPrev);
+        for (ByPrevIt it = range.first; it != range.second; ++it) {
+            CBlock* pblockOrphan = it->second;
+            uint256 hashOrphan = pblockOrphan->GetHash();
+            if (pblockOrphan->AcceptBlock()) vWorkQueue.push_back(hashOrphan);
+            RemoveOrphanBlock(hashOrphan, false);
+        }
+        mapOrphanBlocksByPrev.erase(hashPrev);
+    }
+
+    OutputDebugStringF("ProcessBlock: ACCEPTED: %s\n", KindName(fProofOfStake));
+
+    if (pfrom && CSyncCheckpoint::HasMasterPrivKey())
+        Checkpoints::SendSyncCheckpoint(Checkpoints::AutoSelectSyncCheckpoint());
+
+    return true;
+}

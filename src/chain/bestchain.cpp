@@ -1,0 +1,265 @@
+// The best-chain switch. See bestchain.h for the contract.
+#include "chain/bestchain.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/connect.h"
+#include "chain/mempool.h"
+#include "chain/status.h"
+#include "chain/txdb.h"
+#include "chain/walletregistry.h"
+#include "support/bignum.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+#include "support/sync.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+
+namespace {
+
+std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
+
+std::string TrustText(const uint256& trust) { return CBigNum(trust).ToString(); }
+
+// The entry's own share of its chain trust, as the logs show it (low 64 bits, signed).
+long long LoggedBlockTrust(const CBlockIndex* pindex) {
+    if (pindex == nullptr) return 0;
+    uint256 trust = pindex->nChainTrust;
+    if (pindex->pprev) trust -= pindex->pprev->nChainTrust;
+    return (long long)trust.Get64();
+}
+
+std::string LoggedDate(const CBlockIndex* pindex) {
+    return pindex ? DateTimeStrFormat("%x %H:%M:%S", pindex->BlockTime()) : std::string();
+}
+
+void InvalidChainFound(CBlockIndex* pindexNew) {
+    if (pindexNew->nChainTrust > nBestInvalidTrust) {
+        nBestInvalidTrust = pindexNew->nChainTrust;
+        // The caller's object may hold a discarded batch of its own; this write must land.
+        CTxDB("r+").WriteBestInvalidTrust(CBigNum(nBestInvalidTrust));
+        uiInterface.NotifyBlocksChanged();
+    }
+    OutputDebugStringF("InvalidChainFound: invalid block=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                       ShortHash(pindexNew->GetBlockHash()).c_str(), pindexNew->nHeight,
+                       TrustText(pindexNew->nChainTrust).c_str(), LoggedBlockTrust(pindexNew),
+                       LoggedDate(pindexNew).c_str());
+    OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                       ShortHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
+}
+
+// Moves the best chain to pindexNew inside the transaction the caller opened, and commits
+// it. The wallet offers of every disconnected and connected block go into notify and are
+// delivered here once the commit has succeeded; on failure the caller discards both.
+bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications& notify) {
+    OutputDebugStringF("REORGANIZE\n");
+    if (pindexBest == nullptr) return error("Reorganize() : no best chain to reorganise from");
+
+    CBlockIndex* pfork = pindexBest;
+    CBlockIndex* plonger = pindexNew;
+    while (pfork != plonger) {
+        while (plonger->nHeight > pfork->nHeight) {
+            plonger = plonger->pprev;
+            if (plonger == nullptr) return error("Reorganize() : plonger->pprev is null");
+        }
+        if (pfork == plonger) break;
+        pfork = pfork->pprev;
+        if (pfork == nullptr) return error("Reorganize() : pfork->pprev is null");
+    }
+
+    std::vector<CBlockIndex*> vDisconnect;
+    for (CBlockIndex* pindex = pindexBest; pindex != pfork; pindex = pindex->pprev)
+        vDisconnect.push_back(pindex);
+    std::vector<CBlockIndex*> vConnect;
+    for (CBlockIndex* pindex = pindexNew; pindex != pfork; pindex = pindex->pprev)
+        vConnect.push_back(pindex);
+    std::reverse(vConnect.begin(), vConnect.end());
+
+    OutputDebugStringF("REORGANIZE: Disconnect %zu blocks; %s..%s\n", vDisconnect.size(),
+                       ShortHash(pfork->GetBlockHash()).c_str(), ShortHash(pindexBest->GetBlockHash()).c_str());
+    OutputDebugStringF("REORGANIZE: Connect %zu blocks; %s..%s\n", vConnect.size(),
+                       ShortHash(pfork->GetBlockHash()).c_str(), ShortHash(pindexNew->GetBlockHash()).c_str());
+
+    std::vector<CTransaction> vResurrect;
+    for (CBlockIndex* pindex : vDisconnect) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for disconnect failed");
+        if (!block.DisconnectBlock(txdb, pindex, &notify))
+            return error("Reorganize() : DisconnectBlock %s failed", ShortHash(pindex->GetBlockHash()).c_str());
+        // Minted transactions lose their meaning off their block; payments may come back.
+        for (const CTransaction& tx : block.vtx)
+            if (!(tx.IsCoinbaseTx() || tx.IsCoinstakeTx())) vResurrect.push_back(tx);
+    }
+
+    std::vector<CTransaction> vDelete;
+    for (CBlockIndex* pindex : vConnect) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for connect failed");
+        if (!block.ConnectBlock(txdb, pindex, false, &notify))
+            return error("Reorganize() : ConnectBlock %s failed", ShortHash(pindex->GetBlockHash()).c_str());
+        vDelete.insert(vDelete.end(), block.vtx.begin(), block.vtx.end());
+    }
+
+    if (!txdb.WriteHashBestChain(pindexNew->GetBlockHash()))
+        return error("Reorganize() : WriteHashBestChain failed");
+    if (!txdb.TxnCommit()) return error("Reorganize() : TxnCommit failed");
+
+    // Memory follows the database only now, so a failure above left the old chain intact.
+    for (CBlockIndex* pindex : vDisconnect)
+        if (pindex->pprev) pindex->pprev->pnext = nullptr;
+    for (CBlockIndex* pindex : vConnect)
+        if (pindex->pprev) pindex->pprev->pnext = pindex;
+
+    notify.Deliver();
+
+    for (CTransaction tx : vResurrect) mempool.accept(txdb, tx, false, nullptr);
+    for (const CTransaction& tx : vDelete) {
+        mempool.remove(tx);
+        mempool.removeConflicts(tx);
+    }
+
+    OutputDebugStringF("REORGANIZE: done\n");
+    return true;
+}
+
+void RunBlockNotify(void* parg) {
+    std::string* pstrCommand = static_cast<std::string*>(parg);
+    RenameThread("mosVantrel-blocknotify");
+    runCommand(*pstrCommand);
+    delete pstrCommand;
+}
+
+void WatchBlockVersions() {
+    int nUpgraded = 0;
+    const CBlockIndex* pindex = pindexBest;
+    for (int i = 0; i < nVersionWatchWindow && pindex != nullptr; i++, pindex = pindex->pprev)
+        if (pindex->nVersion > nWatchedBlockVersion) ++nUpgraded;
+    if (nUpgraded > 0)
+        OutputDebugStringF("SetBestChain: %d of last 100 blocks above version %d\n", nUpgraded,
+                           nWatchedBlockVersion);
+    if (nUpgraded > nObsoleteVersionThreshold)
+        SetMiscWarning(_("Warning: This version is obsolete, upgrade required!"));
+}
+
+}  // namespace
+
+std::string BlockNotifyCommand(const std::string& strTemplate, const uint256& hashTip) {
+    const std::string strHash = hashTip.GetHex();
+    std::string strCommand;
+    size_t nPos = 0;
+    for (;;) {
+        const size_t nFound = strTemplate.find("%s", nPos);
+        if (nFound == std::string::npos) break;
+        strCommand.append(strTemplate, nPos, nFound - nPos);
+        strCommand += strHash;
+        nPos = nFound + 2;
+    }
+    strCommand.append(strTemplate, nPos, std::string::npos);
+    return strCommand;
+}
+
+bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
+    LOCK(cs_main);
+    const uint256 hash = GetHash();
+
+    PendingWalletNotifications notify;
+    if (!ConnectBlock(txdb, pindexNew, false, &notify) || !txdb.WriteHashBestChain(hash)) {
+        txdb.TxnDiscard();
+        notify.Clear();
+        InvalidChainFound(pindexNew);
+        return false;
+    }
+    if (!txdb.TxnCommit()) return error("SetBestChain() : TxnCommit failed");
+
+    if (pindexNew->pprev) pindexNew->pprev->pnext = pindexNew;
+    notify.Deliver();
+
+    for (const CTransaction& tx : vtx) mempool.remove(tx);
+    return true;
+}
+
+bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
+    LOCK(cs_main);
+    const uint256 hash = GetHash();
+
+    if (!txdb.TxnBegin()) return error("SetBestChain() : TxnBegin failed");
+
+    CBlockIndex* pindexNewTip = pindexNew;
+    if (pindexGenesisBlock == nullptr && hash == GetGenesisHash()) {
+        // The genesis coinbase is never connected: its output can never be spent.
+        if (!txdb.WriteHashBestChain(hash) || !txdb.TxnCommit()) {
+            txdb.TxnDiscard();
+            return error("SetBestChain() : TxnCommit failed");
+        }
+        pindexGenesisBlock = pindexNew;
+    } else if (hashPrevBlock == hashBestChain) {
+        if (!SetBestChainInner(txdb, pindexNew)) return error("SetBestChain() : SetBestChainInner failed");
+    } else {
+        // Only the part of the branch needed to outweigh the old tip goes into the one big
+        // transaction; a long branch would otherwise hold every block's changes at once.
+        const uint256 nTrustToBeat = pindexBest ? pindexBest->nChainTrust : uint256();
+        CBlockIndex* pindexIntermediate = pindexNew;
+        std::vector<CBlockIndex*> vpindexSecondary;
+        while (pindexIntermediate->pprev && pindexIntermediate->pprev->nChainTrust > nTrustToBeat) {
+            vpindexSecondary.push_back(pindexIntermediate);
+            pindexIntermediate = pindexIntermediate->pprev;
+        }
+        if (!vpindexSecondary.empty())
+            OutputDebugStringF("Postponing %zu reconnects\n", vpindexSecondary.size());
+
+        PendingWalletNotifications notify;
+        if (!Reorganize(txdb, pindexIntermediate, notify)) {
+            txdb.TxnDiscard();
+            notify.Clear();
+            InvalidChainFound(pindexNew);
+            return error("SetBestChain() : Reorganize failed");
+        }
+        pindexNewTip = pindexIntermediate;
+
+        // The chain already stands on a valid tip: a stop here shortens the switch only.
+        for (auto it = vpindexSecondary.rbegin(); it != vpindexSecondary.rend(); ++it) {
+            CBlockIndex* pindex = *it;
+            CBlock block;
+            if (!block.ReadFromDisk(pindex)) {
+                OutputDebugStringF("SetBestChain() : ReadFromDisk failed\n");
+                break;
+            }
+            if (!txdb.TxnBegin()) {
+                OutputDebugStringF("SetBestChain() : TxnBegin 2 failed\n");
+                break;
+            }
+            if (!block.SetBestChainInner(txdb, pindex)) break;
+            pindexNewTip = pindex;
+        }
+    }
+
+    // Judged on the chain as it was, so that the switch itself does not end the download.
+    const bool fIsInitialDownload = IsInitialBlockDownload();
+    if (!fIsInitialDownload) SetBestChainInWallets(CBlockLocator(pindexNewTip));
+
+    hashBestChain = pindexNewTip->GetBlockHash();
+    pindexBest = pindexNewTip;
+    pblockindexFBBHLast = nullptr;
+    nBestHeight = pindexBest->nHeight;
+    nBestChainTrust = pindexNewTip->nChainTrust;
+    nTimeBestReceived = GetTime();
+    nTransactionsUpdated++;
+    OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
+                       ShortHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
+
+    if (!fIsInitialDownload) WatchBlockVersions();
+
+    const std::string strCmd = GetArg("-blocknotify", "");
+    if (!fIsInitialDownload && !strCmd.empty()) {
+        std::string* pstrCommand = new std::string(BlockNotifyCommand(strCmd, hashBestChain));
+        if (!NewThread(RunBlockNotify, pstrCommand)) delete pstrCommand;
+    }
+    return true;
+}

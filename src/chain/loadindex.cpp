@@ -1,0 +1,345 @@
+// Loading the block index. See loadindex.h for the contract.
+#include "chain/loadindex.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/blockfile.h"
+#include "chain/blockindex.h"
+#include "chain/bestchain.h"
+#include "chain/chainstate.h"
+#include "chain/genesis.h"
+#include "chain/stakemodifier.h"
+#include "chain/syncpoint.h"
+#include "chain/txdb.h"
+#include "support/bignum.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/serialize.h"
+#include "support/streams.h"
+#include "support/strencodings.h"
+#include "support/sync.h"
+
+namespace {
+
+BlockIndexWalkObserver walkObserver = nullptr;
+
+std::string ShortBlockHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
+std::string ShortTxHash(const uint256& hash) { return hash.ToString().substr(0, 10); }
+
+// A stored sync checkpoint must name an indexed block: the checkpoint code walks from its
+// entry. One without an entry (an index rebuilt or damaged under it) falls back to the
+// hardened default on the main network, or to the genesis block where that is unavailable.
+// A read-only load only corrects the value in memory. Caller holds cs_main.
+bool ResetUnindexedSyncCheckpoint(bool fReadOnly) {
+    LOCK(Checkpoints::cs_hashSyncCheckpoint);
+    OutputDebugStringF("LoadBlockIndex(): sync-checkpoint %s has no block index entry, resetting it\n",
+                       Checkpoints::hashSyncCheckpoint.ToString().c_str());
+    if (fReadOnly) {
+        Checkpoints::hashSyncCheckpoint = pindexGenesisBlock ? pindexGenesisBlock->GetBlockHash() : uint256();
+        return true;
+    }
+    // The hardened table is the main network's; on the test network it names no block.
+    if (!fTestNet && Checkpoints::ResetSyncCheckpoint()) return true;
+    if (pindexGenesisBlock == nullptr || !pindexGenesisBlock->IsOnMainChain()) return false;
+    if (!Checkpoints::WriteSyncCheckpoint(pindexGenesisBlock->GetBlockHash())) return false;
+    OutputDebugStringF("LoadBlockIndex(): sync-checkpoint reset to %s\n",
+                       ShortBlockHash(Checkpoints::hashSyncCheckpoint).c_str());
+    return true;
+}
+
+// Builds, checks and stores the genesis block of the selected network and makes it the
+// best chain and the sync checkpoint. Caller holds cs_main.
+bool CreateAndStoreGenesisBlock() {
+    CBlock block = CreateGenesisBlock(fTestNet);
+
+    block.print();
+    OutputDebugStringF("block.GetHash() == %s\n", block.GetHash().ToString().c_str());
+    OutputDebugStringF("block.hashMerkleRoot == %s\n", block.hashMerkleRoot.ToString().c_str());
+    OutputDebugStringF("block.nTime = %u \n", block.nTime);
+    OutputDebugStringF("block.nNonce = %u \n", block.nNonce);
+    fflush(nullptr);
+
+    // A mismatch means the program's own constants are wrong; storing such a block would
+    // start a chain no other node shares, so the load stops here.
+    if (block.hashMerkleRoot != hashGenesisMerkleRoot)
+        return error("LoadBlockIndex() : genesis merkle root %s differs from the built-in %s",
+                     block.hashMerkleRoot.ToString().c_str(), hashGenesisMerkleRoot.ToString().c_str());
+    block.print();
+    const uint256& hashGenesis = GetGenesisHash();
+    if (block.GetHash() != hashGenesis)
+        return error("LoadBlockIndex() : genesis block hash %s differs from the built-in %s",
+                     block.GetHash().ToString().c_str(), hashGenesis.ToString().c_str());
+    if (block.nBits != bnProofOfWorkLimit.GetCompact())
+        return error("LoadBlockIndex() : genesis block bits %08x differ from the proof-of-work limit", block.nBits);
+    if (!block.CheckBlock(true, true, true)) return error("LoadBlockIndex() : genesis block fails its checks");
+
+    unsigned int nFile = 0, nBlockPos = 0;
+    if (!block.WriteToDisk(nFile, nBlockPos)) return error("LoadBlockIndex() : writing genesis block to disk failed");
+    if (!block.AddToBlockIndex(nFile, nBlockPos, hashGenesis))
+        return error("LoadBlockIndex() : genesis block not accepted");
+
+    LOCK(Checkpoints::cs_hashSyncCheckpoint);
+    if (!Checkpoints::WriteSyncCheckpoint(hashGenesis))
+        return error("LoadBlockIndex() : failed to init sync checkpoint");
+    return true;
+}
+
+}  // namespace
+
+void SetBlockIndexWalkObserver(BlockIndexWalkObserver observer) { walkObserver = observer; }
+
+CBlockIndex* InsertBlockIndex(const uint256& hash) {
+    if (hash == 0) return nullptr;
+
+    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+    if (mi != mapBlockIndex.end()) return mi->second;
+
+    CBlockIndex* pindexNew = new CBlockIndex();
+    mi = mapBlockIndex.insert(std::make_pair(hash, pindexNew)).first;
+    pindexNew->phashBlock = &mi->first;
+    return pindexNew;
+}
+
+bool CTxDB::LoadBlockIndex() {
+    LOCK(cs_main);
+    if (!mapBlockIndex.empty()) return true;
+
+    const uint256& hashGenesis = GetGenesisHash();
+
+    // ---- The record walk ----
+    {
+        std::unique_ptr<leveldb::Iterator> iterator(NewIterator());
+        CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ssStartKey << std::make_pair(std::string("blockindex"), uint256());
+        iterator->Seek(ssStartKey.str());
+
+        size_t nRecordsRead = 0;
+        while (iterator->Valid()) {
+            const leveldb::Slice key = iterator->key();
+            CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            std::string strType;
+            ssKey >> strType;
+            if (fRequestShutdown || strType != "blockindex") break;
+
+            const leveldb::Slice value = iterator->value();
+            CDataStream ssValue(value.data(), value.data() + value.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            CDiskBlockIndex diskindex;
+            ssValue >> diskindex;
+
+            // The record's own header decides the entry's hash; the key is not trusted.
+            CBlockIndex* pindexNew = InsertBlockIndex(diskindex.GetBlockHash());
+            pindexNew->pprev = InsertBlockIndex(diskindex.hashPrev);
+            pindexNew->pnext = InsertBlockIndex(diskindex.hashNext);
+            pindexNew->nFile = diskindex.nFile;
+            pindexNew->nBlockPos = diskindex.nBlockPos;
+            pindexNew->nHeight = diskindex.nHeight;
+            pindexNew->nMint = diskindex.nMint;
+            pindexNew->nMoneySupply = diskindex.nMoneySupply;
+            pindexNew->nFlags = diskindex.nFlags;
+            pindexNew->nStakeModifier = diskindex.nStakeModifier;
+            pindexNew->prevoutStake = diskindex.prevoutStake;
+            pindexNew->nStakeTime = diskindex.nStakeTime;
+            pindexNew->hashProof = diskindex.hashProof;
+            pindexNew->nVersion = diskindex.nVersion;
+            pindexNew->hashMerkleRoot = diskindex.hashMerkleRoot;
+            pindexNew->nTime = diskindex.nTime;
+            pindexNew->nBits = diskindex.nBits;
+            pindexNew->nNonce = diskindex.nNonce;
+
+            if (pindexGenesisBlock == nullptr && pindexNew->GetBlockHash() == hashGenesis)
+                pindexGenesisBlock = pindexNew;
+            if (pindexNew->IsStakeBlock())
+                setStakeSeen.insert(std::make_pair(pindexNew->prevoutStake, pindexNew->nStakeTime));
+
+            iterator->Next();
+            ++nRecordsRead;
+            if (walkObserver) walkObserver(nRecordsRead);
+        }
+    }
+    if (fRequestShutdown) return true;
+
+    // ---- Chain trust and stake-modifier checksums, in height order ----
+    // The records come in hash order, so a parent may come after its children.
+    std::vector<std::pair<int, CBlockIndex*>> vSortedByHeight;
+    vSortedByHeight.reserve(mapBlockIndex.size());
+    for (const auto& item : mapBlockIndex) vSortedByHeight.push_back(std::make_pair(item.second->nHeight, item.second));
+    std::sort(vSortedByHeight.begin(), vSortedByHeight.end());
+    for (const auto& item : vSortedByHeight) {
+        CBlockIndex* pindex = item.second;
+        pindex->nChainTrust = (pindex->pprev ? pindex->pprev->nChainTrust : uint256()) + pindex->GetBlockTrust();
+        pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+    }
+
+    // ---- The best chain ----
+    if (!ReadHashBestChain(hashBestChain)) {
+        if (pindexGenesisBlock == nullptr) return true;
+        return error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
+    }
+    std::map<uint256, CBlockIndex*>::iterator miBest = mapBlockIndex.find(hashBestChain);
+    if (miBest == mapBlockIndex.end())
+        return error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
+    pindexBest = miBest->second;
+    nBestHeight = pindexBest->nHeight;
+    nBestChainTrust = pindexBest->nChainTrust;
+    OutputDebugStringF("LoadBlockIndex(): hashBestChain=%s  height=%d  trust=%s  date=%s\n",
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, CBigNum(nBestChainTrust).ToString().c_str(),
+                       DateTimeStrFormat("%x %H:%M:%S", pindexBest->BlockTime()).c_str());
+
+    // ---- Sync checkpoint and the best invalid trust ----
+    {
+        LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint))
+            return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+        OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n",
+                           Checkpoints::hashSyncCheckpoint.ToString().c_str());
+        if (!mapBlockIndex.count(Checkpoints::hashSyncCheckpoint) && !ResetUnindexedSyncCheckpoint(fReadOnlyMode))
+            return error("LoadBlockIndex() : failed to reset sync-checkpoint");
+    }
+    CBigNum bnBestInvalidTrust = 0;
+    ReadBestInvalidTrust(bnBestInvalidTrust);
+    nBestInvalidTrust = bnBestInvalidTrust.getuint256();
+
+    // ---- Verification of the newest blocks ----
+    const int nCheckLevel = (int)GetArg("-checklevel", 1);
+    int nCheckDepth = (int)GetArg("-checkblocks", 2500);
+    if (nCheckDepth == 0) nCheckDepth = 1000000000;
+    if (nCheckDepth > nBestHeight) nCheckDepth = nBestHeight;
+    OutputDebugStringF("Verifying last %i blocks at level %i\n", nCheckDepth, nCheckLevel);
+
+    CBlockIndex* pindexFork = nullptr;
+    std::map<std::pair<unsigned int, unsigned int>, CBlockIndex*> mapBlockPos;
+    for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
+        if (fRequestShutdown || pindex->nHeight < nBestHeight - nCheckDepth) break;
+        CBlock block;
+        if (!block.ReadFromDisk(pindex)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
+
+        if (nCheckLevel > 0 && !block.CheckBlock(true, true, nCheckLevel > 6)) {
+            OutputDebugStringF("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", pindex->nHeight,
+                               ShortBlockHash(pindex->GetBlockHash()).c_str());
+            pindexFork = pindex->pprev;
+        }
+        if (nCheckLevel < 2) continue;
+
+        mapBlockPos[std::make_pair(pindex->nFile, pindex->nBlockPos)] = pindex;
+        for (const CTransaction& tx : block.vtx) {
+            const uint256 hashTx = tx.GetHash();
+            CTxIndex txindex;
+            if (ReadTxIndex(hashTx, txindex)) {
+                if (nCheckLevel > 2 || pindex->nFile != txindex.pos.nFile || pindex->nBlockPos != txindex.pos.nBlockPos) {
+                    CTransaction txFound;
+                    if (!txFound.ReadFromDisk(txindex.pos)) {
+                        OutputDebugStringF("LoadBlockIndex() : *** cannot read mislocated transaction %s\n",
+                                           ShortTxHash(hashTx).c_str());
+                        pindexFork = pindex->pprev;
+                    } else if (txFound.GetHash() != hashTx) {
+                        OutputDebugStringF("LoadBlockIndex(): *** invalid tx position for %s\n", ShortTxHash(hashTx).c_str());
+                        pindexFork = pindex->pprev;
+                    }
+                }
+                if (nCheckLevel > 3) {
+                    unsigned int nOutput = 0;
+                    for (const CDiskTxPos& txpos : txindex.vSpent) {
+                        if (!txpos.IsNull()) {
+                            if (!mapBlockPos.count(std::make_pair(txpos.nFile, txpos.nBlockPos))) {
+                                OutputDebugStringF("LoadBlockIndex(): *** found bad spend at %d, hashBlock=%s, hashTx=%s\n",
+                                                   pindex->nHeight, ShortBlockHash(pindex->GetBlockHash()).c_str(),
+                                                   ShortTxHash(hashTx).c_str());
+                                pindexFork = pindex->pprev;
+                            }
+                            if (nCheckLevel > 5) {
+                                CTransaction txSpend;
+                                if (!txSpend.ReadFromDisk(txpos)) {
+                                    OutputDebugStringF("LoadBlockIndex(): *** cannot read spending transaction of %s:%i from disk\n",
+                                                       ShortTxHash(hashTx).c_str(), nOutput);
+                                    pindexFork = pindex->pprev;
+                                } else if (!txSpend.CheckTransaction()) {
+                                    OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i is invalid\n",
+                                                       ShortTxHash(hashTx).c_str(), nOutput);
+                                    pindexFork = pindex->pprev;
+                                } else {
+                                    bool fFound = false;
+                                    for (const CTxIn& txin : txSpend.vin)
+                                        if (txin.prevout.hash == hashTx && txin.prevout.n == nOutput) fFound = true;
+                                    if (!fFound) {
+                                        OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i does not spend it\n",
+                                                           ShortTxHash(hashTx).c_str(), nOutput);
+                                        pindexFork = pindex->pprev;
+                                    }
+                                }
+                            }
+                        }
+                        nOutput++;
+                    }
+                }
+            }
+            if (nCheckLevel > 4) {
+                for (const CTxIn& txin : tx.vin) {
+                    CTxIndex txindexPrev;
+                    if (!ReadTxIndex(txin.prevout.hash, txindexPrev)) continue;
+                    if (txin.prevout.n >= txindexPrev.vSpent.size() || txindexPrev.vSpent[txin.prevout.n].IsNull()) {
+                        OutputDebugStringF("LoadBlockIndex(): *** found unspent prevout %s:%i in %s\n",
+                                           ShortTxHash(txin.prevout.hash).c_str(), txin.prevout.n,
+                                           ShortTxHash(hashTx).c_str());
+                        pindexFork = pindex->pprev;
+                    }
+                }
+            }
+        }
+    }
+
+    // ---- Rollback below the lowest damaged block ----
+    if (pindexFork && !fRequestShutdown) {
+        OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
+        CBlock block;
+        if (!block.ReadFromDisk(pindexFork)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
+        if (fReadOnlyMode) {
+            // A diagnostic open must not change the stored chain; the next normal start does.
+            OutputDebugStringF("LoadBlockIndex() : *** read-only index, best chain left at block %d\n", nBestHeight);
+            return true;
+        }
+        CTxDB txdb("r+");
+        block.SetBestChain(txdb, pindexFork);
+    }
+    return true;
+}
+
+bool LoadBlockIndex(bool fAllowNew) {
+    LOCK(cs_main);
+
+    if (fTestNet) ApplyTestNetParameters();
+
+    CTxDB txdb("cr+");
+    if (!txdb.LoadBlockIndex()) return false;
+
+    // The index may be partial, possibly empty although blocks are stored: a genesis block
+    // made now would be stored a second time and could replace the stored best chain, and
+    // key or checkpoint records must not be judged from what little was read.
+    if (fRequestShutdown) {
+        OutputDebugStringF("LoadBlockIndex() : shutdown requested, block index left incomplete\n");
+        return true;
+    }
+
+    if (mapBlockIndex.empty()) {
+        if (!fAllowNew) return false;
+        if (!CreateAndStoreGenesisBlock()) return false;
+    }
+
+    std::string strPubKey;
+    if (!txdb.ReadCheckpointPubKey(strPubKey) || strPubKey != CSyncCheckpoint::strMasterPubKey) {
+        txdb.TxnBegin();
+        if (!txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey))
+            return error("LoadBlockIndex() : failed to write new checkpoint master key to db");
+        if (!txdb.TxnCommit()) return error("LoadBlockIndex() : failed to commit new checkpoint master key to db");
+        if (!fTestNet && !Checkpoints::ResetSyncCheckpoint())
+            return error("LoadBlockIndex() : failed to reset sync-checkpoint");
+    }
+    return true;
+}

@@ -1,0 +1,525 @@
+// Connecting and disconnecting blocks on top of the shared test-network chain: reward
+// bounds, mint and money supply, spent markers in the transaction index, the signature-
+// operation limit with redeem scripts, overwriting older transactions, and the wallet
+// notifications that the best-chain code defers until its commit.
+#include "chain/connect.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/blockcheck.h"
+#include "chain/chainstate.h"
+#include "chain/reward.h"
+#include "chain/targets.h"
+#include "chain/transaction.h"
+#include "chain/txcheck.h"
+#include "chain/txdb.h"
+#include "chain/walletregistry.h"
+#include "common/chain_fixture.h"
+#include "crypto/key.h"
+#include "crypto/script.h"
+#include "crypto/standard.h"
+#include "support/bignum.h"
+#include "support/hash.h"
+#include "support/serialize.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int64_t kCoin = 100000000;
+const int64_t kFee = 1000000;
+
+// Reads stored block index records, which the index offers no public reader for.
+class IndexReader : public CTxDB {
+public:
+    IndexReader() : CTxDB("r") {}
+    bool ReadBlockIndex(const uint256& hash, CDiskBlockIndex& record) {
+        return Read(std::make_pair(std::string("blockindex"), hash), record);
+    }
+};
+
+// A block written to the block files with an index entry of its own on top of the tip,
+// not yet connected and not in mapBlockIndex.
+struct StagedBlock {
+    CBlock block;
+    uint256 hash;
+    CBlockIndex index;
+
+    bool Connect(CTxDB& txdb, PendingWalletNotifications* pNotify = nullptr) {
+        return block.ConnectBlock(txdb, &index, false, pNotify);
+    }
+    bool Disconnect(CTxDB& txdb, PendingWalletNotifications* pNotify = nullptr) {
+        return block.DisconnectBlock(txdb, &index, pNotify);
+    }
+    // Where transaction nTx of the block lies in its file.
+    CDiskTxPos TxPos(size_t nTx) const {
+        unsigned int nTxPos = index.nBlockPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+        for (size_t i = 0; i < nTx; i++) nTxPos += ::GetSerializeSize(block.vtx[i], SERIAL_DISK, CLIENT_VERSION);
+        return CDiskTxPos(index.nFile, index.nBlockPos, nTxPos);
+    }
+};
+
+void Remine(CBlock& block) {
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    block.nNonce = 0;
+    if (block.IsWorkBlock()) {
+        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+        while (block.GetHash() > hashTarget) block.nNonce++;
+    }
+}
+
+CScript PayToPubKey(const CKey& key) { return CScript() << key.GetPubKey().Raw() << OP_CHECKSIG; }
+
+CScript BurnScript() { return CScript() << OP_RETURN; }
+
+// Records what the chain offers; nothing is kept.
+class RecordingWallet : public CWallet {
+public:
+    struct Offer {
+        uint256 hashTx;
+        uint256 hashBlock;
+        bool fUpdate;
+    };
+    std::vector<Offer> vOffers;
+    std::vector<uint256> vDisabled;
+    // Every call in order: 'o' an offer, 'd' a disabled coinstake, with the transaction id.
+    std::vector<std::pair<char, uint256>> vEvents;
+
+    bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
+                                  bool) override {
+        vOffers.push_back(Offer{tx.GetHash(), pblock ? pblock->GetHash() : uint256(), fUpdate});
+        vEvents.push_back(std::make_pair('o', tx.GetHash()));
+        return false;
+    }
+    // Pretends every coinstake staked this wallet's coins.
+    int64_t GetDebit(const CTransaction& tx) const override { return tx.IsCoinstakeTx() ? 1 : 0; }
+    void DisableTransaction(const CTransaction& tx) override {
+        vDisabled.push_back(tx.GetHash());
+        vEvents.push_back(std::make_pair('d', tx.GetHash()));
+    }
+};
+
+class RegisteredWallet {
+public:
+    RegisteredWallet() { RegisterWallet(&wallet); }
+    ~RegisteredWallet() { UnregisterWallet(&wallet); }
+    RecordingWallet wallet;
+};
+
+class ConnectBlockTest : public ChainFixture {
+protected:
+    // A proof-of-work block on the tip: coinbase paying nCoinbaseValue (default: the reward
+    // without fees), then vtxExtra.
+    std::unique_ptr<StagedBlock> StageWorkBlock(const std::vector<CTransaction>& vtxExtra,
+                                                int64_t nCoinbaseValue = -1) {
+        CKey key;
+        key.MakeNewKey(true);
+        CBlock block = MinedChain::MineBlock(chain->Tip(), key, vtxExtra, 0);
+        if (nCoinbaseValue >= 0) {
+            block.vtx[0].vout[0].nValue = nCoinbaseValue;
+            Remine(block);
+        }
+        return Stage(block);
+    }
+
+    std::unique_ptr<StagedBlock> Stage(const CBlock& block) {
+        std::unique_ptr<StagedBlock> staged(new StagedBlock());
+        staged->block = block;
+        unsigned int nFile = 0, nBlockPos = 0;
+        EXPECT_TRUE(staged->block.WriteToDisk(nFile, nBlockPos));
+        staged->hash = block.GetHash();
+        staged->index = CBlockIndex(nFile, nBlockPos, block);
+        staged->index.phashBlock = &staged->hash;
+        staged->index.pprev = chain->Tip();
+        staged->index.nHeight = chain->TipHeight() + 1;
+        return staged;
+    }
+
+    // Spends the coinbase of block 1 (25,000,000 coins, mature at the next height).
+    CTransaction SpendFirstCoinbase(const std::vector<CTxOut>& vout) {
+        return MakeSignedSpend(chain->Mined().Coinbase(1), 0, chain->Mined().Key(1), vout);
+    }
+    int64_t FirstCoinbaseValue() const { return chain->Mined().Coinbase(1).vout[0].nValue; }
+
+    // The outputs of the coinstake for a stake block on the tip spending the coinbase of
+    // block 1, paying back the stake plus nPaid (nBurned of it to a burn output).
+    CTransaction MakeCoinstake(uint32_t nTime, int64_t nPaid, int64_t nBurned) {
+        std::vector<CTxOut> vout = {CTxOut(0, CScript()),
+                                    CTxOut(FirstCoinbaseValue() + nPaid - nBurned, PayToPubKey(chain->Mined().Key(1)))};
+        if (nBurned) vout.push_back(CTxOut(nBurned, BurnScript()));
+        return MakeSignedSpend(chain->Mined().Coinbase(1), 0, chain->Mined().Key(1), vout, nTime);
+    }
+
+    std::unique_ptr<StagedBlock> StageStakeBlock(int64_t nPaid, int64_t nBurned) {
+        CBlock block;
+        block.hashPrevBlock = chain->Tip()->GetBlockHash();
+        block.nTime = chain->Tip()->nTime + chain->Mined().Spacing();
+        block.nBits = GetNextTargetRequired(chain->Tip(), true);
+        CTransaction coinbase;
+        coinbase.nTime = block.nTime;
+        coinbase.vin.resize(1);
+        coinbase.vin[0].scriptSig = CScript() << OP_0 << (int64_t)(chain->TipHeight() + 1);
+        coinbase.vout.push_back(CTxOut(0, CScript()));
+        block.vtx.push_back(coinbase);
+        block.vtx.push_back(MakeCoinstake(block.nTime, nPaid, nBurned));
+        Remine(block);
+        return Stage(block);
+    }
+
+    // The reward a stake block on the tip may claim for the coin age of its coinstake.
+    int64_t StakeRewardAllowed() {
+        CTransaction coinstake = MakeCoinstake(chain->Tip()->nTime + chain->Mined().Spacing(), 0, 0);
+        CTxDB txdb("r");
+        uint64_t nCoinAge = 0;
+        EXPECT_TRUE(coinstake.GetCoinAge(txdb, nCoinAge));
+        EXPECT_GT(nCoinAge, 0u);
+        return GetProofOfStakeReward(chain->TipHeight() + 1, (int64_t)nCoinAge, 0);
+    }
+};
+
+struct RewardCase {
+    const char* name;
+    int64_t nBurned;  // sent to a burn output by the block's payment
+    int64_t nExtra;   // claimed by the coinbase beyond subsidy plus fees
+    bool fOk;
+};
+
+TEST_F(ConnectBlockTest, CoinbaseMayClaimSubsidyPlusFeesOnly) {
+    const RewardCase cases[] = {
+        {"exact reward", 0, 0, true},
+        {"one unit too much", 0, 1, false},
+        {"burned coins are no fee", 5 * kCoin, 0, true},
+        {"burned coins are no fee, one unit more", 5 * kCoin, 1, false},
+    };
+    const int64_t nSubsidy = GetProofOfWorkReward(0);
+    for (const RewardCase& c : cases) {
+        const int64_t nValueIn = FirstCoinbaseValue();
+        std::vector<CTxOut> vout = {CTxOut(nValueIn - kFee - c.nBurned, PayToKeyHash(chain->Mined().Key(2)))};
+        if (c.nBurned) vout.push_back(CTxOut(c.nBurned, BurnScript()));
+        const int64_t nCoinbase = nSubsidy + kFee + c.nExtra;
+        std::unique_ptr<StagedBlock> staged = StageWorkBlock({SpendFirstCoinbase(vout)}, nCoinbase);
+
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        LogCapture log;
+        const bool fOk = staged->Connect(txdb);
+        const std::string text = log.Text();
+        txdb.TxnDiscard();
+
+        EXPECT_EQ(fOk, c.fOk) << c.name << "\n" << text;
+        if (c.fOk) {
+            EXPECT_EQ(staged->block.nMisbehaviour, 0) << c.name;
+            // Value out leaves the burn out, so burned coins leave the money supply.
+            const int64_t nValueOut = nCoinbase + nValueIn - kFee - c.nBurned;
+            EXPECT_EQ(staged->index.nMint, nValueOut - nValueIn + kFee) << c.name;
+            EXPECT_EQ(staged->index.nMoneySupply, chain->Tip()->nMoneySupply + nSubsidy + kFee - kFee - c.nBurned)
+                << c.name;
+        } else {
+            EXPECT_EQ(staged->block.nMisbehaviour, 50) << c.name;
+            const std::string expected = strprintf(
+                "ERROR: ConnectBlock() : coinbase reward exceeded (actual=%lld vs calculated=%lld)\n",
+                (long long)nCoinbase, (long long)(nSubsidy + kFee));
+            EXPECT_NE(text.find(expected), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+TEST_F(ConnectBlockTest, CoinstakeMayClaimItsCoinAgeRewardOnly) {
+    const int64_t nAllowed = StakeRewardAllowed();
+    const RewardCase cases[] = {
+        {"exact reward", 0, 0, true},
+        {"one unit too much", 0, 1, false},
+        {"burned coins count as paid", 5 * kCoin, 0, true},
+        {"burned coins count as paid, one unit more", 5 * kCoin, 1, false},
+    };
+    for (const RewardCase& c : cases) {
+        std::unique_ptr<StagedBlock> staged = StageStakeBlock(nAllowed + c.nExtra, c.nBurned);
+        ASSERT_TRUE(staged->block.IsStakeBlock());
+
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        LogCapture log;
+        const bool fOk = staged->Connect(txdb);
+        const std::string text = log.Text();
+        txdb.TxnDiscard();
+
+        EXPECT_EQ(fOk, c.fOk) << c.name << "\n" << text;
+        if (c.fOk) {
+            EXPECT_EQ(staged->block.nMisbehaviour, 0) << c.name;
+            EXPECT_EQ(staged->index.nMint, nAllowed - c.nBurned) << c.name;
+            EXPECT_EQ(staged->index.nMoneySupply, chain->Tip()->nMoneySupply + nAllowed - c.nBurned) << c.name;
+        } else {
+            EXPECT_EQ(staged->block.nMisbehaviour, 100) << c.name;
+            const std::string expected =
+                strprintf("ERROR: ConnectBlock() : coinstake pays too much(actual=%lld vs calculated=%lld)\n",
+                          (long long)(nAllowed + c.nExtra), (long long)nAllowed);
+            EXPECT_NE(text.find(expected), std::string::npos) << c.name << "\n" << text;
+        }
+    }
+}
+
+// Two payments in one block, the second spending the first: the queued index changes let
+// it connect, and disconnecting undoes the second first.
+TEST_F(ConnectBlockTest, SpentMarkersFollowConnectAndDisconnect) {
+    const CKey& keyA = chain->Mined().Key(2);
+    const CTransaction txA = SpendFirstCoinbase({CTxOut(FirstCoinbaseValue() - kFee, PayToKeyHash(keyA))});
+    const CTransaction txB = MakeSignedSpend(txA, 0, keyA, {CTxOut(FirstCoinbaseValue() - 2 * kFee, PayToKeyHash(keyA))});
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({txA, txB}, GetProofOfWorkReward(2 * kFee));
+    const uint256 hashCoinbase1 = chain->Mined().Coinbase(1).GetHash();
+    const uint256 hashParent = chain->Tip()->GetBlockHash();
+
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        ASSERT_TRUE(staged->Connect(txdb));
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+    {
+        CTxDB txdb("r");
+        CTxIndex record;
+        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase1, record));
+        EXPECT_EQ(record.vSpent.at(0), staged->TxPos(1));
+        ASSERT_TRUE(txdb.ReadTxIndex(txA.GetHash(), record));
+        EXPECT_EQ(record.pos, staged->TxPos(1));
+        EXPECT_EQ(record.vSpent.at(0), staged->TxPos(2));
+        ASSERT_TRUE(txdb.ReadTxIndex(txB.GetHash(), record));
+        EXPECT_EQ(record, CTxIndex(staged->TxPos(2), 1));
+        ASSERT_TRUE(txdb.ReadTxIndex(staged->block.vtx[0].GetHash(), record));
+        EXPECT_EQ(record, CTxIndex(staged->TxPos(0), 1));
+    }
+    {
+        IndexReader reader;
+        CDiskBlockIndex stored;
+        ASSERT_TRUE(reader.ReadBlockIndex(hashParent, stored));
+        EXPECT_EQ(stored.hashNext, staged->hash);
+        ASSERT_TRUE(reader.ReadBlockIndex(staged->hash, stored));
+        EXPECT_EQ(stored.nMint, staged->index.nMint);
+        EXPECT_EQ(stored.nMoneySupply, staged->index.nMoneySupply);
+        EXPECT_EQ(stored.nMoneySupply, chain->Tip()->nMoneySupply + GetProofOfWorkReward(0));
+    }
+    // Memory follows only after the best-chain code's commit.
+    EXPECT_EQ(chain->Tip()->pnext, nullptr);
+
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        LogCapture log;
+        EXPECT_TRUE(staged->Disconnect(txdb)) << log.Text();
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+    {
+        CTxDB txdb("r");
+        CTxIndex record;
+        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase1, record));
+        EXPECT_TRUE(record.vSpent.at(0).IsNull());
+        EXPECT_FALSE(txdb.ReadTxIndex(txA.GetHash(), record));
+        EXPECT_FALSE(txdb.ReadTxIndex(txB.GetHash(), record));
+        EXPECT_FALSE(txdb.ReadTxIndex(staged->block.vtx[0].GetHash(), record));
+    }
+    {
+        IndexReader reader;
+        CDiskBlockIndex stored;
+        ASSERT_TRUE(reader.ReadBlockIndex(hashParent, stored));
+        EXPECT_EQ(stored.hashNext, uint256());
+    }
+}
+
+// Nothing written by a connection survives a discarded transaction.
+TEST_F(ConnectBlockTest, DiscardedConnectionLeavesTheIndexAsItWas) {
+    const CTransaction txA = SpendFirstCoinbase({CTxOut(FirstCoinbaseValue() - kFee, PayToKeyHash(chain->Mined().Key(2)))});
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({txA}, GetProofOfWorkReward(kFee));
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        ASSERT_TRUE(staged->Connect(txdb));
+        CTxIndex record;
+        ASSERT_TRUE(txdb.ReadTxIndex(txA.GetHash(), record)) << "the batch sees its own writes";
+        txdb.TxnDiscard();
+    }
+    CTxDB txdb("r");
+    CTxIndex record;
+    EXPECT_FALSE(txdb.ReadTxIndex(txA.GetHash(), record));
+    ASSERT_TRUE(txdb.ReadTxIndex(chain->Mined().Coinbase(1).GetHash(), record));
+    EXPECT_TRUE(record.vSpent.at(0).IsNull());
+}
+
+// A block repeating the coinbase of block 5: refused while that coinbase's output is
+// unspent, accepted once it is spent, and then the record points at the new copy.
+TEST_F(ConnectBlockTest, RepeatedTransactionMayOnlyReplaceASpentOne) {
+    const CTransaction& coinbase5 = chain->Mined().Coinbase(5);
+    ASSERT_LE(coinbase5.vout[0].nValue, GetProofOfWorkReward(0));
+    CBlock block = MinedChain::MineBlock(chain->Tip(), chain->Mined().Key(5), {}, 0);
+    block.vtx[0] = coinbase5;
+    block.nTime = coinbase5.nTime;
+    Remine(block);
+    std::unique_ptr<StagedBlock> staged = Stage(block);
+
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        LogCapture log;
+        EXPECT_FALSE(staged->Connect(txdb));
+        const std::string text = log.Text();
+        EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
+        EXPECT_EQ(staged->block.nMisbehaviour, 0);
+        txdb.TxnDiscard();
+    }
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        CTxIndex record;
+        ASSERT_TRUE(txdb.ReadTxIndex(coinbase5.GetHash(), record));
+        record.vSpent[0] = CDiskTxPos(1, 2, 3);
+        ASSERT_TRUE(txdb.UpdateTxIndex(coinbase5.GetHash(), record));
+        ASSERT_TRUE(staged->Connect(txdb));
+        ASSERT_TRUE(txdb.ReadTxIndex(coinbase5.GetHash(), record));
+        EXPECT_EQ(record, CTxIndex(staged->TxPos(0), 1));
+        txdb.TxnDiscard();
+    }
+}
+
+// Legacy operations alone are bounded by the block check already; only the operations of
+// redeem scripts, known once the spent outputs are fetched, reach the connection's bound.
+TEST_F(ConnectBlockTest, SignatureOperationsOfRedeemScriptsCountTowardsTheLimit) {
+    // Each element checks zero signatures against zero keys: true, and 20 operations.
+    CScript redeem;
+    redeem << OP_0 << OP_0 << OP_0 << OP_CHECKMULTISIG << OP_DROP << OP_TRUE;
+    ASSERT_EQ(redeem.GetSigOpCount(true), 20u);
+    const CScript scriptHash = GetScriptForDestination(CScriptID(Hash160(redeem.begin(), redeem.end())));
+    ASSERT_TRUE(scriptHash.IsPayToScriptHash());
+
+    const CTransaction txA = SpendFirstCoinbase({CTxOut(FirstCoinbaseValue() - kFee, scriptHash)});
+    CTransaction txB;
+    txB.nTime = txA.nTime;
+    txB.vin.push_back(CTxIn(txA.GetHash(), 0, CScript() << std::vector<unsigned char>(redeem.begin(), redeem.end())));
+    txB.vout.push_back(CTxOut(FirstCoinbaseValue() - 2 * kFee, PayToKeyHash(chain->Mined().Key(2))));
+
+    for (unsigned int nTotal : {nMaxBlockSigOps, nMaxBlockSigOps + 1}) {
+        std::unique_ptr<StagedBlock> plain = StageWorkBlock({txA, txB}, GetProofOfWorkReward(2 * kFee));
+        CBlock block = plain->block;
+        unsigned int nLegacy = 0;
+        for (const CTransaction& tx : block.vtx) nLegacy += tx.GetLegacySigOpCount();
+        const unsigned int nPad = nTotal - 20 - nLegacy;
+        CScript pad;
+        for (unsigned int i = 0; i < nPad / 20; i++) pad << OP_CHECKMULTISIG;
+        for (unsigned int i = 0; i < nPad % 20; i++) pad << OP_CHECKSIG;
+        block.vtx[0].vout.push_back(CTxOut(0, pad));
+        Remine(block);
+        std::unique_ptr<StagedBlock> staged = Stage(block);
+
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        LogCapture log;
+        const bool fOk = staged->Connect(txdb);
+        const std::string text = log.Text();
+        txdb.TxnDiscard();
+        if (nTotal == nMaxBlockSigOps) {
+            EXPECT_TRUE(fOk) << text;
+            EXPECT_EQ(staged->block.nMisbehaviour, 0);
+        } else {
+            EXPECT_FALSE(fOk);
+            EXPECT_NE(text.find("ERROR: ConnectBlock() : too many sigops\n"), std::string::npos) << text;
+            EXPECT_EQ(staged->block.nMisbehaviour, 100);
+        }
+    }
+}
+
+TEST_F(ConnectBlockTest, WalletOffersWaitForTheCaller) {
+    RegisteredWallet registered;
+    const CTransaction txA = SpendFirstCoinbase({CTxOut(FirstCoinbaseValue() - kFee, PayToKeyHash(chain->Mined().Key(2)))});
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({txA}, GetProofOfWorkReward(kFee));
+
+    PendingWalletNotifications pending;
+    CTxDB txdb("r+");
+    ASSERT_TRUE(txdb.TxnBegin());
+    ASSERT_TRUE(staged->Connect(txdb, &pending));
+    EXPECT_TRUE(registered.wallet.vOffers.empty()) << "nothing may reach a wallet before the commit";
+    EXPECT_EQ(pending.size(), 1u);
+    ASSERT_TRUE(txdb.TxnCommit());
+
+    pending.Deliver();
+    EXPECT_TRUE(pending.empty());
+    ASSERT_EQ(registered.wallet.vOffers.size(), 2u);
+    for (size_t i = 0; i < 2; i++) {
+        EXPECT_EQ(registered.wallet.vOffers[i].hashTx, staged->block.vtx[i].GetHash()) << "block order";
+        EXPECT_EQ(registered.wallet.vOffers[i].hashBlock, staged->hash);
+        EXPECT_TRUE(registered.wallet.vOffers[i].fUpdate);
+    }
+    pending.Deliver();
+    EXPECT_EQ(registered.wallet.vOffers.size(), 2u) << "a delivered queue is empty";
+}
+
+TEST_F(ConnectBlockTest, WithoutAQueueWalletsHearAtOnce) {
+    RegisteredWallet registered;
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({});
+    CTxDB txdb("r+");
+    ASSERT_TRUE(txdb.TxnBegin());
+    ASSERT_TRUE(staged->Connect(txdb));
+    ASSERT_EQ(registered.wallet.vOffers.size(), 1u);
+    EXPECT_EQ(registered.wallet.vOffers[0].hashTx, staged->block.vtx[0].GetHash());
+    txdb.TxnDiscard();
+}
+
+TEST_F(ConnectBlockTest, RefusedBlockQueuesNoOffers) {
+    RegisteredWallet registered;
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({}, GetProofOfWorkReward(0) + 1);
+    PendingWalletNotifications pending;
+    CTxDB txdb("r+");
+    ASSERT_TRUE(txdb.TxnBegin());
+    LogCapture log;
+    EXPECT_FALSE(staged->Connect(txdb, &pending));
+    log.Text();
+    txdb.TxnDiscard();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_TRUE(registered.wallet.vOffers.empty());
+}
+
+// A switch queues the disconnection's offers before the connection's, in that order, and
+// a disconnected coinstake gives the staked coins back.
+TEST_F(ConnectBlockTest, OffersOfASwitchKeepTheirOrder) {
+    RegisteredWallet registered;
+    std::unique_ptr<StagedBlock> stake = StageStakeBlock(StakeRewardAllowed(), 0);
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        ASSERT_TRUE(stake->Connect(txdb));
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+    registered.wallet.vOffers.clear();
+    registered.wallet.vEvents.clear();
+
+    std::unique_ptr<StagedBlock> work = StageWorkBlock({});
+    PendingWalletNotifications pending;
+    {
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        ASSERT_TRUE(stake->Disconnect(txdb, &pending));
+        ASSERT_TRUE(work->Connect(txdb, &pending));
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+    EXPECT_TRUE(registered.wallet.vOffers.empty());
+    EXPECT_TRUE(registered.wallet.vDisabled.empty());
+    EXPECT_EQ(pending.size(), 2u);
+
+    pending.Deliver();
+    const std::vector<std::pair<char, uint256>> expected = {
+        {'d', stake->block.vtx[1].GetHash()},
+        {'o', work->block.vtx[0].GetHash()},
+    };
+    EXPECT_EQ(registered.wallet.vEvents, expected);
+    ASSERT_EQ(registered.wallet.vOffers.size(), 1u);
+    EXPECT_EQ(registered.wallet.vOffers[0].hashBlock, work->hash);
+
+    pending.AddBlock(work->block, true, true);
+    pending.Clear();
+    pending.Deliver();
+    EXPECT_EQ(registered.wallet.vOffers.size(), 1u) << "a cleared queue sends nothing";
+}
+
+}  // namespace

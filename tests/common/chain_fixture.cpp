@@ -1,0 +1,288 @@
+#include "chain_fixture.h"
+
+#include <cstdio>
+#include <deque>
+#include <utility>
+
+#include <boost/filesystem.hpp>
+
+#include "chain/blockfile.h"
+#include "chain/chainstate.h"
+#include "chain/genesis.h"
+#include "chain/reward.h"
+#include "chain/stakemodifier.h"
+#include "chain/status.h"
+#include "chain/targets.h"
+#include "chain/txdb.h"
+#include "chain/txinputs.h"
+#include "crypto/keystore.h"
+#include "crypto/sign.h"
+#include "crypto/standard.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/serialize.h"
+#include "support/timedata.h"
+#include "support/version.h"
+
+// ---- TestNetScope ----
+
+TestNetScope::TestNetScope()
+    : fTestNetSaved(fTestNet),
+      fHadTestNetArg(mapArgs.count("-testnet") > 0),
+      bnProofOfWorkLimitSaved(bnProofOfWorkLimit),
+      nStakeMinAgeSaved(nStakeMinAge),
+      nCoinbaseMaturitySaved(nCoinbaseMaturity) {
+    if (fHadTestNetArg) strTestNetArg = mapArgs["-testnet"];
+    for (int i = 0; i < 4; i++) pchMessageStartSaved[i] = pchMessageStart[i];
+    mapArgs["-testnet"] = std::string(1, '1');
+    fTestNet = true;
+    ApplyTestNetParameters();
+    ClearDatadirCache();
+}
+
+TestNetScope::~TestNetScope() {
+    if (fHadTestNetArg)
+        mapArgs["-testnet"] = strTestNetArg;
+    else
+        mapArgs.erase("-testnet");
+    fTestNet = fTestNetSaved;
+    for (int i = 0; i < 4; i++) pchMessageStart[i] = pchMessageStartSaved[i];
+    bnProofOfWorkLimit = bnProofOfWorkLimitSaved;
+    nStakeMinAge = nStakeMinAgeSaved;
+    nCoinbaseMaturity = nCoinbaseMaturitySaved;
+    ClearDatadirCache();
+}
+
+// ---- MinedChain ----
+
+CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
+                             const std::vector<CTransaction>& vtxExtra, uint32_t nTime,
+                             unsigned int nSpacingIn) {
+    CBlock block;
+    block.nVersion = CBlock::CURRENT_VERSION;
+    block.hashPrevBlock = pindexPrev->GetBlockHash();
+    block.nTime = nTime ? nTime : pindexPrev->nTime + nSpacingIn;
+    block.nBits = GetNextTargetRequired(pindexPrev, false);
+
+    // The reward follows the height of the block on top of pindexBest.
+    CBlockIndex* pindexBestSaved = pindexBest;
+    pindexBest = const_cast<CBlockIndex*>(pindexPrev);
+    const int64_t nReward = GetProofOfWorkReward(0);
+    pindexBest = pindexBestSaved;
+
+    CTransaction coinbase;
+    coinbase.nTime = block.nTime;
+    coinbase.vin.resize(1);
+    coinbase.vin[0].scriptSig = CScript() << OP_0 << (int64_t)(pindexPrev->nHeight + 1);
+    coinbase.vout.push_back(CTxOut(nReward, CScript() << key.GetPubKey() << OP_CHECKSIG));
+    block.vtx.push_back(coinbase);
+    block.vtx.insert(block.vtx.end(), vtxExtra.begin(), vtxExtra.end());
+    block.hashMerkleRoot = block.BuildMerkleTree();
+
+    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+    while (block.GetHash() > hashTarget) block.nNonce++;
+    return block;
+}
+
+const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing) {
+    static std::map<std::pair<int, unsigned int>, std::unique_ptr<MinedChain>> cache;
+    std::unique_ptr<MinedChain>& slot = cache[std::make_pair(nBlocks, nSpacing)];
+    if (slot) return *slot;
+
+    TestNetScope testnet;
+    std::unique_ptr<MinedChain> mined(new MinedChain());
+    mined->nSpacing = nSpacing;
+
+    // Local entries carry what the retarget rule reads; they never enter mapBlockIndex.
+    struct LocalEntry {
+        uint256 hash;
+        CBlockIndex index;
+    };
+    std::deque<LocalEntry> entries;
+    auto addEntry = [&](const CBlock& block) {
+        entries.push_back(LocalEntry{block.GetHash(), CBlockIndex(0, 0, block)});
+        LocalEntry& entry = entries.back();
+        entry.index.phashBlock = &entry.hash;
+        if (entries.size() > 1) {
+            entry.index.pprev = &entries[entries.size() - 2].index;
+            entry.index.nHeight = entry.index.pprev->nHeight + 1;
+        } else {
+            entry.index.nHeight = 0;
+        }
+    };
+
+    mined->vBlocks.push_back(CreateGenesisBlock(true));
+    mined->vKeys.push_back(CKey());
+    addEntry(mined->vBlocks.back());
+    for (int h = 1; h <= nBlocks; h++) {
+        CKey key;
+        key.MakeNewKey(true);
+        mined->vBlocks.push_back(MineBlock(&entries.back().index, key, {}, 0, nSpacing));
+        mined->vKeys.push_back(key);
+        addEntry(mined->vBlocks.back());
+    }
+    slot = std::move(mined);
+    return *slot;
+}
+
+// ---- InstalledChain ----
+
+namespace {
+
+std::vector<CDiskTxPos> TxPositions(const CBlock& block, unsigned int nFile, unsigned int nBlockPos) {
+    std::vector<CDiskTxPos> vPos;
+    unsigned int nTxPos = nBlockPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+    for (const CTransaction& tx : block.vtx) {
+        vPos.push_back(CDiskTxPos(nFile, nBlockPos, nTxPos));
+        nTxPos += tx.GetSerializeSize(SERIAL_DISK, CLIENT_VERSION);
+    }
+    return vPos;
+}
+
+}  // namespace
+
+InstalledChain::InstalledChain(const MinedChain& minedIn, int nTipHeight) : mined(minedIn) {
+    if (!fTestNet) ADD_FAILURE() << "InstalledChain needs an active TestNetScope";
+    if (!mapBlockIndex.empty()) ADD_FAILURE() << "InstalledChain found a block index already loaded";
+    if (nTipHeight < 0 || nTipHeight > mined.Height()) nTipHeight = mined.Height();
+    for (int h = 0; h <= nTipHeight; h++) AppendBlock(mined.Block(h));
+}
+
+CBlockIndex* InstalledChain::AppendBlock(const CBlock& blockIn) {
+    CBlock block = blockIn;
+    CBlockIndex* pindexPrev = vIndex.empty() ? nullptr : vIndex.back();
+    if (pindexPrev && block.hashPrevBlock != pindexPrev->GetBlockHash())
+        ADD_FAILURE() << "AppendBlock: block does not extend the tip";
+
+    unsigned int nFile = 0, nBlockPos = 0;
+    if (!block.WriteToDisk(nFile, nBlockPos)) {
+        ADD_FAILURE() << "AppendBlock: WriteToDisk failed";
+        return nullptr;
+    }
+
+    const uint256 hash = block.GetHash();
+    CBlockIndex* pindex = new CBlockIndex(nFile, nBlockPos, block);
+    vOwned.push_back(pindex);
+    pindex->phashBlock = &mapBlockIndex.insert(std::make_pair(hash, pindex)).first->first;
+    pindex->pprev = pindexPrev;
+    pindex->nHeight = pindexPrev ? pindexPrev->nHeight + 1 : 0;
+    if (pindexPrev) pindexPrev->pnext = pindex;
+
+    int64_t nValueOut = 0;
+    for (const CTxOut& txout : block.vtx[0].vout) nValueOut += txout.nValue;
+    pindex->nMint = nValueOut;
+    pindex->nMoneySupply = (pindexPrev ? pindexPrev->nMoneySupply : 0) + nValueOut;
+    pindex->hashProof = hash;
+    pindex->SetStakeEntropyBit(block.GetStakeEntropyBit());
+    uint64_t nStakeModifier = 0;
+    bool fGenerated = false;
+    if (!ComputeNextStakeModifier(pindexPrev, nStakeModifier, fGenerated))
+        ADD_FAILURE() << "AppendBlock: ComputeNextStakeModifier failed at height " << pindex->nHeight;
+    pindex->StoreStakeModifier(nStakeModifier, fGenerated);
+    pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+    pindex->nChainTrust = (pindexPrev ? pindexPrev->nChainTrust : uint256(0)) + pindex->GetBlockTrust();
+
+    std::vector<CDiskTxPos> vPos = TxPositions(block, nFile, nBlockPos);
+    mapTxPos[pindex->nHeight] = vPos;
+    {
+        CTxDB txdb("cr+");
+        if (pindexPrev && !txdb.WriteBlockIndex(CDiskBlockIndex(pindexPrev)))
+            ADD_FAILURE() << "AppendBlock: WriteBlockIndex of the previous tip failed";
+        if (!txdb.WriteBlockIndex(CDiskBlockIndex(pindex))) ADD_FAILURE() << "AppendBlock: WriteBlockIndex failed";
+        // The genesis coinbase is never connected, so it has no record.
+        if (pindexPrev) {
+            for (size_t i = 0; i < block.vtx.size(); i++)
+                if (!txdb.AddTxIndex(block.vtx[i], vPos[i], pindex->nHeight))
+                    ADD_FAILURE() << "AppendBlock: AddTxIndex failed";
+        }
+        if (!txdb.WriteHashBestChain(hash)) ADD_FAILURE() << "AppendBlock: WriteHashBestChain failed";
+    }
+
+    vIndex.push_back(pindex);
+    pindexGenesisBlock = vIndex.front();
+    pindexBest = pindex;
+    nBestHeight = pindex->nHeight;
+    hashBestChain = hash;
+    nBestChainTrust = pindex->nChainTrust;
+    nTimeBestReceived = GetTime();
+    pblockindexFBBHLast = nullptr;
+    return pindex;
+}
+
+CBlockIndex* InstalledChain::MineAndAppend(const std::vector<CTransaction>& vtxExtra, uint32_t nTime) {
+    CKey key;
+    key.MakeNewKey(true);
+    CBlock block = MinedChain::MineBlock(Tip(), key, vtxExtra, nTime, mined.Spacing());
+    CBlockIndex* pindex = AppendBlock(block);
+    if (pindex) mapAppendedKeys[pindex->nHeight] = key;
+    return pindex;
+}
+
+CDiskTxPos InstalledChain::TxPos(int nHeight, int nTx) const { return mapTxPos.at(nHeight).at(nTx); }
+
+InstalledChain::~InstalledChain() {
+    for (CBlockIndex* pindex : vOwned) delete pindex;
+    mapBlockIndex.clear();
+    pindexGenesisBlock = nullptr;
+    pindexBest = nullptr;
+    nBestHeight = -1;
+    hashBestChain = 0;
+    nBestChainTrust = 0;
+    nTimeBestReceived = 0;
+    pblockindexFBBHLast = nullptr;
+    ResetHardenedPathCache();
+
+    CloseIndexDatabase();
+    namespace fs = boost::filesystem;
+    boost::system::error_code ignored;
+    fs::remove_all(GetDataDir() / "txleveldb", ignored);
+    for (unsigned int nFile = 1; nFile <= nCurrentBlockFile; nFile++) fs::remove(BlockFilePath(nFile), ignored);
+    nCurrentBlockFile = 1;
+}
+
+// ---- Helpers ----
+
+CScript PayToKeyHash(const CKey& key) { return GetScriptForDestination(key.GetPubKey().GetID()); }
+
+CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, const CKey& key,
+                             const std::vector<CTxOut>& vout, uint32_t nTime) {
+    CBasicKeyStore keystore;
+    keystore.AddKey(key);
+    CTransaction tx;
+    tx.nTime = nTime ? nTime : txPrev.nTime;
+    tx.vin.push_back(CTxIn(txPrev.GetHash(), nOut));
+    tx.vout = vout;
+    EXPECT_TRUE(SignSignature(keystore, txPrev, tx, 0)) << "MakeSignedSpend: signing failed";
+    return tx;
+}
+
+LogCapture::LogCapture() : fPrintToConsoleSaved(fPrintToConsole), fCapturing(true) {
+    fflush(stdout);
+    testing::internal::CaptureStdout();
+    fPrintToConsole = true;
+}
+
+std::string LogCapture::Text() {
+    if (!fCapturing) return std::string();
+    fflush(stdout);
+    fCapturing = false;
+    fPrintToConsole = fPrintToConsoleSaved;
+    return testing::internal::GetCapturedStdout();
+}
+
+LogCapture::~LogCapture() { Text(); }
+
+// ---- ChainFixture ----
+
+void ChainFixture::SetUpTestSuite() { MinedChain::Get(); }
+
+void ChainFixture::SetUp() {
+    testnet.reset(new TestNetScope());
+    chain.reset(new InstalledChain(MinedChain::Get()));
+}
+
+void ChainFixture::TearDown() {
+    chain.reset();
+    testnet.reset();
+}
