@@ -74,7 +74,9 @@ CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
     CTransaction coinbase;
     coinbase.nTime = block.nTime;
     coinbase.vin.resize(1);
-    coinbase.vin[0].scriptSig = CScript() << OP_0 << (int64_t)(pindexPrev->nHeight + 1);
+    // The height push comes first, as block acceptance requires; OP_0 keeps the script at
+    // the two-byte minimum for the low heights whose push is a single opcode.
+    coinbase.vin[0].scriptSig = CScript() << (int64_t)(pindexPrev->nHeight + 1) << OP_0;
     coinbase.vout.push_back(CTxOut(nReward, CScript() << key.GetPubKey() << OP_CHECKSIG));
     block.vtx.push_back(coinbase);
     block.vtx.insert(block.vtx.end(), vtxExtra.begin(), vtxExtra.end());
