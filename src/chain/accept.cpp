@@ -110,7 +110,9 @@ void MakeRoomForOrphan(const CNode* pfrom, size_t nBytes) {
                 break;
             uint256 hashOldest = 0;
             for (const auto& aged : mapOrphansByAge) {
-                const OrphanEntry& entry = mapOrphanEntries[aged.second];
+                std::map<uint256, OrphanEntry>::const_iterator ei = mapOrphanEntries.find(aged.second);
+                if (ei == mapOrphanEntries.end()) continue;
+                const OrphanEntry& entry = ei->second;
                 if (entry.fFromPeer && entry.addrPeer == pfrom->addrPeer) {
                     hashOldest = aged.second;
                     break;

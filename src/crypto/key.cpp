@@ -249,11 +249,9 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
         fLoaded = true;
         return true;
     }
-    // The parse may have stored part of a secret in the object: free it (which wipes
-    // the secret) rather than drop it, since wallet files and peers reach this path.
+    // The parse may have stored part of a secret in the object: Reset frees it (which
+    // wipes the secret) rather than reuse it, since wallet files and peers reach this path.
     ERR_clear_error();
-    EC_KEY_free(ecKey);
-    ecKey = nullptr;
     Reset();
     return false;
 }
@@ -350,8 +348,6 @@ bool CKey::SetPubKey(const CPubKey& vchPubKey) {
         return true;
     }
     ERR_clear_error();
-    EC_KEY_free(ecKey);
-    ecKey = nullptr;
     Reset();
     return false;
 }

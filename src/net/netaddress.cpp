@@ -1,11 +1,11 @@
 #include "net/netaddress.h"
 
+#include "support/hash.h"
 #include "support/logging.h"
 #include "support/strencodings.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
-#include <openssl/sha.h>
 
 #include <cassert>
 #include <cstring>
@@ -246,15 +246,8 @@ std::vector<unsigned char> CNetAddr::GetGroup() const {
     return vchRet;
 }
 
-uint64_t CNetAddr::GetHash() const {
-    unsigned char hash1[SHA256_DIGEST_LENGTH];
-    unsigned char hash2[SHA256_DIGEST_LENGTH];
-    SHA256(ip, sizeof(ip), hash1);
-    SHA256(hash1, sizeof(hash1), hash2);
-    uint64_t nRet = 0;
-    for (int i = 7; i >= 0; --i) nRet = (nRet << 8) | hash2[i];
-    return nRet;
-}
+// The first eight bytes of the double SHA-256, read little-endian.
+uint64_t CNetAddr::GetHash() const { return Hash256Bytes(ip, sizeof(ip)).Get64(); }
 
 int CNetAddr::GetReachabilityFrom(const CNetAddr* paddrPartner) const {
     if (!IsRoutable()) return REACH_UNREACHABLE;

@@ -31,11 +31,7 @@ public:
     // Lock every page the range [p, p+size) touches.
     void LockRange(const void* p, size_t size) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (!size) return;
-        const uintptr_t base_addr = reinterpret_cast<uintptr_t>(p);
-        const uintptr_t start_page = base_addr & page_mask;
-        const uintptr_t end_page = (base_addr + size - 1) & page_mask;
-        for (uintptr_t page = start_page; page <= end_page; page += page_size) {
+        ForEachPage(p, size, [&](uintptr_t page) {
             auto it = histogram.find(page);
             if (it == histogram.end()) {
                 // A refusal (e.g. the process's lock limit) is not fatal: the memory is
@@ -45,31 +41,24 @@ public:
             } else {
                 it->second += 1;
             }
-            if (page == end_page) break;  // guards against wrap-around at the top of memory
-        }
+        });
     }
 
     // Release every page the range [p, p+size) touches; pages whose count drops to
     // zero are unlocked.
     void UnlockRange(const void* p, size_t size) {
         std::lock_guard<std::mutex> lock(mutex);
-        if (!size) return;
-        const uintptr_t base_addr = reinterpret_cast<uintptr_t>(p);
-        const uintptr_t start_page = base_addr & page_mask;
-        const uintptr_t end_page = (base_addr + size - 1) & page_mask;
-        for (uintptr_t page = start_page; page <= end_page; page += page_size) {
+        ForEachPage(p, size, [&](uintptr_t page) {
             auto it = histogram.find(page);
             assert(it != histogram.end());
             // Release builds compile the assertion out; never touch end() then.
-            if (it != histogram.end()) {
-                it->second -= 1;
-                if (it->second == 0) {
-                    locker.Unlock(reinterpret_cast<const void*>(page), page_size);
-                    histogram.erase(it);
-                }
+            if (it == histogram.end()) return;
+            it->second -= 1;
+            if (it->second == 0) {
+                locker.Unlock(reinterpret_cast<const void*>(page), page_size);
+                histogram.erase(it);
             }
-            if (page == end_page) break;
-        }
+        });
     }
 
     // Number of pages currently locked (for diagnostics and tests).
@@ -88,6 +77,19 @@ public:
     size_t GetPageSize() const { return page_size; }
 
 private:
+    // Calls visit(page) for the base address of every page [p, p+size) touches.
+    template <typename Visit>
+    void ForEachPage(const void* p, size_t size, Visit visit) const {
+        if (!size) return;
+        const uintptr_t base_addr = reinterpret_cast<uintptr_t>(p);
+        const uintptr_t start_page = base_addr & page_mask;
+        const uintptr_t end_page = (base_addr + size - 1) & page_mask;
+        for (uintptr_t page = start_page; page <= end_page; page += page_size) {
+            visit(page);
+            if (page == end_page) break;  // guards against wrap-around at the top of memory
+        }
+    }
+
     Locker locker;
     std::mutex mutex;
     size_t page_size;

@@ -71,13 +71,23 @@ int CBigNum::getint() const {
 }
 
 namespace {
-// Big-endian magnitude with the sign folded in the MPI way, after a 4-byte length.
-size_t BuildMPI(unsigned char* pch, uint64_t nMagnitude, bool fNegative) {
+// The 4-byte big-endian length that opens an MPI buffer.
+void PutMPILength(unsigned char* pch, size_t nSize) {
+    pch[0] = (nSize >> 24) & 0xff;
+    pch[1] = (nSize >> 16) & 0xff;
+    pch[2] = (nSize >> 8) & 0xff;
+    pch[3] = nSize & 0xff;
+}
+
+// Writes the magnitude pLE[0..len) (little-endian, as integers sit in memory) into pch as
+// an MPI: a 4-byte length, then the bytes big-endian without leading zeros, the sign in
+// the top bit (a zero or 0x80 byte is prepended when that bit is taken). Returns the
+// buffer's length; pch holds at least len + 5 bytes.
+size_t BuildMPI(unsigned char* pch, const unsigned char* pLE, size_t len, bool fNegative) {
     unsigned char* p = pch + 4;
     bool fLeadingZeroes = true;
-    for (int i = 0; i < 8; i++) {
-        unsigned char c = (unsigned char)(nMagnitude >> 56);
-        nMagnitude <<= 8;
+    for (size_t i = len; i-- > 0;) {
+        unsigned char c = pLE[i];
         if (fLeadingZeroes) {
             if (c == 0) continue;
             if (c & 0x80)
@@ -88,12 +98,22 @@ size_t BuildMPI(unsigned char* pch, uint64_t nMagnitude, bool fNegative) {
         }
         *p++ = c;
     }
-    const unsigned int nSize = (unsigned int)(p - (pch + 4));
-    pch[0] = (nSize >> 24) & 0xff;
-    pch[1] = (nSize >> 16) & 0xff;
-    pch[2] = (nSize >> 8) & 0xff;
-    pch[3] = nSize & 0xff;
+    PutMPILength(pch, (size_t)(p - (pch + 4)));
     return p - pch;
+}
+
+size_t BuildMPI(unsigned char* pch, uint64_t nMagnitude, bool fNegative) {
+    unsigned char le[sizeof(nMagnitude)];
+    for (size_t i = 0; i < sizeof(le); i++) le[i] = (unsigned char)(nMagnitude >> (8 * i));
+    return BuildMPI(pch, le, sizeof(le), fNegative);
+}
+
+// The low len bytes of an MPI's magnitude, little-endian into out (zero-filled by the
+// caller); the sign is dropped.
+void ReadMPIMagnitude(std::vector<unsigned char> vch, unsigned char* out, size_t len) {
+    if (vch.size() < 4) return;
+    if (vch.size() > 4) vch[4] &= 0x7f;
+    for (size_t i = 0, j = vch.size() - 1; i < len && j >= 4; i++, j--) out[i] = vch[j];
 }
 }  // namespace
 
@@ -111,54 +131,28 @@ void CBigNum::setuint64(uint64_t n) {
 }
 
 uint64_t CBigNum::getuint64() const {
-    std::vector<unsigned char> vch = GetMPI();
-    if (vch.size() < 4) return 0;
-    if (vch.size() > 4) vch[4] &= 0x7f;
+    unsigned char le[sizeof(uint64_t)] = {};
+    ReadMPIMagnitude(GetMPI(), le, sizeof(le));
     uint64_t n = 0;
-    for (size_t i = 0, j = vch.size() - 1; i < sizeof(n) && j >= 4; i++, j--) n |= (uint64_t)vch[j] << (8 * i);
+    for (size_t i = 0; i < sizeof(le); i++) n |= (uint64_t)le[i] << (8 * i);
     return n;
 }
 
 void CBigNum::setuint256(const uint256& n) {
     unsigned char pch[sizeof(n) + 6];
-    unsigned char* p = pch + 4;
-    bool fLeadingZeroes = true;
-    const unsigned char* pbegin = n.begin();
-    for (int i = 0; i < (int)sizeof(n); i++) {
-        const unsigned char c = pbegin[sizeof(n) - 1 - i];
-        if (fLeadingZeroes) {
-            if (c == 0) continue;
-            if (c & 0x80) *p++ = 0;
-            fLeadingZeroes = false;
-        }
-        *p++ = c;
-    }
-    const unsigned int nSize = (unsigned int)(p - (pch + 4));
-    pch[0] = (nSize >> 24) & 0xff;
-    pch[1] = (nSize >> 16) & 0xff;
-    pch[2] = (nSize >> 8) & 0xff;
-    pch[3] = nSize & 0xff;
-    SetMPI(pch, p - pch);
+    SetMPI(pch, BuildMPI(pch, n.begin(), sizeof(n), false));
 }
 
 uint256 CBigNum::getuint256() const {
-    std::vector<unsigned char> vch = GetMPI();
     uint256 n;
-    if (vch.size() < 4) return n;
-    if (vch.size() > 4) vch[4] &= 0x7f;
-    unsigned char* pn = n.begin();
-    for (size_t i = 0, j = vch.size() - 1; i < sizeof(n) && j >= 4; i++, j--) pn[i] = vch[j];
+    ReadMPIMagnitude(GetMPI(), n.begin(), sizeof(n));
     return n;
 }
 
 void CBigNum::setvch(const std::vector<unsigned char>& vch) {
     std::vector<unsigned char> vch2(vch.size() + 4);
-    const size_t nSize = vch.size();
-    // The MPI length is big-endian; the vector's little-endian bytes go in reversed.
-    vch2[0] = (nSize >> 24) & 0xff;
-    vch2[1] = (nSize >> 16) & 0xff;
-    vch2[2] = (nSize >> 8) & 0xff;
-    vch2[3] = nSize & 0xff;
+    // The vector's little-endian bytes go in reversed after the big-endian length.
+    PutMPILength(vch2.data(), vch.size());
     std::reverse_copy(vch.begin(), vch.end(), vch2.begin() + 4);
     SetMPI(vch2.data(), vch2.size());
 }

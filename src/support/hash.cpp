@@ -13,14 +13,19 @@
 namespace {
 const unsigned char kEmpty[1] = {0};
 const unsigned char* Bytes(const void* p) { return p ? (const unsigned char*)p : kEmpty; }
+
+// The outer round of a double SHA-256 over the inner digest.
+uint256 SecondSha256(const unsigned char (&hash1)[SHA256_DIGEST_LENGTH]) {
+    uint256 hash2;
+    SHA256(hash1, sizeof(hash1), hash2.begin());
+    return hash2;
+}
 }  // namespace
 
 uint256 Hash256Bytes(const void* p, size_t n) {
     unsigned char hash1[SHA256_DIGEST_LENGTH];
     SHA256(Bytes(p), n, hash1);
-    uint256 hash2;
-    SHA256(hash1, sizeof(hash1), hash2.begin());
-    return hash2;
+    return SecondSha256(hash1);
 }
 
 uint256 Hash256Bytes(const void* p1, size_t n1, const void* p2, size_t n2) {
@@ -31,9 +36,7 @@ uint256 Hash256Bytes(const void* p1, size_t n1, const void* p2, size_t n2) {
     SHA256_Update(&ctx, Bytes(p2), n2);
     SHA256_Final(hash1, &ctx);
     OPENSSL_cleanse(&ctx, sizeof(ctx));
-    uint256 hash2;
-    SHA256(hash1, sizeof(hash1), hash2.begin());
-    return hash2;
+    return SecondSha256(hash1);
 }
 
 uint160 Hash160Bytes(const void* p, size_t n) {
@@ -61,7 +64,5 @@ CHashWriter& CHashWriter::write(const char* pch, int nSize) {
 uint256 CHashWriter::GetHash() {
     unsigned char hash1[SHA256_DIGEST_LENGTH];
     SHA256_Final(hash1, Context(ctx));
-    uint256 hash2;
-    SHA256(hash1, sizeof(hash1), hash2.begin());
-    return hash2;
+    return SecondSha256(hash1);
 }

@@ -5,17 +5,10 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
-#include <sys/time.h>
-
-#include <atomic>
 #include <limits>
 #include <stdexcept>
 
 namespace {
-
-// When the last slow seeding pass ran; a lost update between threads only moves the
-// next pass.
-std::atomic<int64_t> nLastPerfmon{0};
 
 // Sets the generator up before start-up runs. The library serialises its own state,
 // so no locking callback or mutex table is installed; only the first seeding is ours.
@@ -32,19 +25,14 @@ CInit instance_of_cinit;
 
 void RandAddSeed() {
     // The time of day in microseconds, credited with 1.5 bytes of entropy.
-    struct timeval tv;
-    gettimeofday(&tv, nullptr);
-    const int64_t nCounter = static_cast<int64_t>(tv.tv_sec) * 1000000 + tv.tv_usec;
+    const int64_t nCounter = GetTimeMicros();
     RAND_add(&nCounter, sizeof(nCounter), 1.5);
 }
 
 void RandAddSeedPerfmon() {
+    // This platform gathers no system data for a slower pass (the library seeds itself
+    // from the operating system), so only the quick seed is added.
     RandAddSeed();
-    const int64_t nNow = GetTime();
-    if (nNow < nLastPerfmon.load() + 10 * 60) return;
-    nLastPerfmon.store(nNow);
-    // This platform gathers no further system data for the slow pass; the library
-    // seeds itself from the operating system.
 }
 
 void GetRandBytes(unsigned char* buf, int num) {

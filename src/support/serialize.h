@@ -245,19 +245,25 @@ void Serialize(Stream& os, const std::basic_string<C, Tr, A>& str, int, int) {
     WriteCompactSize(os, str.size());
     if (!str.empty()) os.write((const char*)str.data(), str.size());
 }
-// Grown in chunks like byte vectors, so a short input cannot claim MAX_SIZE in one step.
+
+// Reads nSize bytes into an emptied byte container, growing it by at most
+// SERIAL_READ_CHUNK_BYTES per step so that a short input cannot claim MAX_SIZE in one step.
+template <typename Stream, typename ByteContainer>
+void ReadBytesInChunks(Stream& is, ByteContainer& bytes, uint64_t nSize) {
+    uint64_t i = 0;
+    while (i < nSize) {
+        const uint64_t blk = std::min<uint64_t>(nSize - i, SERIAL_READ_CHUNK_BYTES);
+        bytes.resize(i + blk);
+        is.read((char*)&bytes[i], (int)blk);
+        i += blk;
+    }
+}
+
 template <typename Stream, typename C, typename Tr, typename A>
 void Unserialize(Stream& is, std::basic_string<C, Tr, A>& str, int, int) {
     static_assert(is_serial_byte_v<C>, "only strings of single-byte characters serialise");
     str.clear();
-    const uint64_t nSize = ReadCompactSize(is);
-    uint64_t i = 0;
-    while (i < nSize) {
-        const uint64_t blk = std::min<uint64_t>(nSize - i, SERIAL_READ_CHUNK_BYTES);
-        str.resize(i + blk);
-        is.read((char*)&str[i], (int)blk);
-        i += blk;
-    }
+    ReadBytesInChunks(is, str, ReadCompactSize(is));
 }
 
 //
@@ -287,15 +293,10 @@ template <typename Stream, typename T, typename A>
 void Unserialize(Stream& is, std::vector<T, A>& v, int nType, int nVersion) {
     v.clear();
     const uint64_t nSize = ReadCompactSize(is);
-    uint64_t i = 0;
     if constexpr (is_serial_byte_v<T>) {
-        while (i < nSize) {
-            const uint64_t blk = std::min<uint64_t>(nSize - i, SERIAL_READ_CHUNK_BYTES);
-            v.resize(i + blk);
-            is.read((char*)&v[i], (int)blk);
-            i += blk;
-        }
+        ReadBytesInChunks(is, v, nSize);
     } else {
+        uint64_t i = 0;
         const uint64_t nPerStep = std::max<uint64_t>(1, SERIAL_READ_CHUNK_BYTES / sizeof(T));
         while (i < nSize) {
             const uint64_t nMid = std::min<uint64_t>(nSize, i + nPerStep);

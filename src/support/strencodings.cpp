@@ -73,6 +73,35 @@ std::string EncodeBits(const unsigned char* pch, size_t len, const char* alphabe
     return out;
 }
 
+// Decodes `bits`-bit symbols up to the first character outside the alphabet. With
+// pfInvalid, also judges the ending: a short last group is well formed only when its
+// symbols leave fewer than `bits` spare bits, all zero, followed by exactly the padding
+// that completes the group of `group` symbols and by no further encoded text.
+std::vector<unsigned char> DecodeBits(const char* p, bool* pfInvalid, int (*value)(char), int bits, size_t group)
+{
+    std::vector<unsigned char> vch;
+    BitReader reader;
+    size_t nChars = 0;
+    for (int v; (v = value(*p)) >= 0; ++p, ++nChars) reader.Push(v, bits, vch);
+
+    if (pfInvalid) {
+        const size_t nRemainder = nChars % group;
+        if (nRemainder * bits % 8 >= static_cast<size_t>(bits)) {
+            *pfInvalid = true;
+            return vch;
+        }
+        bool fInvalid = false;
+        if (nRemainder > 0) {
+            fInvalid = !reader.LeftoverIsZero();
+            for (size_t i = nRemainder; i < group && !fInvalid; ++i, ++p)
+                if (*p != '=') fInvalid = true;
+            if (!fInvalid && value(*p) >= 0) fInvalid = true;
+        }
+        *pfInvalid = fInvalid;
+    }
+    return vch;
+}
+
 }  // namespace
 
 // ---- Hexadecimal ----
@@ -122,31 +151,7 @@ std::string EncodeBase64(const std::string& str)
 
 std::vector<unsigned char> DecodeBase64(const char* p, bool* pfInvalid)
 {
-    std::vector<unsigned char> vch;
-    BitReader reader;
-    size_t nChars = 0;
-    for (int v; (v = Base64Value(*p)) >= 0; ++p, ++nChars) reader.Push(v, 6, vch);
-
-    if (pfInvalid) {
-        // A short last group is well formed only with zero spare bits and its padding,
-        // and the padding must not be followed by more encoded text.
-        size_t nPad = 0;
-        switch (nChars % 4) {
-            case 0: nPad = 0; break;
-            case 2: nPad = 2; break;
-            case 3: nPad = 1; break;
-            default: *pfInvalid = true; return vch;
-        }
-        bool fInvalid = false;
-        if (nPad > 0) {
-            fInvalid = !reader.LeftoverIsZero();
-            for (size_t i = 0; i < nPad && !fInvalid; ++i, ++p)
-                if (*p != '=') fInvalid = true;
-            if (!fInvalid && Base64Value(*p) >= 0) fInvalid = true;
-        }
-        *pfInvalid = fInvalid;
-    }
-    return vch;
+    return DecodeBits(p, pfInvalid, Base64Value, 6, 4);
 }
 
 std::string DecodeBase64(const std::string& str)
@@ -166,31 +171,7 @@ std::string EncodeBase32(const std::string& str)
 
 std::vector<unsigned char> DecodeBase32(const char* p, bool* pfInvalid)
 {
-    std::vector<unsigned char> vch;
-    BitReader reader;
-    size_t nChars = 0;
-    for (int v; (v = Base32Value(*p)) >= 0; ++p, ++nChars) reader.Push(v, 5, vch);
-
-    if (pfInvalid) {
-        size_t nPad = 0;
-        switch (nChars % 8) {
-            case 0: nPad = 0; break;
-            case 2: nPad = 6; break;
-            case 4: nPad = 4; break;
-            case 5: nPad = 3; break;
-            case 7: nPad = 1; break;
-            default: *pfInvalid = true; return vch;
-        }
-        bool fInvalid = false;
-        if (nPad > 0) {
-            fInvalid = !reader.LeftoverIsZero();
-            for (size_t i = 0; i < nPad && !fInvalid; ++i, ++p)
-                if (*p != '=') fInvalid = true;
-            if (!fInvalid && Base32Value(*p) >= 0) fInvalid = true;
-        }
-        *pfInvalid = fInvalid;
-    }
-    return vch;
+    return DecodeBits(p, pfInvalid, Base32Value, 5, 8);
 }
 
 std::string DecodeBase32(const std::string& str)

@@ -6,6 +6,7 @@
 
 #include <sys/time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -99,15 +100,12 @@ void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
         // Resetting rather than keeping an older offset: a far median means the peers
         // disagree with us too much to trust any correction.
         offset_.store(0);
-        if (!fDone) {
-            bool fMatch = false;
-            for (int64_t nOffset : vSorted) {
-                if (nOffset != 0 && std::llabs(nOffset) < kCloseEnoughSeconds) fMatch = true;
-            }
-            if (!fMatch) {
-                fDone = true;
-                WarnClockLooksWrong();
-            }
+        const bool fClockVouched = std::any_of(vSorted.begin(), vSorted.end(), [](int64_t nOffset) {
+            return nOffset != 0 && std::llabs(nOffset) < kCloseEnoughSeconds;
+        });
+        if (!fDone && !fClockVouched) {
+            fDone = true;
+            WarnClockLooksWrong();
         }
     }
     if (fDebug) {

@@ -80,7 +80,10 @@ int64_t CWallet::GetDebit(const CTxIn& txin) const {
 int64_t CWallet::GetDebit(const CTransaction& tx) const {
     int64_t nDebit = 0;
     for (const CTxIn& txin : tx.vin) {
-        nDebit += GetDebit(txin);
+        // A single bad value is refused even when the running sum would hide it.
+        const int64_t nValue = GetDebit(txin);
+        if (!MoneyRange(nValue)) throw std::runtime_error("CWallet::GetDebit() : value out of range");
+        nDebit += nValue;
         if (!MoneyRange(nDebit)) throw std::runtime_error("CWallet::GetDebit() : value out of range");
     }
     return nDebit;

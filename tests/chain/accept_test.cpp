@@ -93,6 +93,22 @@ TEST_F(AcceptBlockTest, TakesABlockUpTo300SecondsOlderThanItsParent) {
     EXPECT_EQ(hashBestChain, block.GetHash());
 }
 
+TEST_F(AcceptBlockTest, TakesTheHeightAsASmallIntegerOpcodeOrAsADataPush) {
+    // Heights up to 16 are one opcode (OP_13 .. OP_16), 17 is a one-byte data push.
+    for (int nHeight = 13; nHeight <= 17; nHeight++) {
+        CBlock block = MineOn(pindexBest);
+        ClockFor(block);
+        ASSERT_TRUE(Process(nullptr, block)) << nHeight;
+        ASSERT_EQ(nBestHeight, nHeight);
+        const CScript& scriptSig = block.vtx[0].vin[0].scriptSig;
+        if (nHeight <= 16)
+            EXPECT_EQ(scriptSig[0], OP_1 + (nHeight - 1)) << nHeight;
+        else
+            EXPECT_EQ(std::vector<unsigned char>(scriptSig.begin(), scriptSig.begin() + 2),
+                      (std::vector<unsigned char>{0x01, 0x11}));
+    }
+}
+
 TEST_F(AcceptBlockTest, RefusesKnownBlocksWithoutScoringThem) {
     CBlock indexed = chain->Mined().Block(5);
     LogCapture log;

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstring>
 #include <list>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,8 @@
 #include "chain/stakemodifier.h"
 #include "support/globals.h"
 #include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
 
 namespace {
 
@@ -22,6 +26,17 @@ uint256 TaggedHash(const char* tag, uint32_t n) {
     std::memcpy(buf, tag, 3);
     for (int i = 0; i < 4; i++) buf[3 + i] = (unsigned char)(n >> (8 * i));
     return Hash256Bytes(buf, sizeof(buf));
+}
+
+template <typename F>
+std::string CaptureLog(F f) {
+    const bool fWasConsole = fPrintToConsole;
+    fPrintToConsole = true;
+    testing::internal::CaptureStdout();
+    f();
+    std::string strLog = testing::internal::GetCapturedStdout();
+    fPrintToConsole = fWasConsole;
+    return strLog;
 }
 
 // The value a candidate competes with in a selection round.
@@ -219,7 +234,12 @@ TEST(StakeModifier, FailsWithoutAnEarlierGenerationOrAnIndexedCandidate) {
         IndexChain c;
         c.AddGeneration(TaggedHash("gen", 0), kStart - 1000, kModifier);
         c.Add(TaggedHash("blk", 1), kPrevTime, 1, false, TaggedHash("prf", 1), false);
-        EXPECT_FALSE(ComputeNext(c.Tip()).fOk);
+        bool fOk = true;
+        const std::string strLog = CaptureLog([&] { fOk = ComputeNext(c.Tip()).fOk; });
+        EXPECT_FALSE(fOk);
+        // Log lines name a block by the first 20 hex digits of its hash.
+        EXPECT_EQ(strLog, "ERROR: SelectBlockFromCandidates: failed to find block index for candidate block " +
+                              TaggedHash("blk", 1).ToString().substr(0, 20) + "\n");
     }
 }
 
@@ -335,4 +355,17 @@ TEST(StakeModifier, BlockEntropyBitIsTheLowestHashBit) {
         EXPECT_EQ(block.GetStakeEntropyBit(), (unsigned int)(block.GetHash().begin()[0] & 1)) << i;
     }
     EXPECT_EQ(CreateGenesisBlock(false).GetStakeEntropyBit(), 0u);  // hash ends in 0xde
+}
+
+TEST(StakeModifier, EntropyBitDebugLineNamesTheBlockByTwentyHexDigits) {
+    const bool fSavedDebug = fDebug;
+    const std::map<std::string, std::string> savedArgs = mapArgs;
+    fDebug = true;
+    mapArgs["-printstakemodifier"] = "1";
+    const CBlock block = CreateGenesisBlock(false);
+    const std::string strLog = CaptureLog([&] { block.GetStakeEntropyBit(); });
+    mapArgs = savedArgs;
+    fDebug = fSavedDebug;
+    EXPECT_EQ(strLog, "GetStakeEntropyBit: hashBlock=" + block.GetHash().ToString().substr(0, 20) +
+                          " nEntropyBit=0\n");
 }

@@ -277,6 +277,21 @@ TEST_F(WalletRegistryTest, DebitOutOfRangeThrows) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "CWallet::GetDebit() : value out of range");
     }
+
+    // A negative value throws even though the running sum (10 - 1) stays in range.
+    CTransaction negative = Payment(scriptMine, 10, COutPoint(uint256(uint64_t(4)), 0));
+    negative.vout.push_back(CTxOut(-1, scriptMine));
+    ASSERT_TRUE(wallet.AddToWalletIfInvolvingMe(negative, nullptr, true));
+    CTransaction spendNegative;
+    spendNegative.vin.push_back(CTxIn(negative.GetHash(), 0));
+    spendNegative.vin.push_back(CTxIn(negative.GetHash(), 1));
+    spendNegative.vout.push_back(CTxOut(1, kForeign));
+    try {
+        wallet.GetDebit(spendNegative);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "CWallet::GetDebit() : value out of range");
+    }
 }
 
 TEST_F(WalletRegistryTest, ReservedKeyFallsBackToTheDefaultKey) {

@@ -14,8 +14,12 @@
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/strencodings.h"
+#include "test_helpers.h"
 
 namespace {
+
+using crypto_test::LogCapture;
+using crypto_test::NewKey;
 
 typedef std::vector<unsigned char> valtype;
 
@@ -34,29 +38,6 @@ bool Eval(const CScript& script, std::vector<valtype>* pstack = nullptr) {
     if (pstack) *pstack = stack;
     return fOk;
 }
-
-// Collects what the node logs while it lives (the log goes to standard output).
-class LogCapture {
-public:
-    LogCapture() : fOld(fPrintToConsole) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-    }
-    ~LogCapture() {
-        if (!fDone) Text();
-    }
-    std::string Text() {
-        fflush(stdout);
-        fDone = true;
-        std::string text = testing::internal::GetCapturedStdout();
-        fPrintToConsole = fOld;
-        return text;
-    }
-
-private:
-    bool fOld;
-    bool fDone = false;
-};
 
 // A transaction paying to scriptPubKey and one spending its output 0.
 struct SpendFixture {
@@ -83,12 +64,6 @@ struct SpendFixture {
         return VerifyScript(scriptSig, txFrom.vout[0].scriptPubKey, txTo, 0, 0);
     }
 };
-
-CKey NewKey(bool fCompressed = true) {
-    CKey key;
-    key.MakeNewKey(fCompressed);
-    return key;
-}
 
 }  // namespace
 

@@ -12,14 +12,9 @@
 #include <openssl/hmac.h>
 #include <openssl/sha.h>
 
-namespace {
+#include "support/strencodings.h"
 
-std::vector<unsigned char> FromHex(const std::string& hex) {
-    std::vector<unsigned char> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        out.push_back((unsigned char)std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
+namespace {
 
 std::vector<unsigned char> Bytes(const uint256& h) { return {h.begin(), h.end()}; }
 
@@ -68,14 +63,14 @@ TEST(Pbkdf2Sha256, MatchesPublishedVectors) {
                       salt.size(), v.c, viaLibrary.data(), viaLibrary.size());
         PBKDF2_SHA256_Builtin((const uint8_t*)pass.data(), pass.size(), (const uint8_t*)salt.data(),
                               salt.size(), v.c, viaBuiltin.data(), viaBuiltin.size());
-        EXPECT_EQ(viaLibrary, FromHex(v.hex)) << v.password;
-        EXPECT_EQ(viaBuiltin, FromHex(v.hex)) << v.password;
+        EXPECT_EQ(viaLibrary, ParseHex(v.hex)) << v.password;
+        EXPECT_EQ(viaBuiltin, ParseHex(v.hex)) << v.password;
     }
 }
 
 TEST(Pbkdf2Sha256, ZeroIterationsActAsOneAndShortOutputsArePrefixes) {
     const std::string pass = "passwd", salt = "salt";
-    const std::vector<unsigned char> full = FromHex(kPbkdf2Vectors[0].hex);
+    const std::vector<unsigned char> full = ParseHex(kPbkdf2Vectors[0].hex);
     for (size_t len : {1u, 5u, 32u, 33u, 63u}) {
         for (uint64_t c : {0u, 1u}) {
             std::vector<unsigned char> viaLibrary(len), viaBuiltin(len);
@@ -153,9 +148,9 @@ TEST(HmacSha256, SplitUpdatesEqualOneUpdate) {
 
 TEST(Salsa20_8, CoreMatchesPublishedVector) {
     // RFC 7914 section 8; xor with a zero block leaves the bare core.
-    const auto in = FromHex("7e879a214f3ec9867ca940e641718f26baee555b8c61c1b50df846116dcd3b1d"
+    const auto in = ParseHex("7e879a214f3ec9867ca940e641718f26baee555b8c61c1b50df846116dcd3b1d"
                             "ee24f319df9b3d8514121e4b5ac5aa3276021d2909c74829edebc68db8b8c25e");
-    const auto expected = FromHex("a41f859c6608cc993b81cacb020cef05044b2181a2fd337dfd7b1c6396682f29"
+    const auto expected = ParseHex("a41f859c6608cc993b81cacb020cef05044b2181a2fd337dfd7b1c6396682f29"
                                   "b4393168e3c9e6bcfe6bc5b7a06d96bae424cc102c91745c24ad673dc7618f81");
     uint32_t B[16], zero[16] = {};
     std::memcpy(B, in.data(), 64);  // the words are little-endian, as on this host
@@ -167,7 +162,7 @@ TEST(Scrypt, BuiltinMixMatchesPublishedVector) {
     // RFC 7914 section 12, first vector (N = 16); its first 32 bytes are our output length.
     std::vector<unsigned char> scratch(SCRYPT_SCRATCHPAD_SIZE);
     const uint256 h = scrypt_builtin("", 0, "", 0, scratch.data(), 16);
-    EXPECT_EQ(Bytes(h), FromHex("77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"));
+    EXPECT_EQ(Bytes(h), ParseHex("77d6576238657b203b19ca42c18a0497f16b4844e3074ae8dfdffa3fede21442"));
     EXPECT_EQ(Bytes(h), ReferenceScrypt("", "", 16));
 }
 

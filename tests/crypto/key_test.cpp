@@ -9,17 +9,12 @@
 #include "crypto/key.h"
 #include "support/hash.h"
 #include "support/streams.h"
+#include "support/strencodings.h"
 
 namespace {
 
-std::vector<unsigned char> FromHex(const std::string& hex) {
-    std::vector<unsigned char> out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back((unsigned char)std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-
 CSecret SecretFromHex(const std::string& hex) {
-    const std::vector<unsigned char> bytes = FromHex(hex);
+    const std::vector<unsigned char> bytes = ParseHex(hex);
     return CSecret(bytes.begin(), bytes.end());
 }
 
@@ -71,7 +66,7 @@ TEST(Key, SmallSecretComesBackAs32BytesWithLeadingZero) {
     // The generator is the public key of the secret 1.
     CKey one;
     one.SetSecret(SecretFromHex("0000000000000000000000000000000000000000000000000000000000000001"), true);
-    EXPECT_EQ(one.GetPubKey().Raw(), FromHex("0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"));
+    EXPECT_EQ(one.GetPubKey().Raw(), ParseHex("0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"));
 }
 
 TEST(Key, CompressedFlagSelectsEncodingOfTheSamePoint) {
@@ -210,7 +205,7 @@ TEST(Key, CompactSignatureWithHighSStillRecovers) {
     const uint256 hash = HashOf("high s");
     std::vector<unsigned char> sig;
     ASSERT_TRUE(key.SignCompact(hash, sig));
-    const std::vector<unsigned char> n = FromHex(kOrderHex);
+    const std::vector<unsigned char> n = ParseHex(kOrderHex);
     std::vector<unsigned char> high = sig;
     int borrow = 0;
     for (int i = 31; i >= 0; i--) {
@@ -279,10 +274,10 @@ TEST(Key, CheckSignatureElementBounds) {
         {"01" + kMaxOrderHex, false, false},
     };
     for (const Case& c : cases) {
-        const std::vector<unsigned char> v = FromHex(c.hex);
+        const std::vector<unsigned char> v = ParseHex(c.hex);
         EXPECT_EQ(CKey::CheckSignatureElement(v.data(), (int)v.size(), c.half), c.expected) << c.hex << " " << c.half;
     }
-    const std::vector<unsigned char> a = FromHex("0001ff"), b = FromHex("01fe");
+    const std::vector<unsigned char> a = ParseHex("0001ff"), b = ParseHex("01fe");
     EXPECT_EQ(CompareBigEndian(a.data(), a.size(), b.data(), b.size()), 1);
     EXPECT_EQ(CompareBigEndian(b.data(), b.size(), a.data(), a.size()), -1);
     EXPECT_EQ(CompareBigEndian(a.data() + 1, 2, a.data(), 3), 0);
@@ -297,7 +292,7 @@ TEST(Key, SetPubKeyRefusesNonPointsAndLeavesKeyEmpty) {
     std::fill(notOnCurve.begin() + 1, notOnCurve.end(), 0);
     notOnCurve[32] = 5;
     const std::vector<std::vector<unsigned char>> bad = {
-        {}, notOnCurve, FromHex("05"), FromHex("0000"),
+        {}, notOnCurve, ParseHex("05"), ParseHex("0000"),
         std::vector<unsigned char>(goodBytes.begin(), goodBytes.end() - 1),
     };
     for (const auto& bytes : bad) {
@@ -377,9 +372,9 @@ TEST(Key, PrivKeyRecordKeepsTheWalletLayout) {
         bool fCompressed;
         const CSecret secret = key.GetSecret(fCompressed);
         const std::vector<unsigned char> pub = key.GetPubKey().Raw();
-        std::vector<unsigned char> expected = FromHex(l.seq + head);
+        std::vector<unsigned char> expected = ParseHex(l.seq + head);
         expected.insert(expected.end(), secret.begin(), secret.end());
-        const std::vector<unsigned char> middle = FromHex(l.params + field + l.base + order + l.pub);
+        const std::vector<unsigned char> middle = ParseHex(l.params + field + l.base + order + l.pub);
         expected.insert(expected.end(), middle.begin(), middle.end());
         expected.insert(expected.end(), pub.begin(), pub.end());
         EXPECT_EQ(std::vector<unsigned char>(record.begin(), record.end()), expected) << l.size;
@@ -439,9 +434,9 @@ TEST(Key, SetPrivKeyReadsEveryStoredForm) {
     const CSecret secret = key.GetSecret(fCompressed);
     const std::vector<unsigned char> pub = key.GetPubKey().Raw();
     auto record = [&](const std::string& prefix, const CSecret& s, const std::string& middle, bool withPub) {
-        std::vector<unsigned char> out = FromHex(prefix);
+        std::vector<unsigned char> out = ParseHex(prefix);
         out.insert(out.end(), s.begin(), s.end());
-        const std::vector<unsigned char> rest = FromHex(middle);
+        const std::vector<unsigned char> rest = ParseHex(middle);
         out.insert(out.end(), rest.begin(), rest.end());
         if (withPub) out.insert(out.end(), pub.begin(), pub.end());
         return CPrivKey(out.begin(), out.end());

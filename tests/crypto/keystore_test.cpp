@@ -12,8 +12,12 @@
 #include "crypto/crypter.h"
 #include "support/hash.h"
 #include "support/logging.h"
+#include "test_helpers.h"
 
 namespace {
+
+using crypto_test::LogCapture;
+using crypto_test::NewKey;
 
 // Exposes what only the wallet may call, and counts the additions a wallet would persist.
 class TestCryptoKeyStore : public CCryptoKeyStore {
@@ -32,12 +36,6 @@ public:
         return mapPlainKeys.size();
     }
 };
-
-CKey NewKey(bool fCompressed) {
-    CKey key;
-    key.MakeNewKey(fCompressed);
-    return key;
-}
 
 CSecureBytes MasterKey(unsigned char fill) { return CSecureBytes(32, fill); }
 
@@ -112,11 +110,9 @@ TEST(CBasicKeyStore, RedeemScriptsAboveTheLargestPushAreRefused) {
         const CScript script(bytes.begin(), bytes.end());
         const CScriptID id(Hash160(script.begin(), script.end()));
 
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
+        LogCapture log;
         const bool added = store.AddCScript(script);
-        const std::string logged = testing::internal::GetCapturedStdout();
-        fPrintToConsole = false;
+        const std::string logged = log.Text();
 
         EXPECT_EQ(added, tc.accepted) << tc.size;
         EXPECT_EQ(store.HaveCScript(id), tc.accepted) << tc.size;

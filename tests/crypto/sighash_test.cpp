@@ -15,33 +15,13 @@
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/strencodings.h"
+#include "test_helpers.h"
 
 namespace {
 
+using crypto_test::LogCapture;
+
 typedef std::vector<unsigned char> valtype;
-
-// Collects what the node logs while it lives (the log goes to standard output).
-class CapturedLog {
-public:
-    CapturedLog() : fOld(fPrintToConsole) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-    }
-    ~CapturedLog() {
-        if (!fDone) Text();
-    }
-    std::string Text() {
-        fflush(stdout);
-        fDone = true;
-        std::string text = testing::internal::GetCapturedStdout();
-        fPrintToConsole = fOld;
-        return text;
-    }
-
-private:
-    bool fOld;
-    bool fDone = false;
-};
 
 // Three inputs and five outputs, every field distinct, so that each is seen in the hash.
 CTransaction MakeSpendingTx(size_t nInputs = 3, size_t nOutputs = 5) {
@@ -79,6 +59,20 @@ const valtype kHalfOrder =
 const valtype kHalfOrderPlusOne =
     ParseHex("7fffffffffffffffffffffffffffffff5d576e7357a4501ddfe92f46681b20a1");
 
+// Runs a canonical-form check under a log capture: it must pass silently (error null),
+// or fail logging exactly "ERROR: Non-canonical <what>: <error>".
+void ExpectCanonicalVerdict(bool (*check)(const valtype&), const valtype& input, const char* what,
+                            const char* error) {
+    LogCapture log;
+    const bool fOk = check(input);
+    const std::string text = log.Text();
+    EXPECT_EQ(fOk, error == nullptr) << HexStr(input);
+    if (error)
+        EXPECT_EQ(text, std::string("ERROR: Non-canonical ") + what + ": " + error + "\n") << HexStr(input);
+    else
+        EXPECT_EQ(text, "") << HexStr(input);
+}
+
 class SignatureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -98,12 +92,12 @@ protected:
 TEST(SignatureHash, OutOfRangeIndexesGiveTheValueOne) {
     const CTransaction tx = MakeSpendingTx(3, 2);
     {
-        CapturedLog log;
+        LogCapture log;
         EXPECT_EQ(SignatureHash(kScriptCode, tx, 3, SIGHASH_ALL), uint256(1));
         EXPECT_EQ(log.Text(), "ERROR: SignatureHash() : nIn=3 out of range\n");
     }
     {
-        CapturedLog log;
+        LogCapture log;
         EXPECT_EQ(SignatureHash(kScriptCode, tx, 2, SIGHASH_SINGLE), uint256(1));
         EXPECT_EQ(SignatureHash(kScriptCode, tx, 2, SIGHASH_SINGLE | SIGHASH_ANYONECANPAY), uint256(1));
         EXPECT_EQ(log.Text(), "ERROR: SignatureHash() : nOut=2 out of range\n"
@@ -123,7 +117,7 @@ TEST(SignatureHash, SingleWithoutMatchingOutputSignsTheValueOne) {
     ASSERT_TRUE(key.Sign(uint256(1), sig));
     sig.push_back(SIGHASH_SINGLE);
     tx.vin[2].scriptSig = CScript() << sig;
-    CapturedLog log;
+    LogCapture log;
     EXPECT_TRUE(VerifyScript(tx.vin[2].scriptSig, scriptPubKey, tx, 2, 0));
     // The same signature on an input that has its output is worthless.
     tx.vin[1].scriptSig = tx.vin[2].scriptSig;
@@ -261,16 +255,7 @@ TEST(CanonicalSignature, RulesInOrderWithTheirLogText) {
         {MakeSig(r32, {0x00}), "S value is unnecessarily high"},
         {MakeSig(r32, kHalfOrderPlusOne), "S value is unnecessarily high"},
     };
-    for (const auto& c : cases) {
-        CapturedLog log;
-        const bool fOk = IsCanonicalSignature(c.sig);
-        const std::string text = log.Text();
-        EXPECT_EQ(fOk, c.error == nullptr) << HexStr(c.sig);
-        if (c.error)
-            EXPECT_EQ(text, std::string("ERROR: Non-canonical signature: ") + c.error + "\n") << HexStr(c.sig);
-        else
-            EXPECT_EQ(text, "") << HexStr(c.sig);
-    }
+    for (const auto& c : cases) ExpectCanonicalVerdict(IsCanonicalSignature, c.sig, "signature", c.error);
 }
 
 TEST(CanonicalSignature, SignaturesFromCKeyAreCanonical) {
@@ -306,16 +291,7 @@ TEST(CanonicalPubKey, RulesWithTheirLogText) {
         {key(65, 0x06), "compressed nor uncompressed"},
         {key(33, 0x00), "compressed nor uncompressed"},
     };
-    for (const auto& c : cases) {
-        CapturedLog log;
-        const bool fOk = IsCanonicalPubKey(c.key);
-        const std::string text = log.Text();
-        EXPECT_EQ(fOk, c.error == nullptr) << HexStr(c.key);
-        if (c.error)
-            EXPECT_EQ(text, std::string("ERROR: Non-canonical public key: ") + c.error + "\n") << HexStr(c.key);
-        else
-            EXPECT_EQ(text, "") << HexStr(c.key);
-    }
+    for (const auto& c : cases) ExpectCanonicalVerdict(IsCanonicalPubKey, c.key, "public key", c.error);
 }
 
 // ---- CheckSig and the cache ----

@@ -11,16 +11,13 @@
 #include "crypto/interpreter.h"
 #include "crypto/keystore.h"
 #include "support/hash.h"
+#include "test_helpers.h"
 
 namespace {
 
-typedef std::vector<unsigned char> Bytes;
+using crypto_test::NewKey;
 
-CKey NewKey(bool fCompressed = true) {
-    CKey key;
-    key.MakeNewKey(fCompressed);
-    return key;
-}
+typedef std::vector<unsigned char> Bytes;
 
 // The data of each operation, in order; small-number opcodes give their value as one byte.
 std::vector<Bytes> Pushes(const CScript& script) {

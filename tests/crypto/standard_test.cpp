@@ -13,8 +13,11 @@
 
 #include "crypto/keystore.h"
 #include "support/hash.h"
+#include "test_helpers.h"
 
 namespace {
+
+using crypto_test::NewKey;
 
 typedef std::vector<unsigned char> Bytes;
 
@@ -32,12 +35,6 @@ CScript MultisigOf(opcodetype m, int nKeys, opcodetype n, size_t keySize = 33) {
 
 CScript ScriptHashOf(unsigned char fill, opcodetype last = OP_EQUAL) {
     return CScript() << OP_HASH160 << Filled(20, fill) << last;
-}
-
-CKey NewKey(bool fCompressed = true) {
-    CKey key;
-    key.MakeNewKey(fCompressed);
-    return key;
 }
 
 CScript PayToKey(const CKey& key) { return CScript() << key.GetPubKey() << OP_CHECKSIG; }

@@ -20,6 +20,7 @@
 #include "crypto/key.h"
 #include "crypto/secp256k1_verify.h"
 #include "support/hash.h"
+#include "support/strencodings.h"
 
 namespace {
 
@@ -36,14 +37,8 @@ bool ReferenceVerify(const Bytes& pubkey, const uint256& hash, const Bytes& sig)
     return ok;
 }
 
-Bytes Hex(const std::string& hex) {
-    Bytes out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back((unsigned char)std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-
-const Bytes kOrder = Hex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
-const Bytes kFieldPrime = Hex("fffffffffffffffffffffffffffffffffffffffffffffffffffffffefffffc2f");
+const Bytes kOrder = ParseHex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
+const Bytes kFieldPrime = ParseHex("fffffffffffffffffffffffffffffffffffffffffffffffffffffffefffffc2f");
 
 // Big-endian arithmetic through OpenSSL's big numbers (minimal form, empty for zero).
 Bytes BigOp(const Bytes& a, const Bytes& b, bool add) {

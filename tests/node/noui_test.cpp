@@ -30,40 +30,52 @@ protected:
     bool fSavedPrintToConsole = false;
 };
 
+// What a call wrote to the log (standard output here) and to standard error.
+struct ConsoleOutput {
+    std::string log;
+    std::string err;
+};
+
+template <typename F>
+ConsoleOutput CaptureConsole(F f)
+{
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    f();
+    ConsoleOutput out;
+    out.err = testing::internal::GetCapturedStderr();
+    out.log = testing::internal::GetCapturedStdout();
+    return out;
+}
+
 const char kLockError[] =
     "Cannot obtain a lock on data directory /tmp/x. mosVantrel is probably already running.";
 
 TEST_F(ConsoleHandlers, MessageBoxWritesCaptionAndMessageToLogAndStderr)
 {
     for (int style : {0, 0x40004, 0x40104, 0x104}) {
-        testing::internal::CaptureStdout();
-        testing::internal::CaptureStderr();
-        noui_ThreadSafeMessageBox(kLockError, "mosVantrel", style);
-        const std::string err = testing::internal::GetCapturedStderr();
-        const std::string log = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(err, std::string("mosVantrel: ") + kLockError + "\n") << style;
-        EXPECT_EQ(log, err) << style;
+        const ConsoleOutput out = CaptureConsole([&] { noui_ThreadSafeMessageBox(kLockError, "mosVantrel", style); });
+        EXPECT_EQ(out.err, std::string("mosVantrel: ") + kLockError + "\n") << style;
+        EXPECT_EQ(out.log, out.err) << style;
     }
 }
 
 TEST_F(ConsoleHandlers, MessageTextIsNotTakenAsAFormat)
 {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    noui_ThreadSafeMessageBox("100% of %s done", "cap%d", STYLE_ERROR);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "cap%d: 100% of %s done\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "cap%d: 100% of %s done\n");
+    const ConsoleOutput out = CaptureConsole([] { noui_ThreadSafeMessageBox("100% of %s done", "cap%d", STYLE_ERROR); });
+    EXPECT_EQ(out.err, "cap%d: 100% of %s done\n");
+    EXPECT_EQ(out.log, "cap%d: 100% of %s done\n");
 }
 
 TEST_F(ConsoleHandlers, AskFeeAgreesWithoutOutput)
 {
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(noui_ThreadSafeAskFee(0, "Sending..."));
-    EXPECT_TRUE(noui_ThreadSafeAskFee(1000000000, "Sending..."));
-    EXPECT_TRUE(noui_ThreadSafeAskFee(-1, ""));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const ConsoleOutput out = CaptureConsole([] {
+        EXPECT_TRUE(noui_ThreadSafeAskFee(0, "Sending..."));
+        EXPECT_TRUE(noui_ThreadSafeAskFee(1000000000, "Sending..."));
+        EXPECT_TRUE(noui_ThreadSafeAskFee(-1, ""));
+    });
+    EXPECT_EQ(out.err, "");
+    EXPECT_EQ(out.log, "");
 }
 
 TEST_F(ConsoleHandlers, ConnectWiresOnlyMessageBoxAndFeeQuestion)
@@ -74,11 +86,10 @@ TEST_F(ConsoleHandlers, ConnectWiresOnlyMessageBoxAndFeeQuestion)
     EXPECT_EQ(uiInterface.ThreadSafeAskFee.num_slots(), 1u);
     EXPECT_TRUE(uiInterface.ThreadSafeAskFee(10000, "Sending..."));
 
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    uiInterface.ThreadSafeMessageBox("Error loading wallet.dat", "mosVantrel", STYLE_ERROR);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "mosVantrel: Error loading wallet.dat\n");
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "mosVantrel: Error loading wallet.dat\n");
+    const ConsoleOutput out = CaptureConsole(
+        [] { uiInterface.ThreadSafeMessageBox("Error loading wallet.dat", "mosVantrel", STYLE_ERROR); });
+    EXPECT_EQ(out.err, "mosVantrel: Error loading wallet.dat\n");
+    EXPECT_EQ(out.log, "mosVantrel: Error loading wallet.dat\n");
 
     // Nothing answers progress, translation or the shutdown request.
     EXPECT_TRUE(uiInterface.InitMessage.empty());

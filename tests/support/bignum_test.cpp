@@ -6,22 +6,9 @@
 
 #include "support/bignum.h"
 #include "support/streams.h"
+#include "support/strencodings.h"
 
 namespace {
-std::string Hex(const std::vector<unsigned char>& v) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (unsigned char c : v) {
-        s += digits[c >> 4];
-        s += digits[c & 15];
-    }
-    return s;
-}
-std::vector<unsigned char> Bytes(const std::string& hex) {
-    std::vector<unsigned char> v;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) v.push_back((unsigned char)std::stoi(hex.substr(i, 2), nullptr, 16));
-    return v;
-}
 template <typename F>
 std::string BignumErrorText(F f) {
     try {
@@ -47,15 +34,15 @@ const VchCase kVchCases[] = {
 TEST(BigNum, ByteVectorFormIsLittleEndianSignMagnitude) {
     for (const auto& c : kVchCases) {
         const CBigNum bn(c.value);
-        EXPECT_EQ(Hex(bn.getvch()), c.hex) << c.value;
+        EXPECT_EQ(HexStr(bn.getvch()), c.hex) << c.value;
         CBigNum back;
-        back.setvch(Bytes(c.hex));
+        back.setvch(ParseHex(c.hex));
         EXPECT_EQ(back, bn) << c.value;
     }
     // Non-minimal and negative-zero forms read as their value.
     const std::pair<const char*, int64_t> reads[] = {{"80", 0}, {"8000", 128}, {"0100", 1}, {"0180", -1}, {"00", 0}};
     for (const auto& [hex, value] : reads) {
-        CBigNum bn(Bytes(hex));
+        CBigNum bn(ParseHex(hex));
         EXPECT_EQ(bn, CBigNum(value)) << hex;
     }
 }

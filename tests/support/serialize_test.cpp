@@ -16,27 +16,11 @@
 #include "support/hash.h"
 #include "support/serialize.h"
 #include "support/streams.h"
+#include "support/strencodings.h"
 
 namespace {
 
-template <typename Range>
-std::string Hex(const Range& r) {
-    static const char digits[] = "0123456789abcdef";
-    std::string s;
-    for (auto c : r) {
-        s += digits[((unsigned char)c) >> 4];
-        s += digits[((unsigned char)c) & 15];
-    }
-    return s;
-}
-
-std::vector<unsigned char> Bytes(const std::string& hex) {
-    std::vector<unsigned char> v;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) v.push_back((unsigned char)std::stoi(hex.substr(i, 2), nullptr, 16));
-    return v;
-}
-
-CDataStream StreamOf(const std::string& hex) { return CDataStream(Bytes(hex), SERIAL_NETWORK, SERIAL_DEFAULT_VERSION); }
+CDataStream StreamOf(const std::string& hex) { return CDataStream(ParseHex(hex), SERIAL_NETWORK, SERIAL_DEFAULT_VERSION); }
 
 // Runs f, which must throw a stream failure, and returns its text.
 template <typename F>
@@ -91,7 +75,7 @@ TEST(CompactSize, EncodesInOneThreeFiveOrNineBytes) {
     for (const auto& c : kCompactSizeCases) {
         CDataStream ss(SERIAL_NETWORK, SERIAL_DEFAULT_VERSION);
         WriteCompactSize(ss, c.value);
-        EXPECT_EQ(Hex(ss), c.hex) << c.value;
+        EXPECT_EQ(HexStr(ss), c.hex) << c.value;
         EXPECT_EQ(GetSizeOfCompactSize(c.value), ss.size()) << c.value;
         if (c.value <= MAX_SIZE) {
             EXPECT_EQ(ReadCompactSize(ss), c.value) << c.value;
@@ -132,7 +116,7 @@ TEST(Serialize, PrimitivesAreFixedWidthLittleEndian) {
     CDataStream ss(SERIAL_NETWORK, SERIAL_DEFAULT_VERSION);
     ss << (int8_t)-1 << (uint16_t)0x1234 << (int32_t)-2 << (uint32_t)0x01020304 << (int64_t)-3
        << (uint64_t)0x0102030405060708ULL << true << false << 'a';
-    EXPECT_EQ(Hex(ss), "ff3412feffffff04030201fdffffffffffffff08070605040302010100" "61");
+    EXPECT_EQ(HexStr(ss), "ff3412feffffff04030201fdffffffffffffff08070605040302010100" "61");
 
     int8_t a;
     uint16_t b;
@@ -158,10 +142,10 @@ TEST(Serialize, PrimitivesAreFixedWidthLittleEndian) {
 TEST(Serialize, StringsAndByteVectorsCarryTheirLength) {
     CDataStream ss(SERIAL_NETWORK, SERIAL_DEFAULT_VERSION);
     ss << std::string();
-    EXPECT_EQ(Hex(ss), "00");
+    EXPECT_EQ(HexStr(ss), "00");
     ss.clear();
     ss << std::string("abc") << std::vector<unsigned char>{1, 2};
-    EXPECT_EQ(Hex(ss), "03616263" "020102");
+    EXPECT_EQ(HexStr(ss), "03616263" "020102");
     EXPECT_EQ(GetSerializeSize(std::string(300, 'x'), SERIAL_NETWORK, 0), 303u);
 
     std::string s;
@@ -181,7 +165,7 @@ TEST(Serialize, ContainersRoundTripInOrder) {
     CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     ss << m << st << vp << tup << arr;
     // Maps and sets are written in key order.
-    EXPECT_EQ(Hex(ss), "02" "01000000" "0161" "02000000" "0162"
+    EXPECT_EQ(HexStr(ss), "02" "01000000" "0161" "02000000" "0162"
                        "02" "03000000" "07000000"
                        "02" "0100" "0178" "ffff" "00"
                        "09" "0174" "0a000000"
@@ -209,7 +193,7 @@ TEST(Serialize, SecureContainersUseThePlainEncoding) {
     const CSecureText pass("pw");
     CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     ss << key << pass;
-    EXPECT_EQ(Hex(ss), "03111111" "027077");
+    EXPECT_EQ(HexStr(ss), "03111111" "027077");
     CSecureBytes key2;
     CSecureText pass2;
     ss >> key2 >> pass2;
@@ -310,13 +294,13 @@ TEST(Serialize, RecordLayoutDrivesWriteReadAndSize) {
 
     CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     ss << r;
-    EXPECT_EQ(Hex(ss), "02000000" "44332211" "01aa" "0163" "74616721");
+    EXPECT_EQ(HexStr(ss), "02000000" "44332211" "01aa" "0163" "74616721");
 
     // The record's own version decides the layout of what follows it.
     r.nVersion = 1;
     CDataStream ssOld(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     ssOld << r;
-    EXPECT_EQ(Hex(ssOld), "01000000" "01aa" "0163" "74616721");
+    EXPECT_EQ(HexStr(ssOld), "01000000" "01aa" "0163" "74616721");
 }
 
 TEST(DataStream, ReadingTheLastByteEmptiesTheBuffer) {
@@ -331,7 +315,7 @@ TEST(DataStream, ReadingTheLastByteEmptiesTheBuffer) {
     // Writing again starts a fresh buffer: nothing stale sits before the read position.
     ss << (uint8_t)9;
     EXPECT_FALSE(ss.Rewind(1));
-    EXPECT_EQ(Hex(ss), "09");
+    EXPECT_EQ(HexStr(ss), "09");
     ss >> c;
     EXPECT_EQ(FailureText([&] { ss.read(&c, 1); }), "CDataStream::read() : end of data");
 }
@@ -343,7 +327,7 @@ TEST(DataStream, ReadPastTheEndWithoutExceptionsZeroFillsAndSetsFail) {
     ss.read(buf, 4);
     EXPECT_TRUE(ss.fail());
     EXPECT_FALSE(ss.good());
-    EXPECT_EQ(Hex(std::string(buf, 4)), "aabb0000");
+    EXPECT_EQ(HexStr(std::string(buf, 4)), "aabb0000");
     EXPECT_TRUE(ss.empty());
     // Restoring the mask with the fail bit still set throws at once.
     EXPECT_EQ(FailureText([&] { ss.exceptions(std::ios::failbit); }), "CDataStream");
@@ -356,30 +340,30 @@ TEST(DataStream, ContainerOperationsSeeOnlyTheUnreadBytes) {
     EXPECT_EQ(ss.size(), 4u);
     EXPECT_EQ(ss.in_avail(), 4);
     EXPECT_EQ(ss[0], 2);
-    EXPECT_EQ(Hex(ss.str()), "02030405");
+    EXPECT_EQ(HexStr(ss.str()), "02030405");
 
     ss.resize(2);
-    EXPECT_EQ(Hex(ss), "0203");
+    EXPECT_EQ(HexStr(ss), "0203");
 
     // Inserting at the front reuses the space already read.
     const char front[] = {0x7f};
     ss.insert(ss.begin(), front, front + 1);
-    EXPECT_EQ(Hex(ss), "7f0203");
+    EXPECT_EQ(HexStr(ss), "7f0203");
     EXPECT_TRUE(ss.Rewind(0));
 
     ss.erase(ss.begin());
-    EXPECT_EQ(Hex(ss), "0203");
+    EXPECT_EQ(HexStr(ss), "0203");
     ss.ignore(1);
-    EXPECT_EQ(Hex(ss), "03");
+    EXPECT_EQ(HexStr(ss), "03");
     EXPECT_EQ(FailureText([&] { ss.ignore(2); }), "CDataStream::ignore() : end of data");
 
     CDataStream a = StreamOf("0a0b"), b = StreamOf("0c");
     a >> c;
     a += b;
-    EXPECT_EQ(Hex(a), "0b0c");
+    EXPECT_EQ(HexStr(a), "0b0c");
     CSerializeData out{'z'};
     a.GetAndClear(out);
-    EXPECT_EQ(Hex(out), "7a0b0c");
+    EXPECT_EQ(HexStr(out), "7a0b0c");
     EXPECT_TRUE(a.empty());
 
     ss.SetType(SERIAL_DISK);
@@ -394,7 +378,7 @@ TEST(DataStream, WritingAStreamIntoAStreamCopiesItsWholeBuffer) {
     inner >> c;
     CDataStream outer(SERIAL_NETWORK, SERIAL_DEFAULT_VERSION);
     outer << inner;
-    EXPECT_EQ(Hex(outer), "010203");
+    EXPECT_EQ(HexStr(outer), "010203");
 }
 
 class AutoFileTest : public ::testing::Test {
@@ -477,8 +461,8 @@ const HashCase kHashCases[] = {
 TEST(Hash, KnownVectorsInDigestOrder) {
     for (const auto& c : kHashCases) {
         const std::string in = c.input;
-        EXPECT_EQ(Hex(Hash256(in.begin(), in.end())), c.hash256) << in;
-        EXPECT_EQ(Hex(Hash160(in.begin(), in.end())), c.hash160) << in;
+        EXPECT_EQ(HexStr(Hash256(in.begin(), in.end())), c.hash256) << in;
+        EXPECT_EQ(HexStr(Hash160(in.begin(), in.end())), c.hash160) << in;
         // The printed form is the number, most significant byte first.
         std::string reversed = c.hash256;
         std::string expectHex;
@@ -486,14 +470,14 @@ TEST(Hash, KnownVectorsInDigestOrder) {
         EXPECT_EQ(Hash256(in.begin(), in.end()).GetHex(), expectHex);
     }
     const std::vector<unsigned char> empty;
-    EXPECT_EQ(Hex(Hash256(empty.begin(), empty.end())), kHashCases[0].hash256);
-    EXPECT_EQ(Hex(Hash160(empty)), kHashCases[0].hash160);
+    EXPECT_EQ(HexStr(Hash256(empty.begin(), empty.end())), kHashCases[0].hash256);
+    EXPECT_EQ(HexStr(Hash160(empty)), kHashCases[0].hash160);
 }
 
 TEST(Hash, TwoRangesHashAsTheirConcatenation) {
     const std::string a = "ab", b = "c", empty;
-    EXPECT_EQ(Hex(Hash256(a.begin(), a.end(), b.begin(), b.end())), kHashCases[1].hash256);
-    EXPECT_EQ(Hex(Hash256(empty.begin(), empty.end(), empty.begin(), empty.end())), kHashCases[0].hash256);
+    EXPECT_EQ(HexStr(Hash256(a.begin(), a.end(), b.begin(), b.end())), kHashCases[1].hash256);
+    EXPECT_EQ(HexStr(Hash256(empty.begin(), empty.end(), empty.begin(), empty.end())), kHashCases[0].hash256);
 }
 
 TEST(Hash, WriterEqualsHashOfTheSerialisedBytes) {

@@ -210,6 +210,17 @@ struct DecodeCase {
     const char* bytes;  // what was decoded before the reader stopped
 };
 
+// The flag starts opposite to the expected verdict, so a decoder that never sets it fails.
+template <size_t N>
+void ExpectDecodes(std::vector<unsigned char> (*decode)(const char*, bool*), const DecodeCase (&cases)[N])
+{
+    for (const auto& c : cases) {
+        bool fInvalid = !c.invalid;
+        EXPECT_EQ(AsText(decode(c.text, &fInvalid)), c.bytes) << c.text;
+        EXPECT_EQ(fInvalid, c.invalid) << c.text;
+    }
+}
+
 TEST(Base64, FlagsMalformedEndings)
 {
     const DecodeCase cases[] = {
@@ -230,11 +241,7 @@ TEST(Base64, FlagsMalformedEndings)
         {"YW I=", true, "a"},     // a blank ends decoding after two characters
         {"-_8=", false, ""},      // the URL-safe alphabet is not this one
     };
-    for (const auto& c : cases) {
-        bool fInvalid = !c.invalid;
-        EXPECT_EQ(AsText(DecodeBase64(c.text, &fInvalid)), c.bytes) << c.text;
-        EXPECT_EQ(fInvalid, c.invalid) << c.text;
-    }
+    ExpectDecodes(DecodeBase64, cases);
 }
 
 TEST(Base32, FlagsMalformedEndings)
@@ -253,11 +260,7 @@ TEST(Base32, FlagsMalformedEndings)
         {"mzxw6ytb1", false, "fooba"},  // 1 and 8 are not base32 digits
         {"mzxq====\n", false, "fo"},
     };
-    for (const auto& c : cases) {
-        bool fInvalid = !c.invalid;
-        EXPECT_EQ(AsText(DecodeBase32(c.text, &fInvalid)), c.bytes) << c.text;
-        EXPECT_EQ(fInvalid, c.invalid) << c.text;
-    }
+    ExpectDecodes(DecodeBase32, cases);
 }
 
 TEST(Base64, RoundTripsEveryLength)

@@ -1,0 +1,209 @@
+// Importing block files and printing the block tree, on whole test-network data directories.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chain/import.h"
+#include "chain/walletregistry.h"
+#include "stored_chain_fixture.h"
+#include "support/strencodings.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+std::string Magic() { return std::string((const char*)pchMessageStart, 4); }
+
+std::string SizeField(uint32_t nSize) {
+    std::string s;
+    for (int i = 0; i < 4; i++) s.push_back((char)((nSize >> (8 * i)) & 0xff));
+    return s;
+}
+
+std::string Record(const CBlock& block) {
+    CDataStream ss(SERIAL_DISK, CLIENT_VERSION);
+    ss << block;
+    return Magic() + SizeField((uint32_t)ss.size()) + ss.str();
+}
+
+}  // namespace
+
+class ImportTest : public StoredChainTest {
+protected:
+    void SetUp() override {
+        StoredChainTest::SetUp();
+        UseTestNet();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        pathImport = GetDataDir() / "import.dat";
+    }
+    void TearDown() override {
+        boost::system::error_code ignored;
+        boost::filesystem::remove(pathImport, ignored);
+        StoredChainTest::TearDown();
+    }
+
+    void WriteImportFile(const std::string& strContent) {
+        FILE* file = fopen(pathImport.string().c_str(), "wb");
+        ASSERT_NE(nullptr, file);
+        ASSERT_EQ(strContent.size(), fwrite(strContent.data(), 1, strContent.size(), file));
+        fclose(file);
+    }
+
+    // Imports the file and returns the result; the log of the call goes to strLog.
+    bool Import() {
+        MarkLog();
+        FILE* file = fopen(pathImport.string().c_str(), "rb");
+        EXPECT_NE(nullptr, file);
+        bool fResult = LoadExternalBlockFile(file);
+        strLog = LogSinceMark();
+        return fResult;
+    }
+
+    bool Logged(const std::string& line) const { return strLog.find(line) != std::string::npos; }
+
+    boost::filesystem::path pathImport;
+    std::string strLog;
+};
+
+TEST_F(ImportTest, RecordsAreFoundBehindGarbageAndRefusedOnesAreSkipped) {
+    CBlock blockBadMerkle = Mined().Block(4);
+    blockBadMerkle.vtx[0].vout[0].nValue -= 1;  // the header, and so its work, is unchanged
+
+    std::string strFile;
+    strFile += std::string("\x00\x01\x02\x03\x04\x05\x06\x07", 8) + Magic().substr(0, 3) + "\x11\x22\x33\x44\x55";
+    strFile += Record(Mined().Block(1));
+    strFile += Magic() + SizeField(0);
+    strFile += Record(Mined().Block(1));  // already stored
+    strFile += Magic() + SizeField(4000001);
+    strFile += Record(Mined().Block(2));
+    strFile += Record(Mined().Block(3));
+    strFile += Record(blockBadMerkle);
+    WriteImportFile(strFile);
+
+    EXPECT_TRUE(Import());
+    EXPECT_EQ(3, nBestHeight);
+    EXPECT_EQ(Mined().Block(3).GetHash(), hashBestChain);
+    EXPECT_TRUE(Logged("Loaded 3 blocks from external file in ")) << strLog;
+    EXPECT_TRUE(Logged(strprintf("ERROR: ProcessBlock() : already have block 1 %s\n",
+                                 Mined().Block(1).GetHash().ToString().substr(0, 20).c_str())))
+        << strLog;
+    EXPECT_TRUE(Logged("ERROR: CheckBlock() : hashMerkleRoot mismatch\n")) << strLog;
+    EXPECT_TRUE(Logged("ERROR: ProcessBlock() : CheckBlock FAILED\n")) << strLog;
+    EXPECT_FALSE(Logged("Deserialize or I/O error")) << strLog;
+}
+
+TEST_F(ImportTest, BlocksInReverseOrderWaitAsOrphansAndConnectInOneCall) {
+    WriteImportFile(Record(Mined().Block(3)) + Record(Mined().Block(2)) + Record(Mined().Block(1)));
+
+    EXPECT_TRUE(Import());
+    EXPECT_EQ(3, nBestHeight);
+    EXPECT_EQ(Mined().Block(3).GetHash(), hashBestChain);
+    EXPECT_TRUE(mapOrphanBlocks.empty());
+    EXPECT_TRUE(Logged(strprintf("ProcessBlock: ORPHAN BLOCK, prev=%s\n",
+                                 Mined().Block(2).GetHash().ToString().substr(0, 20).c_str())))
+        << strLog;
+    EXPECT_TRUE(Logged("Loaded 3 blocks from external file in ")) << strLog;
+}
+
+TEST_F(ImportTest, FilesTooShortForARecordLoadNothing) {
+    for (const std::string& strContent : {std::string(), Magic() + SizeField(80)}) {
+        WriteImportFile(strContent);
+        EXPECT_FALSE(Import()) << strContent.size() << " bytes";
+        EXPECT_TRUE(Logged("Loaded 0 blocks from external file in ")) << strLog;
+        EXPECT_EQ(0, nBestHeight);
+    }
+}
+
+TEST_F(ImportTest, AFileEndingInsideARecordKeepsWhatWasLoaded) {
+    const std::string strSecond = Record(Mined().Block(2));
+    WriteImportFile(Record(Mined().Block(1)) + strSecond.substr(0, strSecond.size() / 2));
+
+    EXPECT_TRUE(Import());
+    EXPECT_EQ(1, nBestHeight);
+    EXPECT_TRUE(Logged("bool LoadExternalBlockFile(FILE *)() : Deserialize or I/O error caught during load\n"))
+        << strLog;
+    EXPECT_TRUE(Logged("Loaded 1 blocks from external file in ")) << strLog;
+}
+
+TEST_F(ImportTest, AFileBeyondFourGibibytesIsReadToItsEnd) {
+    // Sparse: only the two records take space on the disk.
+    const uint64_t nSecondRecord = (uint64_t(1) << 32) + 100;
+    const std::string strFirst = Record(Mined().Block(1));
+    const std::string strSecond = Record(Mined().Block(2));
+    FILE* file = fopen(pathImport.string().c_str(), "wb");
+    ASSERT_NE(nullptr, file);
+    ASSERT_EQ(strFirst.size(), fwrite(strFirst.data(), 1, strFirst.size(), file));
+    ASSERT_EQ(0, fseeko(file, (off_t)nSecondRecord, SEEK_SET));
+    ASSERT_EQ(strSecond.size(), fwrite(strSecond.data(), 1, strSecond.size(), file));
+    fclose(file);
+    ASSERT_EQ(nSecondRecord + strSecond.size(), FileSize(pathImport));
+
+    EXPECT_TRUE(Import());
+    EXPECT_EQ(2, nBestHeight);
+    EXPECT_TRUE(Logged("Loaded 2 blocks from external file in ")) << strLog;
+    EXPECT_FALSE(Logged("already have block")) << "the search came round to the start again";
+}
+
+TEST_F(ImportTest, AShutdownRequestStopsTheImport) {
+    WriteImportFile(Record(Mined().Block(1)) + Record(Mined().Block(2)));
+    fRequestShutdown = true;
+    EXPECT_FALSE(Import());
+    fRequestShutdown = false;
+    EXPECT_EQ(0, nBestHeight);
+    EXPECT_TRUE(Logged("Loaded 0 blocks from external file in ")) << strLog;
+}
+
+// ---- The tree printout ----
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& strText) {
+    std::vector<std::string> vLines;
+    std::istringstream in(strText);
+    for (std::string line; std::getline(in, line);) vLines.push_back(line);
+    return vLines;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+}  // namespace
+
+TEST_F(ImportTest, TheTreeKeepsTheBestChainInColumnZeroAndOpensAColumnForAFork) {
+    for (int h = 1; h <= 3; h++) ASSERT_TRUE(Process(Mined().Block(h)));
+    ASSERT_TRUE(Process(Mined().Fork()));
+    ASSERT_EQ(Mined().Block(3).GetHash(), hashBestChain);
+
+    // Each registered wallet ends a block's line.
+    CWallet wallet;
+    RegisterWallet(&wallet);
+    MarkLog();
+    PrintBlockTree();
+    const std::vector<std::string> vLines = Lines(LogSinceMark());
+    UnregisterWallet(&wallet);
+
+    ASSERT_EQ(7u, vLines.size()) << LogSinceMark();
+    auto hashText = [](const CBlock& block) { return block.GetHash().ToString(); };
+    EXPECT_TRUE(StartsWith(vLines[0], "0 (1,8) " + hashText(Mined().Block(0)) + "  1f00ffff  12/25/18 16:15:11  mint ")) << vLines[0];
+    EXPECT_TRUE(StartsWith(vLines[1], "1 (1,")) << vLines[1];
+    EXPECT_NE(std::string::npos, vLines[1].find(hashText(Mined().Block(1))));
+    EXPECT_EQ("|\\", vLines[2]);
+    EXPECT_TRUE(StartsWith(vLines[3], "| 2 (1,")) << vLines[3];
+    EXPECT_NE(std::string::npos, vLines[3].find(hashText(Mined().Fork())));
+    EXPECT_EQ("|", vLines[4]);
+    EXPECT_TRUE(StartsWith(vLines[5], "2 (1,")) << vLines[5];
+    EXPECT_NE(std::string::npos, vLines[5].find(hashText(Mined().Block(2))));
+    EXPECT_TRUE(StartsWith(vLines[6], "3 (1,")) << vLines[6];
+    EXPECT_NE(std::string::npos, vLines[6].find("  tx 1"));
+}
+
+TEST_F(ImportTest, AnEmptyIndexPrintsNothing) {
+    ForgetChainState();
+    MarkLog();
+    PrintBlockTree();
+    EXPECT_EQ("", LogSinceMark());
+}

@@ -1,0 +1,544 @@
+// Start-up load of the block index, driven on whole data directories.
+#include <gtest/gtest.h>
+
+#include <openssl/evp.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chain/loadindex.h"
+#include "ombrin/params.h"
+#include "stored_chain_fixture.h"
+#include "support/bignum.h"
+#include "support/hash.h"
+#include "support/random.h"
+#include "support/strencodings.h"
+#include "support/version.h"
+
+namespace {
+
+std::string Sha256Hex(const std::string& data) {
+    unsigned char digest[32];
+    unsigned int nLen = 0;
+    EVP_Digest(data.data(), data.size(), digest, &nLen, EVP_sha256(), nullptr);
+    return HexStr(digest, digest + nLen);
+}
+
+// The block-file record of a block: magic, little-endian size, the block.
+std::string BlockRecord(const CBlock& block, const unsigned char* pchMagic) {
+    CDataStream ss(SERIAL_DISK, CLIENT_VERSION);
+    ss << block;
+    const uint32_t nSize = (uint32_t)ss.size();
+    std::string record((const char*)pchMagic, 4);
+    for (int i = 0; i < 4; i++) record.push_back((char)((nSize >> (8 * i)) & 0xff));
+    return record + ss.str();
+}
+
+// The raw value stored under the "blockindex" key of hash, or empty.
+std::string RawBlockIndexRecord(const uint256& hash) {
+    CTxDB txdb("r");
+    std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
+    CDataStream ssKey(SERIAL_DISK, CLIENT_VERSION);
+    ssKey << std::make_pair(std::string("blockindex"), hash);
+    it->Seek(ssKey.str());
+    if (!it->Valid() || it->key().ToString() != ssKey.str()) return std::string();
+    return it->value().ToString();
+}
+
+size_t CountBlockIndexRecords() {
+    CTxDB txdb("r");
+    std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
+    CDataStream ssKey(SERIAL_DISK, CLIENT_VERSION);
+    ssKey << std::make_pair(std::string("blockindex"), uint256());
+    size_t n = 0;
+    for (it->Seek(ssKey.str()); it->Valid(); it->Next()) {
+        CDataStream ss(it->key().data(), it->key().data() + it->key().size(), SERIAL_DISK, CLIENT_VERSION);
+        std::string strType;
+        ss >> strType;
+        if (strType != "blockindex") break;
+        n++;
+    }
+    return n;
+}
+
+struct StoredSingles {
+    int nVersion = 0;
+    uint256 hashBestChain;
+    uint256 hashSyncCheckpoint;
+    std::string strCheckpointPubKey;
+};
+StoredSingles ReadSingles() {
+    StoredSingles s;
+    IndexProbe probe;
+    probe.Read(std::string("version"), s.nVersion);
+    probe.ReadHashBestChain(s.hashBestChain);
+    probe.ReadSyncCheckpoint(s.hashSyncCheckpoint);
+    probe.ReadCheckpointPubKey(s.strCheckpointPubKey);
+    return s;
+}
+
+void ExpectContainsInOrder(const std::string& strLog, const std::vector<std::string>& vLines) {
+    size_t nPos = 0;
+    for (const std::string& line : vLines) {
+        size_t nFound = strLog.find(line, nPos);
+        EXPECT_NE(std::string::npos, nFound) << "missing or out of order: " << line << "\nlog:\n" << strLog;
+        if (nFound != std::string::npos) nPos = nFound + line.size();
+    }
+}
+
+const char kMainGenesisHex[] = "00000084b5a26d2f949390d892e6b45a7c4ae4d94b4fd17da9cad3801bcec9de";
+const char kTestGenesisHex[] = "0000d12fa33323d6c90cb6f9979bf089a5f2e647807f1e7d74038deaea310f30";
+const char kMerkleRootHex[] = "512b59c5766329fd23991ad169ddcfd6f35710a52d674cdd15c42a6bbaa2c9e3";
+
+}  // namespace
+
+class LoadIndexTest : public StoredChainTest {};
+
+// ---- A new node ----
+
+struct FirstLoadCase {
+    bool fTestNetwork;
+    const char* pszGenesisHex;
+    unsigned char pchMagic[4];
+    unsigned int nNonce;
+    const char* pszTrust;  // chain trust of the genesis block alone
+};
+const FirstLoadCase kFirstLoadCases[] = {
+    {false, kMainGenesisHex, {0xb1, 0xc5, 0xf5, 0xb2}, 9089738, "16777472"},
+    {true, kTestGenesisHex, {0xc1, 0xc6, 0xc1, 0xc6}, 175309, "65537"},
+};
+
+TEST_F(LoadIndexTest, FirstLoadStoresTheGenesisBlockAndASecondLoadOnlyReadsIt) {
+    for (const FirstLoadCase& c : kFirstLoadCases) {
+        SCOPED_TRACE(c.fTestNetwork ? "test network" : "main network");
+        if (c.fTestNetwork) UseTestNet();
+        const uint256 hashGenesis(std::string(c.pszGenesisHex));
+        const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
+        if (c.fTestNetwork) {
+            EXPECT_EQ("testnet", GetDataDir().filename().string());
+        }
+
+        MarkLog();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        const std::string strFirstLog = LogSinceMark();
+
+        // The block file holds the one record, byte for byte.
+        const std::string strBlk = ReadFile(pathBlk);
+        ASSERT_EQ(168u, strBlk.size());
+        EXPECT_EQ(BlockRecord(CreateGenesisBlock(c.fTestNetwork), c.pchMagic), strBlk);
+        if (!c.fTestNetwork) {
+            EXPECT_EQ("80315b3fe3d56ea8b47cc9af0c7d4fd0b77b596f683dfae2c3cecac6c7944f27", Sha256Hex(strBlk));
+        }
+        EXPECT_EQ(0, memcmp(pchMessageStart, c.pchMagic, 4));
+
+        // Memory and the index agree on a one-block chain.
+        ASSERT_NE(nullptr, pindexGenesisBlock);
+        EXPECT_EQ(hashGenesis, pindexGenesisBlock->GetBlockHash());
+        EXPECT_EQ(pindexGenesisBlock, pindexBest);
+        EXPECT_EQ(0, nBestHeight);
+        EXPECT_EQ(1u, mapBlockIndex.size());
+        EXPECT_EQ(hashGenesis, Checkpoints::hashSyncCheckpoint);
+        StoredSingles s = ReadSingles();
+        EXPECT_EQ(70509, s.nVersion);
+        EXPECT_EQ(hashGenesis, s.hashBestChain);
+        EXPECT_EQ(hashGenesis, s.hashSyncCheckpoint);
+        EXPECT_EQ(CSyncCheckpoint::strMasterPubKey, s.strCheckpointPubKey);
+        EXPECT_EQ(220u, RawBlockIndexRecord(hashGenesis).size());
+        EXPECT_EQ(1u, CountBlockIndexRecords());
+        EXPECT_FALSE(CTxDB("r").ContainsTx(CreateGenesisBlock(c.fTestNetwork).vtx[0].GetHash()));
+
+        std::vector<std::string> vFirstLines = {
+            std::string("block.GetHash() == ") + c.pszGenesisHex + "\n",
+            std::string("block.hashMerkleRoot == ") + kMerkleRootHex + "\n",
+            "block.nTime = 1545754511 \n",
+            strprintf("block.nNonce = %u \n", c.nNonce),
+        };
+        // Only the main network resets the checkpoint for the newly written key.
+        if (!c.fTestNetwork)
+            vFirstLines.push_back(std::string("ResetSyncCheckpoint: sync-checkpoint reset to ") +
+                                  std::string(c.pszGenesisHex).substr(0, 20) + "\n");
+        ExpectContainsInOrder(strFirstLog, vFirstLines);
+        EXPECT_EQ(c.fTestNetwork, strFirstLog.find("ResetSyncCheckpoint") == std::string::npos);
+        EXPECT_EQ(std::string::npos, strFirstLog.find("Verifying last"));
+
+        // A restart reads what was stored and writes no second genesis block.
+        Restart();
+        MarkLog();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        const std::string strSecondLog = LogSinceMark();
+        EXPECT_EQ(strBlk, ReadFile(pathBlk));
+        EXPECT_EQ(1u, mapBlockIndex.size());
+        EXPECT_EQ(0, nBestHeight);
+        EXPECT_EQ(hashGenesis, Checkpoints::hashSyncCheckpoint);
+        ExpectContainsInOrder(strSecondLog, {
+            strprintf("LoadBlockIndex(): hashBestChain=%s  height=0  trust=%s  date=12/25/18 16:15:11\n",
+                      std::string(c.pszGenesisHex).substr(0, 20).c_str(), c.pszTrust),
+            std::string("LoadBlockIndex(): synchronized checkpoint ") + c.pszGenesisHex + "\n",
+            "Verifying last 0 blocks at level 1\n",
+        });
+        EXPECT_EQ(std::string::npos, strSecondLog.find("block.GetHash() =="));
+
+        ForgetChainState();
+        RemoveStoredChain();
+    }
+}
+
+TEST_F(LoadIndexTest, AnEmptyIndexWithoutAllowNewLoadsNothing) {
+    EXPECT_FALSE(LoadBlockIndex(false));
+    EXPECT_TRUE(mapBlockIndex.empty());
+    EXPECT_FALSE(boost::filesystem::exists(GetDataDir() / "blk0001.dat"));
+    EXPECT_EQ(uint256(), ReadSingles().hashBestChain);
+}
+
+TEST_F(LoadIndexTest, TestNetworkSwitchesApplyAtLoad) {
+    UseTestNet();
+    // Undo what the scope applied: the load itself must set them.
+    const unsigned char pchMain[4] = {0xb1, 0xc5, 0xf5, 0xb2};
+    memcpy(pchMessageStart, pchMain, 4);
+    nStakeMinAge = 86400;
+    bnProofOfWorkLimit = CBigNum(~uint256(0) >> 24);
+    ASSERT_TRUE(LoadBlockIndex(true));
+    const unsigned char pchTest[4] = {0xc1, 0xc6, 0xc1, 0xc6};
+    EXPECT_EQ(0, memcmp(pchMessageStart, pchTest, 4));
+    EXPECT_EQ(3600u, nStakeMinAge);
+    EXPECT_EQ(10, nCoinbaseMaturity);
+    EXPECT_EQ(bnProofOfWorkLimitTestNet, bnProofOfWorkLimit);
+}
+
+// ---- Restart of a node with blocks ----
+
+TEST_F(LoadIndexTest, RestartRebuildsTheTreeWithTrustAndModifiers) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    std::vector<uint256> vTrust;
+    std::vector<uint64_t> vModifier;
+    std::vector<unsigned int> vChecksum;
+    for (CBlockIndex* p = pindexGenesisBlock; p; p = p->pnext) {
+        vTrust.push_back(p->nChainTrust);
+        vModifier.push_back(p->nStakeModifier);
+        vChecksum.push_back(p->nStakeModifierChecksum);
+    }
+    const uint256 hashTip = hashBestChain;
+    const uint256 trustTip = nBestChainTrust;
+
+    Restart();
+    MarkLog();
+    mapArgs["-checklevel"] = "6";
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(5, nBestHeight);
+    EXPECT_EQ(hashTip, hashBestChain);
+    EXPECT_EQ(trustTip, nBestChainTrust);
+    EXPECT_EQ(6u, mapBlockIndex.size());
+    std::vector<uint256> vTrustLoaded;
+    size_t i = 0;
+    for (CBlockIndex* p = pindexGenesisBlock; p; p = p->pnext, i++) {
+        ASSERT_LT(i, vTrust.size());
+        EXPECT_EQ(vTrust[i], p->nChainTrust) << "height " << p->nHeight;
+        EXPECT_EQ(vModifier[i], p->nStakeModifier) << "height " << p->nHeight;
+        EXPECT_EQ(vChecksum[i], p->nStakeModifierChecksum) << "height " << p->nHeight;
+        EXPECT_EQ((int)i, p->nHeight);
+    }
+    EXPECT_EQ(vTrust.size(), i);
+    const std::string strLog = LogSinceMark();
+    EXPECT_NE(std::string::npos, strLog.find("Verifying last 5 blocks at level 6\n"));
+    EXPECT_EQ(std::string::npos, strLog.find("***")) << strLog;
+}
+
+namespace {
+
+// Where the coinbase public key of a block lies in its block file.
+uint64_t CoinbaseKeyOffset(const std::string& strFile, const CBlockIndex* pindex, const CBlock& block) {
+    const CScript& script = block.vtx[0].vout[0].scriptPubKey;
+    const std::string strScript(script.begin(), script.end());
+    size_t nFound = strFile.find(strScript, pindex->nBlockPos);
+    EXPECT_NE(std::string::npos, nFound);
+    return nFound + 10;
+}
+
+}  // namespace
+
+struct VerifyCase {
+    const char* pszCheckBlocks;  // null: the default
+    const char* pszCheckLevel;
+    std::vector<int> vBadHeights;  // blocks whose coinbase is damaged on disk
+    int nHeightAfter;
+    const char* pszVerifyLine;
+};
+
+TEST_F(LoadIndexTest, DamagedBlocksInTheWindowRollTheBestChainBack) {
+    const VerifyCase kCases[] = {
+        {nullptr, nullptr, {3}, 2, "Verifying last 8 blocks at level 1\n"},
+        {nullptr, nullptr, {7, 2}, 1, "Verifying last 8 blocks at level 1\n"},
+        {"0", nullptr, {1}, 0, "Verifying last 8 blocks at level 1\n"},
+        {"2", nullptr, {6}, 5, "Verifying last 2 blocks at level 1\n"},
+        {"1", nullptr, {6}, 8, "Verifying last 1 blocks at level 1\n"},
+        {"-1", nullptr, {8}, 8, "Verifying last -1 blocks at level 1\n"},
+        {nullptr, "0", {3}, 8, "Verifying last 8 blocks at level 0\n"},
+    };
+    UseTestNet();
+    for (const VerifyCase& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "checkblocks " << (c.pszCheckBlocks ? c.pszCheckBlocks : "default")
+                                        << " checklevel " << (c.pszCheckLevel ? c.pszCheckLevel : "default")
+                                        << " first bad height " << c.vBadHeights.front());
+        BuildTestNetChain(kBlocks);
+        const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
+        const std::string strFile = ReadFile(pathBlk);
+        for (int h : c.vBadHeights)
+            FlipByte(pathBlk, CoinbaseKeyOffset(strFile, Entry(Mined().Block(h).GetHash()), Mined().Block(h)));
+
+        Restart();
+        if (c.pszCheckBlocks) mapArgs["-checkblocks"] = c.pszCheckBlocks;
+        if (c.pszCheckLevel) mapArgs["-checklevel"] = c.pszCheckLevel;
+        MarkLog();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        const std::string strLog = LogSinceMark();
+        EXPECT_NE(std::string::npos, strLog.find(c.pszVerifyLine)) << strLog;
+        EXPECT_EQ(c.nHeightAfter, nBestHeight);
+        EXPECT_EQ(Mined().Block(c.nHeightAfter).GetHash(), hashBestChain);
+        if (c.nHeightAfter != kBlocks) {
+            for (int h : c.vBadHeights)
+                EXPECT_NE(std::string::npos,
+                          strLog.find(strprintf("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", h,
+                                                Mined().Block(h).GetHash().ToString().substr(0, 20).c_str())));
+            EXPECT_NE(std::string::npos,
+                      strLog.find(strprintf("LoadBlockIndex() : *** moving best chain pointer back to block %d\n",
+                                            c.nHeightAfter)));
+            // The rollback is stored: the next start begins from the same tip.
+            EXPECT_EQ(Mined().Block(c.nHeightAfter).GetHash(), ReadSingles().hashBestChain);
+        } else {
+            EXPECT_EQ(std::string::npos, strLog.find("moving best chain pointer back")) << strLog;
+        }
+
+        mapArgs.erase("-checkblocks");
+        mapArgs.erase("-checklevel");
+        ForgetChainState();
+        RemoveStoredChain();
+    }
+}
+
+TEST_F(LoadIndexTest, AMislocatedTransactionRecordIsFoundFromLevelTwo) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    // Point the coinbase record of block 4 at the coinbase of block 2.
+    {
+        CTxDB txdb("r+");
+        CTxIndex txindex2, txindex4;
+        ASSERT_TRUE(txdb.ReadTxIndex(Mined().Block(2).vtx[0].GetHash(), txindex2));
+        ASSERT_TRUE(txdb.ReadTxIndex(Mined().Block(4).vtx[0].GetHash(), txindex4));
+        txindex4.pos = txindex2.pos;
+        ASSERT_TRUE(txdb.UpdateTxIndex(Mined().Block(4).vtx[0].GetHash(), txindex4));
+    }
+    Restart();
+    mapArgs["-checklevel"] = "2";
+    MarkLog();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    const std::string strLog = LogSinceMark();
+    EXPECT_NE(std::string::npos,
+              strLog.find(strprintf("LoadBlockIndex(): *** invalid tx position for %s\n",
+                                    Mined().Block(4).vtx[0].GetHash().ToString().substr(0, 10).c_str())))
+        << strLog;
+    EXPECT_EQ(3, nBestHeight);
+}
+
+TEST_F(LoadIndexTest, AnUnreadableBlockInTheWindowFailsTheLoad) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
+    // A header byte (the nonce) of block 4: its hash no longer matches its entry.
+    FlipByte(pathBlk, Entry(Mined().Block(4).GetHash())->nBlockPos + 76);
+    const std::string strBlk = ReadFile(pathBlk);
+
+    Restart();
+    MarkLog();
+    EXPECT_FALSE(LoadBlockIndex(true));
+    EXPECT_NE(std::string::npos, LogSinceMark().find("ERROR: LoadBlockIndex() : block.ReadFromDisk failed\n"));
+    EXPECT_EQ(strBlk, ReadFile(pathBlk));
+    EXPECT_EQ(Mined().Block(5).GetHash(), ReadSingles().hashBestChain);
+}
+
+// ---- Records that do not fit together ----
+
+TEST_F(LoadIndexTest, ASyncCheckpointWithoutItsBlockIsReset) {
+    for (bool fTestNetwork : {false, true}) {
+        SCOPED_TRACE(fTestNetwork ? "test network" : "main network");
+        if (fTestNetwork) UseTestNet();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        const uint256 hashGenesis = GetGenesisHash();
+        const uint256 hashUnknown = GetRandHash();
+        ASSERT_TRUE(CTxDB("r+").WriteSyncCheckpoint(hashUnknown));
+
+        Restart();
+        MarkLog();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        EXPECT_NE(std::string::npos,
+                  LogSinceMark().find("LoadBlockIndex(): sync-checkpoint " + hashUnknown.ToString() +
+                                      " has no block index entry, resetting it\n"));
+        EXPECT_EQ(hashGenesis, Checkpoints::hashSyncCheckpoint);
+        EXPECT_EQ(hashGenesis, ReadSingles().hashSyncCheckpoint);
+
+        ForgetChainState();
+        RemoveStoredChain();
+    }
+}
+
+TEST_F(LoadIndexTest, MissingOrDanglingBestChainRecordsFailTheLoad) {
+    ASSERT_TRUE(LoadBlockIndex(true));
+    struct Case {
+        bool fErase;
+        const char* pszError;
+    };
+    const Case kCases[] = {
+        {true, "ERROR: CTxDB::LoadBlockIndex() : hashBestChain not loaded\n"},
+        {false, "ERROR: CTxDB::LoadBlockIndex() : hashBestChain not found in the block index\n"},
+    };
+    for (const Case& c : kCases) {
+        {
+            class Eraser : public CTxDB {
+            public:
+                Eraser() : CTxDB("r+") {}
+                bool EraseBest() { return Erase(std::string("hashBestChain")); }
+            } txdb;
+            if (c.fErase)
+                ASSERT_TRUE(txdb.EraseBest());
+            else
+                ASSERT_TRUE(txdb.WriteHashBestChain(GetRandHash()));
+        }
+        Restart();
+        MarkLog();
+        EXPECT_FALSE(LoadBlockIndex(true));
+        EXPECT_NE(std::string::npos, LogSinceMark().find(c.pszError));
+        EXPECT_EQ(168u, FileSize(GetDataDir() / "blk0001.dat"));
+        ForgetChainState();
+    }
+}
+
+TEST_F(LoadIndexTest, AChangedMasterKeyIsRewrittenAndResetsOnlyTheMainNetwork) {
+    for (bool fTestNetwork : {false, true}) {
+        SCOPED_TRACE(fTestNetwork ? "test network" : "main network");
+        if (fTestNetwork) UseTestNet();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        ASSERT_TRUE(CTxDB("r+").WriteCheckpointPubKey("04ab"));
+
+        Restart();
+        MarkLog();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        EXPECT_EQ(CSyncCheckpoint::strMasterPubKey, ReadSingles().strCheckpointPubKey);
+        EXPECT_EQ(!fTestNetwork, LogSinceMark().find("ResetSyncCheckpoint: sync-checkpoint reset to") != std::string::npos);
+        EXPECT_EQ(GetGenesisHash(), Checkpoints::hashSyncCheckpoint);
+
+        ForgetChainState();
+        RemoveStoredChain();
+    }
+}
+
+// ---- Shutdown while loading ----
+
+namespace {
+size_t nShutdownAfterRecords = 0;
+void RequestShutdownAfter(size_t nRecordsRead) {
+    if (nRecordsRead >= nShutdownAfterRecords) fRequestShutdown = true;
+}
+}  // namespace
+
+TEST_F(LoadIndexTest, AShutdownDuringTheWalkCreatesAndWritesNothing) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    // A stale key record: a complete load would rewrite it, a partial one must not.
+    ASSERT_TRUE(CTxDB("r+").WriteCheckpointPubKey("04ab"));
+    const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
+    const std::string strBlk = ReadFile(pathBlk);
+    const StoredSingles before = ReadSingles();
+
+    for (size_t nAfter : {size_t(0), size_t(2)}) {
+        SCOPED_TRACE(testing::Message() << "shutdown after " << nAfter << " records");
+        Restart();
+        if (nAfter == 0) {
+            fRequestShutdown = true;
+        } else {
+            nShutdownAfterRecords = nAfter;
+            SetBlockIndexWalkObserver(RequestShutdownAfter);
+        }
+        EXPECT_TRUE(LoadBlockIndex(true));
+        SetBlockIndexWalkObserver(nullptr);
+        fRequestShutdown = false;
+
+        EXPECT_EQ(nullptr, pindexBest);
+        EXPECT_EQ(-1, nBestHeight);
+        EXPECT_LT(mapBlockIndex.size(), 6u);
+        if (nAfter == 0) {
+            EXPECT_TRUE(mapBlockIndex.empty());
+        }
+        EXPECT_EQ(strBlk, ReadFile(pathBlk));
+        const StoredSingles after = ReadSingles();
+        EXPECT_EQ(before.hashBestChain, after.hashBestChain);
+        EXPECT_EQ(before.hashSyncCheckpoint, after.hashSyncCheckpoint);
+        EXPECT_EQ("04ab", after.strCheckpointPubKey);
+        EXPECT_EQ(6u, CountBlockIndexRecords());
+    }
+
+    // The next, undisturbed start finds the whole chain.
+    Restart();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(5, nBestHeight);
+    EXPECT_EQ(CSyncCheckpoint::strMasterPubKey, ReadSingles().strCheckpointPubKey);
+}
+
+TEST_F(LoadIndexTest, RecordsWithoutGenesisOrBestChainLoadAsTheyAre) {
+    UseTestNet();
+    // One stray record of a block whose parent has no record: two entries, no best chain.
+    {
+        const CBlock& block = Mined().Block(3);
+        CBlockIndex index(1, 8, block);
+        uint256 hash = block.GetHash();
+        index.phashBlock = &hash;
+        index.nHeight = 3;
+        CDiskBlockIndex disk(&index);
+        disk.hashPrev = block.hashPrevBlock;
+        CTxDB txdb("cr+");
+        ASSERT_TRUE(txdb.WriteBlockIndex(disk));
+        ASSERT_TRUE(txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey));
+    }
+    Restart();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(2u, mapBlockIndex.size());
+    EXPECT_EQ(nullptr, pindexGenesisBlock);
+    EXPECT_EQ(nullptr, pindexBest);
+    EXPECT_FALSE(boost::filesystem::exists(GetDataDir() / "blk0001.dat"));
+    CBlockIndex* pindex = Entry(Mined().Block(3).GetHash());
+    ASSERT_NE(nullptr, pindex);
+    EXPECT_EQ(Entry(Mined().Block(2).GetHash()), pindex->pprev);
+    EXPECT_EQ(0u, pindex->pprev->nFile);
+}
+
+TEST(InsertBlockIndex, ZeroHashKnownHashAndNewHash) {
+    LOCK(cs_main);
+    ASSERT_TRUE(mapBlockIndex.empty());
+    EXPECT_EQ(nullptr, InsertBlockIndex(uint256()));
+    const uint256 hash = GetRandHash();
+    CBlockIndex* pindex = InsertBlockIndex(hash);
+    ASSERT_NE(nullptr, pindex);
+    EXPECT_EQ(hash, pindex->GetBlockHash());
+    EXPECT_EQ(&mapBlockIndex.find(hash)->first, pindex->phashBlock);
+    EXPECT_TRUE(pindex->prevoutStake.IsNull());
+    EXPECT_EQ(0, pindex->nHeight);
+    EXPECT_EQ(pindex, InsertBlockIndex(hash));
+    EXPECT_EQ(1u, mapBlockIndex.size());
+    delete pindex;
+    mapBlockIndex.clear();
+}
+
+// ---- The Ombrin parameters ----
+
+TEST(OmbrinParams, NothingSetsThemAndTheSelfTestSaysItIsUnavailable) {
+    EXPECT_EQ(nullptr, OmbrinParams);
+    LogCapture log;
+    EXPECT_FALSE(RunOmbrinSelfTest());
+    EXPECT_NE(std::string::npos, log.Text().find("the Ombrin self-test is unavailable in this build\n"));
+    EXPECT_EQ(nullptr, OmbrinParams);
+
+    const CBigNum modulus = (CBigNum(1) << 2048) - CBigNum(159);
+    libombrin::Params params(modulus, 80);
+    EXPECT_EQ(modulus, params.Modulus());
+    EXPECT_EQ(80u, params.SecurityLevel());
+}
