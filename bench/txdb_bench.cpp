@@ -40,10 +40,7 @@ private:
     std::string saved;
 };
 
-uint256 KeyHash(int64_t i) {
-    uint256 hash(0x9e3779b97f4a7c15ULL * (uint64_t)(i + 1));
-    return hash;
-}
+uint256 KeyHash(int64_t i) { return uint256(0x9e3779b97f4a7c15ULL * (uint64_t)(i + 1)); }
 
 void BM_ReadInsideOpenBatch(benchmark::State& state) {
     const int64_t nWrites = state.range(0);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -306,9 +308,61 @@ bool CTxDB::LoadBlockIndex() {
             return true;
         }
         CTxDB txdb("r+");
+        CBlockIndex* pindexOldBest = pindexBest;
         block.SetBestChain(txdb, pindexFork);
+        if (pindexBest == pindexFork) EraseRecordsOfDamagedBlocks(txdb, pindexOldBest, pindexFork);
     }
     return true;
+}
+
+// Disconnecting erases each "tx" record under the hash of the transaction as read back from
+// the block file. In a block whose transactions are damaged on disk that hash is not the one
+// the record was written under, so the record would stay behind, pointing into a block off
+// the main chain, and later lookups would trust it: a coin of that block would still look
+// spendable. Those records are found by their position instead. This scans the whole
+// transaction index, which only happens when a rolled-back block turns out to be damaged.
+void CTxDB::EraseRecordsOfDamagedBlocks(CTxDB& txdb, const CBlockIndex* pindexOldBest,
+                                        const CBlockIndex* pindexNewBest) {
+    std::set<std::pair<unsigned int, unsigned int>> setDamagedBlockPos;
+    for (const CBlockIndex* pindex = pindexOldBest; pindex && pindex != pindexNewBest; pindex = pindex->pprev) {
+        CBlock block;
+        if (!block.ReadFromDisk(pindex) || block.BuildMerkleTree() != block.hashMerkleRoot)
+            setDamagedBlockPos.insert(std::make_pair(pindex->nFile, pindex->nBlockPos));
+    }
+    if (setDamagedBlockPos.empty()) return;
+
+    std::vector<uint256> vStale;
+    {
+        std::unique_ptr<leveldb::Iterator> iterator(txdb.NewIterator());
+        CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ssStartKey << std::make_pair(std::string("tx"), uint256());
+        for (iterator->Seek(ssStartKey.str()); iterator->Valid(); iterator->Next()) {
+            try {
+                const leveldb::Slice key = iterator->key();
+                CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+                std::string strType;
+                ssKey >> strType;
+                if (strType != "tx") break;
+                uint256 hashTx;
+                ssKey >> hashTx;
+                const leveldb::Slice value = iterator->value();
+                CDataStream ssValue(value.data(), value.data() + value.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+                CTxIndex txindex;
+                ssValue >> txindex;
+                if (setDamagedBlockPos.count(std::make_pair(txindex.pos.nFile, txindex.pos.nBlockPos)))
+                    vStale.push_back(hashTx);
+            } catch (const std::exception&) {
+                // An undecodable record is none of ours to judge here; the walk goes on.
+            }
+        }
+    }
+    if (vStale.empty()) return;
+
+    txdb.TxnBegin();
+    for (const uint256& hashTx : vStale) txdb.Erase(std::make_pair(std::string("tx"), hashTx));
+    if (txdb.TxnCommit())
+        OutputDebugStringF("LoadBlockIndex() : *** erased %u transaction records left by damaged blocks\n",
+                           (unsigned int)vStale.size());
 }
 
 bool LoadBlockIndex(bool fAllowNew) {

@@ -195,6 +195,8 @@ protected:
         if (activeBatch) {
             std::string strValue;
             bool fDeleted = false;
+            // A delete in the open batch hides the stored record here as it does for Read,
+            // so a duplicate test inside a transaction never sees a record the batch removed.
             if (ScanBatch(strKey, &strValue, &fDeleted)) return !fDeleted;
         }
         if (!pIndexDb) return false;
@@ -215,6 +217,10 @@ private:
     int nIndexVersion;
 
     bool WriteVersion(int nVersion);
+    // After the load's rollback: erases the "tx" records that still point into a block
+    // between the two tips whose stored transactions no longer match its merkle root.
+    static void EraseRecordsOfDamagedBlocks(CTxDB& txdb, const CBlockIndex* pindexOldBest,
+                                            const CBlockIndex* pindexNewBest);
 };
 
 // The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).

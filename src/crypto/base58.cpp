@@ -27,6 +27,19 @@ const signed char* Base58Values() {
 
 bool IsSpace(char c) { return std::isspace((unsigned char)c) != 0; }
 
+// One step of a base conversion: the number held big-endian in the last nLength digits
+// (base To) becomes number * From + carry. Returns the new count of significant digits.
+template <unsigned int From, unsigned int To>
+size_t MultiplyAdd(CSecureBytes& digits, size_t nLength, unsigned int carry) {
+    size_t i = 0;
+    for (auto it = digits.rbegin(); (carry != 0 || i < nLength) && it != digits.rend(); ++it, ++i) {
+        carry += From * (unsigned int)*it;
+        *it = (unsigned char)(carry % To);
+        carry /= To;
+    }
+    return i;
+}
+
 // The arithmetic works digit by digit on a buffer that may hold a private key, so the
 // buffer is locked and wiped like the key itself.
 std::string EncodeBytes(const unsigned char* pbegin, const unsigned char* pend) {
@@ -37,16 +50,8 @@ std::string EncodeBytes(const unsigned char* pbegin, const unsigned char* pend) 
     // log(256) / log(58) is below 1.38.
     CSecureBytes digits((nSize - nZeros) * 138 / 100 + 1, 0);
     size_t nLength = 0;  // significant digits so far, at the end of the buffer
-    for (const unsigned char* p = pbegin + nZeros; p != pend; ++p) {
-        unsigned int carry = *p;
-        size_t i = 0;
-        for (auto it = digits.rbegin(); (carry != 0 || i < nLength) && it != digits.rend(); ++it, ++i) {
-            carry += 256 * (unsigned int)*it;
-            *it = (unsigned char)(carry % 58);
-            carry /= 58;
-        }
-        nLength = i;
-    }
+    for (const unsigned char* p = pbegin + nZeros; p != pend; ++p)
+        nLength = MultiplyAdd<256, 58>(digits, nLength, *p);
 
     std::string str;
     str.reserve(nSize * 138 / 100 + 1);
@@ -78,16 +83,8 @@ bool DecodeBytes(const char* psz, Bytes& vchRet) {
     // log(58) / log(256) is below 0.733.
     CSecureBytes b256((nDigits - nOnes) * 733 / 1000 + 1, 0);
     size_t nLength = 0;
-    for (const char* p = psz + nOnes; p != pszDigitsEnd; ++p) {
-        unsigned int carry = (unsigned int)values[(unsigned char)*p];
-        size_t i = 0;
-        for (auto it = b256.rbegin(); (carry != 0 || i < nLength) && it != b256.rend(); ++it, ++i) {
-            carry += 58 * (unsigned int)*it;
-            *it = (unsigned char)(carry & 0xff);
-            carry >>= 8;
-        }
-        nLength = i;
-    }
+    for (const char* p = psz + nOnes; p != pszDigitsEnd; ++p)
+        nLength = MultiplyAdd<58, 256>(b256, nLength, (unsigned int)values[(unsigned char)*p]);
 
     auto it = b256.begin() + (b256.size() - nLength);
     while (it != b256.end() && *it == 0) ++it;

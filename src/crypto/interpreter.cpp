@@ -14,7 +14,6 @@ typedef std::vector<unsigned char> valtype;
 namespace {
 
 const valtype vchFalse(0);
-const valtype vchZero(0);
 const valtype vchTrue(1, 1);
 const CBigNum bnZero(0);
 const CBigNum bnOne(1);

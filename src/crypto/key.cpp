@@ -249,8 +249,8 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
         fLoaded = true;
         return true;
     }
-    // The parse may have stored part of a secret in the object: Reset frees it (which
-    // wipes the secret) rather than reuse it, since wallet files and peers reach this path.
+    // The parse may have stored part of a secret in the object, and wallet files and peers
+    // reach this path: Reset frees the object, which wipes the secret, and starts afresh.
     ERR_clear_error();
     Reset();
     return false;

@@ -10,7 +10,8 @@
 
 // Mixes the current time into the generator.
 void RandAddSeed();
-// RandAddSeed, plus a slower seeding pass at most every 10 minutes.
+// The periodic seeding call. Platforms with system data to gather would add a slower
+// pass here (at most every 10 minutes); this one has none, so it is RandAddSeed.
 void RandAddSeedPerfmon();
 
 // Uniform in 0 .. nMax-1; 0 when nMax is 0.

@@ -26,7 +26,106 @@ protected:
 
     // The node counts as caught up and the block's time is not in the future.
     void ClockFor(const CBlock& block) { SetMockTime((int64_t)block.nTime + 60); }
+
+    // An indexed entry without predecessors, standing for a block anywhere along the
+    // chain. TearDown frees it with the other entries the test added.
+    static CBlockIndex* IndexStandIn(int nHeight, uint32_t nTime, uint32_t nBits) {
+        CBlock header;
+        header.nTime = nTime;
+        header.nBits = nBits;
+        header.hashMerkleRoot = GetRandHash();
+        CBlockIndex* pindex = new CBlockIndex(0, 0, header);
+        pindex->nHeight = nHeight;
+        LOCK(cs_main);
+        const auto mi = mapBlockIndex.insert(std::make_pair(header.GetHash(), pindex)).first;
+        pindex->phashBlock = &mi->first;
+        return pindex;
+    }
 };
+
+TEST_F(AcceptBlockTest, ProofOfWorkEndsAtHeight403800) {
+    // A wrong target stops the block that passed the height rule, before anything is stored.
+    struct HeightCase {
+        int nParentHeight;
+        std::string line;
+    };
+    const HeightCase cases[] = {
+        {403799, "ERROR: AcceptBlock() : incorrect proof-of-work\n"},
+        {403800, "ERROR: AcceptBlock() : reject proof-of-work at height 403801\n"},
+    };
+    for (const HeightCase& c : cases) {
+        const CBlockIndex* pindexParent =
+            IndexStandIn(c.nParentHeight, chain->Tip()->nTime, bnProofOfWorkLimit.GetCompact());
+        BlockShape shape;
+        shape.nBits = GetNextTargetRequired(pindexParent, false) - 1;
+        CBlock block = MineOn(pindexParent, shape);
+        ClockFor(block);
+        LogCapture log;
+        bool fResult;
+        {
+            LOCK(cs_main);
+            fResult = block.AcceptBlock();
+        }
+        EXPECT_FALSE(fResult) << c.nParentHeight;
+        const std::string text = log.Text();
+        EXPECT_NE(text.find(c.line), std::string::npos) << c.nParentHeight << "\n" << text;
+        EXPECT_EQ(block.nMisbehaviour, 100) << c.nParentHeight;
+        EXPECT_EQ(mapBlockIndex.count(block.GetHash()), 0u) << c.nParentHeight;
+    }
+}
+
+TEST_F(AcceptBlockTest, ABranchOffTheTipNeedsTheWorkTheTimeSinceTheCheckpointAllows) {
+    // The checkpoint's target is an eighth of the blocks' own: doubled once, and once more
+    // per started hour after the checkpoint, it reaches theirs only after more than an hour.
+    const CBlockIndex* pindexFork = chain->Index(10);
+    const uint32_t nBlockBits = GetNextTargetRequired(pindexFork, false);
+    ASSERT_EQ(nBlockBits, GetNextTargetRequired(chain->Tip(), false));
+    const CBigNum bnBlockTarget = CBigNum().SetCompact(nBlockBits);
+    const uint32_t nCheckpointBits = (bnBlockTarget >> 3).GetCompact();
+    ASSERT_EQ(CBigNum().SetCompact(nCheckpointBits) * CBigNum(8), bnBlockTarget);
+    const uint32_t nCheckpointTime = chain->Tip()->nTime + 90;
+    const CBlockIndex* pindexCheckpoint = IndexStandIn(12, nCheckpointTime, nCheckpointBits);
+    {
+        LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        Checkpoints::hashSyncCheckpoint = pindexCheckpoint->GetBlockHash();
+    }
+
+    struct WorkCase {
+        uint32_t nSinceCheckpoint;
+        bool fAccepted;
+    };
+    const WorkCase cases[] = {{0, false}, {3600, false}, {3601, true}};
+    int nPeer = 10;
+    for (const WorkCase& c : cases) {
+        BlockShape shape;
+        shape.nTime = nCheckpointTime + c.nSinceCheckpoint;
+        CBlock block = MineOn(pindexFork, shape);
+        ClockFor(block);
+        CNode* peer = AddPeer("203.0.113." + std::to_string(nPeer++));
+        LogCapture log;
+        bool fResult;
+        {
+            LOCK(cs_main);
+            fResult = ProcessBlock(peer, &block);
+        }
+        const std::string text = log.Text();
+        EXPECT_EQ(fResult, c.fAccepted) << c.nSinceCheckpoint << "\n" << text;
+        EXPECT_EQ(text.find("ERROR: ProcessBlock() : block with too little proof-of-work\n") != std::string::npos,
+                  !c.fAccepted)
+            << c.nSinceCheckpoint;
+        // The sender is charged at once; the block itself carries no score.
+        EXPECT_EQ(peer->nBanScore, c.fAccepted ? 0 : 100) << c.nSinceCheckpoint;
+        EXPECT_EQ(block.nMisbehaviour, 0) << c.nSinceCheckpoint;
+    }
+
+    // A block on the tip is not held to the rule.
+    BlockShape shape;
+    shape.nTime = nCheckpointTime;
+    CBlock next = MineOn(chain->Tip(), shape);
+    ClockFor(next);
+    EXPECT_TRUE(Process(nullptr, next));
+    EXPECT_EQ(hashBestChain, next.GetHash());
+}
 
 struct RefusalCase {
     const char* name;
@@ -82,6 +181,37 @@ TEST_F(AcceptBlockTest, RefusesBlocksThatBreakAContextualRule) {
         EXPECT_EQ(mapBlockIndex.count(block.GetHash()), 0u) << c.name;
         EXPECT_EQ(nBestHeight, 12) << c.name;
     }
+}
+
+TEST_F(AcceptBlockTest, FinalityIsJudgedAtTheHeightOfTheNewBlock) {
+    // A lock time is final once the block's height is above it: the new block is at 13.
+    struct LockCase {
+        uint32_t nLockTime;
+        bool fAccepted;
+    };
+    const LockCase cases[] = {{13, false}, {12, true}};
+    for (const LockCase& c : cases) {
+        CBlock block = MineOn(chain->Tip());
+        block.vtx[0].nLockTime = c.nLockTime;
+        block.vtx[0].vin[0].nSequence = 0;
+        block.hashMerkleRoot = block.BuildMerkleTree();
+        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+        while (block.GetHash() > hashTarget) block.nNonce++;
+        ClockFor(block);
+        LogCapture log;
+        bool fResult;
+        {
+            LOCK(cs_main);
+            fResult = ProcessBlock(nullptr, &block);
+        }
+        const std::string text = log.Text();
+        EXPECT_EQ(fResult, c.fAccepted) << c.nLockTime << "\n" << text;
+        EXPECT_EQ(text.find("ERROR: AcceptBlock() : contains a non-final transaction\n") != std::string::npos,
+                  !c.fAccepted)
+            << c.nLockTime;
+        EXPECT_EQ(block.nMisbehaviour, c.fAccepted ? 0 : 10) << c.nLockTime;
+    }
+    EXPECT_EQ(nBestHeight, 13);
 }
 
 TEST_F(AcceptBlockTest, TakesABlockUpTo300SecondsOlderThanItsParent) {

@@ -306,6 +306,11 @@ TEST_F(LoadIndexTest, DamagedBlocksInTheWindowRollTheBestChainBack) {
                                             c.nHeightAfter)));
             // The rollback is stored: the next start begins from the same tip.
             EXPECT_EQ(Mined().Block(c.nHeightAfter).GetHash(), ReadSingles().hashBestChain);
+            // No "tx" record of a disconnected block stays behind, a damaged block's included,
+            // and the kept chain keeps its records.
+            CTxDB txdb("r");
+            for (int h = 1; h <= kBlocks; h++)
+                EXPECT_EQ(h <= c.nHeightAfter, txdb.ContainsTx(Mined().Block(h).vtx[0].GetHash())) << "height " << h;
         } else {
             EXPECT_EQ(std::string::npos, strLog.find("moving best chain pointer back")) << strLog;
         }

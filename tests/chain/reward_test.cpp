@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "chain/reward.h"
 #include "chain/transaction.h"
 #include "chain/txdb.h"
+#include "support/logging.h"
 #include "support/options.h"
+#include "support/strencodings.h"
 
 namespace {
 
@@ -107,6 +110,39 @@ TEST(ProofOfStakeReward, IgnoresTheHeightAndFeeArguments) {
     guard.SetTip(380000);
     EXPECT_EQ(GetProofOfStakeReward(50000, 365, 5 * COIN), 2498340);
     EXPECT_EQ(GetProofOfStakeReward(1700000, 365, -COIN), 2498340);
+}
+
+namespace {
+
+// Turns on -debug with one of the consensus print switches and captures the log of f.
+template <typename F>
+std::string CaptureDebugLog(const char* pszSwitch, F f) {
+    const bool fSavedDebug = fDebug, fSavedConsole = fPrintToConsole;
+    const std::map<std::string, std::string> savedArgs = mapArgs;
+    fDebug = true;
+    fPrintToConsole = true;
+    mapArgs[pszSwitch] = "1";
+    testing::internal::CaptureStdout();
+    f();
+    std::string strLog = testing::internal::GetCapturedStdout();
+    mapArgs = savedArgs;
+    fPrintToConsole = fSavedConsole;
+    fDebug = fSavedDebug;
+    return strLog;
+}
+
+}  // namespace
+
+TEST(RewardDebugLines, PrintCreationNamesTheAmounts) {
+    BestChainGuard guard;
+    guard.SetTip(4);
+    EXPECT_EQ(CaptureDebugLog("-printcreation", [] { GetProofOfWorkReward(7); }),
+              "GetProofOfWorkReward() : create=" + FormatMoney(COIN) + " nSubsidy=100000000\n");
+    guard.SetTip(500000);
+    EXPECT_EQ(CaptureDebugLog("-printcreation", [] { GetProofOfStakeReward(500001, 365, 0); }),
+              "GetProofOfStakeReward(): create=" + FormatMoney(119920320) + " nCoinAge=365\n");
+    // Without the switch, -debug alone says nothing.
+    EXPECT_EQ(CaptureDebugLog("-printcoinage", [] { GetProofOfStakeReward(500001, 365, 0); }), "");
 }
 
 // ---- Coin age over real block files and index records ----
@@ -250,6 +286,24 @@ TEST_F(CoinAgeTest, FailsOnTimestampViolationAndUnreadableHeader) {
     nCoinAge = 99;
     EXPECT_TRUE(MakeTx(T0 + 2 * DAY, {COutPoint(txPrev.GetHash(), 0)}, {1}).GetCoinAge(*txdb, nCoinAge));
     EXPECT_EQ(nCoinAge, 0u);
+}
+
+TEST_F(CoinAgeTest, PrintCoinAgeLogsEachInputAndTheTotals) {
+    const CTransaction txPrev = MakeTx(T0, {}, {1 * COIN});
+    StoreInBlock(txPrev, T0);
+    const CTransaction spend = MakeTx(T0 + DAY, {COutPoint(txPrev.GetHash(), 0)}, {1});
+    uint64_t nCoinAge = 0;
+    EXPECT_EQ(CaptureDebugLog("-printcoinage", [&] { EXPECT_TRUE(spend.GetCoinAge(*txdb, nCoinAge)); }),
+              "coin age nValueIn=100000000 nTimeDiff=86400 bnCentSecond=8640000\n"
+              "coin age bnCoinDay=1\n");
+    delete txdb;  // the block opens its own read-only handle on the shared database
+    txdb = nullptr;
+    CBlock block;
+    block.vtx.push_back(spend);
+    EXPECT_EQ(CaptureDebugLog("-printcoinage", [&] { EXPECT_TRUE(block.GetCoinAge(nCoinAge)); }),
+              "coin age nValueIn=100000000 nTimeDiff=86400 bnCentSecond=8640000\n"
+              "coin age bnCoinDay=1\n"
+              "block coin age total nCoinDays=1\n");
 }
 
 TEST_F(CoinAgeTest, CoinbaseHasNoAge) {

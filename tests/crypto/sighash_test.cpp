@@ -20,6 +20,7 @@
 namespace {
 
 using crypto_test::LogCapture;
+using crypto_test::NewKey;
 
 typedef std::vector<unsigned char> valtype;
 
@@ -108,8 +109,7 @@ TEST(SignatureHash, OutOfRangeIndexesGiveTheValueOne) {
 }
 
 TEST(SignatureHash, SingleWithoutMatchingOutputSignsTheValueOne) {
-    CKey key;
-    key.MakeNewKey(true);
+    const CKey key = NewKey(true);
     const CScript scriptPubKey = CScript() << key.GetPubKey() << OP_CHECKSIG;
     CTransaction tx = MakeSpendingTx(3, 2);
 
@@ -260,8 +260,7 @@ TEST(CanonicalSignature, RulesInOrderWithTheirLogText) {
 
 TEST(CanonicalSignature, SignaturesFromCKeyAreCanonical) {
     for (bool fCompressed : {false, true}) {
-        CKey key;
-        key.MakeNewKey(fCompressed);
+        const CKey key = NewKey(fCompressed);
         for (int i = 0; i < 20; i++) {
             valtype sig;
             ASSERT_TRUE(key.Sign(uint256((uint64_t)i * 7919 + 1), sig));
@@ -297,8 +296,7 @@ TEST(CanonicalPubKey, RulesWithTheirLogText) {
 // ---- CheckSig and the cache ----
 
 TEST_F(SignatureCacheTest, CheckSigVerifiesAndRemembersOnlySuccess) {
-    CKey key;
-    key.MakeNewKey(true);
+    const CKey key = NewKey(true);
     const valtype pubkey = key.GetPubKey().Raw();
     const CTransaction tx = MakeSpendingTx();
     const uint256 hash = SignatureHash(kScriptCode, tx, 1, SIGHASH_ALL);
@@ -329,8 +327,7 @@ TEST_F(SignatureCacheTest, CheckSigVerifiesAndRemembersOnlySuccess) {
 }
 
 TEST_F(SignatureCacheTest, CachedTripleIsAcceptedWithoutVerifying) {
-    CKey key;
-    key.MakeNewKey(false);
+    const CKey key = NewKey(false);
     const valtype pubkey = key.GetPubKey().Raw();
     const CTransaction tx = MakeSpendingTx();
     const uint256 hash = SignatureHash(kScriptCode, tx, 0, SIGHASH_ALL);
@@ -344,8 +341,7 @@ TEST_F(SignatureCacheTest, CachedTripleIsAcceptedWithoutVerifying) {
 }
 
 TEST_F(SignatureCacheTest, SizeZeroOrBelowStoresNothing) {
-    CKey key;
-    key.MakeNewKey(true);
+    const CKey key = NewKey(true);
     const CTransaction tx = MakeSpendingTx();
     valtype sig;
     ASSERT_TRUE(key.Sign(SignatureHash(kScriptCode, tx, 0, SIGHASH_ALL), sig));

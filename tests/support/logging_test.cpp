@@ -14,16 +14,13 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include "test_helpers.h"
+
 namespace fs = boost::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path.string(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using support_test::ReadFile;
 
 #define LOG_TEST_BANNER "logging test\n"
 const char kBanner[] = LOG_TEST_BANNER;

@@ -4,9 +4,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <boost/filesystem/operations.hpp>
+
+#include "test_helpers.h"
 
 namespace fs = boost::filesystem;
 
@@ -19,12 +20,7 @@ void Parse(const std::vector<std::string>& args) {
     ParseParameters(static_cast<int>(argv.size()), argv.data());
 }
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path.string(), std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using support_test::ReadFile;
 
 void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path.string(), std::ios::binary | std::ios::trunc);

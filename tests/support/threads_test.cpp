@@ -9,6 +9,8 @@
 #include <future>
 #include <string>
 
+#include "test_helpers.h"
+
 namespace {
 
 struct ThreadProbe {
@@ -39,13 +41,7 @@ TEST(Threads, NewThreadRunsTheFunctionWithItsArgument) {
 }
 
 std::string RunAndCaptureLog(const std::string& command) {
-    const bool fWasConsole = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    runCommand(command);
-    std::string log = testing::internal::GetCapturedStdout();
-    fPrintToConsole = fWasConsole;
-    return log;
+    return support_test::CaptureLog([&] { runCommand(command); });
 }
 
 TEST(Threads, RunCommandLogsAFailingStatusOnly) {
