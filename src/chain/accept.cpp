@@ -92,6 +92,13 @@ void RemoveOrphanBlock(const uint256& hash, bool fEraseByPrev) {
     mapOrphanEntries.erase(ei);
 }
 
+// The first block of pblock's chain of orphans: its parent is the block nobody has yet.
+const CBlock* EarliestOrphanAncestor(const CBlock* pblock) {
+    std::map<uint256, CBlock*>::const_iterator it;
+    while ((it = mapOrphanBlocks.find(pblock->hashPrevBlock)) != mapOrphanBlocks.end()) pblock = it->second;
+    return pblock;
+}
+
 void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
     OutputDebugStringF("ProcessBlock: dropped orphan block %s (%s)\n", ShortHash(hash).c_str(), pszReason);
     RemoveOrphanBlock(hash, true);
@@ -181,18 +188,9 @@ void ClearOrphanBlocks() {
     nOrphanBytes = 0;
 }
 
-uint256 GetOrphanRoot(const CBlock* pblock) {
-    std::map<uint256, CBlock*>::const_iterator it;
-    while ((it = mapOrphanBlocks.find(pblock->hashPrevBlock)) != mapOrphanBlocks.end()) pblock = it->second;
-    return pblock->GetHash();
-}
+uint256 GetOrphanRoot(const CBlock* pblock) { return EarliestOrphanAncestor(pblock)->GetHash(); }
 
-uint256 WantedByOrphan(const CBlock* pblockOrphan) {
-    std::map<uint256, CBlock*>::const_iterator it;
-    while ((it = mapOrphanBlocks.find(pblockOrphan->hashPrevBlock)) != mapOrphanBlocks.end())
-        pblockOrphan = it->second;
-    return pblockOrphan->hashPrevBlock;
-}
+uint256 WantedByOrphan(const CBlock* pblockOrphan) { return EarliestOrphanAncestor(pblockOrphan)->hashPrevBlock; }
 
 bool CBlockIndex::IsSuperMajority(int minVersion, const CBlockIndex* pstart, unsigned int nRequired,
                                   unsigned int nToCheck) {

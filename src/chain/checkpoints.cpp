@@ -26,11 +26,7 @@ const MapCheckpoints mapCheckpointsTestnet = {
     {0, uint256("0x0000d12fa33323d6c90cb6f9979bf089a5f2e647807f1e7d74038deaea310f30")},
 };
 
-namespace {
-
 const MapCheckpoints& ActiveCheckpoints() { return fTestNet ? mapCheckpointsTestnet : mapCheckpoints; }
-
-}  // namespace
 
 bool CheckHardened(int nHeight, const uint256& hash) {
     const MapCheckpoints& checkpoints = ActiveCheckpoints();

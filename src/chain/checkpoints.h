@@ -25,6 +25,9 @@ extern const uint256 hashUnmatchableCheckpoint;
 extern const MapCheckpoints mapCheckpoints;         // main network
 extern const MapCheckpoints mapCheckpointsTestnet;  // test network: its genesis only
 
+// The table of the network fTestNet selects.
+const MapCheckpoints& ActiveCheckpoints();
+
 // False only when the active table lists nHeight with another hash.
 bool CheckHardened(int nHeight, const uint256& hash);
 

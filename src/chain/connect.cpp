@@ -2,6 +2,7 @@
 #include "chain/connect.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "chain/block.h"
 #include "chain/blockcheck.h"
@@ -94,7 +95,8 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
             else
                 nStakeReward = nTxValueOut + nTxBurned - nTxValueIn;
 
-            if (!tx.ConnectInputs(txdb, mapInputs, mapQueuedChanges, posThisTx, pindex, true, false))
+            // The inputs are not read again: moving them saves a copy of every spent transaction.
+            if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapQueuedChanges, posThisTx, pindex, true, false))
                 return false;
 
             nValueIn += nTxValueIn;

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
@@ -52,15 +53,11 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
     {
         LOCK(cs);
         if (mapTx.count(hash)) return false;
-    }
-    if (fCheckInputs && txdb.ContainsTx(hash)) return false;
-
-    // Conflicting spends are refused, never replaced.
-    {
-        LOCK(cs);
+        // Conflicting spends are refused, never replaced.
         for (const CTxIn& txin : tx.vin)
             if (mapNextTx.count(txin.prevout)) return false;
     }
+    if (fCheckInputs && txdb.ContainsTx(hash)) return false;
 
     if (fCheckInputs) {
         FetchedInputs mapInputs;
@@ -90,9 +87,9 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
             return error("CTxMemPool::accept() : not enough fees %s, %lld < %lld", hash.ToString().c_str(),
                          (long long)nFees, (long long)txMinFee);
 
-        // The spent markers set here live only in the copy of the inputs.
+        // The spent markers set here live only in the inputs handed over, which nobody reads again.
         PendingIndexMap mapPending;
-        if (!tx.ConnectInputs(txdb, mapInputs, mapPending, PoolTxPos(), pindexBest, false, false))
+        if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapPending, PoolTxPos(), pindexBest, false, false))
             return error("CTxMemPool::accept() : ConnectInputs failed %s", ShortId(hash).c_str());
     }
 

@@ -104,9 +104,7 @@ bool CWalletTx::AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs) {
 int CTxIndex::GetDepthInMainChain() const {
     CBlock block;
     if (!block.ReadFromDisk(pos.nFile, pos.nBlockPos, false)) return 0;
-    auto mi = mapBlockIndex.find(block.GetHash());
-    if (mi == mapBlockIndex.end()) return 0;
-    CBlockIndex* pindex = mi->second;
-    if (!pindex || !pindex->IsOnMainChain()) return 0;
+    const CBlockIndex* pindex = MainChainEntry(block.GetHash());
+    if (!pindex) return 0;
     return 1 + nBestHeight - pindex->nHeight;
 }

@@ -95,6 +95,24 @@ ChainSwitch MakeBestChainInclude(CBlockIndex* pindex) {
     return ChainSwitch::Done;
 }
 
+// Makes the checkpointed block part of the best chain and stores it as the sync checkpoint;
+// a block the chain cannot switch to marks the checkpoint invalid. pszCaller leads the log
+// lines. Caller holds cs_hashSyncCheckpoint.
+bool AdoptSyncCheckpoint(const char* pszCaller, const uint256& hashCheckpoint, CBlockIndex* pindex) {
+    switch (MakeBestChainInclude(pindex)) {
+    case ChainSwitch::ReadFailed:
+        return error("%s: ReadFromDisk failed for sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+    case ChainSwitch::SwitchFailed:
+        Checkpoints::hashInvalidCheckpoint = hashCheckpoint;
+        return error("%s: SetBestChain failed for sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+    case ChainSwitch::Done:
+        break;
+    }
+    if (!Checkpoints::WriteSyncCheckpoint(hashCheckpoint))
+        return error("%s(): failed to write sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+    return true;
+}
+
 void RelayToAllPeers(const CSyncCheckpoint& checkpoint) {
     LOCK(cs_vNodes);
     for (CNode* pnode : vNodes) checkpoint.RelayTo(pnode);
@@ -151,20 +169,7 @@ bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
 
     if (!ValidateSyncCheckpoint(hashCheckpoint)) return false;
 
-    switch (MakeBestChainInclude(mi->second)) {
-    case ChainSwitch::ReadFailed:
-        return error("ProcessSyncCheckpoint: ReadFromDisk failed for sync checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str());
-    case ChainSwitch::SwitchFailed:
-        hashInvalidCheckpoint = hashCheckpoint;
-        return error("ProcessSyncCheckpoint: SetBestChain failed for sync checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str());
-    case ChainSwitch::Done:
-        break;
-    }
-
-    if (!WriteSyncCheckpoint(hashCheckpoint))
-        return error("ProcessSyncCheckpoint(): failed to write sync checkpoint %s", ShortHash(hashCheckpoint).c_str());
+    if (!AdoptSyncCheckpoint("ProcessSyncCheckpoint", hashCheckpoint, mi->second)) return false;
     checkpointMessage = *this;
     hashPendingCheckpoint = 0;
     checkpointMessagePending.SetNull();
@@ -249,21 +254,7 @@ bool AcceptPendingSyncCheckpoint() {
     }
 
     // A failed switch leaves the checkpoint pending: the next accepted block retries it.
-    switch (MakeBestChainInclude(mi->second)) {
-    case ChainSwitch::ReadFailed:
-        return error("AcceptPendingSyncCheckpoint: ReadFromDisk failed for sync checkpoint %s",
-                     ShortHash(hashPendingCheckpoint).c_str());
-    case ChainSwitch::SwitchFailed:
-        hashInvalidCheckpoint = hashPendingCheckpoint;
-        return error("AcceptPendingSyncCheckpoint: SetBestChain failed for sync checkpoint %s",
-                     ShortHash(hashPendingCheckpoint).c_str());
-    case ChainSwitch::Done:
-        break;
-    }
-
-    if (!WriteSyncCheckpoint(hashPendingCheckpoint))
-        return error("AcceptPendingSyncCheckpoint(): failed to write sync checkpoint %s",
-                     ShortHash(hashPendingCheckpoint).c_str());
+    if (!AdoptSyncCheckpoint("AcceptPendingSyncCheckpoint", hashPendingCheckpoint, mi->second)) return false;
     hashPendingCheckpoint = 0;
     checkpointMessage = checkpointMessagePending;
     checkpointMessagePending.SetNull();
@@ -364,7 +355,7 @@ void AskForPendingSyncCheckpoint(CNode* pfrom) {
 
 bool SetCheckpointPrivKey(const CSecureText& strPrivKey) {
     CSyncCheckpoint checkpoint;
-    checkpoint.hashCheckpoint = fTestNet ? hashGenesisBlockTestNet : hashGenesisBlock;
+    checkpoint.hashCheckpoint = GetGenesisHash();
     checkpoint.vchMsg = CheckpointMessageBytes(checkpoint);
 
     CPrivKey vchPrivKey;

@@ -27,12 +27,8 @@ unsigned int GetNextTargetRequired(const CBlockIndex* pindexLast, bool fProofOfS
 
     // The first block of a kind (nothing of that kind but possibly the genesis block
     // before it) gets the limit; the rule is chosen by the last block of the same kind.
-    const CBlockIndex* pindex = pindexLast;
-    while (true) {
-        if (pindex->pprev == nullptr) return bnTargetLimit.GetCompact();
-        if (pindex->IsStakeBlock() == fProofOfStake) break;
-        pindex = pindex->pprev;
-    }
+    const CBlockIndex* pindex = GetLastBlockIndex(pindexLast, fProofOfStake);
+    if (pindex->pprev == nullptr) return bnTargetLimit.GetCompact();
 
     if (pindex->nHeight >= nTargetRuleV2Height)
         return GetNextTargetRequiredV2(pindexLast, fProofOfStake);

@@ -40,6 +40,20 @@ bool IsBurnOutput(const CTxOut& txout) {
     return !txout.IsEmptyOutput() && !txout.scriptPubKey.empty() && txout.scriptPubKey[0] == OP_RETURN;
 }
 
+// The sum of the burn outputs (fBurnOutputs) or of all others. Every output value is
+// checked, whichever sum it joins, so both sums refuse the same transactions.
+int64_t SumOutputValues(const std::vector<CTxOut>& vout, bool fBurnOutputs) {
+    int64_t nSum = 0;
+    for (const CTxOut& txout : vout) {
+        if (!MoneyRange(txout.nValue))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+        if (IsBurnOutput(txout) == fBurnOutputs) nSum += txout.nValue;
+        if (!MoneyRange(nSum))
+            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
+    }
+    return nSum;
+}
+
 }  // namespace
 
 void SetPoolTxLookup(PoolTxLookup lookup) { poolTxLookup = lookup; }
@@ -76,9 +90,7 @@ bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoin
 
 bool CanSkipInputSignatures(const CBlockIndex* pindexBlock) {
     if (nBestHeight >= Checkpoints::GetTotalBlocksEstimate()) return false;
-    const Checkpoints::MapCheckpoints& checkpoints =
-        fTestNet ? Checkpoints::mapCheckpointsTestnet : Checkpoints::mapCheckpoints;
-    return IsOnHardenedPath(pindexBlock, checkpoints, mapBlockIndex);
+    return IsOnHardenedPath(pindexBlock, Checkpoints::ActiveCheckpoints(), mapBlockIndex);
 }
 
 void ResetHardenedPathCache() {
@@ -104,8 +116,7 @@ bool CTransaction::ReadFromDisk(CTxDB& txdb, COutPoint prevout) {
 
 bool CTransaction::ReadFromDisk(COutPoint prevout) {
     CTxDB txdb("r");
-    CTxIndex txindex;
-    return ReadFromDisk(txdb, prevout, txindex);
+    return ReadFromDisk(txdb, prevout);
 }
 
 bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, bool fBlock,
@@ -188,29 +199,9 @@ int64_t CTransaction::GetValueIn(const FetchedInputs& inputs) const {
     return nResult;
 }
 
-int64_t CTransaction::GetValueOut() const {
-    int64_t nValueOut = 0;
-    for (const CTxOut& txout : vout) {
-        if (!MoneyRange(txout.nValue))
-            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
-        if (!IsBurnOutput(txout)) nValueOut += txout.nValue;
-        if (!MoneyRange(nValueOut))
-            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
-    }
-    return nValueOut;
-}
+int64_t CTransaction::GetValueOut() const { return SumOutputValues(vout, false); }
 
-int64_t CTransaction::GetBurnedValue() const {
-    int64_t nBurned = 0;
-    for (const CTxOut& txout : vout) {
-        if (!MoneyRange(txout.nValue))
-            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
-        if (IsBurnOutput(txout)) nBurned += txout.nValue;
-        if (!MoneyRange(nBurned))
-            throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
-    }
-    return nBurned;
-}
+int64_t CTransaction::GetBurnedValue() const { return SumOutputValues(vout, true); }
 
 bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingIndexMap& mapTestPool,
                                  const CDiskTxPos& posThisTx, const CBlockIndex* pindexBlock,

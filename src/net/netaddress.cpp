@@ -301,7 +301,7 @@ int CNetAddr::GetReachabilityFrom(const CNetAddr* paddrPartner) const {
     }
 }
 
-void CNetAddr::print() const { printf("CNetAddr(%s)\n", ToString().c_str()); }
+void CNetAddr::print() const { OutputDebugStringF("CNetAddr(%s)\n", ToString().c_str()); }
 
 CService::CService() { Init(); }
 
@@ -380,7 +380,7 @@ std::string CService::ToStringIPPort() const {
 
 std::string CService::ToString() const { return ToStringIPPort(); }
 
-void CService::print() const { printf("CService(%s)\n", ToString().c_str()); }
+void CService::print() const { OutputDebugStringF("CService(%s)\n", ToString().c_str()); }
 
 bool operator==(const CService& a, const CService& b) {
     return static_cast<const CNetAddr&>(a) == static_cast<const CNetAddr&>(b) && a.port == b.port;

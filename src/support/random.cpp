@@ -29,10 +29,17 @@ void RandAddSeed() {
     RAND_add(&nCounter, sizeof(nCounter), 1.5);
 }
 
+std::atomic<int64_t> nLastPerfmon{0};
+
 void RandAddSeedPerfmon() {
-    // This platform gathers no system data for a slower pass (the library seeds itself
-    // from the operating system), so only the quick seed is added.
     RandAddSeed();
+
+    // The slow pass is costly where it gathers system data, so it runs at most every
+    // 10 minutes. This platform gathers none (the library seeds itself from the
+    // operating system); only the time of the pass is kept.
+    const int64_t nNow = GetTime();
+    if (nNow < nLastPerfmon.load(std::memory_order_relaxed) + 10 * 60) return;
+    nLastPerfmon.store(nNow, std::memory_order_relaxed);
 }
 
 void GetRandBytes(unsigned char* buf, int num) {

@@ -6,13 +6,17 @@
 
 #include "support/uint256.h"
 
+#include <atomic>
 #include <cstdint>
 
 // Mixes the current time into the generator.
 void RandAddSeed();
-// The periodic seeding call. Platforms with system data to gather would add a slower
-// pass here (at most every 10 minutes); this one has none, so it is RandAddSeed.
+// RandAddSeed, plus a slower seeding pass at most every 10 minutes. This platform has no
+// system data to gather in that pass, so the pass only moves nLastPerfmon on.
 void RandAddSeedPerfmon();
+// GetTime() of the last slow seeding pass; 0 before the first. Read and written without
+// a lock: a lost update only moves the next pass.
+extern std::atomic<int64_t> nLastPerfmon;
 
 // Uniform in 0 .. nMax-1; 0 when nMax is 0.
 uint64_t GetRand(uint64_t nMax);

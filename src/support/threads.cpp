@@ -12,7 +12,7 @@ bool NewThread(void (*pfn)(void*), void* parg) {
     try {
         std::thread(pfn, parg).detach();
     } catch (const std::system_error& e) {
-        printf("Error creating thread: %s\n", e.what());
+        OutputDebugStringF("Error creating thread: %s\n", e.what());
         return false;
     }
     return true;
@@ -32,5 +32,5 @@ void RenameThread(const char* name) {
 void runCommand(const std::string& strCommand) {
     // Running the user's configured command line is the point, so it goes to the shell.
     const int nErr = ::system(strCommand.c_str());
-    if (nErr) printf("runCommand error: system(%s) returned %d\n", strCommand.c_str(), nErr);
+    if (nErr) OutputDebugStringF("runCommand error: system(%s) returned %d\n", strCommand.c_str(), nErr);
 }

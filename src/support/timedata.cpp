@@ -38,7 +38,7 @@ void WarnClockLooksWrong() {
         "Warning: Please check that your computer's date and time are correct! If your "
         "clock is wrong mosVantrel will not work properly.");
     SetMiscWarning(strMessage);
-    printf("*** %s\n", strMessage.c_str());
+    OutputDebugStringF("*** %s\n", strMessage.c_str());
     uiInterface.ThreadSafeMessageBox(strMessage + " ", std::string("mosVantrel"),
                                      STYLE_OK | STYLE_ICON_EXCLAMATION);
 }
@@ -86,8 +86,8 @@ void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
     if (!setKnown->insert(ip).second) return;
 
     samples_.input(nOffsetSample);
-    printf("Added time data, samples %d, offset %+lld (%+lld minutes)\n", samples_.size(),
-           static_cast<long long>(nOffsetSample), static_cast<long long>(nOffsetSample / 60));
+    OutputDebugStringF("Added time data, samples %d, offset %+lld (%+lld minutes)\n", samples_.size(),
+                       static_cast<long long>(nOffsetSample), static_cast<long long>(nOffsetSample / 60));
 
     // Recompute only on an odd count, where the median is one real sample.
     if (samples_.size() < 5 || (samples_.size() & 1) == 0) return;
@@ -109,10 +109,10 @@ void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
         }
     }
     if (fDebug) {
-        for (int64_t n : vSorted) printf("%+lld  ", static_cast<long long>(n));
-        printf("|  ");
+        for (int64_t n : vSorted) OutputDebugStringF("%+lld  ", static_cast<long long>(n));
+        OutputDebugStringF("|  ");
     }
     const int64_t nOffset = offset_.load();
-    printf("nTimeOffset = %+lld  (%+lld minutes)\n", static_cast<long long>(nOffset),
-           static_cast<long long>(nOffset / 60));
+    OutputDebugStringF("nTimeOffset = %+lld  (%+lld minutes)\n", static_cast<long long>(nOffset),
+                       static_cast<long long>(nOffset / 60));
 }

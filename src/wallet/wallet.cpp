@@ -230,22 +230,16 @@ void CWallet::Inventory(const uint256& hash) {
 void CWallet::PrintWallet(const CBlock& block) {
     {
         LOCK(cs_wallet);
-        if (block.IsWorkBlock() && !block.vtx.empty()) {
-            auto mi = mapWallet.find(block.vtx[0].GetHash());
-            if (mi != mapWallet.end()) {
-                const CWalletTx& wtx = mi->second;
-                OutputDebugStringF("    mine:  %d  %d  %lld", wtx.GetDepthInMainChain(),
-                                   wtx.GetBlocksToMaturity(), (long long)GetCredit(wtx));
-            }
-        }
-        if (block.IsStakeBlock()) {
-            auto mi = mapWallet.find(block.vtx[1].GetHash());
-            if (mi != mapWallet.end()) {
-                const CWalletTx& wtx = mi->second;
-                OutputDebugStringF("    stake: %d  %d  %lld", wtx.GetDepthInMainChain(),
-                                   wtx.GetBlocksToMaturity(), (long long)GetCredit(wtx));
-            }
-        }
+        // The minting transaction of the block, when this wallet holds it.
+        auto printMinted = [&](const char* pszLabel, const CTransaction& tx) {
+            auto mi = mapWallet.find(tx.GetHash());
+            if (mi == mapWallet.end()) return;
+            const CWalletTx& wtx = mi->second;
+            OutputDebugStringF("    %s %d  %d  %lld", pszLabel, wtx.GetDepthInMainChain(),
+                               wtx.GetBlocksToMaturity(), (long long)GetCredit(wtx));
+        };
+        if (block.IsWorkBlock() && !block.vtx.empty()) printMinted("mine: ", block.vtx[0]);
+        if (block.IsStakeBlock()) printMinted("stake:", block.vtx[1]);
     }
     OutputDebugStringF("\n");
 }

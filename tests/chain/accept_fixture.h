@@ -144,11 +144,6 @@ protected:
         block.nTime = shape.nTime ? shape.nTime : pindexPrev->nTime + MinedChain::kDefaultSpacing;
         block.nBits = shape.nBits ? shape.nBits : GetNextTargetRequired(pindexPrev, false);
 
-        CBlockIndex* pindexBestSaved = pindexBest;
-        pindexBest = const_cast<CBlockIndex*>(pindexPrev);
-        const int64_t nReward = GetProofOfWorkReward(0);
-        pindexBest = pindexBestSaved;
-
         CKey key;
         key.MakeNewKey(true);
         CTransaction coinbase;
@@ -156,12 +151,10 @@ protected:
         coinbase.vin.resize(1);
         const int64_t nHeight = pindexPrev->nHeight + 1;
         coinbase.vin[0].scriptSig = shape.fHeightFirst ? CScript() << nHeight << OP_0 : CScript() << OP_0 << nHeight;
-        coinbase.vout.push_back(CTxOut(nReward + shape.nExtraReward, CScript() << key.GetPubKey() << OP_CHECKSIG));
+        coinbase.vout.push_back(CTxOut(ProofOfWorkRewardOn(pindexPrev) + shape.nExtraReward,
+                                       CScript() << key.GetPubKey() << OP_CHECKSIG));
         block.vtx.push_back(coinbase);
-        block.hashMerkleRoot = block.BuildMerkleTree();
-
-        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-        while (block.GetHash() > hashTarget) block.nNonce++;
+        SolveProofOfWork(block);
         return block;
     }
 

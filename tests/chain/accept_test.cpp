@@ -194,9 +194,7 @@ TEST_F(AcceptBlockTest, FinalityIsJudgedAtTheHeightOfTheNewBlock) {
         CBlock block = MineOn(chain->Tip());
         block.vtx[0].nLockTime = c.nLockTime;
         block.vtx[0].vin[0].nSequence = 0;
-        block.hashMerkleRoot = block.BuildMerkleTree();
-        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-        while (block.GetHash() > hashTarget) block.nNonce++;
+        SolveProofOfWork(block);
         ClockFor(block);
         LogCapture log;
         bool fResult;

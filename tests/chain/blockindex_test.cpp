@@ -276,20 +276,7 @@ TEST_F(BlockIndexTest, GenesisStartsTheChain) {
 
     // The fixture only frees entries; this test also built the chain state and the files.
     LOCK(cs_main);
-    pindexGenesisBlock = nullptr;
-    pindexBest = nullptr;
-    nBestHeight = -1;
-    hashBestChain = 0;
-    nBestChainTrust = 0;
-    nTimeBestReceived = 0;
-    pblockindexFBBHLast = nullptr;
-    ResetHardenedPathCache();
-    CloseIndexDatabase();
-    boost::system::error_code ignored;
-    boost::filesystem::remove_all(GetDataDir() / "txleveldb", ignored);
-    for (unsigned int nFile = 1; nFile <= nCurrentBlockFile; nFile++)
-        boost::filesystem::remove(BlockFilePath(nFile), ignored);
-    nCurrentBlockFile = 1;
+    ClearBestChainAndFiles();
 }
 
 }  // namespace

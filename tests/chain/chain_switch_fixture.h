@@ -111,8 +111,7 @@ protected:
         CBlock block = MinedChain::MineBlock(pindexPrev, key, vtxExtra, 0, MinedChain::kDefaultSpacing);
         if (nVersion != block.nVersion) {
             block.nVersion = nVersion;
-            const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-            while (block.GetHash() > hashTarget) block.nNonce++;
+            SolveProofOfWork(block);
         }
         return block;
     }

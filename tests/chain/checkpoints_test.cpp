@@ -8,6 +8,7 @@
 #include "chain/checkpoints.h"
 #include "chain/genesis.h"
 #include "chain/targets.h"
+#include "common/log_capture.h"
 #include "support/globals.h"
 #include "support/logging.h"
 
@@ -47,13 +48,9 @@ TEST_F(CheckpointsTest, MainTableKeepsEveryHeightWithUnknownHashesUnmatchable) {
     EXPECT_EQ(vHeights, vExpected);
 
     // No proof-of-work block can carry the placeholder, on either network's limit.
-    const bool fWasConsole = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
+    LogCapture quiet;
     EXPECT_FALSE(CheckProofOfWork(Checkpoints::hashUnmatchableCheckpoint, 0x1e00ffff));
     EXPECT_FALSE(CheckProofOfWork(Checkpoints::hashUnmatchableCheckpoint, 0x1f00ffff));
-    testing::internal::GetCapturedStdout();
-    fPrintToConsole = fWasConsole;
 }
 
 TEST_F(CheckpointsTest, MainNetworkLockIn) {

@@ -57,6 +57,24 @@ struct StagedBlock {
     bool Disconnect(CTxDB& txdb, PendingWalletNotifications* pNotify = nullptr) {
         return block.DisconnectBlock(txdb, &index, pNotify);
     }
+    // Connects inside an index transaction that is discarded afterwards, so the installed
+    // index stays as it was.
+    struct Trial {
+        bool fOk;
+        std::string strLog;  // what the connection logged
+    };
+    Trial TryConnect() {
+        CTxDB txdb("r+");
+        if (!txdb.TxnBegin()) {
+            ADD_FAILURE() << "TxnBegin failed";
+            return Trial{false, std::string()};
+        }
+        LogCapture log;
+        const bool fOk = Connect(txdb);
+        Trial trial{fOk, log.Text()};
+        txdb.TxnDiscard();
+        return trial;
+    }
     // Where transaction nTx of the block lies in its file.
     CDiskTxPos TxPos(size_t nTx) const {
         unsigned int nTxPos = index.nBlockPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
@@ -65,13 +83,14 @@ struct StagedBlock {
     }
 };
 
+// Seals a changed block again; a stake block needs no proof of work.
 void Remine(CBlock& block) {
+    if (block.IsWorkBlock()) {
+        SolveProofOfWork(block);
+        return;
+    }
     block.hashMerkleRoot = block.BuildMerkleTree();
     block.nNonce = 0;
-    if (block.IsWorkBlock()) {
-        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-        while (block.GetHash() > hashTarget) block.nNonce++;
-    }
 }
 
 CScript PayToPubKey(const CKey& key) { return CScript() << key.GetPubKey().Raw() << OP_CHECKSIG; }
@@ -205,12 +224,7 @@ TEST_F(ConnectBlockTest, CoinbaseMayClaimSubsidyPlusFeesOnly) {
         const int64_t nCoinbase = nSubsidy + kFee + c.nExtra;
         std::unique_ptr<StagedBlock> staged = StageWorkBlock({SpendFirstCoinbase(vout)}, nCoinbase);
 
-        CTxDB txdb("r+");
-        ASSERT_TRUE(txdb.TxnBegin());
-        LogCapture log;
-        const bool fOk = staged->Connect(txdb);
-        const std::string text = log.Text();
-        txdb.TxnDiscard();
+        const auto [fOk, text] = staged->TryConnect();
 
         EXPECT_EQ(fOk, c.fOk) << c.name << "\n" << text;
         if (c.fOk) {
@@ -242,12 +256,7 @@ TEST_F(ConnectBlockTest, CoinstakeMayClaimItsCoinAgeRewardOnly) {
         std::unique_ptr<StagedBlock> staged = StageStakeBlock(nAllowed + c.nExtra, c.nBurned);
         ASSERT_TRUE(staged->block.IsStakeBlock());
 
-        CTxDB txdb("r+");
-        ASSERT_TRUE(txdb.TxnBegin());
-        LogCapture log;
-        const bool fOk = staged->Connect(txdb);
-        const std::string text = log.Text();
-        txdb.TxnDiscard();
+        const auto [fOk, text] = staged->TryConnect();
 
         EXPECT_EQ(fOk, c.fOk) << c.name << "\n" << text;
         if (c.fOk) {
@@ -361,14 +370,10 @@ TEST_F(ConnectBlockTest, RepeatedTransactionMayOnlyReplaceASpentOne) {
     std::unique_ptr<StagedBlock> staged = Stage(block);
 
     {
-        CTxDB txdb("r+");
-        ASSERT_TRUE(txdb.TxnBegin());
-        LogCapture log;
-        EXPECT_FALSE(staged->Connect(txdb));
-        const std::string text = log.Text();
-        EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
+        const StagedBlock::Trial trial = staged->TryConnect();
+        EXPECT_FALSE(trial.fOk);
+        EXPECT_EQ(trial.strLog.find("ERROR"), std::string::npos) << trial.strLog;
         EXPECT_EQ(staged->block.nMisbehaviour, 0);
-        txdb.TxnDiscard();
     }
     {
         CTxDB txdb("r+");
@@ -413,12 +418,7 @@ TEST_F(ConnectBlockTest, SignatureOperationsOfRedeemScriptsCountTowardsTheLimit)
         Remine(block);
         std::unique_ptr<StagedBlock> staged = Stage(block);
 
-        CTxDB txdb("r+");
-        ASSERT_TRUE(txdb.TxnBegin());
-        LogCapture log;
-        const bool fOk = staged->Connect(txdb);
-        const std::string text = log.Text();
-        txdb.TxnDiscard();
+        const auto [fOk, text] = staged->TryConnect();
         if (nTotal == nMaxBlockSigOps) {
             EXPECT_TRUE(fOk) << text;
             EXPECT_EQ(staged->block.nMisbehaviour, 0);

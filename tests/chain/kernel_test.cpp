@@ -11,6 +11,7 @@
 #include "chain/stakemodifier.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
+#include "common/log_capture.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/logging.h"
@@ -32,17 +33,6 @@ CBigNum Target(unsigned int nBits) {
     CBigNum bn;
     bn.SetCompact(nBits);
     return bn;
-}
-
-template <typename F>
-std::string CaptureLog(F f) {
-    const bool fWasConsole = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = fWasConsole;
-    return strLog;
 }
 
 // The kernel record laid out by hand, so that the field order is checked independently.

@@ -2,11 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
-
 #include <atomic>
-#include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,6 +13,8 @@
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
 #include "crypto/key.h"
 #include "crypto/keystore.h"
 #include "crypto/sign.h"
@@ -30,31 +30,6 @@ namespace {
 const int64_t kCoin = 100000000;
 const uint32_t kFundTime = 1600000000;
 
-// Collects what the node logs while it lives (the log goes to standard output).
-class PoolLogCapture {
-public:
-    PoolLogCapture() : fOld(fPrintToConsole) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-    }
-    ~PoolLogCapture() {
-        if (!fDone) Text();
-    }
-    std::string Text() {
-        if (fDone) return text;
-        fflush(stdout);
-        fDone = true;
-        text = testing::internal::GetCapturedStdout();
-        fPrintToConsole = fOld;
-        return text;
-    }
-
-private:
-    bool fOld;
-    bool fDone = false;
-    std::string text;
-};
-
 unsigned int TxSize(const CTransaction& tx) {
     return ::GetSerializeSize(tx, SERIAL_NETWORK, PROTOCOL_VERSION);
 }
@@ -65,17 +40,9 @@ unsigned int TxSize(const CTransaction& tx) {
 class MempoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = boost::filesystem;
-        strDataDirSaved = mapArgs["-datadir"];
-        nCurrentBlockFileSaved = nCurrentBlockFile;
         fTestNetSaved = fTestNet;
         fTestNet = false;
-        CloseIndexDatabase();
-        dataDir = fs::temp_directory_path() / fs::unique_path("mempool-%%%%-%%%%-%%%%");
-        fs::create_directories(dataDir);
-        mapArgs["-datadir"] = dataDir.string();
-        ClearDatadirCache();
-        nCurrentBlockFile = 1;
+        dataDir.reset(new PrivateDataDir("mempool"));
         txdb = new CTxDB("cr+");
         mempool.clear();
 
@@ -87,13 +54,8 @@ protected:
     void TearDown() override {
         mempool.clear();
         delete txdb;
-        CloseIndexDatabase();
-        mapArgs["-datadir"] = strDataDirSaved;
-        ClearDatadirCache();
-        nCurrentBlockFile = nCurrentBlockFileSaved;
+        dataDir.reset();
         fTestNet = fTestNetSaved;
-        boost::system::error_code ignored;
-        boost::filesystem::remove_all(dataDir, ignored);
     }
 
     // A confirmed transaction paying each value to scriptPubKey (the test key's by
@@ -168,9 +130,7 @@ protected:
         return mempool.accept(*txdb, tx, fCheckInputs, pfMissing);
     }
 
-    boost::filesystem::path dataDir;
-    std::string strDataDirSaved;
-    unsigned int nCurrentBlockFileSaved = 0;
+    std::unique_ptr<PrivateDataDir> dataDir;
     bool fTestNetSaved = false;
     CTxDB* txdb = nullptr;
     CKey key;
@@ -190,7 +150,7 @@ TEST_F(MempoolTest, AcceptsAStandardSpendAndLogsIt) {
     CTransaction fund = Fund({5 * kCoin});
     CTransaction tx = Spend({COutPoint(fund.GetHash(), 0)}, {5 * kCoin - 10000});
     const unsigned int nUpdatedBefore = nTransactionsUpdated;
-    PoolLogCapture log;
+    LogCapture log;
     bool fMissing = true;
     ASSERT_TRUE(Accept(tx, true, &fMissing));
     EXPECT_FALSE(fMissing) << "the flag is cleared on every call";
@@ -285,7 +245,7 @@ TEST_F(MempoolTest, EachRefusalHasItsTextAndScore) {
     }
 
     for (Case& c : cases) {
-        PoolLogCapture log;
+        LogCapture log;
         c.tx.nMisbehaviour = 0;
         EXPECT_FALSE(Accept(c.tx)) << c.name;
         const std::string text = log.Text();
@@ -302,7 +262,7 @@ TEST_F(MempoolTest, EachRefusalHasItsTextAndScore) {
 
 TEST_F(MempoolTest, MissingParentSetsTheFlagWithoutALogLine) {
     CTransaction tx = Spend({COutPoint(uint256(uint64_t(0xbeef)), 0)}, {kCoin});
-    PoolLogCapture log;
+    LogCapture log;
     bool fMissing = false;
     EXPECT_FALSE(Accept(tx, true, &fMissing));
     EXPECT_TRUE(fMissing);
@@ -329,7 +289,7 @@ TEST_F(MempoolTest, FeeFloorIsPerStartedThousandBytes) {
     };
     CTransaction tx9999 = small(9999);
     ASSERT_EQ(TxSize(tx9999), 250u);
-    PoolLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(Accept(tx9999));
     EXPECT_NE(log.Text().find("not enough fees " + tx9999.GetHash().ToString() + ", 9999 < 10000"),
               std::string::npos);
@@ -372,7 +332,7 @@ TEST_F(MempoolTest, BurnedCoinsAreNotFees) {
     CTransaction txShort = withBurn(0, 199995000);  // fee 5,000 once the burn is taken off
     EXPECT_FALSE(Accept(txShort));
     CTransaction tx = withBurn(1, 199990000);  // 3 coins in, 1.9999 paid, 1 burned
-    PoolLogCapture log;
+    LogCapture log;
     EXPECT_TRUE(Accept(tx));
     EXPECT_NE(log.Text().find("CTxMemPool::accept() : Detected burned coins : 100000000\n"), std::string::npos);
 }
@@ -401,7 +361,7 @@ TEST_F(MempoolTest, KnownTransactionsAreRefusedSilently) {
     CTransaction tx = Spend({COutPoint(fund.GetHash(), 0)}, {kCoin - 10000});
     ASSERT_TRUE(Accept(tx));
     {
-        PoolLogCapture log;
+        LogCapture log;
         EXPECT_FALSE(Accept(tx)) << "already pooled";
         EXPECT_EQ(log.Text().find("CTxMemPool"), std::string::npos);
     }
@@ -411,7 +371,7 @@ TEST_F(MempoolTest, KnownTransactionsAreRefusedSilently) {
     CTransaction txIndexed = Spend({COutPoint(fund.GetHash(), 1)}, {kCoin - 10000});
     StoreInBlock(txIndexed);
     {
-        PoolLogCapture log;
+        LogCapture log;
         EXPECT_FALSE(Accept(txIndexed, true));
         EXPECT_EQ(log.Text().find("CTxMemPool"), std::string::npos);
     }
@@ -425,7 +385,7 @@ TEST_F(MempoolTest, SecondSpendOfAnOutpointIsRefusedEvenPayingMore) {
     CTransaction first = Spend({COutPoint(fund.GetHash(), 0)}, {kCoin - 10000});
     CTransaction richer = Spend({COutPoint(fund.GetHash(), 0)}, {kCoin - 50000});
     ASSERT_TRUE(Accept(first));
-    PoolLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(Accept(richer));
     EXPECT_EQ(log.Text().find("CTxMemPool"), std::string::npos);
     EXPECT_EQ(mempool.size(), 1u);

@@ -2,38 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "chain/chainstate.h"
+#include "common/log_capture.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/version.h"
 
 namespace {
-
-class OrphanLogCapture {
-public:
-    OrphanLogCapture() : fOld(fPrintToConsole) {
-        fPrintToConsole = true;
-        testing::internal::CaptureStdout();
-    }
-    ~OrphanLogCapture() { Text(); }
-    std::string Text() {
-        if (fDone) return text;
-        fflush(stdout);
-        fDone = true;
-        text = testing::internal::GetCapturedStdout();
-        fPrintToConsole = fOld;
-        return text;
-    }
-
-private:
-    bool fOld;
-    bool fDone = false;
-    std::string text;
-};
 
 // The orphan maps are process-wide: each test starts and ends with them empty.
 class OrphanTxTest : public ::testing::Test {
@@ -92,11 +70,11 @@ TEST_F(OrphanTxTest, StoresOnceAndLogsTheStore) {
     LOCK(cs_main);
     CTransaction tx = Orphan({kParentA}, 1);
     {
-        OrphanLogCapture log;
+        LogCapture log;
         EXPECT_TRUE(AddOrphanTx(tx));
         EXPECT_EQ(log.Text(), "stored orphan tx " + tx.GetHash().ToString().substr(0, 10) + " (mapsz 1)\n");
     }
-    OrphanLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(AddOrphanTx(tx));
     EXPECT_EQ(log.Text(), "");
     EXPECT_EQ(mapOrphanTransactions.size(), 1u);
@@ -110,7 +88,7 @@ TEST_F(OrphanTxTest, SizeCutOffIsFiveThousandBytes) {
 
     CTransaction txLarge = OrphanOfSize(5001);
     ASSERT_EQ(Size(txLarge), 5001u);
-    OrphanLogCapture log;
+    LogCapture log;
     EXPECT_FALSE(AddOrphanTx(txLarge));
     EXPECT_EQ(log.Text(), "ignoring large orphan tx (size: 5001, hash: " +
                               txLarge.GetHash().ToString().substr(0, 10) + ")\n");

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
-
 #include <climits>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,8 @@
 #include "chain/reward.h"
 #include "chain/transaction.h"
 #include "chain/txdb.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/strencodings.h"
@@ -117,16 +118,12 @@ namespace {
 // Turns on -debug with one of the consensus print switches and captures the log of f.
 template <typename F>
 std::string CaptureDebugLog(const char* pszSwitch, F f) {
-    const bool fSavedDebug = fDebug, fSavedConsole = fPrintToConsole;
+    const bool fSavedDebug = fDebug;
     const std::map<std::string, std::string> savedArgs = mapArgs;
     fDebug = true;
-    fPrintToConsole = true;
     mapArgs[pszSwitch] = "1";
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
+    std::string strLog = CaptureLog(f);
     mapArgs = savedArgs;
-    fPrintToConsole = fSavedConsole;
     fDebug = fSavedDebug;
     return strLog;
 }
@@ -155,28 +152,15 @@ namespace {
 class CoinAgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        namespace fs = boost::filesystem;
-        strDataDirSaved = mapArgs["-datadir"];
-        nCurrentBlockFileSaved = nCurrentBlockFile;
         nStakeMinAgeSaved = nStakeMinAge;
-        CloseIndexDatabase();
-        dataDir = fs::temp_directory_path() / fs::unique_path("coinage-%%%%-%%%%-%%%%");
-        fs::create_directories(dataDir);
-        mapArgs["-datadir"] = dataDir.string();
-        ClearDatadirCache();
-        nCurrentBlockFile = 1;
+        dataDir.reset(new PrivateDataDir("coinage"));
         txdb = new CTxDB("cr+");
     }
 
     void TearDown() override {
         delete txdb;
-        CloseIndexDatabase();
-        mapArgs["-datadir"] = strDataDirSaved;
-        ClearDatadirCache();
-        nCurrentBlockFile = nCurrentBlockFileSaved;
+        dataDir.reset();
         nStakeMinAge = nStakeMinAgeSaved;
-        boost::system::error_code ignored;
-        boost::filesystem::remove_all(dataDir, ignored);
     }
 
     static CTransaction MakeTx(uint32_t nTime, const std::vector<COutPoint>& inputs,
@@ -205,9 +189,7 @@ protected:
         return txindex;
     }
 
-    boost::filesystem::path dataDir;
-    std::string strDataDirSaved;
-    unsigned int nCurrentBlockFileSaved = 0;
+    std::unique_ptr<PrivateDataDir> dataDir;
     unsigned int nStakeMinAgeSaved = 0;
     CTxDB* txdb = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
 #include "chain/stakemodifier.h"
+#include "common/log_capture.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"
@@ -26,17 +27,6 @@ uint256 TaggedHash(const char* tag, uint32_t n) {
     std::memcpy(buf, tag, 3);
     for (int i = 0; i < 4; i++) buf[3 + i] = (unsigned char)(n >> (8 * i));
     return Hash256Bytes(buf, sizeof(buf));
-}
-
-template <typename F>
-std::string CaptureLog(F f) {
-    const bool fWasConsole = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = fWasConsole;
-    return strLog;
 }
 
 // The value a candidate competes with in a selection round.

@@ -6,6 +6,7 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/targets.h"
+#include "common/log_capture.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/timedata.h"
@@ -60,18 +61,6 @@ private:
     }
     std::deque<CBlockIndex> entries_;  // stable addresses
 };
-
-// Runs f with the log on standard output and returns what it logged.
-template <typename F>
-std::string CaptureLog(F f) {
-    const bool fWasConsole = fPrintToConsole;
-    fPrintToConsole = true;
-    testing::internal::CaptureStdout();
-    f();
-    std::string strLog = testing::internal::GetCapturedStdout();
-    fPrintToConsole = fWasConsole;
-    return strLog;
-}
 
 }  // namespace
 

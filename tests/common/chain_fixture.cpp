@@ -1,6 +1,5 @@
 #include "chain_fixture.h"
 
-#include <cstdio>
 #include <deque>
 #include <utility>
 
@@ -65,25 +64,16 @@ CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
     block.nTime = nTime ? nTime : pindexPrev->nTime + nSpacingIn;
     block.nBits = GetNextTargetRequired(pindexPrev, false);
 
-    // The reward follows the height of the block on top of pindexBest.
-    CBlockIndex* pindexBestSaved = pindexBest;
-    pindexBest = const_cast<CBlockIndex*>(pindexPrev);
-    const int64_t nReward = GetProofOfWorkReward(0);
-    pindexBest = pindexBestSaved;
-
     CTransaction coinbase;
     coinbase.nTime = block.nTime;
     coinbase.vin.resize(1);
     // The height push comes first, as block acceptance requires; OP_0 keeps the script at
     // the two-byte minimum for the low heights whose push is a single opcode.
     coinbase.vin[0].scriptSig = CScript() << (int64_t)(pindexPrev->nHeight + 1) << OP_0;
-    coinbase.vout.push_back(CTxOut(nReward, CScript() << key.GetPubKey() << OP_CHECKSIG));
+    coinbase.vout.push_back(CTxOut(ProofOfWorkRewardOn(pindexPrev), CScript() << key.GetPubKey() << OP_CHECKSIG));
     block.vtx.push_back(coinbase);
     block.vtx.insert(block.vtx.end(), vtxExtra.begin(), vtxExtra.end());
-    block.hashMerkleRoot = block.BuildMerkleTree();
-
-    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-    while (block.GetHash() > hashTarget) block.nNonce++;
+    SolveProofOfWork(block);
     return block;
 }
 
@@ -226,21 +216,7 @@ CDiskTxPos InstalledChain::TxPos(int nHeight, int nTx) const { return mapTxPos.a
 InstalledChain::~InstalledChain() {
     for (CBlockIndex* pindex : vOwned) delete pindex;
     mapBlockIndex.clear();
-    pindexGenesisBlock = nullptr;
-    pindexBest = nullptr;
-    nBestHeight = -1;
-    hashBestChain = 0;
-    nBestChainTrust = 0;
-    nTimeBestReceived = 0;
-    pblockindexFBBHLast = nullptr;
-    ResetHardenedPathCache();
-
-    CloseIndexDatabase();
-    namespace fs = boost::filesystem;
-    boost::system::error_code ignored;
-    fs::remove_all(GetDataDir() / "txleveldb", ignored);
-    for (unsigned int nFile = 1; nFile <= nCurrentBlockFile; nFile++) fs::remove(BlockFilePath(nFile), ignored);
-    nCurrentBlockFile = 1;
+    ClearBestChainAndFiles();
 }
 
 // ---- Helpers ----
@@ -259,21 +235,60 @@ CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, cons
     return tx;
 }
 
-LogCapture::LogCapture() : fPrintToConsoleSaved(fPrintToConsole), fCapturing(true) {
-    fflush(stdout);
-    testing::internal::CaptureStdout();
-    fPrintToConsole = true;
+void SolveProofOfWork(CBlock& block) {
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    block.nNonce = 0;
+    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+    while (block.GetHash() > hashTarget) block.nNonce++;
 }
 
-std::string LogCapture::Text() {
-    if (!fCapturing) return std::string();
-    fflush(stdout);
-    fCapturing = false;
-    fPrintToConsole = fPrintToConsoleSaved;
-    return testing::internal::GetCapturedStdout();
+int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev) {
+    // The reward follows the height of the block on top of pindexBest.
+    CBlockIndex* pindexBestSaved = pindexBest;
+    pindexBest = const_cast<CBlockIndex*>(pindexPrev);
+    const int64_t nReward = GetProofOfWorkReward(0);
+    pindexBest = pindexBestSaved;
+    return nReward;
 }
 
-LogCapture::~LogCapture() { Text(); }
+void ClearBestChainAndFiles() {
+    pindexGenesisBlock = nullptr;
+    pindexBest = nullptr;
+    nBestHeight = -1;
+    hashBestChain = 0;
+    nBestChainTrust = 0;
+    nTimeBestReceived = 0;
+    pblockindexFBBHLast = nullptr;
+    ResetHardenedPathCache();
+
+    CloseIndexDatabase();
+    namespace fs = boost::filesystem;
+    boost::system::error_code ignored;
+    fs::remove_all(GetDataDir() / "txleveldb", ignored);
+    for (unsigned int nFile = 1; nFile <= nCurrentBlockFile; nFile++) fs::remove(BlockFilePath(nFile), ignored);
+    nCurrentBlockFile = 1;
+}
+
+PrivateDataDir::PrivateDataDir(const std::string& strPrefix)
+    : strDataDirSaved(mapArgs["-datadir"]), nCurrentBlockFileSaved(nCurrentBlockFile) {
+    namespace fs = boost::filesystem;
+    CloseIndexDatabase();
+    const fs::path dir = fs::temp_directory_path() / fs::unique_path(strPrefix + "-%%%%-%%%%-%%%%");
+    fs::create_directories(dir);
+    strPath = dir.string();
+    mapArgs["-datadir"] = strPath;
+    ClearDatadirCache();
+    nCurrentBlockFile = 1;
+}
+
+PrivateDataDir::~PrivateDataDir() {
+    CloseIndexDatabase();
+    mapArgs["-datadir"] = strDataDirSaved;
+    ClearDatadirCache();
+    nCurrentBlockFile = nCurrentBlockFileSaved;
+    boost::system::error_code ignored;
+    boost::filesystem::remove_all(strPath, ignored);
+}
 
 // ---- ChainFixture ----
 

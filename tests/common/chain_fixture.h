@@ -26,6 +26,7 @@
 
 #include "chain/block.h"
 #include "chain/transaction.h"
+#include "common/log_capture.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
 #include "support/bignum.h"
@@ -129,17 +130,29 @@ CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, cons
 // A pay-to-public-key-hash script for key.
 CScript PayToKeyHash(const CKey& key);
 
-// Routes the log to standard output and captures it until Text() or destruction.
-class LogCapture {
+// Rebuilds the merkle root of block and searches nNonce from 0 until its hash meets nBits.
+void SolveProofOfWork(CBlock& block);
+// The proof-of-work reward of a block on top of pindexPrev, whatever pindexBest is.
+int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev);
+// Resets the best-chain globals, closes the index database and removes it and the block
+// files of the data directory. Entries of mapBlockIndex are the caller's to free.
+void ClearBestChainAndFiles();
+
+// Points the process at a fresh temporary data directory, so that block files and the
+// index database start empty (the index database is closed first, the block-file counter
+// restarts at 1). The destructor closes the index again, restores the data directory and
+// the counter, and removes the directory.
+class PrivateDataDir {
 public:
-    LogCapture();
-    ~LogCapture();
-    // Everything logged since construction; ends the capture.
-    std::string Text();
+    explicit PrivateDataDir(const std::string& strPrefix);
+    ~PrivateDataDir();
+    PrivateDataDir(const PrivateDataDir&) = delete;
+    PrivateDataDir& operator=(const PrivateDataDir&) = delete;
 
 private:
-    bool fPrintToConsoleSaved;
-    bool fCapturing;
+    std::string strPath;
+    std::string strDataDirSaved;
+    unsigned int nCurrentBlockFileSaved;
 };
 
 // Base for tests that need the default chain installed: mines (cached) in SetUpTestSuite,

@@ -1,9 +1,13 @@
 #include "support/logging.h"
 
+#include "net/netaddress.h"
 #include "support/options.h"
+#include "support/threads.h"
 #include "support/timedata.h"
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
 
 #include <fstream>
 #include <regex>
@@ -130,6 +134,35 @@ TEST_F(LoggingTest, UnusableDataDirDropsLinesWithoutThrowing) {
     PointAt(tempDir);
     EXPECT_EQ(OutputDebugStringF("back\n"), 5);
     EXPECT_EQ(Logged(), "back\n");
+}
+
+TEST_F(LoggingTest, UtilityLinesGoToTheLogFileNotStandardOutput) {
+    // These are log lines: with console output off they belong in debug.log alone.
+    testing::internal::CaptureStdout();
+    runCommand("exit 1");
+    CMedianFilter<int64_t> samples(200, 0);
+    std::atomic<int64_t> offset{0};
+    CTimeOffsetSampler sampler(samples, offset);
+    const unsigned char kPeers[4] = {1, 2, 3, 4};
+    for (unsigned char b : kPeers) {
+        in_addr a;
+        a.s_addr = htonl(0x01020300u | b);
+        sampler.Add(CNetAddr(a), 60 * b);
+    }
+    CNetAddr(in_addr{htonl(0x7f000001u)}).print();
+    CService(in_addr{htonl(0x7f000001u)}, 56740).print();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+
+    const std::string logged = Logged();
+    const char* const kLines[] = {
+        "runCommand error: system(exit 1) returned 256\n",
+        "Added time data, samples 2, offset +60 (+1 minutes)\n",
+        "Added time data, samples 5, offset +240 (+4 minutes)\n",
+        "nTimeOffset = +120  (+2 minutes)\n",
+        "CNetAddr(127.0.0.1)\n",
+        "CService(127.0.0.1:56740)\n",
+    };
+    for (const char* line : kLines) EXPECT_NE(logged.find(line), std::string::npos) << line << logged;
 }
 
 TEST(Strprintf, FormatsResultsOfEverySize) {

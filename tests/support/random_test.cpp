@@ -1,5 +1,7 @@
 #include "support/random.h"
 
+#include "support/timedata.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,6 +69,26 @@ TEST(Random, SeedingCanBeCalledAnyTime) {
     RandAddSeedPerfmon();
     RandAddSeedPerfmon();
     EXPECT_LT(GetRand(10), 10u);
+}
+
+TEST(Random, SlowSeedingPassRunsAtMostEveryTenMinutes) {
+    const int64_t nSaved = nLastPerfmon;
+    const int64_t kStart = 1700000000;
+    nLastPerfmon = 0;
+    SetMockTime(kStart);
+    RandAddSeedPerfmon();
+    EXPECT_EQ(nLastPerfmon.load(), kStart) << "the first call makes the pass";
+
+    SetMockTime(kStart + 599);
+    RandAddSeedPerfmon();
+    EXPECT_EQ(nLastPerfmon.load(), kStart) << "599 s later is too soon";
+
+    SetMockTime(kStart + 600);
+    RandAddSeedPerfmon();
+    EXPECT_EQ(nLastPerfmon.load(), kStart + 600) << "600 s later the pass runs again";
+
+    SetMockTime(0);
+    nLastPerfmon = nSaved;
 }
 
 }  // namespace
