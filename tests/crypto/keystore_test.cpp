@@ -16,7 +16,6 @@
 
 namespace {
 
-using crypto_test::LogCapture;
 using crypto_test::NewKey;
 
 // Exposes what only the wallet may call, and counts the additions a wallet would persist.

@@ -19,7 +19,6 @@
 
 namespace {
 
-using crypto_test::LogCapture;
 using crypto_test::NewKey;
 
 typedef std::vector<unsigned char> valtype;

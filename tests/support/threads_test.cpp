@@ -41,7 +41,7 @@ TEST(Threads, NewThreadRunsTheFunctionWithItsArgument) {
 }
 
 std::string RunAndCaptureLog(const std::string& command) {
-    return support_test::CaptureLog([&] { runCommand(command); });
+    return CaptureLog([&] { runCommand(command); });
 }
 
 TEST(Threads, RunCommandLogsAFailingStatusOnly) {

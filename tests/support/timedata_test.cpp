@@ -186,7 +186,7 @@ TEST_F(TimeSampling, PeersExactlyOnOurClockOrFiveMinutesOffDoNotVouch) {
 }
 
 TEST_F(TimeSampling, LogsEachSampleAndTheNewOffset) {
-    const std::string log = support_test::CaptureLog([&] { Feed({10, 20, 30, 130}); });
+    const std::string log = CaptureLog([&] { Feed({10, 20, 30, 130}); });
     EXPECT_NE(log.find("Added time data, samples 2, offset +10 (+0 minutes)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Added time data, samples 5, offset +130 (+2 minutes)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("nTimeOffset = +20  (+0 minutes)\n"), std::string::npos) << log;
