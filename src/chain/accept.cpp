@@ -1,4 +1,5 @@
 #include "chain/accept.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 #include <map>
@@ -29,7 +30,6 @@ namespace {
 // by more than the future drift a block is allowed.
 const int64_t nMaxBlockPastDrift = 300;
 
-std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
 
 const char* KindName(bool fProofOfStake) { return fProofOfStake ? "proof-of-stake" : "proof-of-work"; }
 
@@ -100,7 +100,7 @@ const CBlock* EarliestOrphanAncestor(const CBlock* pblock) {
 }
 
 void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
-    OutputDebugStringF("ProcessBlock: dropped orphan block %s (%s)\n", ShortHash(hash).c_str(), pszReason);
+    OutputDebugStringF("ProcessBlock: dropped orphan block %s (%s)\n", ShortBlockHash(hash).c_str(), pszReason);
     RemoveOrphanBlock(hash, true);
 }
 
@@ -282,8 +282,8 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
     uint256 hash = pblock->GetHash();
     std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())
-        return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortHash(hash).c_str());
-    if (mapOrphanBlocks.count(hash)) return error("ProcessBlock() : already have block (orphan) %s", ShortHash(hash).c_str());
+        return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortBlockHash(hash).c_str());
+    if (mapOrphanBlocks.count(hash)) return error("ProcessBlock() : already have block (orphan) %s", ShortBlockHash(hash).c_str());
 
     // A stake may be used once. A block that an orphan or the pending checkpoint waits for
     // is let through: it may be the branch the network settles on.
@@ -315,7 +315,7 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
     if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
 
     if (!mapBlockIndex.count(pblock->hashPrevBlock)) {
-        OutputDebugStringF("ProcessBlock: ORPHAN BLOCK, prev=%s\n", ShortHash(pblock->hashPrevBlock).c_str());
+        OutputDebugStringF("ProcessBlock: ORPHAN BLOCK, prev=%s\n", ShortBlockHash(pblock->hashPrevBlock).c_str());
         if (fProofOfStake) {
             std::pair<COutPoint, unsigned int> stake = pblock->GetProofOfStake();
             if (setStakeSeenOrphan.count(stake) && !mapOrphanBlocksByPrev.count(hash) &&

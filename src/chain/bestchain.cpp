@@ -1,5 +1,6 @@
 // The best-chain switch. See bestchain.h for the contract.
 #include "chain/bestchain.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,6 @@
 
 namespace {
 
-std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
 
 std::string TrustText(const uint256& trust) { return CBigNum(trust).ToString(); }
 
@@ -46,11 +46,11 @@ void InvalidChainFound(CBlockIndex* pindexNew) {
         uiInterface.NotifyBlocksChanged();
     }
     OutputDebugStringF("InvalidChainFound: invalid block=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortHash(pindexNew->GetBlockHash()).c_str(), pindexNew->nHeight,
+                       ShortBlockHash(pindexNew->GetBlockHash()).c_str(), pindexNew->nHeight,
                        TrustText(pindexNew->nChainTrust).c_str(), LoggedBlockTrust(pindexNew),
                        LoggedDate(pindexNew).c_str());
     OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
 }
 
@@ -82,16 +82,16 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     std::reverse(vConnect.begin(), vConnect.end());
 
     OutputDebugStringF("REORGANIZE: Disconnect %zu blocks; %s..%s\n", vDisconnect.size(),
-                       ShortHash(pfork->GetBlockHash()).c_str(), ShortHash(pindexBest->GetBlockHash()).c_str());
+                       ShortBlockHash(pfork->GetBlockHash()).c_str(), ShortBlockHash(pindexBest->GetBlockHash()).c_str());
     OutputDebugStringF("REORGANIZE: Connect %zu blocks; %s..%s\n", vConnect.size(),
-                       ShortHash(pfork->GetBlockHash()).c_str(), ShortHash(pindexNew->GetBlockHash()).c_str());
+                       ShortBlockHash(pfork->GetBlockHash()).c_str(), ShortBlockHash(pindexNew->GetBlockHash()).c_str());
 
     std::vector<CTransaction> vResurrect;
     for (CBlockIndex* pindex : vDisconnect) {
         CBlock block;
         if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for disconnect failed");
         if (!block.DisconnectBlock(txdb, pindex, &notify))
-            return error("Reorganize() : DisconnectBlock %s failed", ShortHash(pindex->GetBlockHash()).c_str());
+            return error("Reorganize() : DisconnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         // Minted transactions lose their meaning off their block; payments may come back.
         for (const CTransaction& tx : block.vtx)
             if (!(tx.IsCoinbaseTx() || tx.IsCoinstakeTx())) vResurrect.push_back(tx);
@@ -102,7 +102,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
         CBlock block;
         if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for connect failed");
         if (!block.ConnectBlock(txdb, pindex, false, &notify))
-            return error("Reorganize() : ConnectBlock %s failed", ShortHash(pindex->GetBlockHash()).c_str());
+            return error("Reorganize() : ConnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         vDelete.insert(vDelete.end(), block.vtx.begin(), block.vtx.end());
     }
 
@@ -251,7 +251,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
     nTimeBestReceived = GetTime();
     nTransactionsUpdated++;
     OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
 
     if (!fIsInitialDownload) WatchBlockVersions();

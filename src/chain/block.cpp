@@ -1,4 +1,5 @@
 #include "chain/block.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 
@@ -71,7 +72,7 @@ std::string CBlock::ToString() const {
         HexStr(vchBlockSig.begin(), vchBlockSig.end()).c_str());
     for (const CTransaction& tx : vtx) str += "  " + tx.ToString();
     str += "  vMerkleTree: ";
-    for (const uint256& h : vMerkleTree) str += h.ToString().substr(0, 10) + " ";
+    for (const uint256& h : vMerkleTree) str += ShortTxHash(h) + " ";
     str += "\n";
     return str;
 }

@@ -1,5 +1,6 @@
 // Block index growth. See blockindex.h for the contract.
 #include "chain/blockindex.h"
+#include "chain/loghash.h"
 
 #include <memory>
 #include <utility>
@@ -18,7 +19,7 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
 
     const uint256 hash = GetHash();
     if (mapBlockIndex.count(hash))
-        return error("AddToBlockIndex() : %s already exists", hash.ToString().substr(0, 20).c_str());
+        return error("AddToBlockIndex() : %s already exists", ShortBlockHash(hash).c_str());
 
     // Owned here until it is in the map, so that every early return frees it.
     std::unique_ptr<CBlockIndex> pindexNew(new CBlockIndex(nFile, nBlockPos, *this));

@@ -1,5 +1,6 @@
 // Connecting and disconnecting blocks. See connect.h for the contract.
 #include "chain/connect.h"
+#include "chain/loghash.h"
 
 #include <cstdint>
 #include <utility>
@@ -118,7 +119,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
         uint64_t nCoinAge = 0;
         if (!vtx[1].GetCoinAge(txdb, nCoinAge))
             return error("ConnectBlock() : %s unable to get coin age for coinstake",
-                         vtx[1].GetHash().ToString().substr(0, 10).c_str());
+                         ShortTxHash(vtx[1].GetHash()).c_str());
         const int64_t nCalculatedStakeReward = GetProofOfStakeReward(pindex->nHeight, (int64_t)nCoinAge, nFees);
         if (nStakeReward > nCalculatedStakeReward)
             return AddMisbehaviour(nBlockScoreInvalid,

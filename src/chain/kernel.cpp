@@ -1,4 +1,5 @@
 #include "chain/kernel.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 #include <map>
@@ -47,8 +48,8 @@ bool GetKernelStakeModifier(const uint256& hashBlockFrom, uint64_t& nStakeModifi
             if (fPrintProofOfStake ||
                 pindex->BlockTime() + (int64_t)nStakeMinAge - nSelectionInterval > GetAdjustedTime())
                 return error("GetKernelStakeModifier() : reached best block %s at height %d from block %s",
-                             pindex->GetBlockHash().ToString().substr(0, 20).c_str(), pindex->nHeight,
-                             hashBlockFrom.ToString().substr(0, 20).c_str());
+                             ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight,
+                             ShortBlockHash(hashBlockFrom).c_str());
             return false;
         }
         pindex = pindex->pnext;
@@ -142,7 +143,7 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
 bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hashProofOfStake,
                        uint256& targetProofOfStake) {
     if (!tx.IsCoinstakeTx())
-        return error("CheckProofOfStake() : called on non-coinstake %s", tx.GetHash().ToString().substr(0, 10).c_str());
+        return error("CheckProofOfStake() : called on non-coinstake %s", ShortTxHash(tx.GetHash()).c_str());
 
     const CTxIn& txin = tx.vin[0];
     CTxDB txdb("r");
@@ -154,7 +155,7 @@ bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hash
 
     if (!VerifySignature(txPrev, tx, 0, 0))
         return tx.AddMisbehaviour(100, error("CheckProofOfStake() : VerifySignature failed on coinstake %s",
-                                             tx.GetHash().ToString().substr(0, 10).c_str()));
+                                             ShortTxHash(tx.GetHash()).c_str()));
 
     CBlock block;
     if (!block.ReadFromDisk(txindex.pos.nFile, txindex.pos.nBlockPos, false))
@@ -163,7 +164,7 @@ bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hash
     if (!CheckStakeKernelHash(nBits, block, txindex.pos.nTxPos - txindex.pos.nBlockPos, txPrev,
                               txin.prevout, tx.nTime, hashProofOfStake, targetProofOfStake, fDebug))
         return tx.AddMisbehaviour(1, error("CheckProofOfStake() : INFO: check kernel failed on coinstake %s, hashProof=%s",
-                                           tx.GetHash().ToString().substr(0, 10).c_str(),
+                                           ShortTxHash(tx.GetHash()).c_str(),
                                            hashProofOfStake.ToString().c_str()));
     return true;
 }

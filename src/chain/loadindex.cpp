@@ -1,5 +1,6 @@
 // Loading the block index. See loadindex.h for the contract.
 #include "chain/loadindex.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,8 +34,6 @@ namespace {
 
 BlockIndexWalkObserver walkObserver = nullptr;
 
-std::string ShortBlockHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
-std::string ShortTxHash(const uint256& hash) { return hash.ToString().substr(0, 10); }
 
 // A stored sync checkpoint must name an indexed block: the checkpoint code walks from its
 // entry. One without an entry (an index rebuilt or damaged under it) falls back to the

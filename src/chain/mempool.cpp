@@ -1,4 +1,5 @@
 #include "chain/mempool.h"
+#include "chain/loghash.h"
 
 #include <limits>
 #include <string>
@@ -18,7 +19,6 @@ CTxMemPool mempool;
 
 namespace {
 
-std::string ShortId(const uint256& hash) { return hash.ToString().substr(0, 10); }
 
 bool LookupPooledTx(const uint256& hash, CTransaction& txRet) { return mempool.lookup(hash, txRet); }
 
@@ -65,7 +65,7 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
         bool fInvalid = false;
         if (!tx.FetchInputs(txdb, mapUnused, false, false, mapInputs, fInvalid)) {
             if (fInvalid)
-                return error("CTxMemPool::accept() : FetchInputs found invalid tx %s", ShortId(hash).c_str());
+                return error("CTxMemPool::accept() : FetchInputs found invalid tx %s", ShortTxHash(hash).c_str());
             if (pfMissingInputs) *pfMissingInputs = true;
             return false;
         }
@@ -90,14 +90,14 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
         // The spent markers set here live only in the inputs handed over, which nobody reads again.
         PendingIndexMap mapPending;
         if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapPending, PoolTxPos(), pindexBest, false, false))
-            return error("CTxMemPool::accept() : ConnectInputs failed %s", ShortId(hash).c_str());
+            return error("CTxMemPool::accept() : ConnectInputs failed %s", ShortTxHash(hash).c_str());
     }
 
     // The checks above ran without the lock; another admission may have taken one of the
     // outpoints since, so the insertion tests again.
     if (!addIfNoConflict(hash, tx)) return false;
 
-    OutputDebugStringF("CTxMemPool::accept() : accepted %s (poolsz %zu)\n", ShortId(hash).c_str(),
+    OutputDebugStringF("CTxMemPool::accept() : accepted %s (poolsz %zu)\n", ShortTxHash(hash).c_str(),
                        (size_t)size());
     return true;
 }

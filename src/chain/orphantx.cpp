@@ -1,4 +1,5 @@
 #include "chain/orphantx.h"
+#include "chain/loghash.h"
 
 #include "chain/chainstate.h"
 #include "support/logging.h"
@@ -15,14 +16,14 @@ bool AddOrphanTx(const CTransaction& tx) {
     size_t nSize = ::GetSerializeSize(tx, SERIAL_NETWORK, PROTOCOL_VERSION);
     if (nSize > MAX_ORPHAN_TX_SIZE) {
         OutputDebugStringF("ignoring large orphan tx (size: %zu, hash: %s)\n", nSize,
-                           hash.ToString().substr(0, 10).c_str());
+                           ShortTxHash(hash).c_str());
         return false;
     }
 
     mapOrphanTransactions[hash] = tx;
     for (const CTxIn& txin : tx.vin) mapOrphanTransactionsByPrev[txin.prevout.hash].insert(hash);
 
-    OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", hash.ToString().substr(0, 10).c_str(),
+    OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", ShortTxHash(hash).c_str(),
                        mapOrphanTransactions.size());
     return true;
 }

@@ -1,4 +1,5 @@
 #include "chain/stakemodifier.h"
+#include "chain/loghash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -57,7 +58,7 @@ SelectResult SelectBlockFromCandidates(
         const auto mi = mapBlockIndex.find(item.second);
         if (mi == mapBlockIndex.end()) {
             error("SelectBlockFromCandidates: failed to find block index for candidate block %s",
-                  item.second.ToString().substr(0, 20).c_str());
+                  ShortBlockHash(item.second).c_str());
             return SelectResult::Failed;
         }
         const CBlockIndex* pindex = mi->second;
@@ -115,7 +116,7 @@ unsigned int CBlock::GetStakeEntropyBit() const {
     const unsigned int nEntropyBit = hashBlock.begin()[0] & 1u;
     if (PrintStakeModifier())
         OutputDebugStringF("GetStakeEntropyBit: hashBlock=%s nEntropyBit=%u\n",
-                           hashBlock.ToString().substr(0, 20).c_str(), nEntropyBit);
+                           ShortBlockHash(hashBlock).c_str(), nEntropyBit);
     return nEntropyBit;
 }
 

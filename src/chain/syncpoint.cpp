@@ -1,4 +1,5 @@
 #include "chain/syncpoint.h"
+#include "chain/loghash.h"
 
 #include <map>
 #include <string>
@@ -38,7 +39,6 @@ CPrivKey CSyncCheckpoint::vchMasterPrivKey;
 
 namespace {
 
-std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 20); }
 
 // The message bytes of an unsigned checkpoint, as they are signed and sent.
 std::vector<unsigned char> CheckpointMessageBytes(const CUnsignedSyncCheckpoint& checkpoint) {
@@ -101,15 +101,15 @@ ChainSwitch MakeBestChainInclude(CBlockIndex* pindex) {
 bool AdoptSyncCheckpoint(const char* pszCaller, const uint256& hashCheckpoint, CBlockIndex* pindex) {
     switch (MakeBestChainInclude(pindex)) {
     case ChainSwitch::ReadFailed:
-        return error("%s: ReadFromDisk failed for sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+        return error("%s: ReadFromDisk failed for sync checkpoint %s", pszCaller, ShortBlockHash(hashCheckpoint).c_str());
     case ChainSwitch::SwitchFailed:
         Checkpoints::hashInvalidCheckpoint = hashCheckpoint;
-        return error("%s: SetBestChain failed for sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+        return error("%s: SetBestChain failed for sync checkpoint %s", pszCaller, ShortBlockHash(hashCheckpoint).c_str());
     case ChainSwitch::Done:
         break;
     }
     if (!Checkpoints::WriteSyncCheckpoint(hashCheckpoint))
-        return error("%s(): failed to write sync checkpoint %s", pszCaller, ShortHash(hashCheckpoint).c_str());
+        return error("%s(): failed to write sync checkpoint %s", pszCaller, ShortBlockHash(hashCheckpoint).c_str());
     return true;
 }
 
@@ -155,7 +155,7 @@ bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
     if (mi == mapBlockIndex.end()) {
         hashPendingCheckpoint = hashCheckpoint;
         checkpointMessagePending = *this;
-        OutputDebugStringF("ProcessSyncCheckpoint: pending for sync-checkpoint %s\n", ShortHash(hashCheckpoint).c_str());
+        OutputDebugStringF("ProcessSyncCheckpoint: pending for sync-checkpoint %s\n", ShortBlockHash(hashCheckpoint).c_str());
         if (pfrom) {
             pfrom->PushGetBlocks(pindexBest, hashCheckpoint);
             // When the block waits among the orphans, the block its chain misses is the
@@ -173,7 +173,7 @@ bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
     checkpointMessage = *this;
     hashPendingCheckpoint = 0;
     checkpointMessagePending.SetNull();
-    OutputDebugStringF("ProcessSyncCheckpoint: sync-checkpoint at %s\n", ShortHash(hashCheckpoint).c_str());
+    OutputDebugStringF("ProcessSyncCheckpoint: sync-checkpoint at %s\n", ShortBlockHash(hashCheckpoint).c_str());
     return true;
 }
 
@@ -188,11 +188,11 @@ bool ValidateSyncCheckpoint(uint256 hashCheckpoint) {
     std::map<uint256, CBlockIndex*>::const_iterator miSync = mapBlockIndex.find(hashSyncCheckpoint);
     if (miSync == mapBlockIndex.end())
         return error("ValidateSyncCheckpoint: block index missing for current sync-checkpoint %s",
-                     ShortHash(hashSyncCheckpoint).c_str());
+                     ShortBlockHash(hashSyncCheckpoint).c_str());
     std::map<uint256, CBlockIndex*>::const_iterator miRecv = mapBlockIndex.find(hashCheckpoint);
     if (miRecv == mapBlockIndex.end())
         return error("ValidateSyncCheckpoint: block index missing for received sync-checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str());
+                     ShortBlockHash(hashCheckpoint).c_str());
 
     const CBlockIndex* pindexSyncCheckpoint = miSync->second;
     const CBlockIndex* pindexCheckpointRecv = miRecv->second;
@@ -207,7 +207,7 @@ bool ValidateSyncCheckpoint(uint256 hashCheckpoint) {
         if (pindex->GetBlockHash() != hashCheckpoint) {
             hashInvalidCheckpoint = hashCheckpoint;
             return error("ValidateSyncCheckpoint: new sync-checkpoint %s is conflicting with current sync-checkpoint %s",
-                         ShortHash(hashCheckpoint).c_str(), ShortHash(hashSyncCheckpoint).c_str());
+                         ShortBlockHash(hashCheckpoint).c_str(), ShortBlockHash(hashSyncCheckpoint).c_str());
         }
         return false;
     }
@@ -221,7 +221,7 @@ bool ValidateSyncCheckpoint(uint256 hashCheckpoint) {
     if (pindex->GetBlockHash() != hashSyncCheckpoint) {
         hashInvalidCheckpoint = hashCheckpoint;
         return error("ValidateSyncCheckpoint: new sync-checkpoint %s is not a descendant of current sync-checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str(), ShortHash(hashSyncCheckpoint).c_str());
+                     ShortBlockHash(hashCheckpoint).c_str(), ShortBlockHash(hashSyncCheckpoint).c_str());
     }
     return true;
 }
@@ -232,11 +232,11 @@ bool WriteSyncCheckpoint(const uint256& hashCheckpoint) {
     if (!txdb.WriteSyncCheckpoint(hashCheckpoint)) {
         txdb.TxnDiscard();
         return error("WriteSyncCheckpoint(): failed to write to db sync checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str());
+                     ShortBlockHash(hashCheckpoint).c_str());
     }
     if (!txdb.TxnCommit())
         return error("WriteSyncCheckpoint(): failed to commit to db sync checkpoint %s",
-                     ShortHash(hashCheckpoint).c_str());
+                     ShortBlockHash(hashCheckpoint).c_str());
     hashSyncCheckpoint = hashCheckpoint;
     return true;
 }
@@ -258,7 +258,7 @@ bool AcceptPendingSyncCheckpoint() {
     hashPendingCheckpoint = 0;
     checkpointMessage = checkpointMessagePending;
     checkpointMessagePending.SetNull();
-    OutputDebugStringF("AcceptPendingSyncCheckpoint : sync-checkpoint at %s\n", ShortHash(hashSyncCheckpoint).c_str());
+    OutputDebugStringF("AcceptPendingSyncCheckpoint : sync-checkpoint at %s\n", ShortBlockHash(hashSyncCheckpoint).c_str());
     if (!checkpointMessage.IsNull()) RelayToAllPeers(checkpointMessage);
     return true;
 }
@@ -284,7 +284,7 @@ bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev) {
         static uint256 hashReported = 0;
         if (!fReported || hashReported != hashSyncCheckpoint) {
             OutputDebugStringF("CheckSync: block index missing for current sync-checkpoint %s, not enforcing it\n",
-                               ShortHash(hashSyncCheckpoint).c_str());
+                               ShortBlockHash(hashSyncCheckpoint).c_str());
             fReported = true;
             hashReported = hashSyncCheckpoint;
         }
@@ -319,27 +319,27 @@ bool ResetSyncCheckpoint() {
     const uint256& hash = mapCheckpoints.rbegin()->second;
     std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end() && !mi->second->IsOnMainChain()) {
-        OutputDebugStringF("ResetSyncCheckpoint: SetBestChain to hardened checkpoint %s\n", ShortHash(hash).c_str());
+        OutputDebugStringF("ResetSyncCheckpoint: SetBestChain to hardened checkpoint %s\n", ShortBlockHash(hash).c_str());
         switch (MakeBestChainInclude(mi->second)) {
         case ChainSwitch::ReadFailed:
-            return error("ResetSyncCheckpoint: ReadFromDisk failed for hardened checkpoint %s", ShortHash(hash).c_str());
+            return error("ResetSyncCheckpoint: ReadFromDisk failed for hardened checkpoint %s", ShortBlockHash(hash).c_str());
         case ChainSwitch::SwitchFailed:
-            return error("ResetSyncCheckpoint: SetBestChain failed for hardened checkpoint %s", ShortHash(hash).c_str());
+            return error("ResetSyncCheckpoint: SetBestChain failed for hardened checkpoint %s", ShortBlockHash(hash).c_str());
         case ChainSwitch::Done:
             break;
         }
     } else if (mi == mapBlockIndex.end()) {
         hashPendingCheckpoint = hash;
         checkpointMessagePending.SetNull();
-        OutputDebugStringF("ResetSyncCheckpoint: pending for sync-checkpoint %s\n", ShortHash(hash).c_str());
+        OutputDebugStringF("ResetSyncCheckpoint: pending for sync-checkpoint %s\n", ShortBlockHash(hash).c_str());
     }
 
     for (MapCheckpoints::const_reverse_iterator it = mapCheckpoints.rbegin(); it != mapCheckpoints.rend(); ++it) {
         std::map<uint256, CBlockIndex*>::const_iterator found = mapBlockIndex.find(it->second);
         if (found != mapBlockIndex.end() && found->second->IsOnMainChain()) {
             if (!WriteSyncCheckpoint(it->second))
-                return error("ResetSyncCheckpoint: failed to write sync checkpoint %s", ShortHash(it->second).c_str());
-            OutputDebugStringF("ResetSyncCheckpoint: sync-checkpoint reset to %s\n", ShortHash(hashSyncCheckpoint).c_str());
+                return error("ResetSyncCheckpoint: failed to write sync checkpoint %s", ShortBlockHash(it->second).c_str());
+            OutputDebugStringF("ResetSyncCheckpoint: sync-checkpoint reset to %s\n", ShortBlockHash(hashSyncCheckpoint).c_str());
             return true;
         }
     }
@@ -426,7 +426,7 @@ CBlockIndex* GetLastSyncCheckpoint() {
     std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
     if (mi == mapBlockIndex.end()) {
         error("GetSyncCheckpoint: block index missing for current sync-checkpoint %s",
-              ShortHash(hashSyncCheckpoint).c_str());
+              ShortBlockHash(hashSyncCheckpoint).c_str());
         return nullptr;
     }
     return mi->second;

@@ -1,4 +1,5 @@
 #include "chain/transaction.h"
+#include "chain/loghash.h"
 
 #include "support/hash.h"
 #include "support/logging.h"
@@ -6,7 +7,7 @@
 #include "support/timedata.h"
 
 std::string COutPoint::ToString() const {
-    return strprintf("COutPoint(%s, %u)", hash.ToString().substr(0, 10).c_str(), n);
+    return strprintf("COutPoint(%s, %u)", ShortTxHash(hash).c_str(), n);
 }
 
 void COutPoint::print() const { OutputDebugStringF("%s\n", ToString().c_str()); }
@@ -54,7 +55,7 @@ std::string CTransaction::ToString() const {
     std::string str;
     str += IsCoinbaseTx() ? "Coinbase" : (IsCoinstakeTx() ? "Coinstake" : "CTransaction");
     str += strprintf("(hash=%s, nTime=%d, ver=%d, vin.size=%zu, vout.size=%zu, nLockTime=%d)\n",
-                     GetHash().ToString().substr(0, 10).c_str(), (int)nTime, nVersion, vin.size(),
+                     ShortTxHash(GetHash()).c_str(), (int)nTime, nVersion, vin.size(),
                      vout.size(), (int)nLockTime);
     for (const CTxIn& txin : vin) str += "    " + txin.ToString() + "\n";
     for (const CTxOut& txout : vout) str += "    " + txout.ToString() + "\n";

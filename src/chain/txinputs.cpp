@@ -1,4 +1,5 @@
 #include "chain/txinputs.h"
+#include "chain/loghash.h"
 
 #include <iterator>
 #include <mutex>
@@ -22,7 +23,6 @@ bool LookupPoolTx(const uint256& hash, CTransaction& txRet) {
     return poolTxLookup && poolTxLookup(hash, txRet);
 }
 
-std::string ShortHash(const uint256& hash) { return hash.ToString().substr(0, 10); }
 
 // The predecessors of one checkpoint block down to the next lower checkpoint height,
 // indexed by height; rebuilt only when another checkpoint block is asked about.
@@ -151,17 +151,17 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
         if (!fFound && (fBlock || fMiner)) {
             if (fMiner) return fail(false);
             return fail(error("FetchInputs() : %s prev tx %s index entry not found",
-                              ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+                              ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
         }
 
         if (!fFound || IsPoolTxPos(txindex.pos)) {
             if (!LookupPoolTx(prevout.hash, txPrev))
                 return fail(error("FetchInputs() : %s mempool Tx prev not found %s",
-                                  ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+                                  ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
             if (!fFound) txindex.vSpent.resize(txPrev.vout.size());
         } else if (!txPrev.ReadFromDisk(txindex.pos)) {
             return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
-                              ShortHash(hash).c_str(), ShortHash(prevout.hash).c_str()));
+                              ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
         }
     }
 
@@ -174,8 +174,8 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
             fInvalid = true;
             return AddMisbehaviour(
                 100, error("FetchInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
-                           ShortHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
-                           txindex.vSpent.size(), ShortHash(prevout.hash).c_str(),
+                           ShortTxHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           txindex.vSpent.size(), ShortTxHash(prevout.hash).c_str(),
                            txPrev.ToString().c_str()));
         }
     }
@@ -228,8 +228,8 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
         if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size())
             return AddMisbehaviour(
                 100, error("ConnectInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
-                           ShortHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
-                           txindex.vSpent.size(), ShortHash(prevout.hash).c_str(),
+                           ShortTxHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           txindex.vSpent.size(), ShortTxHash(prevout.hash).c_str(),
                            txPrev.ToString().c_str()));
 
         if ((txPrev.IsCoinbaseTx() || txPrev.IsCoinstakeTx()) && pindexBlock && nCoinbaseMaturity > 0) {
@@ -264,13 +264,13 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
 
         if (!txindex.vSpent[prevout.n].IsNull()) {
             if (fMiner) return false;
-            return error("ConnectInputs() : %s prev tx already used at %s", ShortHash(hash).c_str(),
+            return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(hash).c_str(),
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
         if (!fSkipSignatures && !VerifySignature(txPrev, *this, i, 0))
             return AddMisbehaviour(
-                100, error("ConnectInputs() : %s VerifySignature failed", ShortHash(hash).c_str()));
+                100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(hash).c_str()));
 
         txindex.vSpent[prevout.n] = posThisTx;
         if (fBlock || fMiner) mapTestPool[prevout.hash] = txindex;
@@ -281,18 +281,18 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
 
     const int64_t nValueOut = GetValueOut();
     if (nValueIn < nValueOut)
-        return AddMisbehaviour(100, error("ConnectInputs() : %s value in < value out", ShortHash(hash).c_str()));
+        return AddMisbehaviour(100, error("ConnectInputs() : %s value in < value out", ShortTxHash(hash).c_str()));
 
     // Burned value leaves the money supply; it is neither paid out nor a fee.
     const int64_t nTxFee = nValueIn - nValueOut - GetBurnedValue();
     if (nTxFee < 0)
-        return AddMisbehaviour(100, error("ConnectInputs() : %s nTxFee < 0", ShortHash(hash).c_str()));
+        return AddMisbehaviour(100, error("ConnectInputs() : %s nTxFee < 0", ShortTxHash(hash).c_str()));
 
     const int64_t nRequiredFee = GetMinFee();
     if (nTxFee < nRequiredFee) {
         if (!fBlock) return false;
         return AddMisbehaviour(
-            100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s", ShortHash(hash).c_str(),
+            100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s", ShortTxHash(hash).c_str(),
                        FormatMoney(nRequiredFee).c_str(), FormatMoney(nTxFee).c_str()));
     }
 

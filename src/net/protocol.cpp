@@ -1,4 +1,5 @@
 #include "net/protocol.h"
+#include "chain/loghash.h"
 
 #include <stdexcept>
 
@@ -38,7 +39,7 @@ const char* CInv::GetCommand() const {
 }
 
 std::string CInv::ToString() const {
-    return strprintf("%s %s", GetCommand(), hashItem.ToString().substr(0, 20).c_str());
+    return strprintf("%s %s", GetCommand(), ShortBlockHash(hashItem).c_str());
 }
 
 void CInv::print() const { OutputDebugStringF("CInv(%s)\n", ToString().c_str()); }

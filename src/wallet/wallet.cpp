@@ -1,4 +1,5 @@
 #include "wallet/wallet.h"
+#include "chain/loghash.h"
 
 #include <stdexcept>
 
@@ -140,7 +141,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
             }
         }
     }
-    OutputDebugStringF("AddToWallet %s  %s%s\n", hash.ToString().substr(0, 10).c_str(),
+    OutputDebugStringF("AddToWallet %s  %s%s\n", ShortTxHash(hash).c_str(),
                        fInsertedNew ? "new" : "", fUpdated ? "update" : "");
 
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
