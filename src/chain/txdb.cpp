@@ -133,13 +133,17 @@ CTxDB::CTxDB(const char* pszMode)
     dbOptions.filter_policy = txdbFilterPolicy;
     dbOptions.create_if_missing = fCreate;
 
-    try {
-        init_blockindex(dbOptions, false);
-    } catch (...) {
-        CloseIndexDatabase();
-        throw;
-    }
-    pIndexDb = txdb;
+    // A failed open must not leave a half-open shared handle behind.
+    auto openShared = [this](bool fRemoveOld) {
+        try {
+            init_blockindex(dbOptions, fRemoveOld);
+        } catch (...) {
+            CloseIndexDatabase();
+            throw;
+        }
+        pIndexDb = txdb;
+    };
+    openShared(false);
 
     if (Exists(std::string("version"))) {
         nIndexVersion = 0;
@@ -161,13 +165,7 @@ CTxDB::CTxDB(const char* pszMode)
             CloseSharedHandleOnly();
             pIndexDb = nullptr;
             TxnDiscard();
-            try {
-                init_blockindex(dbOptions, true);
-            } catch (...) {
-                CloseIndexDatabase();
-                throw;
-            }
-            pIndexDb = txdb;
+            openShared(true);
             WriteVersion(DATABASE_VERSION);
         }
     } else if (fCreate) {

@@ -14,9 +14,9 @@
 #include "chain/genesis.h"
 #include "chain/status.h"
 #include "chain/transaction.h"
+#include "common/chain_fixture.h"
 #include "crypto/script.h"
 #include "support/globals.h"
-#include "support/options.h"
 #include "support/serialize.h"
 #include "support/ui_interface.h"
 
@@ -27,23 +27,6 @@ namespace {
 // A data directory of its own for one test; restores -datadir and the block-file counter.
 class BlockFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedDataDir = mapArgs["-datadir"];
-        savedCurrentBlockFile = nCurrentBlockFile;
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-blockfile-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
-        nCurrentBlockFile = 1;
-    }
-    void TearDown() override {
-        mapArgs["-datadir"] = savedDataDir;
-        ClearDatadirCache();
-        nCurrentBlockFile = savedCurrentBlockFile;
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     // Extends (sparsely) or creates block file nFile to nLength bytes.
     static void MakeSparseFile(unsigned int nFile, uint64_t nLength) {
         fs::path path = BlockFilePath(nFile);
@@ -63,9 +46,8 @@ protected:
         return bytes;
     }
 
-    fs::path dir;
-    std::string savedDataDir;
-    unsigned int savedCurrentBlockFile = 1;
+    PrivateDataDir dataDir{"mosvantrel-blockfile"};
+    const fs::path dir{dataDir.Path()};
 };
 
 // A proof-of-stake block: no proof-of-work test applies when it is read back.

@@ -78,16 +78,9 @@ protected:
         ClearOrphanBlocks();
         for (auto& item : mapBlockIndex) delete item.second;
         mapBlockIndex.clear();
-        pindexGenesisBlock = nullptr;
-        pindexBest = nullptr;
-        nBestHeight = -1;
-        hashBestChain = 0;
-        nBestChainTrust = 0;
+        ClearBestChain();
         nBestInvalidTrust = 0;
-        nTimeBestReceived = 0;
         setStakeSeen.clear();
-        pblockindexFBBHLast = nullptr;
-        ResetHardenedPathCache();
         {
             LOCK(Checkpoints::cs_hashSyncCheckpoint);
             Checkpoints::hashSyncCheckpoint = 0;
@@ -194,27 +187,9 @@ protected:
         // A proof-of-work block on pindexPrev as the acceptance rules take it: the coinbase
         // script begins with the height and pays a fresh key.
         static CBlock MineOn(const CBlockIndex* pindexPrev) {
-            CBlock block;
-            block.hashPrevBlock = pindexPrev->GetBlockHash();
-            block.nTime = pindexPrev->nTime + MinedChain::kDefaultSpacing;
-            block.nBits = GetNextTargetRequired(pindexPrev, false);
-            CBlockIndex* pindexBestSaved = pindexBest;
-            pindexBest = const_cast<CBlockIndex*>(pindexPrev);
-            const int64_t nReward = GetProofOfWorkReward(0);
-            pindexBest = pindexBestSaved;
-
             CKey key;
             key.MakeNewKey(true);
-            CTransaction coinbase;
-            coinbase.nTime = block.nTime;
-            coinbase.vin.resize(1);
-            coinbase.vin[0].scriptSig = CScript() << (int64_t)(pindexPrev->nHeight + 1) << OP_0;
-            coinbase.vout.push_back(CTxOut(nReward, CScript() << key.GetPubKey() << OP_CHECKSIG));
-            block.vtx.push_back(coinbase);
-            block.hashMerkleRoot = block.BuildMerkleTree();
-            const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-            while (block.GetHash() > hashTarget) block.nNonce++;
-            return block;
+            return MinedChain::MineBlock(pindexPrev, key, {}, 0);
         }
 
         const CBlockIndex* AddScratch(const CBlock& block, const CBlockIndex* pindexPrev) {

@@ -16,6 +16,7 @@
 #include "chain/chainstate.h"
 #include "chain/transaction.h"
 #include "chain/txdb.h"
+#include "common/chain_fixture.h"
 #include "crypto/script.h"
 #include "support/bignum.h"
 #include "support/options.h"
@@ -38,25 +39,6 @@ public:
 // Each test gets a data directory of its own and leaves the shared handle closed.
 class TxDBTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CloseIndexDatabase();
-        savedDataDir = mapArgs["-datadir"];
-        savedCurrentBlockFile = nCurrentBlockFile;
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-txdb-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
-        nCurrentBlockFile = 1;
-    }
-    void TearDown() override {
-        CloseIndexDatabase();
-        mapArgs["-datadir"] = savedDataDir;
-        ClearDatadirCache();
-        nCurrentBlockFile = savedCurrentBlockFile;
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
     fs::path IndexDir() const { return dir / "txleveldb"; }
 
     // Writes records straight into a closed index, as an older client would have left it.
@@ -97,9 +79,8 @@ protected:
         fclose(f);
     }
 
-    fs::path dir;
-    std::string savedDataDir;
-    unsigned int savedCurrentBlockFile = 1;
+    PrivateDataDir dataDir{"mosvantrel-txdb"};
+    const fs::path dir{dataDir.Path()};
 };
 
 TEST_F(TxDBTest, MissingIndexOpensOnlyWithCreate) {

@@ -251,7 +251,7 @@ int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev) {
     return nReward;
 }
 
-void ClearBestChainAndFiles() {
+void ClearBestChain() {
     pindexGenesisBlock = nullptr;
     pindexBest = nullptr;
     nBestHeight = -1;
@@ -260,7 +260,10 @@ void ClearBestChainAndFiles() {
     nTimeBestReceived = 0;
     pblockindexFBBHLast = nullptr;
     ResetHardenedPathCache();
+}
 
+void ClearBestChainAndFiles() {
+    ClearBestChain();
     CloseIndexDatabase();
     namespace fs = boost::filesystem;
     boost::system::error_code ignored;

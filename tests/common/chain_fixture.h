@@ -134,8 +134,11 @@ CScript PayToKeyHash(const CKey& key);
 void SolveProofOfWork(CBlock& block);
 // The proof-of-work reward of a block on top of pindexPrev, whatever pindexBest is.
 int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev);
-// Resets the best-chain globals, closes the index database and removes it and the block
-// files of the data directory. Entries of mapBlockIndex are the caller's to free.
+// Resets the best-chain globals (genesis, tip, height, hash, trust, time received) and the
+// lookup caches that follow the best chain. Entries of mapBlockIndex are the caller's to free.
+void ClearBestChain();
+// ClearBestChain, then closes the index database and removes it and the block files of the
+// data directory.
 void ClearBestChainAndFiles();
 
 // Points the process at a fresh temporary data directory, so that block files and the
@@ -148,6 +151,8 @@ public:
     ~PrivateDataDir();
     PrivateDataDir(const PrivateDataDir&) = delete;
     PrivateDataDir& operator=(const PrivateDataDir&) = delete;
+
+    const std::string& Path() const { return strPath; }
 
 private:
     std::string strPath;
