@@ -8,8 +8,8 @@
 #include <new>
 
 // Watches one block on its way back to the heap and records whether its bytes were
-// all zero at that moment. Global operator delete is replaced for this executable;
-// it forwards to free(), which is what the default operator new pairs with.
+// all zero at that moment. Global operator new and delete are replaced as a pair for
+// this executable (malloc and free), so the probe also holds under a memory checker.
 namespace {
 std::atomic<const void*> g_watchedBlock{nullptr};
 size_t g_watchedSize = 0;
@@ -29,7 +29,15 @@ void Watch(const void* p, size_t size) {
 }
 }  // namespace
 
-// The default operator new is malloc underneath; GCC cannot see that pairing.
+namespace {
+void* AllocateOrThrow(size_t n) {
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(size_t n) { return AllocateOrThrow(n); }
+void* operator new[](size_t n) { return AllocateOrThrow(n); }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { InspectBeforeFree(p); std::free(p); }
