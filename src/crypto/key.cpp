@@ -353,6 +353,13 @@ bool CKey::SetPubKey(const CPubKey& vchPubKey) {
 }
 
 CPubKey CKey::GetPubKey() const {
+    // SetPubKey takes the point at infinity from its one-byte encoding, as OpenSSL does, but
+    // i2o_ECPublicKey writes no encoding of it: give back the byte it was read from rather
+    // than throw on a key that came from outside.
+    const EC_GROUP* group = EC_KEY_get0_group(ecKey);
+    const EC_POINT* pub = EC_KEY_get0_public_key(ecKey);
+    if (group != nullptr && pub != nullptr && EC_POINT_is_at_infinity(group, pub))
+        return CPubKey(std::vector<unsigned char>(1, 0x00));
     const int nSize = i2o_ECPublicKey(ecKey, nullptr);
     if (nSize <= 0) throw key_error("CKey::GetPubKey() : i2o_ECPublicKey failed");
     std::vector<unsigned char> vchPubKey(nSize, 0);

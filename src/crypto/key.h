@@ -103,6 +103,7 @@ public:
 
     // False (and an empty key) for bytes that are no encoding of a curve point.
     bool SetPubKey(const CPubKey& vchPubKey);
+    // The encoding of the public point; the one byte 0 for the point at infinity.
     CPubKey GetPubKey() const;
 
     // A DER signature whose S is at most n/2.

@@ -283,6 +283,17 @@ TEST(Key, CheckSignatureElementBounds) {
     EXPECT_EQ(CompareBigEndian(a.data() + 1, 2, a.data(), 3), 0);
 }
 
+TEST(Key, ThePointAtInfinityWritesBackTheByteItWasReadFrom) {
+    // Scripts may carry the one-byte key: OpenSSL takes it, so SetPubKey does too, and
+    // writing the key back must not throw on bytes that came from a peer.
+    const std::vector<unsigned char> infinity{0x00};
+    CKey key;
+    ASSERT_TRUE(key.SetPubKey(CPubKey(infinity)));
+    EXPECT_EQ(key.GetPubKey().Raw(), infinity);
+    CKey again;
+    EXPECT_TRUE(again.SetPubKey(key.GetPubKey()));
+}
+
 TEST(Key, SetPubKeyRefusesNonPointsAndLeavesKeyEmpty) {
     CKey good;
     good.MakeNewKey(true);

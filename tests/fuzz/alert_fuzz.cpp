@@ -12,7 +12,7 @@ FUZZ_TARGET_INIT(alert, FuzzUseTestNetwork) {
 
     CAlert decoded;
     if (!ReadAndCheckRoundTrip(alert.vchPayload, static_cast<CUnsignedAlert&>(decoded), SERIAL_NETWORK,
-                               PROTOCOL_VERSION))
+                               PROTOCOL_VERSION, nullptr, /*fHasSets=*/true))
         return;
     decoded.vchPayload = alert.vchPayload;
     decoded.vchSignature = alert.vchSignature;

@@ -6,8 +6,9 @@
 #include "fuzz.h"
 #include "support/strencodings.h"
 
-// The encoded symbols and padding at the front of the text, as the encoders would write them.
-static std::string EncodedPrefix(const std::string& str, const char* pszAlphabet, bool fFoldCase) {
+// The encoded symbols at the front of the text, and the padding that completes their last
+// group, as the encoders would write them.
+static std::string EncodedPrefix(const std::string& str, const char* pszAlphabet, bool fFoldCase, size_t nGroup) {
     std::string out;
     size_t i = 0;
     for (; i < str.size(); i++) {
@@ -15,7 +16,10 @@ static std::string EncodedPrefix(const std::string& str, const char* pszAlphabet
         if (c == '\0' || !strchr(pszAlphabet, c)) break;
         out.push_back(c);
     }
-    for (; i < str.size() && str[i] == '='; i++) out.push_back('=');
+    while (out.size() % nGroup != 0 && i < str.size() && str[i] == '=') {
+        out.push_back('=');
+        i++;
+    }
     return out;
 }
 
@@ -47,14 +51,14 @@ FUZZ_TARGET_INIT(encodings, FuzzQuietScratchDataDir) {
     const std::string strBase64 = EncodeBase64(vchBytes.data(), vchBytes.size());
     FUZZ_ASSERT(DecodeBase64(strBase64.c_str(), &fInvalid) == vchBytes && !fInvalid);
     const std::vector<unsigned char> vch64 = DecodeBase64(strC.c_str(), &fInvalid);
-    if (!fInvalid) FUZZ_ASSERT(EncodeBase64(vch64.data(), vch64.size()) == EncodedPrefix(strC, kBase64Symbols, false));
+    if (!fInvalid) FUZZ_ASSERT(EncodeBase64(vch64.data(), vch64.size()) == EncodedPrefix(strC, kBase64Symbols, false, 4));
     FUZZ_ASSERT(DecodeBase64(strC.c_str()) == vch64);
 
     // Base32, either case.
     const std::string strBase32 = EncodeBase32(vchBytes.data(), vchBytes.size());
     FUZZ_ASSERT(DecodeBase32(strBase32.c_str(), &fInvalid) == vchBytes && !fInvalid);
     const std::vector<unsigned char> vch32 = DecodeBase32(strC.c_str(), &fInvalid);
-    if (!fInvalid) FUZZ_ASSERT(EncodeBase32(vch32.data(), vch32.size()) == EncodedPrefix(strC, kBase32Symbols, true));
+    if (!fInvalid) FUZZ_ASSERT(EncodeBase32(vch32.data(), vch32.size()) == EncodedPrefix(strC, kBase32Symbols, true, 8));
     FUZZ_ASSERT(DecodeBase32(strC.c_str()) == vch32);
 
     // The small string helpers of the same unit.

@@ -103,12 +103,14 @@ private:
 
 // Reads one T from the front of the bytes with the stream type and version given. A read
 // either fails with the stream's failure (false) or succeeds; then writing the object gives
-// the bytes it consumed, except that a non-minimal size prefix (or, in a set, a repeated or
-// out-of-order member) is written in its short form, and the written form reads back to an
-// object that writes the same bytes again. *pnConsumed receives how many bytes were read.
+// the bytes it consumed, except that a non-minimal size prefix is written in its short form,
+// and the written form reads back to an object that writes the same bytes again.
+// fHasSets: T holds sets, which also put their members in order and drop repeated ones.
+// *pnConsumed receives how many bytes were read.
 template <typename T>
 bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, int nType,
-                           int nVersion = CLIENT_VERSION, size_t* pnConsumed = nullptr) {
+                           int nVersion = CLIENT_VERSION, size_t* pnConsumed = nullptr,
+                           bool fHasSets = false) {
     CDataStream ss(vchInput, nType, nVersion);
     try {
         ss >> obj;
@@ -123,7 +125,8 @@ bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, i
     FUZZ_ASSERT(ssOut.size() == ::GetSerializeSize(obj, nType, nVersion));
     const std::vector<unsigned char> vchOut(ssOut.begin(), ssOut.end());
     const std::vector<unsigned char> vchConsumed(vchInput.begin(), vchInput.begin() + nConsumed);
-    FUZZ_ASSERT(vchOut == vchConsumed || vchOut.size() < vchConsumed.size());
+    FUZZ_ASSERT(vchOut == vchConsumed || vchOut.size() < vchConsumed.size() ||
+                (fHasSets && vchOut.size() == vchConsumed.size()));
 
     T again;
     CDataStream ssAgain(vchOut, nType, nVersion);
