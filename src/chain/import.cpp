@@ -101,6 +101,7 @@ bool LoadExternalBlockFile(FILE* fileIn) {
     {
         LOCK(cs_main);
         CAutoFile blkdat(fileIn, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ScopedBlockFileReads sharedReads;
         try {
             BlockRecordSearch search(blkdat.Get());
             // A 64-bit offset: a 32-bit one would wrap past 4 GiB and search the file
