@@ -283,17 +283,6 @@ TEST(Key, CheckSignatureElementBounds) {
     EXPECT_EQ(CompareBigEndian(a.data() + 1, 2, a.data(), 3), 0);
 }
 
-TEST(Key, ThePointAtInfinityWritesBackTheByteItWasReadFrom) {
-    // Scripts may carry the one-byte key: OpenSSL takes it, so SetPubKey does too, and
-    // writing the key back must not throw on bytes that came from a peer.
-    const std::vector<unsigned char> infinity{0x00};
-    CKey key;
-    ASSERT_TRUE(key.SetPubKey(CPubKey(infinity)));
-    EXPECT_EQ(key.GetPubKey().Raw(), infinity);
-    CKey again;
-    EXPECT_TRUE(again.SetPubKey(key.GetPubKey()));
-}
-
 TEST(Key, SetPubKeyRefusesNonPointsAndLeavesKeyEmpty) {
     CKey good;
     good.MakeNewKey(true);
@@ -313,6 +302,25 @@ TEST(Key, SetPubKeyRefusesNonPointsAndLeavesKeyEmpty) {
         EXPECT_TRUE(key.IsNull());
         EXPECT_FALSE(key.IsCompressed());
     }
+}
+
+TEST(Key, PointAtInfinityReencodesWithoutThrowing) {
+    // OpenSSL parses the one-byte 00 as the point at infinity (and verification keeps that
+    // verdict), but will not encode it; the key must still give back what it was given.
+    const std::vector<unsigned char> infinity{0x00};
+    CKey key;
+    ASSERT_TRUE(key.SetPubKey(CPubKey(infinity)));
+    EXPECT_FALSE(key.IsNull());
+    EXPECT_FALSE(key.IsCompressed());
+    CPubKey pubkey;
+    EXPECT_NO_THROW(pubkey = key.GetPubKey());
+    EXPECT_EQ(pubkey.Raw(), infinity);
+    EXPECT_FALSE(key.IsValid());
+    CKey copy = key;
+    EXPECT_EQ(copy.GetPubKey().Raw(), infinity);
+    CKey reparsed;
+    ASSERT_TRUE(reparsed.SetPubKey(pubkey));
+    EXPECT_EQ(reparsed.GetPubKey(), pubkey);
 }
 
 TEST(Key, IsValidForGeneratedAndReloadedKeys) {
