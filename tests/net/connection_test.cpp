@@ -48,16 +48,6 @@ protected:
     int fds[2] = {-1, -1};
 };
 
-std::vector<char> FramedMessage(const char* pszCommand, const std::vector<char>& vchPayload) {
-    CMessageHeader hdr(pszCommand, (unsigned int)vchPayload.size());
-    hdr.nChecksum = MessageChecksum(vchPayload.data(), vchPayload.size());
-    CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
-    ss << hdr;
-    std::vector<char> vch(ss.begin(), ss.end());
-    vch.insert(vch.end(), vchPayload.begin(), vchPayload.end());
-    return vch;
-}
-
 TEST_F(SocketPairTest, AnOutboundNodeWritesItsVersionAtOnceAnInboundOneNothing) {
     const int nBestHeightSaved = nBestHeight;
     nBestHeight = 12345;

@@ -22,16 +22,6 @@
 
 namespace {
 
-std::vector<char> FramedMessage(const char* pszCommand, const std::vector<char>& vchPayload) {
-    CMessageHeader hdr(pszCommand, (unsigned int)vchPayload.size());
-    hdr.nChecksum = MessageChecksum(vchPayload.data(), vchPayload.size());
-    CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
-    ss << hdr;
-    std::vector<char> vch(ss.begin(), ss.end());
-    vch.insert(vch.end(), vchPayload.begin(), vchPayload.end());
-    return vch;
-}
-
 // Commands the test handlers saw, in order, and whether cs_main was held for each.
 std::vector<std::string> vSeen;
 bool fAlwaysUnderMain = true;
