@@ -16,7 +16,6 @@
 #include "support/timedata.h"
 
 bool fDiscover = true;
-uint64_t nLocalServices = 1;
 
 CCriticalSection cs_mapLocalHost;
 std::map<CNetAddr, LocalServiceInfo> mapLocalHost;
@@ -123,7 +122,16 @@ bool IsLimited(enum Network net) {
 bool IsLimited(const CNetAddr& addr) { return IsLimited(addr.GetNetwork()); }
 
 void AdvertizeLocal() {
-    // Peers learn the address once the peer connection keeps its announced address.
+    LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (!pnode->fHandshakeDone) continue;
+        const CAddress addrLocal = GetLocalAddress(&pnode->addrPeer);
+        LOCK(pnode->cs_vAddrQueue);
+        if (addrLocal.IsRoutable() && static_cast<const CService&>(addrLocal) != pnode->addrLocalReported) {
+            pnode->PushAddress(addrLocal);
+            pnode->addrLocalReported = addrLocal;
+        }
+    }
 }
 
 bool RecvLine(SOCKET hSocket, std::string& strLine) {

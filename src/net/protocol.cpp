@@ -112,16 +112,3 @@ std::string CInv::ToString() const {
 }
 
 void CInv::print() const { OutputDebugStringF("CInv(%s)\n", ToString().c_str()); }
-
-CAddress::CAddress() : CService() { Init(); }
-
-CAddress::CAddress(const CService& ipIn, uint64_t nServicesIn) : CService(ipIn) {
-    Init();
-    nServiceFlags = nServicesIn;
-}
-
-void CAddress::Init() {
-    nServiceFlags = 1;
-    nSeenTime = 100000000;
-    nLastAttempt = 0;
-}

@@ -136,32 +136,3 @@ public:
     std::string ToString() const;
     void print() const;
 };
-
-// From this version on, addresses in messages carry their last-seen time.
-static const int CADDR_TIME_VERSION = 31402;
-
-// A peer address with its service bits and last-seen time. Equality and ordering are those
-// of CService: two records of one address and port are one. Forms: disk (an int32 version,
-// the time, then the rest; 34 bytes), network from version 31402 (time first; 30 bytes),
-// older network and hash forms (no time; 26 bytes). nLastAttempt is never serialised.
-class CAddress : public CService {
-public:
-    uint64_t nServiceFlags;
-    uint32_t nSeenTime;
-    int64_t nLastAttempt;
-
-    CAddress();
-    explicit CAddress(const CService& ipIn, uint64_t nServicesIn = 1);
-    void Init();
-
-    IMPLEMENT_SERIALIZE
-    (
-        CAddress* pthis = const_cast<CAddress*>(this);
-        if (fRead) pthis->Init();
-        if (nType & SERIAL_DISK) READWRITE(nVersion);
-        if ((nType & SERIAL_DISK) || (nVersion >= CADDR_TIME_VERSION && !(nType & SERIAL_HASH)))
-            READWRITE(pthis->nSeenTime);
-        READWRITE(pthis->nServiceFlags);
-        READWRITE(*static_cast<CService*>(pthis));
-    )
-};

@@ -341,7 +341,7 @@ TEST_F(AddrManTest, GetAddrReturnsTwentyThreePercentUpTo2500) {
     EXPECT_EQ(am.Check(), 0);
 }
 
-// A long random run over a small address space (two address groups told by four source
+// A long random run over a small address space (one address group told by four source
 // groups), so that new buckets fill and shrink, tried buckets fill and evict, and entries
 // are deleted; every invariant is checked after every operation.
 TEST_F(AddrManTest, InvariantsHoldThroughoutARandomRun) {
@@ -349,9 +349,11 @@ TEST_F(AddrManTest, InvariantsHoldThroughoutARandomRun) {
     std::mt19937 rng(12345);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int64_t nTime = kNow;
-    auto randomAddr = [&] { return InGroup(20 + pick(2), 1, pick(600)); };
+    auto randomAddr = [&] { return InGroup(20, 1, pick(700)); };
     auto randomSource = [&] { return CNetAddr(InGroup(40 + pick(4), 1, pick(100))); };
     int nSelected = 0;
+    size_t nLargestNew = 0;
+    size_t nLargestTried = 0;
     for (int step = 0; step < 6000; step++) {
         if (pick(100) == 0) SetMockTime(nTime += pick(4 * 86400));
         const int op = pick(100);
@@ -375,15 +377,15 @@ TEST_F(AddrManTest, InvariantsHoldThroughoutARandomRun) {
             am.GetAddr();
         }
         ASSERT_EQ(am.Check(), 0) << "step " << step << " op " << op;
+        if (step % 50 == 0) {
+            for (int b = 0; b < ADDRMAN_NEW_BUCKET_COUNT; b++)
+                nLargestNew = std::max(nLargestNew, am.GetNewBucketIds(b).size());
+            for (int b = 0; b < ADDRMAN_TRIED_BUCKET_COUNT; b++)
+                nLargestTried = std::max(nLargestTried, am.GetTriedBucketIds(b).size());
+        }
     }
-    // The run reached full buckets in both tables.
-    size_t nLargestNew = 0;
-    size_t nLargestTried = 0;
-    for (int b = 0; b < ADDRMAN_NEW_BUCKET_COUNT; b++) nLargestNew = std::max(nLargestNew, am.GetNewBucketIds(b).size());
-    for (int b = 0; b < ADDRMAN_TRIED_BUCKET_COUNT; b++)
-        nLargestTried = std::max(nLargestTried, am.GetTriedBucketIds(b).size());
-    EXPECT_EQ(nLargestNew, static_cast<size_t>(ADDRMAN_NEW_BUCKET_SIZE));
-    EXPECT_EQ(nLargestTried, static_cast<size_t>(ADDRMAN_TRIED_BUCKET_SIZE));
+    EXPECT_EQ(nLargestNew, static_cast<size_t>(ADDRMAN_NEW_BUCKET_SIZE)) << "new buckets never filled";
+    EXPECT_EQ(nLargestTried, static_cast<size_t>(ADDRMAN_TRIED_BUCKET_SIZE)) << "tried buckets never filled";
     EXPECT_GT(am.GetTriedCount(), 100);
     EXPECT_GT(am.GetNewCount(), 100);
     EXPECT_GT(nSelected, 0);

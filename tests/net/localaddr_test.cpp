@@ -9,7 +9,9 @@
 
 #include "common/log_capture.h"
 #include "common/loopback_server.h"
+#include "common/queued_messages.h"
 #include "net/localaddr.h"
+#include "net/node.h"
 #include "support/globals.h"
 #include "support/options.h"
 
@@ -135,6 +137,52 @@ TEST_F(LocalAddr, ListenPortFromTheOption) {
     CService local;
     ASSERT_TRUE(GetLocal(local));
     EXPECT_EQ(local.GetPort(), 4464);
+}
+
+// Peers past their handshake hear of a new best own address once; others hear nothing.
+TEST_F(LocalAddr, AdvertizeLocalTellsEachPeerOnce) {
+    CNode shaken(CService("5.6.7.8:56740"));
+    shaken.fHandshakeDone = true;
+    CNode fresh(CService("5.6.7.9:56740"));
+    {
+        LOCK(cs_vNodes);
+        vNodes.push_back(&shaken);
+        vNodes.push_back(&fresh);
+    }
+    ASSERT_TRUE(AddLocal(CService("1.2.3.4:56740"), LOCAL_MANUAL));
+    ASSERT_TRUE(AddLocal(CService("1.2.3.4:56740"), LOCAL_MANUAL));  // same address again
+    AdvertizeLocal();
+    {
+        LOCK(cs_vNodes);
+        vNodes.clear();
+    }
+    LOCK2(shaken.cs_vAddrQueue, fresh.cs_vAddrQueue);
+    ASSERT_EQ(shaken.vAddrQueue.size(), 1u);
+    EXPECT_EQ(shaken.vAddrQueue[0].ToString(), "1.2.3.4:56740");
+    EXPECT_EQ(shaken.addrLocalReported.ToString(), "1.2.3.4:56740");
+    EXPECT_TRUE(fresh.vAddrQueue.empty());
+}
+
+// The version message carries the own address chosen for the peer, and no address for a
+// peer that is only the proxy.
+TEST_F(LocalAddr, VersionMessageCarriesTheChosenAddresses) {
+    ASSERT_TRUE(AddLocal(CService("1.2.3.4:56740"), LOCAL_MANUAL));
+    ASSERT_TRUE(SetProxy(NET_IPV4, CService("9.9.9.9:9050"), 5));
+    for (const char* peer : {"5.6.7.8:56740", "9.9.9.9:56740"}) {
+        CNode node{CService(peer)};
+        node.PushVersion();
+        const std::vector<QueuedMessage> vMessages = QueuedMessages(node);
+        ASSERT_EQ(vMessages.size(), 1u);
+        CDataStream ss = vMessages[0].Payload(INIT_PROTO_VERSION);
+        int nVersion;
+        uint64_t nServices;
+        int64_t nTime;
+        CAddress addrYou, addrMe;
+        ss >> nVersion >> nServices >> nTime >> addrYou >> addrMe;
+        EXPECT_EQ(addrMe.ToString(), "1.2.3.4:56740") << peer;
+        EXPECT_EQ(addrYou.ToString(), std::string(peer) == "9.9.9.9:56740" ? "0.0.0.0:0" : peer) << peer;
+    }
+    SetProxy(NET_IPV4, CService(), 0);
 }
 
 // ---- RecvLine over a socket pair ----
