@@ -201,13 +201,58 @@ protected:
         EXPECT_GE(fd, 0);
         if (fd < 0) return "";
         SendAll(fd, request);
-        const std::string reply = ReadUntilClosed(fd);
+        const std::string reply = ReadOneReply(fd);
         close(fd);
         return reply;
     }
 
     ScopedArgs args{{}};
     int port = 0;
+};
+
+}  // namespace rpc_test
+
+namespace rpc_test {
+
+// A network namespace joined to this one by a veth pair, so a client inside it reaches
+// us from a non-loopback address. Names and the /30 subnet derive from the process id,
+// so parallel test processes do not collide. Everything is removed on destruction.
+class ScopedNetNamespace {
+public:
+    ScopedNetNamespace() {
+        const int id = static_cast<int>(getpid()) % 50000;
+        name = "mvrpc" + std::to_string(id);
+        hostIf = "mvh" + std::to_string(id);
+        nsIf = "mvn" + std::to_string(id);
+        const std::string net = "10." + std::to_string(100 + id / 250 % 100) + "." + std::to_string(id % 250) + ".";
+        hostAddress = net + "1";
+        nsAddress = net + "2";
+        const std::string script =
+            "ip netns add " + name + " && ip link add " + hostIf + " type veth peer name " + nsIf +
+            " && ip link set " + nsIf + " netns " + name + " && ip addr add " + hostAddress + "/30 dev " +
+            hostIf + " && ip link set " + hostIf + " up && ip netns exec " + name + " ip addr add " +
+            nsAddress + "/30 dev " + nsIf + " && ip netns exec " + name + " ip link set " + nsIf +
+            " up && ip netns exec " + name + " ip link set lo up";
+        fUsable = RunCommand(script, true).nStatus == 0;
+        if (!fUsable) strWhy = RunCommand("ip netns add " + name + "x", true).strOut;
+    }
+    ~ScopedNetNamespace() {
+        RunCommand("ip link del " + hostIf + "; ip netns del " + name + "; ip netns del " + name + "x");
+    }
+    ScopedNetNamespace(const ScopedNetNamespace&) = delete;
+    ScopedNetNamespace& operator=(const ScopedNetNamespace&) = delete;
+
+    bool Usable() const { return fUsable; }
+    const std::string& WhyNot() const { return strWhy; }
+    // A shell command run inside the namespace.
+    std::string Exec(const std::string& command) const { return "ip netns exec " + name + " " + command; }
+
+    std::string hostAddress;  // our end, as the client inside sees us
+    std::string nsAddress;    // the client's address
+
+private:
+    std::string name, hostIf, nsIf, strWhy;
+    bool fUsable = false;
 };
 
 }  // namespace rpc_test
