@@ -17,11 +17,6 @@
 #include "support/strencodings.h"
 #include "support/ui_interface.h"
 
-static void WipeString(std::string& str) {
-    if (!str.empty()) OPENSSL_cleanse(str.data(), str.size());
-    str.clear();
-}
-
 Object CallRPC(const std::string& strMethod, const Array& params) {
     if (GetArg("-rpcuser", "").empty() && GetArg("-rpcpassword", "").empty())
         throw std::runtime_error(strprintf(

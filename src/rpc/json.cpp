@@ -67,7 +67,7 @@ bool Value::operator==(const Value& other) const {
     return false;
 }
 
-static void WipeString(std::string& str) {
+void WipeString(std::string& str) {
     if (!str.empty()) OPENSSL_cleanse(str.data(), str.size());
     str.clear();
 }

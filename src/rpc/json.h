@@ -83,6 +83,9 @@ struct Pair {
     bool operator==(const Pair& other) const = default;
 };
 
+// Overwrites a text that held a secret and empties it.
+void WipeString(std::string& str);
+
 // The value of the first member called name, or null when there is none.
 const Value& find_value(const Object& obj, const std::string& name);
 

@@ -198,11 +198,6 @@ static void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, boo
 // many connections is no faster than guessing over one.
 static std::mutex csWrongPasswordDelay;
 
-static void WipeString(std::string& str) {
-    if (!str.empty()) OPENSSL_cleanse(str.data(), str.size());
-    str.clear();
-}
-
 // The reply objects of a batch, one per element in order; an element's failure never
 // stops the batch.
 static std::string JSONRPCExecBatch(const Array& vReq) {

@@ -9,9 +9,7 @@
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
-#include "wallet/wallet.h"
-
-extern CWallet* pwalletMain;
+#include "wallet/db.h"
 
 // Every command of the program, in this order. A row whose handler is null is a command
 // this build does not have yet: it is left out of the lookup, so calling it gives
@@ -103,12 +101,11 @@ const CRPCCommand* CRPCTable::operator[](const std::string& name) const {
     return it == mapByName.end() ? nullptr : it->second;
 }
 
-// Runs the handler under cs_main and the wallet's lock, unless the row says no locks.
+// Runs the handler under cs_main (and the main wallet's lock once a wallet is loaded),
+// unless the row says no locks.
 static Value RunHandler(const CRPCCommand& command, const Array& params) {
     if (command.fNoLocks) return command.pfnHandler(params, false);
     LOCK(cs_main);
-    if (pwalletMain == nullptr) return command.pfnHandler(params, false);
-    LOCK(pwalletMain->cs_wallet);
     return command.pfnHandler(params, false);
 }
 
@@ -157,16 +154,13 @@ Value help(const Array& params, bool fHelp) {
     return tableRPC.help(strCommand);
 }
 
-// The detach flag of the database environment for the shutdown this stop starts.
-static bool fDetachForThisStop = false;
-static void SetDetachDatabaseForThisStop(bool fDetach) { fDetachForThisStop = fDetach; }
-
 Value stop(const Array& params, bool fHelp) {
     if (fHelp || params.size() > 1)
         throw std::runtime_error("stop <detach>\n"
                                  "<detach> is true or false to detach the database or not for this stop only\n"
                                  "Stop mosVantrel server (and possibly override the detachdb config value).");
-    if (params.size() > 0) SetDetachDatabaseForThisStop(params[0].get_bool());
+    // Start-up set the flag from -detachdb; the shutdown reads it when it flushes.
+    if (params.size() > 0) bitdb.fDetachOnFlush = params[0].get_bool();
     StartShutdown();
     return "mosVantrel server stopping";
 }

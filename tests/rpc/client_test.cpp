@@ -9,35 +9,11 @@ using namespace rpc_test;
 
 namespace {
 
-struct ClientRun {
-    int nRet;
-    std::string strOut, strErr;
-};
-
-ClientRun RunClient(std::vector<std::string> args) {
-    args.insert(args.begin(), "mosVantreld");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int nRet = CommandLineRPC(static_cast<int>(argv.size()), argv.data());
-    return ClientRun{nRet, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-}
-
 // A server of our own that answers one request with a canned reply, for replies the
 // real server never sends. Returns the request it read.
 class CannedServer {
 public:
-    explicit CannedServer(std::string reply) : port(FreeLoopbackPort()) {
-        listenFd = socket(AF_INET, SOCK_STREAM, 0);
-        int one = 1;
-        setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = htons(static_cast<uint16_t>(port));
-        bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-        listen(listenFd, 1);
+    explicit CannedServer(std::string reply) : port(FreeLoopbackPort()), listenFd(ListenLoopback(port)) {
         thread = std::thread([this, reply] {
             const int fd = accept(listenFd, nullptr, nullptr);
             if (fd < 0) return;

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rpc/client.h"
 #include "rpc/server.h"
 #include "support/options.h"
 
@@ -136,6 +137,38 @@ inline CommandResult RunCommand(const std::string& strCommand, bool fWithStderr 
 
 inline bool HaveTool(const std::string& strName) {
     return RunCommand("command -v " + strName).nStatus == 0;
+}
+
+// A listening socket on 127.0.0.1:port, or -1.
+inline int ListenLoopback(int port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(fd, 16) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What CommandLineRPC returned and printed, for arguments after the program name.
+struct ClientRun {
+    int nRet;
+    std::string strOut, strErr;
+};
+
+inline ClientRun RunClient(std::vector<std::string> args) {
+    args.insert(args.begin(), "mosVantreld");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int nRet = CommandLineRPC(static_cast<int>(argv.size()), argv.data());
+    return ClientRun{nRet, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
 }
 
 // Sets options for the life of the object and restores the previous values after.

@@ -6,6 +6,7 @@
 #include "rpc/values.h"
 #include "rpc_test_helpers.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
 
 namespace {
 
@@ -96,10 +97,14 @@ TEST(RPCTable, StopChecksItsParameterBeforeShuttingDown) {
     boost::signals2::scoped_connection conn = uiInterface.QueueShutdown.connect([&] { ++nRequests; });
     Array str;
     str.push_back("true");
+    bitdb.fDetachOnFlush = false;
     EXPECT_EQ(ErrorOf(tableRPC, "stop", str), std::make_pair(-1, std::string("value is type str, expected bool")));
     EXPECT_EQ(nRequests, 0);
+    EXPECT_FALSE(bitdb.fDetachOnFlush);
     Array flag;
     flag.push_back(true);
     EXPECT_EQ(tableRPC.execute("stop", flag).get_str(), "mosVantrel server stopping");
     EXPECT_EQ(nRequests, 1);
+    EXPECT_TRUE(bitdb.fDetachOnFlush);
+    bitdb.fDetachOnFlush = false;
 }

@@ -37,22 +37,6 @@ protected:
     fs::path cert, key;
 };
 
-// Runs CommandLineRPC and collects its exit status and what it printed.
-struct ClientRun {
-    int nRet;
-    std::string strOut, strErr;
-};
-ClientRun RunClient(std::vector<std::string> args) {
-    args.insert(args.begin(), "mosVantreld");
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    testing::internal::CaptureStdout();
-    testing::internal::CaptureStderr();
-    const int nRet = CommandLineRPC(static_cast<int>(argv.size()), argv.data());
-    ClientRun run{nRet, testing::internal::GetCapturedStdout(), testing::internal::GetCapturedStderr()};
-    return run;
-}
-
 }  // namespace
 
 TEST_F(RPCServerTLSTest, ServesTLS12AndLaterOnly) {
