@@ -134,9 +134,9 @@ void WakeHeadlessMainLoop()
 
 }  // namespace
 
-void ConnectHeadlessShutdownHandler()
+boost::signals2::connection ConnectHeadlessShutdownHandler()
 {
-    uiInterface.QueueShutdown.connect(WakeHeadlessMainLoop);
+    return uiInterface.QueueShutdown.connect(WakeHeadlessMainLoop);
 }
 
 void WaitForShutdownRequest()

@@ -5,6 +5,8 @@
 // functions are called from the main thread only.
 #pragma once
 
+#include <boost/signals2/connection.hpp>
+
 // Raises uiInterface.QueueShutdown and returns at once; whoever handles that signal (the
 // GUI ends its event loop, the headless node wakes its main loop) then calls Shutdown.
 void StartShutdown();
@@ -21,8 +23,8 @@ void Shutdown(void* parg);
 void ExitTimeout(void* parg);
 
 // For a node without the GUI: connects a QueueShutdown handler that wakes
-// WaitForShutdownRequest. Call once, before start-up.
-void ConnectHeadlessShutdownHandler();
+// WaitForShutdownRequest. Call once, before start-up; the handler stays connected.
+boost::signals2::connection ConnectHeadlessShutdownHandler();
 // Blocks until QueueShutdown was raised or a termination signal set fRequestShutdown.
 void WaitForShutdownRequest();
 
