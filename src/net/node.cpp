@@ -11,6 +11,8 @@
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
+#include "net/localaddr.h"
+#include "net/netbase.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -271,10 +273,9 @@ void CNode::PushVersion() {
     struct in_addr ipAny;
     ipAny.s_addr = INADDR_ANY;
     const CAddress addrNone(CService(ipAny, 0));
-    const CAddress addrYou = addrPeer.IsRoutable() ? addrPeer : addrNone;
-    // The own address comes from the table of local addresses once it is kept; until then
-    // the peer is told none.
-    CAddress addrMe(CService(ipAny, 0), nLocalServices);
+    // A peer reached through a proxy sees the proxy, not us: it is told no address of its own.
+    const CAddress addrYou = addrPeer.IsRoutable() && !IsProxy(addrPeer) ? addrPeer : addrNone;
+    const CAddress addrMe = GetLocalAddress(&addrPeer);
     GetRandBytes(reinterpret_cast<unsigned char*>(&nLocalHostNonce), sizeof(nLocalHostNonce));
     OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
                        nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(),
