@@ -42,3 +42,18 @@ inline CDataStream StreamOf(const std::vector<unsigned char>& bytes) {
 }
 
 }  // namespace ombrin_test
+
+namespace ombrin_test {
+
+// A proof's stream form read as its plain list of numbers, to change one and write it back.
+inline std::vector<CBigNum> ReadNumbers(CDataStream& ss, size_t n) {
+    std::vector<CBigNum> numbers(n);
+    for (CBigNum& number : numbers) ss >> number;
+    return numbers;
+}
+
+inline void WriteNumbers(CDataStream& ss, const std::vector<CBigNum>& numbers) {
+    for (const CBigNum& number : numbers) ss << number;
+}
+
+}  // namespace ombrin_test
