@@ -39,7 +39,7 @@ void BM_CKeyVerify(benchmark::State& state) {
 }
 BENCHMARK(BM_CKeyVerify);
 
-// What a script signature check does: a fresh key from the 33 bytes, then one check.
+// What a script signature check used to do: a fresh key from the 33 bytes, then one check.
 void BM_CKeySetPubKeyAndVerify(benchmark::State& state) {
     SignedHash s;
     for (auto _ : state) {
@@ -50,6 +50,14 @@ void BM_CKeySetPubKeyAndVerify(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CKeySetPubKeyAndVerify);
+
+// What a script signature check does now: straight from the key's bytes, no key object.
+void BM_PubKeyBytesVerify(benchmark::State& state) {
+    SignedHash s;
+    for (auto _ : state) benchmark::DoNotOptimize(s.pubkey.Verify(s.hash, s.sig));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PubKeyBytesVerify);
 
 // Parsing a compressed key on OpenSSL costs a square root; this shows its share above.
 void BM_CKeySetPubKey(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/connect.h"
 #include "chain/mempool.h"
@@ -86,6 +87,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     OutputDebugStringF("REORGANIZE: Connect %zu blocks; %s..%s\n", vConnect.size(),
                        ShortBlockHash(pfork->GetBlockHash()).c_str(), ShortBlockHash(pindexNew->GetBlockHash()).c_str());
 
+    ScopedBlockFileReads sharedReads;
     std::vector<CTransaction> vResurrect;
     for (CBlockIndex* pindex : vDisconnect) {
         CBlock block;

@@ -98,8 +98,6 @@ bool CBlock::CheckBlockSignature() const {
     std::vector<std::vector<unsigned char>> vSolutions;
     if (!Solver(txout.scriptPubKey, whichType, vSolutions) || whichType != TXOUT_PUBKEY) return false;
 
-    CKey key;
-    if (!key.SetPubKey(CPubKey(vSolutions[0]))) return false;
     if (vchBlockSig.empty()) return false;
-    return key.Verify(GetHash(), vchBlockSig);
+    return VerifyWithPubKeyBytes(vSolutions[0], GetHash(), vchBlockSig);
 }

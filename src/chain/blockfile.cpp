@@ -1,6 +1,8 @@
 #include "chain/blockfile.h"
 
 #include <cstring>
+#include <utility>
+#include <vector>
 #include <exception>
 
 #include <boost/filesystem.hpp>
@@ -28,7 +30,66 @@ uint64_t FileSystemSpace(const fs::path& dir) {
 
 DiskSpaceProbe diskSpaceProbe = FileSystemSpace;
 
+// The open read handles of the thread's outermost ScopedBlockFileReads; null outside one.
+struct BlockFileHandles {
+    std::vector<std::pair<unsigned int, FILE*>> vFiles;  // few files: a list beats a map
+};
+thread_local BlockFileHandles* pReadHandles = nullptr;
+
+// A file to read block file nFile from, positioned at nPos: the scope's shared handle, or
+// one opened for this read only and closed with this object. The stream put on it never
+// owns it.
+class BlockFileForReading {
+public:
+    BlockFileForReading(unsigned int nFile, unsigned int nPos) {
+        if (pReadHandles == nullptr) {
+            file = OpenBlockFile(nFile, 0, "rb");
+            fOwned = true;
+        } else {
+            for (const auto& entry : pReadHandles->vFiles)
+                if (entry.first == nFile) file = entry.second;
+            if (file == nullptr) {
+                file = OpenBlockFile(nFile, 0, "rb");
+                if (file != nullptr) pReadHandles->vFiles.push_back(std::make_pair(nFile, file));
+            }
+            // An earlier read may have ended in an error or at the end of the file.
+            if (file != nullptr) clearerr(file);
+        }
+        if (file != nullptr && fseek(file, nPos, SEEK_SET) != 0) fSeekFailed = true;
+    }
+    ~BlockFileForReading() {
+        if (fOwned && file != nullptr) fclose(file);
+    }
+    BlockFileForReading(const BlockFileForReading&) = delete;
+    BlockFileForReading& operator=(const BlockFileForReading&) = delete;
+
+    FILE* Get() const { return file; }
+    bool SeekFailed() const { return fSeekFailed; }
+
+private:
+    FILE* file = nullptr;
+    bool fOwned = false;
+    bool fSeekFailed = false;
+};
+
+// Hands the file back when the stream goes, which would otherwise close it.
+struct ReleaseOnExit {
+    CAutoFile& stream;
+    ~ReleaseOnExit() { stream.release(); }
+};
+
 }  // namespace
+
+ScopedBlockFileReads::ScopedBlockFileReads() : fOwner(pReadHandles == nullptr) {
+    if (fOwner) pReadHandles = new BlockFileHandles();
+}
+
+ScopedBlockFileReads::~ScopedBlockFileReads() {
+    if (!fOwner) return;
+    for (const auto& entry : pReadHandles->vFiles) fclose(entry.second);
+    delete pReadHandles;
+    pReadHandles = nullptr;
+}
 
 void SetDiskSpaceProbe(DiskSpaceProbe probe) {
     diskSpaceProbe = probe ? probe : FileSystemSpace;
@@ -111,8 +172,10 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
 bool CBlock::ReadFromDisk(unsigned int nFile, unsigned int nBlockPos, bool fReadTransactions) {
     SetNull();
 
-    CAutoFile filein(OpenBlockFile(nFile, nBlockPos, "rb"), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-    if (filein.IsNull()) return error("CBlock::ReadFromDisk() : OpenBlockFile failed");
+    BlockFileForReading source(nFile, nBlockPos);
+    if (source.Get() == nullptr || source.SeekFailed()) return error("CBlock::ReadFromDisk() : OpenBlockFile failed");
+    CAutoFile filein(source.Get(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    ReleaseOnExit release{filein};
     if (!fReadTransactions) filein.nType |= SERIAL_HEADER_ONLY;
 
     try {
@@ -145,11 +208,11 @@ bool CBlock::ReadFromDisk(const CBlockIndex* pindex, bool fReadTransactions) {
 }
 
 bool CTransaction::ReadFromDisk(CDiskTxPos pos) {
-    CAutoFile filein(OpenBlockFile(pos.nFile, 0, "rb"), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-    if (filein.IsNull()) return error("CTransaction::ReadFromDisk() : OpenBlockFile failed");
-
-    if (fseek(filein.Get(), pos.nTxPos, SEEK_SET) != 0)
-        return error("CTransaction::ReadFromDisk() : fseek failed");
+    BlockFileForReading source(pos.nFile, pos.nTxPos);
+    if (source.Get() == nullptr) return error("CTransaction::ReadFromDisk() : OpenBlockFile failed");
+    if (source.SeekFailed()) return error("CTransaction::ReadFromDisk() : fseek failed");
+    CAutoFile filein(source.Get(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    ReleaseOnExit release{filein};
 
     try {
         filein >> *this;

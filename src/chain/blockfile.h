@@ -1,7 +1,8 @@
 // Block files: numbered append-only files "blk%04u.dat" in the network's data directory.
 // A record is the network magic, a 4-byte little-endian size and the block (disk form).
-// Blocks are written under cs_main, which also guards nCurrentBlockFile; every function
-// opens the file it needs and closes it again, so readers share no file state.
+// Blocks are written under cs_main, which also guards nCurrentBlockFile. A read opens the
+// file it needs and closes it again, unless a ScopedBlockFileReads lives on its thread:
+// then the reads of that thread share one open handle per file until the scope ends.
 // Read failures are logged and reported as false; a failing write throws the stream error.
 #pragma once
 
@@ -25,6 +26,22 @@ FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszM
 // The first file from nCurrentBlockFile on that is below the cap, opened for appending and
 // positioned at its end; nFileRet is its number (0 when none). Null when none opens.
 FILE* AppendBlockFile(unsigned int& nFileRet);
+
+// Within the outermost of these on a thread, block and transaction reads of that thread keep
+// their files open (one handle per file) instead of reopening a file for every read, which
+// connecting a block does once per spent input. Handles are private to the thread. Writes
+// elsewhere stay visible, as every read seeks first. Not for scopes across which block
+// files are removed.
+class ScopedBlockFileReads {
+public:
+    ScopedBlockFileReads();
+    ~ScopedBlockFileReads();
+    ScopedBlockFileReads(const ScopedBlockFileReads&) = delete;
+    ScopedBlockFileReads& operator=(const ScopedBlockFileReads&) = delete;
+
+private:
+    bool fOwner;
+};
 
 // True when the volume of the data directory has 50 MiB plus nAdditionalBytes free.
 // Otherwise warns the user, requests the shutdown and returns false.

@@ -7,6 +7,7 @@
 
 #include "chain/block.h"
 #include "chain/blockcheck.h"
+#include "chain/blockfile.h"
 #include "chain/reward.h"
 #include "chain/transaction.h"
 #include "chain/txcheck.h"
@@ -46,6 +47,9 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
     // The signature was judged on arrival; the rest is cheap enough to judge again against
     // a block that may come from disk.
     if (!CheckBlock(true, true, false)) return false;
+
+    // Every spent input reads its transaction from a block file; one handle per file.
+    ScopedBlockFileReads sharedReads;
 
     // Transactions follow the header and their count directly in the block record.
     unsigned int nTxPos = pindex->nBlockPos + HEADER_SIZE + GetSizeOfCompactSize(vtx.size());

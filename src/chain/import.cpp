@@ -25,35 +25,69 @@
 
 namespace {
 
-// The search reads the file through this window; consecutive windows overlap by three
-// bytes so that a magic split across two windows is still found.
+// The search steps through the file in windows of this size; a window it finds nothing in
+// moves it on by three bytes less, so that a magic split across two windows is still found.
 const size_t kSearchWindow = 65536;
 const unsigned int kMaxImportedBlockSize = 4000000;
 
-// Advances nPos to just after the next network magic at or behind it. False at the end of
-// the file (8 bytes or fewer left) or when a shutdown is requested.
-bool FindNextRecord(FILE* file, uint64_t& nPos, std::vector<unsigned char>& buffer) {
+}  // namespace
+
+BlockRecordSearch::BlockRecordSearch(FILE* fileIn) : file(fileIn), buffer(2 * kSearchWindow) {}
+
+bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
+    if (nPos < nBufStart || nPos > nBufStart + nBufLen) {
+        nBufStart = nPos;
+        nBufLen = 0;
+        fEnd = false;
+    }
+    while (!fEnd && Available(nPos) < nNeed) {
+        // Keep only what lies at or behind nPos, then read on from the end of the buffer.
+        const size_t nKeep = Available(nPos);
+        if (nPos != nBufStart) std::memmove(buffer.data(), At(nPos), nKeep);
+        nBufStart = nPos;
+        nBufLen = nKeep;
+        if (fseeko(file, (off_t)(nBufStart + nBufLen), SEEK_SET) != 0) return false;
+        const size_t nWant = buffer.size() - nBufLen;
+        const size_t nRead = fread(buffer.data() + nBufLen, 1, nWant, file);
+        nBufLen += nRead;
+        if (nRead < nWant) fEnd = true;
+    }
+    return true;
+}
+
+bool BlockRecordSearch::FindNext(uint64_t& nPos) {
+    const unsigned char chFirst = pchMessageStart[0];
+    // Where the window-stepping search would have started its last window: just after
+    // the last byte that began a magic but did not complete one, or nPos.
+    uint64_t nStepBase = nPos;
+    uint64_t p = nPos;
     while (!fRequestShutdown) {
-        if (fseeko(file, (off_t)nPos, SEEK_SET) != 0) return false;
-        const size_t nRead = fread(buffer.data(), 1, buffer.size(), file);
-        if (nRead <= 8) return false;
-        const unsigned char* pBegin = buffer.data();
-        const void* pFound = memchr(pBegin, pchMessageStart[0], nRead - 3);
+        if (!Fill(p, kSearchWindow)) return false;
+        const size_t nAvail = Available(p);
+        if (nAvail < sizeof(pchMessageStart)) return false;
+        const unsigned char* pBegin = At(p);
+        const void* pFound = memmem(pBegin, nAvail, pchMessageStart, sizeof(pchMessageStart));
+        // Only the false starts before a match, or before the next chunk, move the base.
+        const size_t nSearched = pFound ? (size_t)((const unsigned char*)pFound - pBegin) : nAvail - 3;
+        const void* pLastFirst = memrchr(pBegin, chFirst, nSearched);
+        if (pLastFirst) nStepBase = p + ((const unsigned char*)pLastFirst - pBegin) + 1;
         if (pFound == nullptr) {
-            nPos += kSearchWindow - 4 + 1;
+            if (fEnd) return false;
+            p += nSearched;
             continue;
         }
-        const size_t k = (size_t)(static_cast<const unsigned char*>(pFound) - pBegin);
-        if (memcmp(pBegin + k, pchMessageStart, sizeof(pchMessageStart)) == 0) {
-            nPos += k + 4;
-            return true;
+        const uint64_t q = p + nSearched;
+        // The stepping search gives up at a window starting 8 bytes or less before the end.
+        if (!Fill(q, 9)) return false;
+        if (Available(q) < 9) {
+            const uint64_t nStepStart = nStepBase + (q - nStepBase) / (kSearchWindow - 3) * (kSearchWindow - 3);
+            if (q - nStepStart + Available(q) <= 8) return false;
         }
-        nPos += k + 1;
+        nPos = q + sizeof(pchMessageStart);
+        return true;
     }
     return false;
 }
-
-}  // namespace
 
 bool LoadExternalBlockFile(FILE* fileIn) {
     const int64_t nStart = GetTimeMillis();
@@ -67,13 +101,14 @@ bool LoadExternalBlockFile(FILE* fileIn) {
     {
         LOCK(cs_main);
         CAutoFile blkdat(fileIn, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ScopedBlockFileReads sharedReads;
         try {
-            std::vector<unsigned char> buffer(kSearchWindow);
+            BlockRecordSearch search(blkdat.Get());
             // A 64-bit offset: a 32-bit one would wrap past 4 GiB and search the file
             // again from its start without end.
             uint64_t nPos = 0;
             while (blkdat.good() && !ferror(blkdat.Get()) && !fRequestShutdown) {
-                if (!FindNextRecord(blkdat.Get(), nPos, buffer)) break;
+                if (!search.FindNext(nPos)) break;
 
                 if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) break;
                 unsigned int nSize = 0;

@@ -5,7 +5,37 @@
 // file it is given. Read errors end the import and are logged; nothing here throws.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+#include <vector>
+
+// The search of the import for the next record, reading the file forward through a buffer
+// so that each byte is read and looked at once, however many bytes look like the start of
+// a magic. Its answers are those of a search that reads a 64 KiB window at every place it
+// steps to: it gives up at a step that starts 8 bytes or less before the end of the file.
+// Keeps no file position of its own: every read seeks first, so the file may be read
+// elsewhere between calls. One thread at a time.
+class BlockRecordSearch {
+public:
+    explicit BlockRecordSearch(FILE* fileIn);
+
+    // Advances nPos to just after the next network magic at or behind it. False at the
+    // end of the file, on a read error, or when a shutdown is requested.
+    bool FindNext(uint64_t& nPos);
+
+private:
+    // Makes the buffer hold the bytes from nPos on, at least nNeed of them unless the file
+    // ends first. False when the file cannot be positioned.
+    bool Fill(uint64_t nPos, size_t nNeed);
+    size_t Available(uint64_t nPos) const { return (size_t)(nBufStart + nBufLen - nPos); }
+    const unsigned char* At(uint64_t nPos) const { return buffer.data() + (nPos - nBufStart); }
+
+    FILE* file;
+    std::vector<unsigned char> buffer;
+    uint64_t nBufStart = 0;
+    size_t nBufLen = 0;
+    bool fEnd = false;  // the buffer reaches the end of the file
+};
 
 // Imports the blocks of fileIn, which the call closes. Offsets are 64-bit, so files past
 // 4 GiB are read to their end. True when at least one block was accepted (an orphan that

@@ -217,6 +217,8 @@ bool CTxDB::LoadBlockIndex() {
 
     CBlockIndex* pindexFork = nullptr;
     std::map<std::pair<unsigned int, unsigned int>, CBlockIndex*> mapBlockPos;
+    // The verification reads every checked block, and at higher levels their transactions.
+    ScopedBlockFileReads sharedReads;
     for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
         if (fRequestShutdown || pindex->nHeight < nBestHeight - nCheckDepth) break;
         CBlock block;
@@ -295,6 +297,7 @@ bool CTxDB::LoadBlockIndex() {
             }
         }
     }
+
 
     // ---- Rollback below the lowest damaged block ----
     if (pindexFork && !fRequestShutdown) {

@@ -1,13 +1,12 @@
 #include "crypto/interpreter.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "chain/transaction.h"
 #include "crypto/sighash.h"
 #include "support/bignum.h"
+#include "support/hash.h"
 
 typedef std::vector<unsigned char> valtype;
 
@@ -38,12 +37,35 @@ int CastToInt(const valtype& vch) {
     return (int)magnitude;
 }
 
-valtype Digest(const EVP_MD* md, const valtype& vch) {
-    unsigned char out[EVP_MAX_MD_SIZE];
-    unsigned int nOut = 0;
-    if (!EVP_Digest(vch.data(), vch.size(), out, &nOut, md, nullptr))
-        throw std::runtime_error("EvalScript() : digest failed");
-    return valtype(out, out + nOut);
+// The digests of the hashing operators; the low-level calls behind them cost nothing per
+// call, which matters as every pay-to-key-hash input hashes its key here.
+valtype Digest(opcodetype opcode, const valtype& vch) {
+    const void* p = vch.data();
+    switch (opcode) {
+    case OP_RIPEMD160: {
+        valtype out(20);
+        Ripemd160Bytes(p, vch.size(), out.data());
+        return out;
+    }
+    case OP_SHA1: {
+        valtype out(20);
+        Sha1Bytes(p, vch.size(), out.data());
+        return out;
+    }
+    case OP_SHA256: {
+        valtype out(32);
+        Sha256Bytes(p, vch.size(), out.data());
+        return out;
+    }
+    case OP_HASH160: {
+        const uint160 hash = Hash160Bytes(p, vch.size());
+        return valtype(hash.begin(), hash.end());
+    }
+    default: {
+        const uint256 hash = Hash256Bytes(p, vch.size());
+        return valtype(hash.begin(), hash.end());
+    }
+    }
 }
 
 bool IsDisabled(opcodetype opcode) {
@@ -356,17 +378,7 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
             case OP_RIPEMD160: case OP_SHA1: case OP_SHA256: case OP_HASH160: case OP_HASH256: {
                 if (stack.size() < 1) return false;
                 valtype& vch = stacktop(stack, -1);
-                valtype vchHash;
-                if (opcode == OP_RIPEMD160)
-                    vchHash = Digest(EVP_ripemd160(), vch);
-                else if (opcode == OP_SHA1)
-                    vchHash = Digest(EVP_sha1(), vch);
-                else if (opcode == OP_SHA256)
-                    vchHash = Digest(EVP_sha256(), vch);
-                else if (opcode == OP_HASH160)
-                    vchHash = Digest(EVP_ripemd160(), Digest(EVP_sha256(), vch));
-                else
-                    vchHash = Digest(EVP_sha256(), Digest(EVP_sha256(), vch));
+                valtype vchHash = Digest(opcode, vch);
                 popstack(stack);
                 stack.push_back(vchHash);
                 break;

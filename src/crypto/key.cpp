@@ -189,6 +189,22 @@ CKeyID CPubKey::GetID() const { return CKeyID(Hash160(vchPubKey)); }
 
 uint256 CPubKey::GetHash() const { return Hash256(vchPubKey.begin(), vchPubKey.end()); }
 
+bool CPubKey::Verify(const uint256& hash, const std::vector<unsigned char>& vchSig) const {
+    return VerifyWithPubKeyBytes(vchPubKey, hash, vchSig);
+}
+
+bool VerifyWithPubKeyBytes(const std::vector<unsigned char>& vchPubKey, const uint256& hash,
+                           const std::vector<unsigned char>& vchSig) {
+    // Every encoding o2i_ECPublicKey takes parses in libsecp256k1 too (hybrid keys included),
+    // except the one-byte point at infinity, which OpenSSL still judges as it always has.
+    if (vchPubKey.size() == 1 && vchPubKey[0] == 0) {
+        CKey key;
+        return key.SetPubKey(CPubKey(vchPubKey)) && key.Verify(hash, vchSig);
+    }
+    return secp256k1_verify::VerifyDER(vchPubKey.data(), vchPubKey.size(), hash.begin(), vchSig.data(),
+                                       vchSig.size());
+}
+
 //
 // CKey
 //
@@ -353,6 +369,12 @@ bool CKey::SetPubKey(const CPubKey& vchPubKey) {
 }
 
 CPubKey CKey::GetPubKey() const {
+    // i2o_ECPublicKey refuses the point at infinity, which SetPubKey accepts from untrusted
+    // bytes; its encoding is the single byte 00 that was parsed.
+    const EC_POINT* pub = EC_KEY_get0_public_key(ecKey);
+    const EC_GROUP* group = EC_KEY_get0_group(ecKey);
+    if (pub != nullptr && group != nullptr && EC_POINT_is_at_infinity(group, pub))
+        return CPubKey(std::vector<unsigned char>(1, 0));
     const int nSize = i2o_ECPublicKey(ecKey, nullptr);
     if (nSize <= 0) throw key_error("CKey::GetPubKey() : i2o_ECPublicKey failed");
     std::vector<unsigned char> vchPubKey(nSize, 0);

@@ -64,6 +64,10 @@ public:
     bool IsValid() const { return vchPubKey.size() == 33 || vchPubKey.size() == 65; }
     bool IsCompressed() const { return vchPubKey.size() == 33; }
 
+    // True exactly when CKey::SetPubKey of these bytes and then CKey::Verify would be, but
+    // without building a key object: straight from the bytes through libsecp256k1.
+    bool Verify(const uint256& hash, const std::vector<unsigned char>& vchSig) const;
+
     std::vector<unsigned char> Raw() const { return vchPubKey; }
     const unsigned char* begin() const { return vchPubKey.data(); }
     const unsigned char* end() const { return vchPubKey.data() + vchPubKey.size(); }
@@ -101,8 +105,11 @@ public:
     bool SetSecret(const CSecret& vchSecret, bool fCompressed = false);
     CSecret GetSecret(bool& fCompressed) const;
 
-    // False (and an empty key) for bytes that are no encoding of a curve point.
+    // False (and an empty key) for bytes that are no encoding of a curve point. The
+    // one-byte encoding 00 of the point at infinity is taken, as OpenSSL takes it.
     bool SetPubKey(const CPubKey& vchPubKey);
+    // The point at infinity comes back as its one-byte encoding 00. Throws key_error for
+    // a key that holds no public point.
     CPubKey GetPubKey() const;
 
     // A DER signature whose S is at most n/2.
@@ -144,6 +151,11 @@ int EC_KEY_regenerate_key(EC_KEY* eckey, BIGNUM* priv_key);
 // negative on library failures. With check set, R must have order n.
 int ECDSA_SIG_recover_key_GFp(EC_KEY* eckey, ECDSA_SIG* ecsig, const unsigned char* msg,
                               int msglen, int recid, int check);
+
+// CPubKey::Verify on bytes held elsewhere: the signature check of scripts and blocks,
+// which must not pay for a key object per signature. Thread-safe.
+bool VerifyWithPubKeyBytes(const std::vector<unsigned char>& vchPubKey, const uint256& hash,
+                           const std::vector<unsigned char>& vchSig);
 
 // Compares two unsigned big-endian numbers of any lengths; -1, 0 or 1.
 int CompareBigEndian(const unsigned char* c1, size_t c1len, const unsigned char* c2, size_t c2len);

@@ -180,9 +180,7 @@ bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchP
     CSignatureCache& signatureCache = GetSignatureCache();
     if (signatureCache.Get(sighash, vchSig, vchPubKey)) return true;
 
-    CKey key;
-    if (!key.SetPubKey(CPubKey(vchPubKey))) return false;
-    if (!key.Verify(sighash, vchSig)) return false;
+    if (!VerifyWithPubKeyBytes(vchPubKey, sighash, vchSig)) return false;
 
     signatureCache.Set(sighash, vchSig, vchPubKey);
     return true;

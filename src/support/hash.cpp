@@ -1,5 +1,8 @@
-// The low-level digest calls are the library's fastest path for many small updates; they
-// are deprecated in OpenSSL 3, so their use stays in this file.
+// Every digest here runs through the low-level SHA256_*/RIPEMD160_*/SHA1_* calls on a
+// context that lives on the stack. The one-shot SHA256() of OpenSSL 3 looks the digest up
+// under a process-wide lock and allocates a context on every call, which made small hashes
+// several times slower than the compression itself and kept threads from hashing in
+// parallel. The low-level calls are deprecated in OpenSSL 3, so their use stays in this file.
 #define OPENSSL_SUPPRESS_DEPRECATED
 #include "support/hash.h"
 
@@ -14,17 +17,24 @@ namespace {
 const unsigned char kEmpty[1] = {0};
 const unsigned char* Bytes(const void* p) { return p ? (const unsigned char*)p : kEmpty; }
 
+void Sha256Once(const void* p, size_t n, unsigned char* out) {
+    SHA256_CTX ctx;
+    SHA256_Init(&ctx);
+    SHA256_Update(&ctx, Bytes(p), n);
+    SHA256_Final(out, &ctx);
+}
+
 // The outer round of a double SHA-256 over the inner digest.
 uint256 SecondSha256(const unsigned char (&hash1)[SHA256_DIGEST_LENGTH]) {
     uint256 hash2;
-    SHA256(hash1, sizeof(hash1), hash2.begin());
+    Sha256Once(hash1, sizeof(hash1), hash2.begin());
     return hash2;
 }
 }  // namespace
 
 uint256 Hash256Bytes(const void* p, size_t n) {
     unsigned char hash1[SHA256_DIGEST_LENGTH];
-    SHA256(Bytes(p), n, hash1);
+    Sha256Once(p, n, hash1);
     return SecondSha256(hash1);
 }
 
@@ -41,10 +51,26 @@ uint256 Hash256Bytes(const void* p1, size_t n1, const void* p2, size_t n2) {
 
 uint160 Hash160Bytes(const void* p, size_t n) {
     unsigned char hash1[SHA256_DIGEST_LENGTH];
-    SHA256(Bytes(p), n, hash1);
+    Sha256Once(p, n, hash1);
     uint160 hash2;
-    RIPEMD160(hash1, sizeof(hash1), hash2.begin());
+    Ripemd160Bytes(hash1, sizeof(hash1), hash2.begin());
     return hash2;
+}
+
+void Sha256Bytes(const void* p, size_t n, unsigned char out[32]) { Sha256Once(p, n, out); }
+
+void Ripemd160Bytes(const void* p, size_t n, unsigned char out[20]) {
+    RIPEMD160_CTX ctx;
+    RIPEMD160_Init(&ctx);
+    RIPEMD160_Update(&ctx, Bytes(p), n);
+    RIPEMD160_Final(out, &ctx);
+}
+
+void Sha1Bytes(const void* p, size_t n, unsigned char out[20]) {
+    SHA_CTX ctx;
+    SHA1_Init(&ctx);
+    SHA1_Update(&ctx, Bytes(p), n);
+    SHA1_Final(out, &ctx);
 }
 
 static_assert(sizeof(SHA256_CTX) <= 128, "CHashWriter's context storage is too small");

@@ -3,7 +3,8 @@
 // A digest is stored in digest order, so its first byte is the number's least significant.
 // CHashWriter is a serialisation stream into SHA-256; a record's hash is SerializeHash of it
 // (type SERIAL_HASH, version SERIAL_DEFAULT_VERSION), equal to Hash256 of the same bytes.
-// All functions are pure; a CHashWriter belongs to one thread and is used once.
+// All functions are pure and take no lock, so threads hash in parallel; a CHashWriter
+// belongs to one thread and is used once.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,10 @@
 uint256 Hash256Bytes(const void* p, size_t n);
 uint256 Hash256Bytes(const void* p1, size_t n1, const void* p2, size_t n2);
 uint160 Hash160Bytes(const void* p, size_t n);
+// Single rounds, for the script operators that expose them.
+void Sha256Bytes(const void* p, size_t n, unsigned char out[32]);
+void Ripemd160Bytes(const void* p, size_t n, unsigned char out[20]);
+void Sha1Bytes(const void* p, size_t n, unsigned char out[20]);
 
 // Ranges of contiguous elements (pointers or vector/string iterators); an empty range
 // hashes the empty input.

@@ -244,6 +244,34 @@ TEST_F(BlockFileTest, TransactionsReadFromTheirPositions) {
     EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos())) << "null position";
 }
 
+TEST_F(BlockFileTest, SharedReadHandlesSeeLaterWritesAndRecoverFromFailedReads) {
+    // The reads of a block connection share one handle per file: a block appended while
+    // the handle is open, and a read after one that ran off the end, must read as without.
+    ScopedBlockFileReads sharedReads;
+    ScopedBlockFileReads nested;  // the outer scope keeps the handles
+    CBlock first = StakeBlock(10);
+    unsigned int nFile = 0, nFirstPos = 0;
+    ASSERT_TRUE(first.WriteToDisk(nFile, nFirstPos));
+    CBlock read;
+    ASSERT_TRUE(read.ReadFromDisk(nFile, nFirstPos));
+    EXPECT_EQ(read.GetHash(), first.GetHash());
+
+    CBlock second = StakeBlock(11);
+    unsigned int nSecondPos = 0;
+    ASSERT_TRUE(second.WriteToDisk(nFile, nSecondPos));
+    const unsigned int nTxPos = nSecondPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(second.vtx.size());
+    CTransaction tx;
+    ASSERT_TRUE(tx.ReadFromDisk(CDiskTxPos(nFile, nSecondPos, nTxPos)));
+    EXPECT_EQ(tx, second.vtx[0]);
+
+    EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos(nFile, nSecondPos, nSecondPos + 100000))) << "past the end";
+    EXPECT_FALSE(read.ReadFromDisk(7, 8)) << "missing file";
+    ASSERT_TRUE(read.ReadFromDisk(nFile, nSecondPos));
+    EXPECT_EQ(read.GetHash(), second.GetHash());
+    ASSERT_TRUE(tx.ReadFromDisk(CDiskTxPos(nFile, nSecondPos, nTxPos)));
+    EXPECT_EQ(tx, second.vtx[0]);
+}
+
 TEST_F(BlockFileTest, FileCapMovesAppendsToTheNextFile) {
     struct CapCase { uint64_t nLength; unsigned int nExpectedFile; };
     const CapCase cases[] = {

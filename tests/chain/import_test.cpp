@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -206,4 +208,88 @@ TEST_F(ImportTest, AnEmptyIndexPrintsNothing) {
     MarkLog();
     PrintBlockTree();
     EXPECT_EQ("", LogSinceMark());
+}
+
+// ---- The record search ----
+
+namespace {
+
+// The search as it first was: a 64 KiB window read at every place it stepped to. Slow on
+// hostile files, but the reference for where records are found and where the search ends.
+bool SteppingSearch(FILE* file, uint64_t& nPos) {
+    const size_t kWindow = 65536;
+    std::vector<unsigned char> buffer(kWindow);
+    for (;;) {
+        if (fseeko(file, (off_t)nPos, SEEK_SET) != 0) return false;
+        const size_t nRead = fread(buffer.data(), 1, buffer.size(), file);
+        if (nRead <= 8) return false;
+        const void* pFound = memchr(buffer.data(), pchMessageStart[0], nRead - 3);
+        if (pFound == nullptr) {
+            nPos += kWindow - 3;
+            continue;
+        }
+        const size_t k = (size_t)(static_cast<const unsigned char*>(pFound) - buffer.data());
+        if (memcmp(buffer.data() + k, pchMessageStart, 4) == 0) {
+            nPos += k + 4;
+            return true;
+        }
+        nPos += k + 1;
+    }
+}
+
+// Every record start each search finds, walking on from just after each magic.
+std::vector<uint64_t> AllFinds(const std::string& strContent, bool fReference) {
+    FILE* file = tmpfile();
+    EXPECT_NE(nullptr, file);
+    fwrite(strContent.data(), 1, strContent.size(), file);
+    std::vector<uint64_t> vFound;
+    BlockRecordSearch search(file);
+    uint64_t nPos = 0;
+    while (fReference ? SteppingSearch(file, nPos) : search.FindNext(nPos)) vFound.push_back(nPos);
+    fclose(file);
+    return vFound;
+}
+
+}  // namespace
+
+TEST(BlockRecordSearch, FindsWhatTheSteppingSearchFinds) {
+    const std::string strMagic((const char*)pchMessageStart, 4);
+    std::vector<std::string> vFiles;
+    // Short files of magic bytes and noise: the end-of-file rule decides most of these.
+    std::mt19937 rng(7);
+    const char alphabet[] = {(char)pchMessageStart[0], (char)pchMessageStart[1], (char)pchMessageStart[2],
+                             (char)pchMessageStart[3], 0x00};
+    for (int i = 0; i < 3000; i++) {
+        std::string s(rng() % 40, 0);
+        for (char& c : s) c = alphabet[rng() % 5];
+        if (rng() % 3 == 0) s.insert(rng() % (s.size() + 1), strMagic);
+        vFiles.push_back(s);
+    }
+    // Long stretches without a magic byte, so that windows step, with a magic placed at the
+    // window seams and at every distance from the end, after a false start or none.
+    for (size_t nLead : {(size_t)65533 - 2, (size_t)65533, (size_t)65536, (size_t)131066 + 1}) {
+        for (size_t nTail = 0; nTail <= 12; nTail++) {
+            for (bool fFalseStart : {false, true}) {
+                std::string s(nLead, 'x');
+                if (fFalseStart) s[nLead - 5] = (char)pchMessageStart[0];
+                s += strMagic + std::string(nTail, 'y');
+                vFiles.push_back(s);
+            }
+        }
+    }
+    // A run of the first magic byte with a record behind it.
+    vFiles.push_back(std::string(30000, (char)pchMessageStart[0]) + strMagic + std::string(100, 0));
+
+    for (const std::string& s : vFiles)
+        ASSERT_EQ(AllFinds(s, true), AllFinds(s, false)) << "file of " << s.size() << " bytes: " << HexStr(s.begin(), s.begin() + std::min<size_t>(s.size(), 48));
+}
+
+TEST_F(ImportTest, ARunOfTheFirstMagicByteIsScannedOnceAndTheRecordBehindItLoads) {
+    // Before, every false start re-read a 64 KiB window: minutes for this file, under cs_main.
+    WriteImportFile(std::string(8 << 20, (char)pchMessageStart[0]) + Record(Mined().Block(1)));
+    const int64_t nStart = GetTimeMillis();
+    EXPECT_TRUE(Import());
+    EXPECT_LT(GetTimeMillis() - nStart, 5000);
+    EXPECT_EQ(1, nBestHeight);
+    EXPECT_TRUE(Logged("Loaded 1 blocks from external file in ")) << strLog;
 }

@@ -304,6 +304,25 @@ TEST(Key, SetPubKeyRefusesNonPointsAndLeavesKeyEmpty) {
     }
 }
 
+TEST(Key, PointAtInfinityReencodesWithoutThrowing) {
+    // OpenSSL parses the one-byte 00 as the point at infinity (and verification keeps that
+    // verdict), but will not encode it; the key must still give back what it was given.
+    const std::vector<unsigned char> infinity{0x00};
+    CKey key;
+    ASSERT_TRUE(key.SetPubKey(CPubKey(infinity)));
+    EXPECT_FALSE(key.IsNull());
+    EXPECT_FALSE(key.IsCompressed());
+    CPubKey pubkey;
+    EXPECT_NO_THROW(pubkey = key.GetPubKey());
+    EXPECT_EQ(pubkey.Raw(), infinity);
+    EXPECT_FALSE(key.IsValid());
+    CKey copy = key;
+    EXPECT_EQ(copy.GetPubKey().Raw(), infinity);
+    CKey reparsed;
+    ASSERT_TRUE(reparsed.SetPubKey(pubkey));
+    EXPECT_EQ(reparsed.GetPubKey(), pubkey);
+}
+
 TEST(Key, IsValidForGeneratedAndReloadedKeys) {
     for (bool fCompressed : {false, true}) {
         CKey key;

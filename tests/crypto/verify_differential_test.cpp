@@ -1,7 +1,8 @@
 // Signature verification through libsecp256k1 must accept exactly what OpenSSL's
 // ECDSA_verify(...) == 1 accepts: the chain holds signatures OpenSSL judged. Every case
-// runs through the reference (o2i_ECPublicKey, then ECDSA_verify) and through both fast
-// paths (CKey::SetPubKey then Verify, and the byte-level verifier), which must agree.
+// runs through the reference (o2i_ECPublicKey, then ECDSA_verify) and through every fast
+// path (CKey::SetPubKey then Verify, CPubKey::Verify straight from the bytes as scripts and
+// block signatures use it, and the byte-level verifier), which must agree.
 // The reference uses the 1.0-style EC_KEY calls, deprecated in OpenSSL 3.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
@@ -177,6 +178,7 @@ protected:
         CKey key;
         key.SetPubKey(CPubKey(pubkey));
         EXPECT_EQ(key.Verify(hash, sig), expected) << label;
+        EXPECT_EQ(CPubKey(pubkey).Verify(hash, sig), expected) << label;
         const bool infinity = pubkey.size() == 1 && pubkey[0] == 0;
         if (!infinity) {
             EXPECT_EQ(secp256k1_verify::VerifyDER(pubkey.data(), pubkey.size(), hash.begin(), sig.data(), sig.size()),
