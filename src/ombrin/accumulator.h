@@ -33,19 +33,10 @@ public:
     // Values only; the denominations are not compared.
     bool operator==(const Accumulator rhs) const { return value == rhs.value; }
 
-    unsigned int GetSerializeSize(int nType, int nVersion) const {
-        return ::GetSerializeSize(value, nType, nVersion) + sizeof(int32_t);
-    }
-    template <typename Stream>
-    void Serialize(Stream& s, int nType, int nVersion) const {
-        ::Serialize(s, value, nType, nVersion);
-        SerializeDenomination(s, denomination, nType, nVersion);
-    }
-    template <typename Stream>
-    void Unserialize(Stream& s, int nType, int nVersion) {
-        ::Unserialize(s, value, nType, nVersion);
-        UnserializeDenomination(s, denomination, nType, nVersion);
-    }
+    IMPLEMENT_SERIALIZE(
+        READWRITE(value);
+        READWRITE(denomination);
+    )
 
 private:
     const AccumulatorAndProofParams* params;

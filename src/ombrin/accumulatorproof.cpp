@@ -15,6 +15,29 @@ CBigNum RandomSignedMask(const CBigNum& range) {
     return mask;
 }
 
+// The numbers both sides compute with, named as in the proof's equations.
+struct ProofGroups {
+    explicit ProofGroups(const AccumulatorAndProofParams& params)
+        : N(params.accumulatorModulus),
+          gN(params.qrnCommitmentGroup.g),
+          hN(params.qrnCommitmentGroup.h),
+          G(params.internalCommitmentGroup.g),
+          H(params.internalCommitmentGroup.h),
+          P(params.internalCommitmentGroup.modulus),
+          Q(params.internalCommitmentGroup.groupOrder),
+          M(params.maxCoinValue),
+          K(params.kPrime + params.kDoublePrime) {}
+    const CBigNum& N;
+    const CBigNum& gN;
+    const CBigNum& hN;
+    const CBigNum& G;
+    const CBigNum& H;
+    const CBigNum& P;
+    const CBigNum& Q;
+    const CBigNum& M;
+    const unsigned int K;
+};
+
 }  // namespace
 
 AccumulatorProofOfKnowledge::AccumulatorProofOfKnowledge(const AccumulatorAndProofParams* p) : params(p) {}
@@ -24,15 +47,10 @@ AccumulatorProofOfKnowledge::AccumulatorProofOfKnowledge(const AccumulatorAndPro
                                                          const AccumulatorWitness& witness, const Accumulator& a)
     : params(p) {
     (void)a;  // the accumulator's value enters only through the witness, which opens it
-    const CBigNum& N = params->accumulatorModulus;
-    const CBigNum& gN = params->qrnCommitmentGroup.g;
-    const CBigNum& hN = params->qrnCommitmentGroup.h;
-    const CBigNum& G = params->internalCommitmentGroup.g;
-    const CBigNum& H = params->internalCommitmentGroup.h;
-    const CBigNum& P = params->internalCommitmentGroup.modulus;
-    const CBigNum& Q = params->internalCommitmentGroup.groupOrder;
-    const CBigNum& M = params->maxCoinValue;
-    const unsigned int K = params->kPrime + params->kDoublePrime;
+    const ProofGroups groups(*params);
+    const CBigNum &N = groups.N, &gN = groups.gN, &hN = groups.hN, &G = groups.G, &H = groups.H, &P = groups.P,
+                  &Q = groups.Q, &M = groups.M;
+    const unsigned int K = groups.K;
 
     const CBigNum& e = commitmentToCoin.getContents();
     const CBigNum& r = commitmentToCoin.getRandomness();
@@ -102,17 +120,12 @@ CBigNum AccumulatorProofOfKnowledge::calculateChallenge(const CBigNum& valueOfCo
 }
 
 bool AccumulatorProofOfKnowledge::Verify(const Accumulator& a, const CBigNum& valueOfCommitmentToCoin) const {
-    const CBigNum& N = params->accumulatorModulus;
-    const CBigNum& gN = params->qrnCommitmentGroup.g;
-    const CBigNum& hN = params->qrnCommitmentGroup.h;
-    const CBigNum& G = params->internalCommitmentGroup.g;
-    const CBigNum& H = params->internalCommitmentGroup.h;
-    const CBigNum& P = params->internalCommitmentGroup.modulus;
+    const ProofGroups groups(*params);
+    const CBigNum &N = groups.N, &gN = groups.gN, &hN = groups.hN, &G = groups.G, &H = groups.H, &P = groups.P;
     const CBigNum& C = valueOfCommitmentToCoin;
-    const unsigned int K = params->kPrime + params->kDoublePrime;
 
     // The range check is the cheapest and comes first; it does not depend on the challenge.
-    const CBigNum valueBound = params->maxCoinValue << (K + 1);
+    const CBigNum valueBound = groups.M << (groups.K + 1);
     if (respValue < -valueBound || respValue > valueBound) return false;
 
     const CBigNum c = calculateChallenge(C);

@@ -19,13 +19,15 @@ enum CoinDenomination : int32_t {
     DENOMINATION_50 = 50,
 };
 
-// Reads and writes a denomination as the 32-bit integer it is stored as.
+// A denomination is stored as its 32-bit little-endian integer. Found by argument-dependent
+// lookup, so READWRITE takes denominations like any other field.
+inline unsigned int GetSerializeSize(CoinDenomination, int, int = 0) { return sizeof(int32_t); }
 template <typename Stream>
-void SerializeDenomination(Stream& s, CoinDenomination denomination, int nType, int nVersion) {
+void Serialize(Stream& s, CoinDenomination denomination, int nType, int nVersion = 0) {
     ::Serialize(s, (int32_t)denomination, nType, nVersion);
 }
 template <typename Stream>
-void UnserializeDenomination(Stream& s, CoinDenomination& denomination, int nType, int nVersion) {
+void Unserialize(Stream& s, CoinDenomination& denomination, int nType, int nVersion = 0) {
     int32_t n = 0;
     ::Unserialize(s, n, nType, nVersion);
     denomination = (CoinDenomination)n;
@@ -47,19 +49,10 @@ public:
     // Strictly between the coin bounds, then prime by zkpIterations Miller-Rabin rounds.
     bool validate() const;
 
-    unsigned int GetSerializeSize(int nType, int nVersion) const {
-        return ::GetSerializeSize(value, nType, nVersion) + sizeof(int32_t);
-    }
-    template <typename Stream>
-    void Serialize(Stream& s, int nType, int nVersion) const {
-        ::Serialize(s, value, nType, nVersion);
-        SerializeDenomination(s, denomination, nType, nVersion);
-    }
-    template <typename Stream>
-    void Unserialize(Stream& s, int nType, int nVersion) {
-        ::Unserialize(s, value, nType, nVersion);
-        UnserializeDenomination(s, denomination, nType, nVersion);
-    }
+    IMPLEMENT_SERIALIZE(
+        READWRITE(value);
+        READWRITE(denomination);
+    )
 
 private:
     const Params* params;

@@ -48,34 +48,15 @@ public:
     const CBigNum& getCoinSerialNumber() const { return coinSerialNumber; }
     CoinDenomination getDenomination() const { return denomination; }
 
-    unsigned int GetSerializeSize(int nType, int nVersion) const {
-        return sizeof(int32_t) + ::GetSerializeSize(accCommitmentValue, nType, nVersion) +
-               ::GetSerializeSize(serialCommitmentValue, nType, nVersion) +
-               ::GetSerializeSize(coinSerialNumber, nType, nVersion) +
-               ::GetSerializeSize(accumulatorProof, nType, nVersion) +
-               ::GetSerializeSize(serialNumberSignature, nType, nVersion) +
-               ::GetSerializeSize(commitmentProof, nType, nVersion);
-    }
-    template <typename Stream>
-    void Serialize(Stream& s, int nType, int nVersion) const {
-        SerializeDenomination(s, denomination, nType, nVersion);
-        ::Serialize(s, accCommitmentValue, nType, nVersion);
-        ::Serialize(s, serialCommitmentValue, nType, nVersion);
-        ::Serialize(s, coinSerialNumber, nType, nVersion);
-        ::Serialize(s, accumulatorProof, nType, nVersion);
-        ::Serialize(s, serialNumberSignature, nType, nVersion);
-        ::Serialize(s, commitmentProof, nType, nVersion);
-    }
-    template <typename Stream>
-    void Unserialize(Stream& s, int nType, int nVersion) {
-        UnserializeDenomination(s, denomination, nType, nVersion);
-        ::Unserialize(s, accCommitmentValue, nType, nVersion);
-        ::Unserialize(s, serialCommitmentValue, nType, nVersion);
-        ::Unserialize(s, coinSerialNumber, nType, nVersion);
-        ::Unserialize(s, accumulatorProof, nType, nVersion);
-        ::Unserialize(s, serialNumberSignature, nType, nVersion);
-        ::Unserialize(s, commitmentProof, nType, nVersion);
-    }
+    IMPLEMENT_SERIALIZE(
+        READWRITE(denomination);
+        READWRITE(accCommitmentValue);
+        READWRITE(serialCommitmentValue);
+        READWRITE(coinSerialNumber);
+        READWRITE(accumulatorProof);
+        READWRITE(serialNumberSignature);
+        READWRITE(commitmentProof);
+    )
 
 private:
     const Params* params;

@@ -18,6 +18,15 @@ unsigned int LargestGroupBits(const IntegerGroupParams& a, const IntegerGroupPar
                                    b.groupOrder.bitSize()});
 }
 
+// The prover's ephemeral value g^r1 * h^r2 from a commitment value V and the responses:
+// (V^c)^-1 * g^responseValue * h^responseRandomness modulo the group's prime.
+CBigNum RecoverEphemeral(const IntegerGroupParams& group, const CBigNum& V, const CBigNum& c,
+                         const CBigNum& responseValue, const CBigNum& responseRandomness) {
+    const CBigNum& p = group.modulus;
+    return V.pow_mod(c, p).inverse(p).mul_mod(
+        group.g.pow_mod(responseValue, p).mul_mod(group.h.pow_mod(responseRandomness, p), p), p);
+}
+
 }  // namespace
 
 Commitment::Commitment(const IntegerGroupParams* p, const CBigNum& value) : params(p), contents(value) {
@@ -73,18 +82,8 @@ bool CommitmentProofOfKnowledge::Verify(const CBigNum& A, const CBigNum& B) cons
         return false;
     if (challenge > (CBigNum(1) << 256) - CBigNum(1)) return false;
 
-    const CBigNum T1 = A.pow_mod(challenge, groupA->modulus)
-                           .inverse(groupA->modulus)
-                           .mul_mod(groupA->g.pow_mod(responseValue, groupA->modulus)
-                                        .mul_mod(groupA->h.pow_mod(responseRandomnessA, groupA->modulus),
-                                                 groupA->modulus),
-                                    groupA->modulus);
-    const CBigNum T2 = B.pow_mod(challenge, groupB->modulus)
-                           .inverse(groupB->modulus)
-                           .mul_mod(groupB->g.pow_mod(responseValue, groupB->modulus)
-                                        .mul_mod(groupB->h.pow_mod(responseRandomnessB, groupB->modulus),
-                                                 groupB->modulus),
-                                    groupB->modulus);
+    const CBigNum T1 = RecoverEphemeral(*groupA, A, challenge, responseValue, responseRandomnessA);
+    const CBigNum T2 = RecoverEphemeral(*groupB, B, challenge, responseValue, responseRandomnessB);
     return calculateChallenge(A, B, T1, T2) == challenge;
 }
 
