@@ -21,7 +21,7 @@
 #include "chain/syncpoint.h"
 #include "chain/txdb.h"
 #include "node/shutdown.h"
-#include "ombrin/params.h"
+#include "ombrin/selftest.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
