@@ -27,6 +27,7 @@
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 #include "support/version.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 
 namespace fs = boost::filesystem;
@@ -121,8 +122,7 @@ bool ApplyRunTimeSettings()
     fDebug = GetBoolArg("-debug");
     fDebugNet = fDebug ? true : GetBoolArg("-debugnet");
 
-    // -detachdb belongs to the wallet's database environment, which this build does not
-    // open yet; it is read where that environment is set up.
+    bitdb.fDetachOnFlush = GetBoolArg("-detachdb", false);
     fDaemon = false;
     fServer = GetBoolArg("-server");
 

@@ -30,16 +30,23 @@
 #include "support/sync.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
 
 namespace fs = boost::filesystem;
 
 namespace {
 
-// Step 8. The wallet's Berkeley DB environment and the check or salvage of the wallet
-// file come with the wallet file itself; this build opens no wallet database.
+// Step 8: the Berkeley DB environment of the data directory. The check or salvage of the
+// wallet file comes with the wallet's recovery code, which this build does not have yet.
 bool OpenDatabaseEnvironment()
 {
-    OutputDebugStringF("Wallet file support is not part of this build: no database environment opened\n");
+    uiInterface.InitMessage(_("Verifying database integrity..."));
+    if (!bitdb.Open(GetDataDir())) {
+        ReportInitError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, "
+                                    "then remove everything from it except for wallet.dat.").c_str(),
+                                  startupState.strDataDir.c_str()));
+        return false;
+    }
     return true;
 }
 
@@ -151,7 +158,7 @@ bool LoadMainWallet()
 
 // Puts what the import wrote on stable storage before the process ends without the
 // ordered shutdown: the block file blocks were appended to, then the index database,
-// which closes cleanly.
+// which closes cleanly, and the wallet's database environment.
 void FlushImportedBlocks()
 {
     {
@@ -165,6 +172,7 @@ void FlushImportedBlocks()
         }
     }
     CloseIndexDatabase();
+    bitdb.Flush(true);
 }
 
 // Step 15.1: every -loadblock file, then the end of the process. A file that cannot be

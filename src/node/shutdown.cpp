@@ -24,6 +24,7 @@
 #include "support/sync.h"
 #include "support/threads.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 
 namespace fs = boost::filesystem;
@@ -48,12 +49,6 @@ void ExitTimeout(void* /*parg*/)
 }
 
 namespace {
-
-// The wallet database environment arrives with the wallet file; until then there is
-// nothing to flush, and nothing is claimed in the log.
-void FlushWalletDatabases(bool /*fShutdownFlush*/)
-{
-}
 
 // The network threads arrive with the connection manager; until then none runs.
 void StopNetworkThreads()
@@ -100,9 +95,9 @@ void Shutdown(void* /*parg*/)
             LOCK(cs_main);
             nTransactionsUpdated++;
         }
-        FlushWalletDatabases(false);
+        bitdb.Flush(false);
         StopNetworkThreads();
-        FlushWalletDatabases(true);
+        bitdb.Flush(true);
         RemoveOwnPidFile();
         ReleaseMainWallet();
         NewThread(ExitTimeout, nullptr);

@@ -64,6 +64,14 @@ def body(test):
     check("00112233445566778899" not in node.log_text(), "the checkpoint key is not logged")
     check_equal(node.stop(), 0, "exit status")
 
+    # A data directory whose database log directory cannot be made is a fatal error.
+    blocked = test.add_node()
+    os.makedirs(blocked.net_dir)
+    open(blocked.path("database"), "w").close()
+    status, _, err = blocked.run()
+    check_equal(status, 1, "exit status when the database environment cannot be set up")
+    check("EXCEPTION" in err and blocked.path("database") in err, "the fatal error is reported: %r" % err)
+
     # The diagnostic options print and end start-up with status 1, without a message.
     status, _, err = node.run("-printblocktree")
     check_equal((status, err), (1, ""), "-printblocktree")
@@ -74,6 +82,9 @@ def body(test):
     status, _, err = node.run("-printblock=ffff")
     check_equal((status, err), (1, ""), "-printblock without a match")
     check("No blocks matching ffff were found\n" in node.new_log(), "-printblock says when nothing matched")
+    status, _, err = node.run("-loadblockindextest")
+    check_equal((status, err), (1, ""), "-loadblockindextest")
+    check("Loading block index" not in node.new_log(), "-loadblockindextest only reads the index")
 
 
 if __name__ == "__main__":
