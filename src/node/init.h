@@ -42,6 +42,10 @@ bool LockDataDirectory();
 void WriteStartupBanner();
 // Steps 8 to 17: databases, network, block index, wallet, imports and threads.
 bool StartNodeServices();
+// Step 12: the block index, the diagnostic options and the Ombrin self-test. False ends
+// start-up: the index failed to load, a termination signal arrived during the load, or a
+// diagnostic option printed what it was asked for.
+bool LoadBlockChain();
 
 // -port and -rpcport must name a TCP port; true when the option is absent or in 1..65535.
 bool CheckPortOption(const std::string& strOption);

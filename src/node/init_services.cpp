@@ -106,8 +106,9 @@ void PrintBlocksMatching(const std::string& strMatch)
     if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
 }
 
-// Step 12. False ends start-up: after a failure, a shutdown request or a diagnostic.
-bool LoadChain()
+}  // namespace
+
+bool LoadBlockChain()
 {
     if (GetBoolArg("-loadblockindextest")) {
         CTxDB txdb("r");
@@ -147,6 +148,8 @@ bool LoadChain()
     }
     return true;
 }
+
+namespace {
 
 // Steps 13 and 14. The wallet file, its upgrade, the first-run key, the registration with
 // the chain and the rescan come with the wallet; this build loads no wallet.
@@ -232,7 +235,7 @@ bool StartNodeServices()
     if (!ApplyNetworkSettings()) return false;
     if (!OpenListeningSockets()) return false;
     if (!ApplyOwnAddressesAndKeys()) return false;
-    if (!LoadChain()) return false;
+    if (!LoadBlockChain()) return false;
     if (!LoadMainWallet()) return false;
 
     if (mapArgs.count("-loadblock")) ImportNamedBlockFilesAndExit();

@@ -13,6 +13,8 @@
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
 #include "node/help.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -236,6 +238,33 @@ TEST_F(StartupSteps, PortsMustFitSixteenBitsWithoutWrapping)
     }
     SetOptions({});
     EXPECT_TRUE(CheckPortOption("-rpcport"));
+}
+
+// A termination signal that arrives while the index loads stops start-up right after the
+// load, with its log line and without a message box; an undisturbed load goes on.
+TEST_F(StartupSteps, ShutdownRequestDuringTheIndexLoadEndsStartUp)
+{
+    PrivateDataDir datadir("startup-index");
+    TestNetScope testnet;
+    fRequestShutdown = true;
+    LogCapture log;
+    const bool fGoOn = LoadBlockChain();
+    fRequestShutdown = false;
+    const std::string strLog = log.Text();
+    EXPECT_FALSE(fGoOn);
+    EXPECT_NE(strLog.find("Shutdown requested. Exiting.\n"), std::string::npos) << strLog;
+    // No elapsed-time line: the load did not complete.
+    EXPECT_EQ(strLog.find(" block index    "), std::string::npos) << strLog;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(pindexBest, nullptr);
+
+    LogCapture logAgain;
+    EXPECT_TRUE(LoadBlockChain());
+    EXPECT_NE(logAgain.Text().find(" block index    "), std::string::npos);
+    EXPECT_EQ(nBestHeight, 0);
+    ClearBestChain();
+    for (auto& item : mapBlockIndex) delete item.second;
+    mapBlockIndex.clear();
 }
 
 TEST(HelpText, KeepsItsColumnsUnderATranslation)
