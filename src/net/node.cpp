@@ -11,6 +11,8 @@
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
+#include "net/localaddr.h"
+#include "net/netbase.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -271,10 +273,9 @@ void CNode::PushVersion() {
     struct in_addr ipAny;
     ipAny.s_addr = INADDR_ANY;
     const CAddress addrNone(CService(ipAny, 0));
-    const CAddress addrYou = addrPeer.IsRoutable() ? addrPeer : addrNone;
-    // The own address comes from the table of local addresses once it is kept; until then
-    // the peer is told none.
-    CAddress addrMe(CService(ipAny, 0), nLocalServices);
+    // A peer reached through a proxy sees the proxy, not us: it is told no address of its own.
+    const CAddress addrYou = addrPeer.IsRoutable() && !IsProxy(addrPeer) ? addrPeer : addrNone;
+    const CAddress addrMe = GetLocalAddress(&addrPeer);
     GetRandBytes(reinterpret_cast<unsigned char*>(&nLocalHostNonce), sizeof(nLocalHostNonce));
     OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
                        nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(),
@@ -323,6 +324,20 @@ void CNode::AddAddressKnown(const CAddress& addr) {
 void CNode::AskFor(const CInv& inv) {
     // Times handed out so far only grow, so requests keep the order they were made in.
     static int64_t nLastTime = 0;
+    // An item that never arrives must not stay in mapAlreadyAskedFor for the life of the
+    // process. An entry more than two minutes in the past no longer delays a request (the
+    // new one is due now either way), so dropping it changes no schedule.
+    static int64_t nLastSweep = 0;
+    if (GetTime() - nLastSweep >= 60) {
+        nLastSweep = GetTime();
+        const int64_t nStale = (GetTime() - 1) * 1000000 - 2 * 60 * 1000000;
+        for (std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.begin(); it != mapAlreadyAskedFor.end();) {
+            if (it->second < nStale)
+                it = mapAlreadyAskedFor.erase(it);
+            else
+                ++it;
+        }
+    }
     int64_t& nRequestTime = mapAlreadyAskedFor[inv];
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), (long long)nRequestTime,
