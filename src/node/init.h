@@ -59,17 +59,6 @@ struct StartupState {
 };
 extern StartupState startupState;
 
-// Settings start-up reads whose readers are network and wallet code still to come; each
-// moves to its owner's global once that code exists.
-struct PendingNodeSettings {
-    int nNodeLifespan = 7;        // -addrlifespan, days: age limit of addresses given out
-    int nConnectTimeout = 5000;   // -timeout, milliseconds, only 1 to 599,999
-    bool fConfChange = false;     // -confchange: own change needs confirmations
-    bool fDiscover = true;        // -discover
-    bool fNameLookup = true;      // -dns
-};
-extern PendingNodeSettings pendingNodeSettings;
-
 // The main wallet: created by start-up, unregistered and deleted by Shutdown; null while
 // no wallet is loaded.
 extern CWallet* pwalletMain;

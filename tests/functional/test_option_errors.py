@@ -24,6 +24,13 @@ def body(test):
         (["-socks=6"], "Unknown -socks proxy version requested: 6"),
         (["-socks=3"], "Unknown -socks proxy version requested: 3"),
         (["-reservebalance=x"], "Invalid amount for -reservebalance=<amount>"),
+        (["-onlynet=ipv4", "-onlynet=carrier-pigeon"], "Unknown network specified in -onlynet: 'carrier-pigeon'"),
+        # Proxies must be literal addresses: a name would be looked up outside the proxy.
+        (["-proxy=proxy.example.invalid"], "Invalid -proxy address: 'proxy.example.invalid'"),
+        (["-proxy=127.0.0.1:9050", "-tor=onion.example.invalid"], "Invalid -tor address: 'onion.example.invalid'"),
+        (["-tor=300.1.2.3"], "Invalid -tor address: '300.1.2.3'"),
+        (["-bind=127.0.0.1", "-bind=localhost"], "Cannot resolve -bind address: 'localhost'"),
+        (["-dns=0", "-externalip=300.1.2.3"], "Cannot resolve -externalip address: '300.1.2.3'"),
         # A port is refused rather than wrapped to 16 bits.
         (["-port=0"], "Invalid port for -port: '0' (allowed are 1 to 65535)"),
         (["-port=65536"], "Invalid port for -port: '65536' (allowed are 1 to 65535)"),
@@ -46,7 +53,8 @@ def body(test):
 
     # Accepted edge values: the largest port, a wallet name without a directory part, a fee
     # at the warning threshold.
-    node.start("-port=65535", "-rpcport=1", "-wallet=other.dat", "-paytxfee=0.25")
+    node.start("-port=65535", "-rpcport=1", "-wallet=other.dat", "-paytxfee=0.25", "-onlynet=ipv4",
+               "-proxy=127.0.0.1:9050", "-tor=0", "-externalip=192.0.2.1", "-bind=127.0.0.1")
     check_equal(node.stderr_text(), "", "no message for accepted values")
     check_equal(node.stop(), 0, "exit status")
 

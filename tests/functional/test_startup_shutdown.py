@@ -47,6 +47,8 @@ def body(test):
     log = node.new_log()
     check_banner(test, node, log)
     check("SetBestChain: new best=%s  height=0" % TESTNET_GENESIS[:20] in log, "the test-network genesis is created")
+    check("Invalid or missing peers.dat; recreating\n" in log, "a first start has no peers.dat")
+    check(re.search(r"^Loaded 0 addresses from peers.dat  \d+ms$", log, re.M), "the address count line")
     check_pid_file(node)
     check_ordered_shutdown(node, signal.SIGTERM)
 

@@ -15,7 +15,10 @@
 #include "chain/txcheck.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "net/msg_handshake.h"
+#include "net/netbase.h"
 #include "node/help.h"
+#include "wallet/wallet.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -49,7 +52,9 @@ protected:
         nTransactionFee = savedFee;
         nMinimumInputValue = savedMinInput;
         fEnforceCanonical = true;
-        pendingNodeSettings = PendingNodeSettings();
+        nNodeLifespan = 7;
+        nConnectTimeout = 5000;
+        fConfChange = false;
     }
 
     // Replaces the options with the given command line.
@@ -96,7 +101,7 @@ TEST_F(StartupSteps, ChainPolicySettingsAndTheTestNetworksIrc)
 {
     SetOptions({"-addrlifespan=3", "-fastindex=0", "-minersleep=20", "-testnet"});
     ApplyChainPolicySettings();
-    EXPECT_EQ(pendingNodeSettings.nNodeLifespan, 3);
+    EXPECT_EQ(nNodeLifespan, 3);
     EXPECT_FALSE(fUseFastIndex);
     EXPECT_EQ(nMinerSleep, 20u);
     EXPECT_TRUE(fTestNet);
@@ -110,7 +115,7 @@ TEST_F(StartupSteps, ChainPolicySettingsAndTheTestNetworksIrc)
     ApplyChainPolicySettings();
     EXPECT_FALSE(fTestNet);
     EXPECT_EQ(mapArgs.count("-irc"), 0u);
-    EXPECT_EQ(pendingNodeSettings.nNodeLifespan, 7);
+    EXPECT_EQ(nNodeLifespan, 7);
     EXPECT_EQ(nMinerSleep, 500u);
 }
 
@@ -149,9 +154,9 @@ TEST_F(StartupSteps, ConnectTimeoutTakesOnlyValuesBelowTenMinutes)
     };
     for (const auto& c : cases) {
         SetOptions({std::string("-timeout=") + c.first});
-        pendingNodeSettings.nConnectTimeout = 5000;
+        nConnectTimeout = 5000;
         ASSERT_TRUE(ApplyRunTimeSettings());
-        EXPECT_EQ(pendingNodeSettings.nConnectTimeout, c.second) << c.first;
+        EXPECT_EQ(nConnectTimeout, c.second) << c.first;
     }
 }
 
@@ -193,7 +198,7 @@ TEST_F(StartupSteps, DebugImpliesNetworkDebugging)
     EXPECT_TRUE(fServer);
     EXPECT_TRUE(fLogTimestamps);
     EXPECT_FALSE(fEnforceCanonical);
-    EXPECT_TRUE(pendingNodeSettings.fConfChange);
+    EXPECT_TRUE(fConfChange);
 
     SetOptions({"-debugnet"});
     ASSERT_TRUE(ApplyRunTimeSettings());
