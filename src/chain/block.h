@@ -117,6 +117,10 @@ public:
     // Contextual checks, storing and indexing of a new block, defined in chain/accept.cpp
     bool AcceptBlock();
 
+    // Adds a coinstake found through the wallet to a proof-of-stake template and signs
+    // the block with the staking key, defined in chain/stakeminer.cpp
+    bool SignBlock(class CWallet& wallet, int64_t nFees);
+
     // Stake identity (kernel outpoint, coinstake time), defined in chain/kernel.cpp
     std::pair<COutPoint, unsigned int> GetProofOfStake() const;
 

@@ -19,6 +19,7 @@
 #include "chain/chainstate.h"
 #include "chain/import.h"
 #include "chain/loadindex.h"
+#include "chain/stakeminer.h"
 #include "chain/syncpoint.h"
 #include "chain/txdb.h"
 #include "net/addrdb.h"
@@ -311,6 +312,8 @@ void StartNodeThreads()
 {
     OutputDebugStringF("The peer-to-peer network is not part of this build: no node thread started\n");
     if (fServer) StartRPCThreads();
+    // The minter waits by itself for peers, a finished download and an unlocked wallet.
+    if (GetBoolArg("-staking", true)) StartStakeMiner(pwalletMain);
 }
 
 }  // namespace

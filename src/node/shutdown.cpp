@@ -16,6 +16,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include "chain/chainstate.h"
+#include "chain/stakeminer.h"
 #include "chain/walletregistry.h"
 #include "node/init.h"
 #include "rpc/server.h"
@@ -57,9 +58,10 @@ void StopNetworkThreads()
 }
 
 // The stake minter and the wallet's flush thread must be gone before the wallet object
-// is: both keep using it until they notice fShutdown. Neither exists in this build.
+// is: both keep using it until they notice fShutdown.
 void StopWalletThreads()
 {
+    StopStakeMiner();
 }
 
 void ReleaseMainWallet()

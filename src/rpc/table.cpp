@@ -7,6 +7,7 @@
 #include "chain/status.h"
 #include "node/init.h"
 #include "node/shutdown.h"
+#include "rpc/mining.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -26,9 +27,9 @@ static const CRPCCommand vRPCCommands[] = {
     {"getpeerinfo",               nullptr,  true,      false},
     {"getdifficulty",             nullptr,  true,      false},
     {"getinfo",                   nullptr,  true,      false},
-    {"getsubsidy",                nullptr,  true,      false},
-    {"getmininginfo",             nullptr,  true,      false},
-    {"getstakinginfo",            nullptr,  true,      false},
+    {"getsubsidy",                &getsubsidy,  true,      false},
+    {"getmininginfo",             &getmininginfo,  true,      false},
+    {"getstakinginfo",            &getstakinginfo,  true,      false},
     {"getnewaddress",             nullptr,  true,      false},
     {"getnewpubkey",              nullptr,  true,      false},
     {"getaccountaddress",         nullptr,  true,      false},
@@ -63,12 +64,12 @@ static const CRPCCommand vRPCCommands[] = {
     {"listaddressgroupings",      nullptr,  false,     false},
     {"signmessage",               nullptr,  false,     false},
     {"verifymessage",             nullptr,  false,     false},
-    {"getwork",                   nullptr,  true,      false},
-    {"getworkex",                 nullptr,  true,      false},
+    {"getwork",                   &getwork,  true,      false},
+    {"getworkex",                 &getworkex,  true,      false},
     {"listaccounts",              nullptr,  false,     false},
     {"settxfee",                  nullptr,  false,     false},
-    {"getblocktemplate",          nullptr,  true,      false},
-    {"submitblock",               nullptr,  false,     false},
+    {"getblocktemplate",          &getblocktemplate,  true,      false},
+    {"submitblock",               &submitblock,  false,     false},
     {"listsinceblock",            nullptr,  false,     false},
     {"dumpprivkey",               nullptr,  false,     false},
     {"dumpwallet",                nullptr,  true,      false},

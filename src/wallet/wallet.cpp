@@ -185,14 +185,6 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
     return false;
 }
 
-bool CWallet::CreateCoinStake(const CKeyStore& /*keystore*/, unsigned int /*nBits*/,
-                              int64_t /*nSearchInterval*/, int64_t /*nFees*/,
-                              CTransaction& /*txNew*/, CKey& /*key*/) {
-    // Staking needs the coin selection of the file-backed wallet; this wallet never finds
-    // a kernel.
-    return false;
-}
-
 void CWallet::DisableTransaction(const CTransaction& tx) {
     if (!tx.IsCoinstakeTx() || GetDebit(tx) <= 0) return;
     LOCK(cs_wallet);

@@ -24,6 +24,7 @@
 #include "support/sync.h"
 #include "support/ui_interface.h"
 #include "support/uint256.h"
+#include "wallet/stake.h"
 #include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
 
@@ -78,6 +79,13 @@ public:
     virtual bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits,
                                  int64_t nSearchInterval, int64_t nFees, CTransaction& txNew,
                                  CKey& key);
+    // Stake weight of the stakeable coins in coin-days: of those still below the maximum
+    // age, of those at it, and of all; false, outputs unchanged, when nothing can stake.
+    // Defined with the coinstake in wallet/stake.cpp.
+    bool GetStakeWeight(const CKeyStore& keystore, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                        uint64_t& nWeight);
+    // Coin-day weight of nValue received at nTime, as of now; always true.
+    bool GetStakeWeightFromValue(const int64_t& nTime, const int64_t& nValue, uint64_t& nWeight);
     // For a coinstake of a disconnected block that spent the wallet's coins: marks those
     // coins unspent again.
     virtual void DisableTransaction(const CTransaction& tx);
@@ -106,6 +114,9 @@ public:
     // Mine, and its destination has no address-book entry.
     bool IsChange(const CTxOut& txout) const;
     int64_t GetChange(const CTransaction& tx) const;
+
+    // Where the stake candidates sit on the chain; has a lock of its own.
+    StakeInputCache stakeInputCache;
 
     // The open handle a bulk operation writes through, or null (see CWalletBulkWrite).
     CWalletDB* GetBulkHandle() const { return pwalletdbBulk; }

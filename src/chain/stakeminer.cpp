@@ -1,0 +1,226 @@
+#include "chain/stakeminer.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "chain/accept.h"
+#include "chain/block.h"
+#include "chain/blocktemplate.h"
+#include "chain/chainstate.h"
+#include "chain/kernel.h"
+#include "chain/status.h"
+#include "net/node.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/strencodings.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+int64_t nLastCoinStakeSearchInterval = 0;
+
+namespace {
+
+const int kMinterNiceness = 20;
+const int kNormalNiceness = 0;
+
+void SetMinterPriority(int nPriority) { setpriority(PRIO_PROCESS, 0, nPriority); }
+
+size_t ConnectedPeerCount() {
+    LOCK(cs_vNodes);
+    return vNodes.size();
+}
+
+// Sleeps up to nMilliseconds in short steps; false when shutdown began meanwhile.
+bool SleepUnlessShutdown(int64_t nMilliseconds) {
+    const int64_t nEnd = GetTimeMillis() + nMilliseconds;
+    while (!fShutdown) {
+        const int64_t nLeft = nEnd - GetTimeMillis();
+        if (nLeft <= 0) return true;
+        MilliSleep(std::min<int64_t>(nLeft, 100));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
+    // Only proof-of-stake templates are signed here.
+    if (vtx.empty() || !vtx[0].vout[0].IsEmptyOutput()) return false;
+    if (IsStakeBlock()) return true;
+
+    static int64_t nLastCoinStakeSearchTime = GetAdjustedTime();
+
+    CKey key;
+    CTransaction txCoinStake;
+    const int64_t nSearchTime = txCoinStake.nTime;  // the adjusted time now
+    if (nSearchTime <= nLastCoinStakeSearchTime) return false;
+
+    if (wallet.CreateCoinStake(wallet, nBits, nSearchTime - nLastCoinStakeSearchTime, nFees, txCoinStake, key)) {
+        int64_t nMedianTimePast, nPrevTime;
+        {
+            LOCK(cs_main);
+            nMedianTimePast = pindexBest->MedianTimePast();
+            nPrevTime = pindexBest->BlockTime();
+        }
+        if (txCoinStake.nTime >= std::max(nMedianTimePast + 1, nPrevTime - 300)) {
+            vtx[0].nTime = nTime = txCoinStake.nTime;
+            int64_t nLatestTxTime = 0;
+            for (const CTransaction& tx : vtx) nLatestTxTime = std::max(nLatestTxTime, (int64_t)tx.nTime);
+            nTime = (uint32_t)std::max(std::max(nMedianTimePast + 1, nLatestTxTime), nPrevTime - 300);
+
+            vtx.insert(vtx.begin() + 1, txCoinStake);
+            hashMerkleRoot = BuildMerkleTree();
+            return key.Sign(GetHash(), vchBlockSig);
+        }
+    }
+    nLastCoinStakeSearchInterval = nSearchTime - nLastCoinStakeSearchTime;
+    nLastCoinStakeSearchTime = nSearchTime;
+    return false;
+}
+
+bool CheckStake(CBlock* pblock, CWallet& wallet) {
+    uint256 hashProof = 0, hashTarget = 0;
+    const uint256 hashBlock = pblock->GetHash();
+
+    if (!pblock->IsStakeBlock())
+        return error("CheckStake() : %s is not a proof-of-stake block", hashBlock.GetHex().c_str());
+
+    {
+        // The kernel check reads the stake modifier from the block index.
+        LOCK(cs_main);
+        if (!CheckProofOfStake(pblock->vtx[1], pblock->nBits, hashProof, hashTarget))
+            return error("CheckStake() : proof-of-stake checking failed");
+    }
+
+    OutputDebugStringF("CheckStake() : new proof-of-stake block found  \n  hash: %s \nproofhash: %s  \ntarget: %s\n",
+                       hashBlock.GetHex().c_str(), hashProof.GetHex().c_str(), hashTarget.GetHex().c_str());
+    pblock->print();
+    OutputDebugStringF("out %s\n", FormatMoney(pblock->vtx[1].GetValueOut()).c_str());
+
+    LOCK(cs_main);
+    if (pblock->hashPrevBlock != hashBestChain) return error("CheckStake() : generated block is stale");
+    {
+        LOCK(wallet.cs_wallet);
+        wallet.mapRequests[hashBlock] = 0;
+    }
+    if (!ProcessBlock(nullptr, pblock)) return error("CheckStake() : ProcessBlock, block not accepted");
+    return true;
+}
+
+void StakeMinterPass::Reset() {
+    pblockKept.reset();
+    pindexKept = nullptr;
+    hashKept = 0;
+}
+
+bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned) {
+    pblockSigned.reset();
+    bool fKeptIsCurrent;
+    {
+        LOCK(cs_main);
+        fKeptIsCurrent = pblockKept && pindexBest == pindexKept && hashBestChain == hashKept &&
+                         nTransactionsUpdated == nTransactionsUpdatedKept &&
+                         (nFutureTxTimeKept == 0 || GetAdjustedTime() < nFutureTxTimeKept);
+        if (!fKeptIsCurrent) {
+            pindexKept = pindexBest;
+            hashKept = hashBestChain;
+            nTransactionsUpdatedKept = nTransactionsUpdated;
+        }
+    }
+    if (!fKeptIsCurrent) {
+        // cs_main is recursive, but taking the template outside the check above keeps the
+        // pool and the chain free while the coinbase and target are prepared.
+        BlockTemplateInfo info;
+        pblockKept = CreateNewBlock(&wallet, true, nullptr, &info);
+        if (!pblockKept) {
+            Reset();
+            return false;
+        }
+        nFutureTxTimeKept = info.nEarliestFutureTxTime;
+        nFeesKept = info.nFees;
+        // A change between the check and the build makes the next pass build again.
+        LOCK(cs_main);
+        if (pblockKept->hashPrevBlock != hashKept) pindexKept = nullptr;
+    }
+
+    std::unique_ptr<CBlock> pblock(new CBlock(*pblockKept));
+    if (pblock->SignBlock(wallet, nFeesKept)) pblockSigned = std::move(pblock);
+    return true;
+}
+
+void StakeMiner(CWallet* pwallet) {
+    SetMinterPriority(kMinterNiceness);
+    RenameThread("mosVantrel-miner");
+    if (fShutdown) return;
+
+    StakeMinterPass pass;
+    bool fTrySync = true;
+    while (!fShutdown) {
+        while (pwallet->IsLocked()) {
+            nLastCoinStakeSearchInterval = 0;
+            if (!SleepUnlessShutdown(1000)) return;
+        }
+        while (ConnectedPeerCount() == 0 || IsInitialBlockDownload()) {
+            nLastCoinStakeSearchInterval = 0;
+            fTrySync = true;
+            if (!SleepUnlessShutdown(1000)) return;
+        }
+        if (fTrySync) {
+            fTrySync = false;
+            int nHeight;
+            {
+                LOCK(cs_main);
+                nHeight = nBestHeight;
+            }
+            if (ConnectedPeerCount() < 3 || nHeight < GetNumBlocksOfPeers()) {
+                if (!SleepUnlessShutdown(60000)) return;
+                continue;
+            }
+        }
+
+        std::unique_ptr<CBlock> pblock;
+        if (!pass.Run(*pwallet, pblock)) return;
+        if (pblock) {
+            SetMinterPriority(kNormalNiceness);
+            CheckStake(pblock.get(), *pwallet);
+            SetMinterPriority(kMinterNiceness);
+            pass.Reset();
+            if (!SleepUnlessShutdown(500)) return;
+        } else if (nMinerSleep) {
+            if (!SleepUnlessShutdown(nMinerSleep)) return;
+        }
+    }
+}
+
+namespace {
+
+std::thread threadStakeMiner;
+std::atomic<bool> fStakeMinerRunning(false);
+
+}  // namespace
+
+void StartStakeMiner(CWallet* pwallet) {
+    if (pwallet == nullptr || threadStakeMiner.joinable()) return;
+    fStakeMinerRunning = true;
+    threadStakeMiner = std::thread([pwallet]() {
+        try {
+            StakeMiner(pwallet);
+        } catch (std::exception& e) {
+            PrintExceptionContinue(&e, "ThreadStakeMiner()");
+        } catch (...) {
+            PrintExceptionContinue(nullptr, "ThreadStakeMiner()");
+        }
+        fStakeMinerRunning = false;
+        OutputDebugStringF("ThreadStakeMiner exiting\n");
+    });
+}
+
+void StopStakeMiner() {
+    if (threadStakeMiner.joinable()) threadStakeMiner.join();
+}
+
+bool StakeMinerRunning() { return fStakeMinerRunning; }

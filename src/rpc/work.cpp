@@ -1,0 +1,352 @@
+// The commands of external miners: getwork and getworkex hand out work units and take
+// solutions; getblocktemplate describes a block to build and submitblock takes one.
+// The kept state of each command lives until the process ends and is touched only under
+// the dispatcher's cs_main and wallet lock.
+#include "rpc/mining.h"
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "chain/accept.h"
+#include "chain/block.h"
+#include "chain/blocktemplate.h"
+#include "chain/chainstate.h"
+#include "chain/getwork.h"
+#include "chain/status.h"
+#include "chain/txdb.h"
+#include "chain/txinputs.h"
+#include "net/node.h"
+#include "node/init.h"
+#include "rpc/values.h"
+#include "support/bignum.h"
+#include "support/strencodings.h"
+#include "support/streams.h"
+#include "support/timedata.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+// Work is handed out only to a node that is part of the network and up to date, and only
+// while the chain still takes proof-of-work blocks.
+void CheckMiningAllowed() {
+    bool fNoPeers;
+    {
+        LOCK(cs_vNodes);
+        fNoPeers = vNodes.empty();
+    }
+    if (fNoPeers) throw JSONRPCError(RPC_CLIENT_NOT_CONNECTED, "mosVantrel is not connected!");
+    if (IsInitialBlockDownload())
+        throw JSONRPCError(RPC_CLIENT_IN_INITIAL_DOWNLOAD, "mosVantrel is downloading blocks...");
+    if (pindexBest->nHeight >= nLastProofOfWorkHeight) throw JSONRPCError(RPC_MISC_ERROR, "No more PoW blocks");
+}
+
+// A command's units: every block built since the best block last changed, and for each
+// unit's merkle root the block and the coinbase script the unit was made with.
+struct WorkUnits {
+    std::map<uint256, std::pair<CBlock*, CScript>> mapNewBlock;
+    std::vector<std::unique_ptr<CBlock>> vNewBlock;
+    std::unique_ptr<CReserveKey> reservekey;
+    const CBlockIndex* pindexPrev = nullptr;
+    unsigned int nTransactionsUpdatedLast = 0;
+    int64_t nStart = 0;
+    CBlock* pblock = nullptr;
+    unsigned int nExtraNonce = 0;
+};
+
+WorkUnits& GetworkUnits() {
+    static WorkUnits units;
+    return units;
+}
+
+WorkUnits& GetworkexUnits() {
+    static WorkUnits units;
+    return units;
+}
+
+// Builds a new block when the tip changed, or the pool changed and the block is older than
+// nRebuildSeconds, then gives the current block a fresh extra nonce and registers the unit.
+CBlock* NextWorkUnit(WorkUnits& units, bool fMedianTime) {
+    if (units.pindexPrev != pindexBest ||
+        (nTransactionsUpdated != units.nTransactionsUpdatedLast && GetTime() - units.nStart > 60)) {
+        if (units.pindexPrev != pindexBest) {
+            // Units of an older tip can never be solved usefully again.
+            units.mapNewBlock.clear();
+            units.vNewBlock.clear();
+            units.pblock = nullptr;
+        }
+        units.pindexPrev = nullptr;
+        units.nTransactionsUpdatedLast = nTransactionsUpdated;
+        const CBlockIndex* pindexPrevNew = pindexBest;
+        units.nStart = GetTime();
+
+        std::unique_ptr<CBlock> pblockNew = CreateNewBlock(pwalletMain, false);
+        if (!pblockNew) throw JSONRPCError(RPC_OUT_OF_MEMORY, "Out of memory");
+        units.pblock = pblockNew.get();
+        units.vNewBlock.push_back(std::move(pblockNew));
+        units.pindexPrev = pindexPrevNew;
+    }
+    CBlock* pblock = units.pblock;
+    if (fMedianTime)
+        pblock->nTime = (uint32_t)std::max(units.pindexPrev->MedianTimePast() + 1, GetAdjustedTime());
+    else
+        pblock->UpdateTime(units.pindexPrev);
+    pblock->nNonce = 0;
+
+    IncrementExtraNonce(pblock, units.pindexPrev, units.nExtraNonce);
+    units.mapNewBlock[pblock->hashMerkleRoot] = std::make_pair(pblock, pblock->vtx[0].vin[0].scriptSig);
+    return pblock;
+}
+
+struct HashBuffers {
+    char midstate[32];
+    char data[128];
+    char hash1[64];
+};
+
+std::string HexOf(const char* p, size_t n) { return HexStr((const unsigned char*)p, (const unsigned char*)p + n); }
+std::string HexOf(const uint256& hash) { return HexStr(hash.begin(), hash.end()); }
+
+uint256 TargetOf(unsigned int nBits) { return CBigNum().SetCompact(nBits).getuint256(); }
+
+// The kept block a solved unit belongs to, with the unit's time and nonce put in; null
+// when the unit's merkle root was never handed out (or was discarded since).
+CBlock* BlockOfSolution(WorkUnits& units, const Array& params, std::pair<CBlock*, CScript>*& pentry) {
+    std::vector<unsigned char> vchData = ParseHex(params[0].get_str());
+    if (vchData.size() != 128) throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter");
+    for (size_t i = 0; i < vchData.size(); i += 4) {
+        std::swap(vchData[i], vchData[i + 3]);
+        std::swap(vchData[i + 1], vchData[i + 2]);
+    }
+    uint256 hashMerkleRoot;
+    memcpy(hashMerkleRoot.begin(), &vchData[36], 32);
+    const auto it = units.mapNewBlock.find(hashMerkleRoot);
+    if (it == units.mapNewBlock.end()) return nullptr;
+    pentry = &it->second;
+    CBlock* pblock = it->second.first;
+    uint32_t nTime, nNonce;
+    memcpy(&nTime, &vchData[68], 4);
+    memcpy(&nNonce, &vchData[76], 4);
+    pblock->nTime = le32toh(nTime);
+    pblock->nNonce = le32toh(nNonce);
+    return pblock;
+}
+
+CReserveKey& ReserveKeyOf(WorkUnits& units) {
+    if (!units.reservekey) units.reservekey.reset(new CReserveKey(pwalletMain));
+    return *units.reservekey;
+}
+
+}  // namespace
+
+Value getwork(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "getwork [data]\n"
+            "If [data] is not specified, returns formatted hash data to work on:\n"
+            "  \"midstate\" : precomputed hash state after hashing the first half of the data (DEPRECATED)\n"
+            "  \"data\" : block data\n"
+            "  \"hash1\" : formatted hash buffer for second hash (DEPRECATED)\n"
+            "  \"target\" : little endian hash target\n"
+            "If [data] is specified, tries to solve the block and returns true if it was successful.");
+    CheckMiningAllowed();
+    WorkUnits& units = GetworkUnits();
+    CReserveKey& reservekey = ReserveKeyOf(units);
+
+    if (params.empty()) {
+        CBlock* pblock = NextWorkUnit(units, false);
+        HashBuffers buffers;
+        FormatHashBuffers(pblock, buffers.midstate, buffers.data, buffers.hash1);
+        Object result;
+        result.push_back(Pair("midstate", HexOf(buffers.midstate, sizeof(buffers.midstate))));
+        result.push_back(Pair("data", HexOf(buffers.data, sizeof(buffers.data))));
+        result.push_back(Pair("hash1", HexOf(buffers.hash1, sizeof(buffers.hash1))));
+        result.push_back(Pair("target", HexOf(TargetOf(pblock->nBits))));
+        return result;
+    }
+
+    std::pair<CBlock*, CScript>* pentry = nullptr;
+    CBlock* pblock = BlockOfSolution(units, params, pentry);
+    if (pblock == nullptr) return false;
+    pblock->vtx[0].vin[0].scriptSig = pentry->second;
+    pblock->hashMerkleRoot = pblock->BuildMerkleTree();
+    return CheckWork(pblock, *pwalletMain, reservekey);
+}
+
+Value getworkex(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 2)
+        throw std::runtime_error("getworkex [data, coinbase]\n"
+                                 "If [data, coinbase] is not specified, returns extended work data.\n");
+    CheckMiningAllowed();
+    WorkUnits& units = GetworkexUnits();
+    CReserveKey& reservekey = ReserveKeyOf(units);
+
+    if (params.empty()) {
+        CBlock* pblock = NextWorkUnit(units, true);
+        HashBuffers buffers;
+        FormatHashBuffers(pblock, buffers.midstate, buffers.data, buffers.hash1);
+
+        CTransaction coinbaseTx = pblock->vtx[0];
+        CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
+        ssTx << coinbaseTx;
+        Array merkle;
+        for (const uint256& hash : pblock->GetMerkleBranch(0)) merkle.push_back(HexOf(hash));
+
+        Object result;
+        result.push_back(Pair("data", HexOf(buffers.data, sizeof(buffers.data))));
+        result.push_back(Pair("target", HexOf(TargetOf(pblock->nBits))));
+        result.push_back(Pair("coinbase", HexStr(ssTx.begin(), ssTx.end())));
+        result.push_back(Pair("merkle", merkle));
+        return result;
+    }
+
+    std::vector<unsigned char> vchCoinbase;
+    if (params.size() > 1) vchCoinbase = ParseHex(params[1].get_str());
+    std::pair<CBlock*, CScript>* pentry = nullptr;
+    CBlock* pblock = BlockOfSolution(units, params, pentry);
+    if (pblock == nullptr) return false;
+
+    if (vchCoinbase.empty()) {
+        pblock->vtx[0].vin[0].scriptSig = pentry->second;
+    } else {
+        // Decoded aside first: a coinbase that does not decode leaves the kept block whole.
+        CTransaction txCoinbase;
+        CDataStream ssCoinbase(vchCoinbase, SERIAL_NETWORK, PROTOCOL_VERSION);
+        ssCoinbase >> txCoinbase;
+        pblock->vtx[0] = std::move(txCoinbase);
+    }
+    pblock->hashMerkleRoot = pblock->BuildMerkleTree();
+    return CheckWork(pblock, *pwalletMain, reservekey);
+}
+
+Value getblocktemplate(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error(
+            "getblocktemplate [params]\n"
+            "Returns data needed to construct a block to work on:\n"
+            "  \"version\" : block version\n"
+            "  \"previousblockhash\" : hash of current highest block\n"
+            "  \"transactions\" : contents of non-coinbase transactions that should be included in the next block\n"
+            "  \"coinbaseaux\" : data that should be included in coinbase\n"
+            "  \"coinbasevalue\" : maximum allowable input to coinbase transaction, including the generation award and transaction fees\n"
+            "  \"target\" : hash target\n"
+            "  \"mintime\" : minimum timestamp appropriate for next block\n"
+            "  \"curtime\" : current timestamp\n"
+            "  \"mutable\" : list of ways the block template may be changed\n"
+            "  \"noncerange\" : range of valid nonces\n"
+            "  \"sigoplimit\" : limit of sigops in blocks\n"
+            "  \"sizelimit\" : limit of block size\n"
+            "  \"bits\" : compressed target of next block\n"
+            "  \"height\" : height of the next block\n"
+            "See the block template interface of the mining protocol (BIP 22) for the full description.");
+
+    std::string strMode = "template";
+    if (params.size() > 0) {
+        const Object& oparam = params[0].get_obj();
+        const Value& modeval = find_value(oparam, "mode");
+        if (modeval.type() == str_type)
+            strMode = modeval.get_str();
+        else if (modeval.type() != null_type)
+            throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid mode");
+    }
+    if (strMode != "template") throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid mode");
+
+    CheckMiningAllowed();
+
+    static std::unique_ptr<CBlock> pblock;
+    static const CBlockIndex* pindexPrev = nullptr;
+    static unsigned int nTransactionsUpdatedLast = 0;
+    static int64_t nStart = 0;
+    if (pindexPrev != pindexBest || (nTransactionsUpdated != nTransactionsUpdatedLast && GetTime() - nStart > 5)) {
+        pindexPrev = nullptr;
+        nTransactionsUpdatedLast = nTransactionsUpdated;
+        const CBlockIndex* pindexPrevNew = pindexBest;
+        nStart = GetTime();
+        pblock.reset();
+        pblock = CreateNewBlock(pwalletMain, false);
+        if (!pblock) throw JSONRPCError(RPC_OUT_OF_MEMORY, "Out of memory");
+        pindexPrev = pindexPrevNew;
+    }
+
+    pblock->UpdateTime(pindexPrev);
+    pblock->nNonce = 0;
+
+    Array transactions;
+    std::map<uint256, int64_t> setTxIndex;
+    int i = 0;
+    CTxDB txdb("r");
+    for (const CTransaction& tx : pblock->vtx) {
+        const uint256 txHash = tx.GetHash();
+        setTxIndex[txHash] = i++;
+        if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
+
+        Object entry;
+        CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
+        ssTx << tx;
+        entry.push_back(Pair("data", HexStr(ssTx.begin(), ssTx.end())));
+        entry.push_back(Pair("hash", txHash.GetHex()));
+
+        FetchedInputs mapInputs;
+        bool fInvalid = false;
+        if (tx.FetchInputs(txdb, PendingIndexMap(), false, false, mapInputs, fInvalid)) {
+            entry.push_back(Pair("fee", tx.GetValueIn(mapInputs) - tx.GetValueOut() - tx.GetBurnedValue()));
+            Array deps;
+            for (const auto& inp : mapInputs) {
+                const auto it = setTxIndex.find(inp.first);
+                if (it != setTxIndex.end()) deps.push_back(it->second);
+            }
+            entry.push_back(Pair("depends", deps));
+            entry.push_back(Pair("sigops", (int64_t)(tx.GetLegacySigOpCount() + tx.GetP2SHSigOpCount(mapInputs))));
+        }
+        transactions.push_back(entry);
+    }
+
+    Object aux;
+    aux.push_back(Pair("flags", HexStr(COINBASE_FLAGS.begin(), COINBASE_FLAGS.end())));
+
+    static Array aMutable;
+    if (aMutable.empty()) {
+        aMutable.push_back("time");
+        aMutable.push_back("transactions");
+        aMutable.push_back("prevblock");
+    }
+
+    Object result;
+    result.push_back(Pair("version", pblock->nVersion));
+    result.push_back(Pair("previousblockhash", pblock->hashPrevBlock.GetHex()));
+    result.push_back(Pair("transactions", transactions));
+    result.push_back(Pair("coinbaseaux", aux));
+    result.push_back(Pair("coinbasevalue", (int64_t)pblock->vtx[0].vout[0].nValue));
+    result.push_back(Pair("target", TargetOf(pblock->nBits).GetHex()));
+    result.push_back(Pair("mintime", (int64_t)pindexPrev->MedianTimePast() + 1));
+    result.push_back(Pair("mutable", aMutable));
+    result.push_back(Pair("noncerange", "00000000ffffffff"));
+    result.push_back(Pair("sigoplimit", (int64_t)80000));
+    result.push_back(Pair("sizelimit", (int64_t)4000000));
+    result.push_back(Pair("curtime", (int64_t)pblock->nTime));
+    result.push_back(Pair("bits", HexBits(pblock->nBits)));
+    result.push_back(Pair("height", (int64_t)(pindexPrev->nHeight + 1)));
+    return result;
+}
+
+Value submitblock(const Array& params, bool fHelp) {
+    if (fHelp || params.size() < 1 || params.size() > 2)
+        throw std::runtime_error("submitblock <hex data> [optional-params-obj]\n"
+                                 "[optional-params-obj] parameter is currently ignored.\n"
+                                 "Attempts to submit new block to network.\n"
+                                 "See the block template interface of the mining protocol (BIP 22) for the full description.");
+    std::vector<unsigned char> blockData(ParseHex(params[0].get_str()));
+    CDataStream ssBlock(blockData, SERIAL_NETWORK, PROTOCOL_VERSION);
+    CBlock block;
+    try {
+        ssBlock >> block;
+    } catch (const std::exception&) {
+        throw JSONRPCError(RPC_DESERIALIZATION_ERROR, "Block decode failed");
+    }
+    if (!ProcessBlock(nullptr, &block)) return "rejected";
+    return Value();
+}

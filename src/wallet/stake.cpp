@@ -1,0 +1,309 @@
+// Stake weight and the coinstake: which of the wallet's deep coins can stake, how much
+// coin-age they carry, and the search for a kernel with the building and signing of the
+// coinstake transaction.
+#include "wallet/stake.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/kernel.h"
+#include "chain/reward.h"
+#include "chain/txdb.h"
+#include "crypto/sign.h"
+#include "crypto/standard.h"
+#include "support/bignum.h"
+#include "support/hash.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/timedata.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int64_t kCoin = 100000000;
+const int64_t kStakeSplitAge = 24 * 60 * 60;
+const int64_t kStakeCombineThreshold = 1000 * kCoin;
+const int64_t kMaxStakeSearchInterval = 60;
+const unsigned int kMaxCoinstakeInputs = 100;
+const unsigned int kMaxCoinstakeSize = 400000;
+
+typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
+
+// value x weight seconds in coin-days, truncated after each step.
+uint64_t CoinDayWeight(int64_t nValue, int64_t nWeight) {
+    return (CBigNum(nValue) * CBigNum(nWeight) / CBigNum(kCoin) / CBigNum((int64_t)(24 * 60 * 60))).getuint64();
+}
+
+bool PrintCoinStake() { return fDebug && GetBoolArg("-printcoinstake"); }
+
+// The wallet's spendable balance: unspent outputs of its trusted final transactions,
+// minted ones once mature.
+int64_t SpendableBalance(const CWallet& wallet) {
+    LOCK2(cs_main, wallet.cs_wallet);
+    int64_t nTotal = 0;
+    for (const auto& item : wallet.mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || !wtx.IsTrusted() || wtx.GetBlocksToMaturity() > 0) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++)
+            if (!wtx.IsSpent(i) && wallet.IsMine(wtx.vout[i])) nTotal += wtx.vout[i].nValue;
+    }
+    return nTotal;
+}
+
+// Deep coins in wallet order until nTargetValue is reached: unspent outputs of the wallet
+// worth at least the minimum input value, in final transactions at least nMinDepth deep
+// and not stamped after nSpendTime.
+void SelectStakeCoins(const CWallet& wallet, int64_t nTargetValue, unsigned int nSpendTime, int nMinDepth,
+                      CoinSet& setCoinsRet, int64_t& nValueRet) {
+    LOCK2(cs_main, wallet.cs_wallet);
+    setCoinsRet.clear();
+    nValueRet = 0;
+    for (const auto& item : wallet.mapWallet) {
+        const CWalletTx& wtx = item.second;
+        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nMinDepth) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            if (nValueRet >= nTargetValue) return;
+            const CTxOut& txout = wtx.vout[i];
+            if (wtx.IsSpent(i) || !wallet.IsMine(txout) || txout.nValue < nMinimumInputValue) continue;
+            if (wtx.nTime > nSpendTime) continue;
+            setCoinsRet.insert(std::make_pair(&wtx, i));
+            nValueRet += txout.nValue;
+            if (txout.nValue >= nTargetValue) return;
+        }
+    }
+}
+
+}  // namespace
+
+// ---- StakeInputCache ----
+
+bool StakeInputCache::Lookup(CTxDB& txdb, const uint256& hashTx, StakeInputLocation& locationRet) {
+    LOCK(cs_main);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = mapLocations.find(hashTx);
+        if (it != mapLocations.end()) {
+            const auto mi = mapBlockIndex.find(it->second.hashBlock);
+            if (mi != mapBlockIndex.end() && mi->second->IsOnMainChain()) {
+                locationRet = it->second;
+                return true;
+            }
+            mapLocations.erase(it);
+        }
+        nReads++;
+    }
+    CTxIndex txindex;
+    if (!txdb.ReadTxIndex(hashTx, txindex)) return false;
+    StakeInputLocation location;
+    if (!location.header.ReadFromDisk(txindex.pos.nFile, txindex.pos.nBlockPos, false)) return false;
+    location.hashBlock = location.header.GetHash();
+    location.nTxOffset = txindex.pos.nTxPos - txindex.pos.nBlockPos;
+
+    // Only a block of the best chain vouches for the position later on.
+    const auto mi = mapBlockIndex.find(location.hashBlock);
+    if (mi != mapBlockIndex.end() && mi->second->IsOnMainChain()) {
+        std::lock_guard<std::mutex> lock(mutex);
+        mapLocations[hashTx] = location;
+    }
+    locationRet = location;
+    return true;
+}
+
+void StakeInputCache::Retain(const std::set<uint256>& setKeep) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = mapLocations.begin(); it != mapLocations.end();) {
+        if (setKeep.count(it->first))
+            ++it;
+        else
+            it = mapLocations.erase(it);
+    }
+}
+
+size_t StakeInputCache::size() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return mapLocations.size();
+}
+
+uint64_t StakeInputCache::Reads() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return nReads;
+}
+
+// ---- Stake weight ----
+
+bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight, uint64_t& nMaxWeight,
+                             uint64_t& nWeight) {
+    const int64_t nBalance = SpendableBalance(*this);
+    if (nBalance <= nReserveBalance) return false;
+
+    CoinSet setCoins;
+    int64_t nValueIn = 0;
+    const int64_t nNow = GetTime();
+    SelectStakeCoins(*this, nBalance - nReserveBalance, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+
+    nMinWeight = nMaxWeight = nWeight = 0;
+    CTxDB txdb("r");
+    for (const auto& coin : setCoins) {
+        StakeInputLocation location;
+        {
+            LOCK2(cs_main, cs_wallet);
+            if (!stakeInputCache.Lookup(txdb, coin.first->GetHash(), location)) continue;
+        }
+        const int64_t nTimeWeight = GetWeight((int64_t)coin.first->nTime, nNow);
+        const uint64_t nCoinWeight = CoinDayWeight(coin.first->vout[coin.second].nValue, nTimeWeight);
+        if (nTimeWeight > 0) nWeight += nCoinWeight;
+        if (nTimeWeight > 0 && nTimeWeight < (int64_t)nStakeMaxAge) nMinWeight += nCoinWeight;
+        if (nTimeWeight == (int64_t)nStakeMaxAge) nMaxWeight += nCoinWeight;
+    }
+    return true;
+}
+
+bool CWallet::GetStakeWeightFromValue(const int64_t& nTime, const int64_t& nValue, uint64_t& nWeight) {
+    const int64_t nTimeWeight = std::max<int64_t>(GetWeight(nTime, GetTime()), 0);
+    nWeight = CoinDayWeight(nValue, nTimeWeight);
+    return true;
+}
+
+// ---- Coinstake ----
+
+bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval,
+                              int64_t nFees, CTransaction& txNew, CKey& key) {
+    const CBlockIndex* pindexPrev = pindexBest;
+    txNew.vin.clear();
+    txNew.vout.clear();
+    txNew.vout.push_back(CTxOut(0, CScript()));  // marks the coinstake
+
+    const int64_t nBalance = SpendableBalance(*this);
+    if (nBalance <= nReserveBalance) return false;
+
+    CoinSet setCoins;
+    int64_t nValueIn = 0;
+    SelectStakeCoins(*this, nBalance - nReserveBalance, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    if (setCoins.empty()) return false;
+
+    std::vector<const CWalletTx*> vwtxPrev;
+    int64_t nCredit = 0;
+    CScript scriptPubKeyKernel;
+    bool fKernelFound = false;
+    const bool fPrint = PrintCoinStake();
+    std::set<uint256> setSeen;
+    CTxDB txdb("r");
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxCoin = *coin.first;
+        const uint256 hashCoinTx = wtxCoin.GetHash();
+        setSeen.insert(hashCoinTx);
+        StakeInputLocation location;
+        {
+            LOCK2(cs_main, cs_wallet);
+            if (!stakeInputCache.Lookup(txdb, hashCoinTx, location)) continue;
+        }
+        const CBlock& blockFrom = location.header;
+        if (blockFrom.nTime + nStakeMinAge > (uint32_t)(txNew.nTime - kMaxStakeSearchInterval)) continue;
+
+        const int64_t nSearchDepth = std::min(nSearchInterval, kMaxStakeSearchInterval);
+        for (int64_t n = 0; n < nSearchDepth && !fKernelFound && !fShutdown && pindexPrev == pindexBest; ++n) {
+            uint256 hashProofOfStake = 0, targetProofOfStake = 0;
+            const COutPoint prevoutStake(hashCoinTx, coin.second);
+            if (!CheckStakeKernelHash(nBits, blockFrom, location.nTxOffset, wtxCoin, prevoutStake,
+                                      txNew.nTime - (unsigned int)n, hashProofOfStake, targetProofOfStake))
+                continue;
+
+            if (fPrint) OutputDebugStringF("CreateCoinStake : kernel found\n");
+            std::vector<std::vector<unsigned char>> vSolutions;
+            txnouttype whichType;
+            CScript scriptPubKeyOut;
+            scriptPubKeyKernel = wtxCoin.vout[coin.second].scriptPubKey;
+            if (!Solver(scriptPubKeyKernel, whichType, vSolutions)) {
+                if (fPrint) OutputDebugStringF("CreateCoinStake : failed to parse kernel\n");
+                break;
+            }
+            if (fPrint) OutputDebugStringF("CreateCoinStake : parsed kernel type=%d\n", whichType);
+            if (whichType != TXOUT_PUBKEY && whichType != TXOUT_PUBKEYHASH) {
+                if (fPrint) OutputDebugStringF("CreateCoinStake : no support for kernel type=%d\n", whichType);
+                break;
+            }
+            if (whichType == TXOUT_PUBKEYHASH) {
+                if (!keystore.GetKey(CKeyID(uint160(vSolutions[0])), key)) {
+                    if (fPrint) OutputDebugStringF("CreateCoinStake : failed to get key for kernel type=%d\n", whichType);
+                    break;
+                }
+                scriptPubKeyOut << key.GetPubKey() << OP_CHECKSIG;
+            } else {
+                const uint160 hashPubKey = Hash160(vSolutions[0]);
+                if (!keystore.GetKey(CKeyID(hashPubKey), key)) {
+                    if (fPrint) OutputDebugStringF("CreateCoinStake : failed to get key for kernel type=%d\n", whichType);
+                    break;
+                }
+                if (key.GetPubKey().Raw() != vSolutions[0]) {
+                    if (fPrint) OutputDebugStringF("CreateCoinStake : invalid key for kernel type=%d\n", whichType);
+                    break;
+                }
+                scriptPubKeyOut = scriptPubKeyKernel;
+            }
+
+            txNew.nTime -= (unsigned int)n;
+            txNew.vin.push_back(CTxIn(hashCoinTx, coin.second));
+            nCredit += wtxCoin.vout[coin.second].nValue;
+            vwtxPrev.push_back(&wtxCoin);
+            txNew.vout.push_back(CTxOut(0, scriptPubKeyOut));
+            if (GetWeight((int64_t)blockFrom.nTime, (int64_t)txNew.nTime) < kStakeSplitAge)
+                txNew.vout.push_back(CTxOut(0, scriptPubKeyOut));
+            if (fPrint) OutputDebugStringF("CreateCoinStake : added kernel type=%d\n", whichType);
+            fKernelFound = true;
+        }
+        if (fKernelFound || fShutdown) break;
+    }
+    // Coins not looked at this time keep their entries; coins that left the wallet go.
+    if (!fKernelFound && !fShutdown) stakeInputCache.Retain(setSeen);
+
+    if (nCredit == 0 || nCredit > nBalance - nReserveBalance) return false;
+
+    // Fold small coins of the same key into the stake, so that they age together.
+    for (const auto& coin : setCoins) {
+        const CWalletTx& wtxCoin = *coin.first;
+        if (txNew.vout.size() == 2 &&
+            (wtxCoin.vout[coin.second].scriptPubKey == scriptPubKeyKernel ||
+             wtxCoin.vout[coin.second].scriptPubKey == txNew.vout[1].scriptPubKey) &&
+            wtxCoin.GetHash() != txNew.vin[0].prevout.hash) {
+            const int64_t nTimeWeight = GetWeight((int64_t)wtxCoin.nTime, (int64_t)txNew.nTime);
+            if (nCredit >= kStakeCombineThreshold) break;
+            if (txNew.vin.size() >= kMaxCoinstakeInputs) break;
+            if (nCredit + wtxCoin.vout[coin.second].nValue > nBalance - nReserveBalance) break;
+            if (wtxCoin.vout[coin.second].nValue >= kStakeCombineThreshold) continue;
+            if (nTimeWeight < (int64_t)nStakeMinAge) continue;
+
+            txNew.vin.push_back(CTxIn(wtxCoin.GetHash(), coin.second));
+            nCredit += wtxCoin.vout[coin.second].nValue;
+            vwtxPrev.push_back(&wtxCoin);
+        }
+    }
+
+    {
+        uint64_t nCoinAge;
+        CTxDB txdbAge("r");
+        if (!txNew.GetCoinAge(txdbAge, nCoinAge)) return error("CreateCoinStake : failed to calculate coin age");
+        const int64_t nReward = GetProofOfStakeReward(pindexPrev->nHeight + 1, nCoinAge, nFees);
+        if (nReward <= 0) return false;
+        nCredit += nReward;
+    }
+
+    if (txNew.vout.size() == 3) {
+        txNew.vout[1].nValue = (nCredit / 2 / 1000000) * 1000000;
+        txNew.vout[2].nValue = nCredit - txNew.vout[1].nValue;
+    } else {
+        txNew.vout[1].nValue = nCredit;
+    }
+
+    for (unsigned int nIn = 0; nIn < vwtxPrev.size(); nIn++) {
+        if (!SignSignature(*this, *vwtxPrev[nIn], txNew, nIn, SIGHASH_ALL))
+            return error("CreateCoinStake : failed to sign coinstake");
+    }
+
+    if (::GetSerializeSize(txNew, SERIAL_NETWORK, PROTOCOL_VERSION) >= kMaxCoinstakeSize)
+        return error("CreateCoinStake : exceeded coinstake size limit");
+    return true;
+}

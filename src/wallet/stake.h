@@ -1,0 +1,45 @@
+// Where the wallet's stake candidates sit on the chain. The kernel search needs, for every
+// deep coin, the header of the block holding the coin's transaction and the transaction's
+// offset in that block's record; reading both from the index and the block files for every
+// coin on every minter pass is most of a pass's cost. StakeInputCache keeps them: an entry
+// stays valid exactly as long as its block is on the best chain, since a transaction of a
+// best-chain block is indexed at that block and nowhere else. Lookups take cs_main (for the
+// index and block files) and then the cache's own leaf mutex; nothing here throws except
+// opening the index database.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+
+#include "chain/block.h"
+#include "support/uint256.h"
+
+class CTxDB;
+
+// A confirmed transaction's block header and its offset within the block's record.
+struct StakeInputLocation {
+    uint256 hashBlock;
+    CBlock header;               // header only, no transactions
+    unsigned int nTxOffset = 0;  // transaction position minus block position
+};
+
+class StakeInputCache {
+public:
+    // The location of the transaction hashTx: from the cache while its block is on the
+    // best chain, else read from the index and the block file (and kept). False when the
+    // transaction is not indexed or its block header cannot be read.
+    bool Lookup(CTxDB& txdb, const uint256& hashTx, StakeInputLocation& locationRet);
+    // Drops the entries of transactions not in setKeep, so the cache stays as large as the
+    // wallet's candidate set.
+    void Retain(const std::set<uint256>& setKeep);
+    size_t size() const;
+    // Disk reads done so far; for tests and benchmarks.
+    uint64_t Reads() const;
+
+private:
+    mutable std::mutex mutex;  // leaf: guards the members below
+    std::map<uint256, StakeInputLocation> mapLocations;
+    uint64_t nReads = 0;
+};
