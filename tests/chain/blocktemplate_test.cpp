@@ -1,0 +1,232 @@
+#include "chain/blocktemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "chain/reward.h"
+#include "chain/targets.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
+#include "support/options.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int64_t kCoin = 100000000;
+
+TEST(TxPriorityCompare, OrdersByTheChosenKeyThenTheOther) {
+    struct Case {
+        bool fByFee;
+        TxPriority a, b;
+        bool fLess;
+    };
+    const Case kCases[] = {
+        {false, {1, 9, nullptr}, {2, 0, nullptr}, true},   // lower priority first
+        {false, {2, 0, nullptr}, {1, 9, nullptr}, false},
+        {false, {2, 1, nullptr}, {2, 3, nullptr}, true},   // equal priority: fee decides
+        {false, {2, 3, nullptr}, {2, 3, nullptr}, false},  // equal entries are not less
+        {true, {9, 1, nullptr}, {0, 2, nullptr}, true},    // lower fee rate first
+        {true, {0, 2, nullptr}, {9, 1, nullptr}, false},
+        {true, {1, 2, nullptr}, {3, 2, nullptr}, true},    // equal fee rate: priority decides
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(TxPriorityCompare(c.fByFee)(c.a, c.b), c.fLess)
+            << c.fByFee << " " << std::get<0>(c.a) << "/" << std::get<1>(c.a);
+}
+
+// The default chain (12 blocks, tip at 12) with an empty pool; coinbases 1 and 2 are
+// mature and carry 25,000,000 coins each, so spends of them are high-priority.
+class BlockTemplateTest : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        mempool.clear();
+        for (const char* arg : {"-blockmaxsize", "-blockprioritysize", "-blockminsize", "-mintxfee"}) {
+            if (mapArgs.count(arg)) saved[arg] = mapArgs[arg];
+            mapArgs.erase(arg);
+        }
+    }
+    void TearDown() override {
+        mempool.clear();
+        for (const char* arg : {"-blockmaxsize", "-blockprioritysize", "-blockminsize", "-mintxfee"}) mapArgs.erase(arg);
+        for (const auto& item : saved) mapArgs[item.first] = item.second;
+        ChainFixture::TearDown();
+    }
+
+    // Spends coinbase h whole, less nFee, to its own key.
+    CTransaction SpendCoinbase(int h, int64_t nFee, uint32_t nTime = 0) {
+        const CTransaction& cb = chain->Mined().Coinbase(h);
+        return MakeSignedSpend(cb, 0, chain->Mined().Key(h),
+                               {CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(chain->Mined().Key(h)))}, nTime);
+    }
+    void Pool(const CTransaction& tx) {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(tx.GetHash(), tx);
+    }
+    static std::vector<uint256> Ids(const CBlock& block) {
+        std::vector<uint256> ids;
+        for (size_t i = 1; i < block.vtx.size(); i++) ids.push_back(block.vtx[i].GetHash());
+        return ids;
+    }
+
+    std::map<std::string, std::string> saved;
+};
+
+TEST_F(BlockTemplateTest, ProofOfStakeTemplateHasAnEmptyCoinbaseWithTheHeightPush) {
+    int64_t nFees = -1;
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true, &nFees);
+    ASSERT_TRUE(pblock);
+    ASSERT_EQ(pblock->vtx.size(), 1u);
+    const CTransaction& cb = pblock->vtx[0];
+    EXPECT_TRUE(cb.IsCoinbaseTx());
+    EXPECT_TRUE(cb.vout[0].IsEmptyOutput());
+    EXPECT_EQ(cb.vin[0].scriptSig, CScript() << (int64_t)13);
+    EXPECT_EQ(nFees, 0);
+    EXPECT_EQ(pblock->hashPrevBlock, chain->Tip()->GetBlockHash());
+    EXPECT_EQ(pblock->nBits, GetNextTargetRequired(chain->Tip(), true));
+    EXPECT_EQ(nLastBlockTx, 0u);
+    EXPECT_EQ(nLastBlockSize, 1000u);
+}
+
+TEST_F(BlockTemplateTest, ProofOfWorkTemplatePaysTheWalletKeyTheRewardAndTheFees) {
+    // A proof-of-work coinbase needs a key: none without a wallet or without any key.
+    EXPECT_FALSE(CreateNewBlock(nullptr, false));
+    CWallet wallet;
+    EXPECT_FALSE(CreateNewBlock(&wallet, false));
+
+    CKey key;
+    key.MakeNewKey(true);
+    wallet.vchDefaultPubKey = key.GetPubKey();
+    Pool(SpendCoinbase(1, 3 * kCoin / 100));
+    Pool(SpendCoinbase(2, 1 * kCoin / 100));
+
+    int64_t nFees = 0;
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(&wallet, false, &nFees);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 3u);
+    EXPECT_EQ(nFees, 4 * kCoin / 100);
+    const CTransaction& cb = pblock->vtx[0];
+    EXPECT_TRUE(cb.vin[0].scriptSig.empty());  // filled with the extra nonce by the miner
+    EXPECT_EQ(cb.vout[0].scriptPubKey, GetScriptForDestination(key.GetPubKey().GetID()));
+    EXPECT_EQ(cb.vout[0].nValue, GetProofOfWorkReward(nFees));
+    EXPECT_EQ(pblock->nBits, GetNextTargetRequired(chain->Tip(), false));
+    // A proof-of-work header is raised to the clock.
+    EXPECT_GE((int64_t)pblock->nTime, GetAdjustedTime() - 1);
+    EXPECT_EQ(nLastBlockTx, 2u);
+}
+
+TEST_F(BlockTemplateTest, HighPriorityComesFirstAndFeeOrderWhenPrioritySizeIsZero) {
+    // The deeper coin has more priority; the fees run the other way. (Coinbases 1 and 2
+    // are the mature ones on this tip.)
+    const CTransaction tx1 = SpendCoinbase(1, 1 * kCoin / 100);
+    const CTransaction tx2 = SpendCoinbase(2, 2 * kCoin / 100);
+    for (const CTransaction& tx : {tx2, tx1}) Pool(tx);
+
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{tx1.GetHash(), tx2.GetHash()}));
+
+    mapArgs["-blockprioritysize"] = "0";
+    pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{tx2.GetHash(), tx1.GetHash()}));
+
+    // An immature coinbase cannot be spent in a block on this tip and is left out.
+    mempool.clear();
+    Pool(SpendCoinbase(3, 1 * kCoin / 100));
+    pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+}
+
+TEST_F(BlockTemplateTest, ChildEntersOnlyAfterItsParent) {
+    const CTransaction parent = SpendCoinbase(1, 1 * kCoin / 100);
+    // The child pays far more, but waits for the parent.
+    const CTransaction child = MakeSignedSpend(parent, 0, chain->Mined().Key(1),
+                                               {CTxOut(parent.vout[0].nValue - 50 * kCoin, PayToKeyHash(chain->Mined().Key(1)))});
+    Pool(child);
+    Pool(parent);
+    mapArgs["-blockprioritysize"] = "0";
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{parent.GetHash(), child.GetHash()}));
+}
+
+TEST_F(BlockTemplateTest, FutureTransactionsAndTheirChildrenStayOut) {
+    const uint32_t nFuture = (uint32_t)GetAdjustedTime() + 3600;
+    const CTransaction late = SpendCoinbase(1, 1 * kCoin / 100, nFuture);
+    const CTransaction child = MakeSignedSpend(late, 0, chain->Mined().Key(1),
+                                               {CTxOut(late.vout[0].nValue - kCoin, PayToKeyHash(chain->Mined().Key(1)))},
+                                               nFuture);
+    const CTransaction now = SpendCoinbase(2, 1 * kCoin / 100);
+    Pool(late);
+    Pool(child);
+    Pool(now);
+
+    BlockTemplateInfo info;
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true, nullptr, &info);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{now.GetHash()}));
+    EXPECT_EQ(info.nEarliestFutureTxTime, (int64_t)nFuture);
+    EXPECT_EQ(info.nFees, kCoin / 100);
+}
+
+TEST_F(BlockTemplateTest, SizeOptionsAreClamped) {
+    Pool(SpendCoinbase(1, 1 * kCoin / 100));
+    // 500 is raised to 1,000, which the start size already fills.
+    mapArgs["-blockmaxsize"] = "500";
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+    // Far above the block size limit is cut to 3,999,000 and leaves room.
+    mapArgs["-blockmaxsize"] = "5000000";
+    pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 2u);
+}
+
+TEST_F(BlockTemplateTest, LowFeeRateIsSkippedInFeeOrderUnlessTheBlockIsBelowTheMinimumSize) {
+    // 0.0001 coin absolute fee meets the per-transaction minimum but, at -mintxfee of one
+    // coin per 1,000 bytes, its rate is low.
+    const CTransaction tx = SpendCoinbase(1, 10000);
+    Pool(tx);
+    mapArgs["-blockprioritysize"] = "0";
+    mapArgs["-mintxfee"] = "1";
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+
+    mapArgs["-blockminsize"] = "100000";
+    pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{tx.GetHash()}));
+}
+
+TEST_F(BlockTemplateTest, MissingInputIsLoggedAndLeftOut) {
+    CTransaction orphan = SpendCoinbase(1, kCoin / 100);
+    orphan.vin[0].prevout.hash = uint256(12345);
+    Pool(orphan);
+    std::unique_ptr<CBlock> pblock;
+    const std::string strLog = CaptureLog([&] { pblock = CreateNewBlock(nullptr, true); });
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+    EXPECT_NE(strLog.find("ERROR: mempool transaction missing input\n"), std::string::npos) << strLog;
+}
+
+TEST_F(BlockTemplateTest, HeaderTimeRespectsMedianAndTheTipsTime) {
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_GE((int64_t)pblock->nTime, chain->Tip()->MedianTimePast() + 1);
+    EXPECT_GE((int64_t)pblock->nTime, chain->Tip()->BlockTime() - 300);
+    // A proof-of-stake header follows its transactions, the coinbase (stamped now) included.
+    EXPECT_GE(pblock->nTime, pblock->vtx[0].nTime);
+}
+
+}  // namespace
