@@ -105,6 +105,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
 
     std::vector<CInv> vGetData;
     const int64_t nNow = GetTime() * 1000000;
+    if (pto->mapGetDataSchedule.empty() || pto->mapGetDataSchedule.begin()->first > nNow) return true;
     CTxDB txdb("r");
     while (!pto->mapGetDataSchedule.empty() && pto->mapGetDataSchedule.begin()->first <= nNow) {
         const CInv inv = pto->mapGetDataSchedule.begin()->second;
