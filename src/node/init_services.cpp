@@ -22,6 +22,7 @@
 #include "chain/txdb.h"
 #include "node/shutdown.h"
 #include "ombrin/params.h"
+#include "rpc/server.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -213,7 +214,7 @@ void LoadPeerAddresses()
 void StartNodeThreads()
 {
     OutputDebugStringF("The peer-to-peer network is not part of this build: no node thread started\n");
-    if (fServer) OutputDebugStringF("The JSON-RPC server is not part of this build: -server has no effect\n");
+    if (fServer) StartRPCThreads();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "chain/chainstate.h"
 #include "chain/walletregistry.h"
 #include "node/init.h"
+#include "rpc/server.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -101,6 +102,10 @@ void Shutdown(void* /*parg*/)
             nTransactionsUpdated++;
         }
         FlushWalletDatabases(false);
+        // The RPC handlers run commands under cs_main and the wallet's lock: they must be
+        // gone before the network and the wallet go. Idle kept-alive connections are
+        // released at once.
+        StopRPCThreads();
         StopNetworkThreads();
         FlushWalletDatabases(true);
         RemoveOwnPidFile();
