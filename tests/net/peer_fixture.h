@@ -98,7 +98,7 @@ public:
             LOCK(node->cs_vRecvQueue);
             char buf[65536];
             for (;;) {
-                if (node->hConnSocket == static_cast<SOCKET>(~0U)) break;
+                if (node->hConnSocket == INVALID_SOCKET) break;
                 const ssize_t n = recv(static_cast<int>(node->hConnSocket), buf, sizeof(buf), MSG_DONTWAIT);
                 if (n <= 0) break;
                 if (!node->ReceiveMsgBytes(buf, (unsigned int)n)) node->CloseSocketDisconnect();
@@ -120,7 +120,7 @@ public:
                 continue;
             }
             LOCK(node->cs_vSendQueue);
-            if (node->vSendQueue.empty() || node->hConnSocket == static_cast<SOCKET>(~0U)) break;
+            if (node->vSendQueue.empty() || node->hConnSocket == INVALID_SOCKET) break;
             SocketSendData(node);
         }
         // Only whole messages; a partial one stays for the next call.
