@@ -73,15 +73,11 @@ public:
     ScriptedPeer(const ScriptedPeer&) = delete;
     ScriptedPeer& operator=(const ScriptedPeer&) = delete;
 
-    // Writes one framed message to the node's socket (not yet read by the node).
+    // Queues one framed message for the node's socket; Deliver writes it (the socket holds
+    // only so much until the node reads).
     void Send(const char* pszCommand, const std::vector<char>& vchPayload) {
         const std::vector<char> vch = FramedMessage(pszCommand, vchPayload);
-        size_t nDone = 0;
-        while (nDone < vch.size()) {
-            const ssize_t n = send(fdTest, vch.data() + nDone, vch.size() - nDone, 0);
-            ASSERT_GT(n, 0);
-            nDone += (size_t)n;
-        }
+        vchOutgoing.insert(vchOutgoing.end(), vch.begin(), vch.end());
     }
     // The payload values serialised at the version this peer writes with.
     template <typename... Args>
@@ -99,8 +95,15 @@ public:
             char buf[65536];
             for (;;) {
                 if (node->hConnSocket == INVALID_SOCKET) break;
+                if (!vchOutgoing.empty()) {
+                    const ssize_t nSent = send(fdTest, vchOutgoing.data(), vchOutgoing.size(), MSG_DONTWAIT);
+                    if (nSent > 0) vchOutgoing.erase(vchOutgoing.begin(), vchOutgoing.begin() + nSent);
+                }
                 const ssize_t n = recv(static_cast<int>(node->hConnSocket), buf, sizeof(buf), MSG_DONTWAIT);
-                if (n <= 0) break;
+                if (n <= 0) {
+                    if (vchOutgoing.empty()) break;
+                    continue;
+                }
                 if (!node->ReceiveMsgBytes(buf, (unsigned int)n)) node->CloseSocketDisconnect();
             }
             fResult = ProcessMessages(node);
@@ -151,7 +154,8 @@ public:
     int nWriteVersion = INIT_PROTO_VERSION;
 
 private:
-    std::vector<char> vchPending;
+    std::vector<char> vchPending;   // received from the node, not yet a whole message
+    std::vector<char> vchOutgoing;  // for the node, not yet written
 };
 
 inline std::vector<std::string> Commands(const std::vector<QueuedMessage>& vMessages) {
