@@ -27,7 +27,7 @@
 #include "net/netaddress.h"
 #include "net/netbase.h"
 #include "node/shutdown.h"
-#include "ombrin/params.h"
+#include "ombrin/selftest.h"
 #include "rpc/server.h"
 #include "support/globals.h"
 #include "support/logging.h"
