@@ -103,9 +103,10 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     a.AskFor(item);
     b.AskFor(item);
     c.AskFor(item);
-    const int64_t nNow = (GetTime() - 1) * 1000000;
+    // Due a second ago, or just after the last time handed out in this process.
     ASSERT_EQ(a.mapGetDataSchedule.size(), 1u);
-    EXPECT_EQ(a.mapGetDataSchedule.begin()->first, nNow);
+    const int64_t nNow = a.mapGetDataSchedule.begin()->first;
+    EXPECT_GE(nNow, (GetTime() - 1) * 1000000);
     EXPECT_EQ(b.mapGetDataSchedule.begin()->first, nNow + 120 * 1000000);
     EXPECT_EQ(c.mapGetDataSchedule.begin()->first, nNow + 240 * 1000000);
     EXPECT_EQ(mapAlreadyAskedFor[item], nNow + 240 * 1000000);
@@ -118,8 +119,9 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_GE(mapTimes[HashOf(43)], nNow + 1);
     EXPECT_EQ(mapTimes[HashOf(44)], mapTimes[HashOf(43)] + 1);
 
-    // A later second: the clock's time again, no longer the counter's.
-    SetMockTime(1700000000 + 10);
+    // A later second (later than any other test's clock): the clock's time again, no
+    // longer the counter's.
+    SetMockTime(4000000000LL);
     a.AskFor(CInv(MSG_BLOCK, HashOf(45)));
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
