@@ -255,6 +255,29 @@ TEST_F(InventoryTest, ATransactionAndItsOrphanAreAcceptedTogether) {
     EXPECT_LT(vPoolInv[0].hashItem, vPoolInv[1].hashItem);
 }
 
+TEST_F(InventoryTest, ABlockThatCannotBeReadBackIsSkippedAndTheRestServed) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.53")), true);
+    peer.Handshake();
+    CBlockIndex* pindex = const_cast<CBlockIndex*>(chain->Index(5));
+    const unsigned int nBlockPosSaved = pindex->nBlockPos;
+    pindex->nBlockPos += 1;  // the bytes there are no block of that hash
+    peer.Send("getdata", InvPayload({CInv(MSG_BLOCK, BlockHash(5)), CInv(MSG_BLOCK, BlockHash(6)),
+                                     CInv(MSG_TX, uint256(4711)), CInv(MSG_BLOCK, uint256(4712))}));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    pindex->nBlockPos = nBlockPosSaved;
+    EXPECT_NE(strLog.find("ERROR: ProcessMessage() : getdata cannot read block " + BlockHash(5).ToString().substr(0, 20)),
+              std::string::npos)
+        << strLog;
+    // Only block 6 comes; the unknown transaction and block get no answer.
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"block"});
+    CDataStream ss = vMessages[0].Payload();
+    CBlock block;
+    ss >> block;
+    EXPECT_EQ(block.GetHash(), BlockHash(6));
+    EXPECT_EQ(peer.node->nBanScore, 0);
+}
+
 TEST_F(InventoryTest, AnEmptyPoolAnswersMempoolWithNothing) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.47")), true);
     peer.Handshake();

@@ -126,6 +126,26 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
 
+TEST_F(NodeTest, RequestRecordsOfItemsThatNeverCameAreDropped) {
+    CNode a(IPv4("192.0.2.4"));
+    // A clock later than any other test's, so that this process's sweep is due.
+    const int64_t nStart = 4100000000LL;
+    SetMockTime(nStart);
+    a.AskFor(CInv(MSG_TX, HashOf(1)));
+    SetMockTime(nStart + 100);
+    a.AskFor(CInv(MSG_TX, HashOf(2)));
+    EXPECT_EQ(mapAlreadyAskedFor.size(), 2u) << "a sweep runs at most once a minute";
+    // Three minutes on, the first record is over two minutes old and delays nothing.
+    SetMockTime(nStart + 180);
+    a.AskFor(CInv(MSG_TX, HashOf(3)));
+    EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(1))), 0u);
+    EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(2))), 1u);
+    // Asked again after the sweep, it is due at once, as it would have been.
+    a.AskFor(CInv(MSG_TX, HashOf(1)));
+    EXPECT_EQ(mapAlreadyAskedFor[CInv(MSG_TX, HashOf(1))], a.mapGetDataSchedule.rbegin()->first);
+    EXPECT_LE(a.mapGetDataSchedule.rbegin()->first, (nStart + 180) * 1000000 + 10);
+}
+
 TEST_F(NodeTest, PushGetBlocksDoesNotRepeatTheSameRequest) {
     CNode node(IPv4("192.0.2.1"));
     node.PushGetBlocks(nullptr, HashOf(1));
