@@ -275,6 +275,39 @@ void CDBEnv::Flush(bool fShutdownIn) {
     }
 }
 
+bool CDBEnv::RemoveOldLogs() {
+    LOCK(cs_env);
+    if (!fEnvOpen || fInMemory) return true;
+    bool fBusy = false;
+    for (const auto& entry : mapFileUseCount)
+        if (entry.second > 0) fBusy = true;
+    dbEnvHandle->txn_checkpoint(0, 0, 0);
+    if (fBusy) {
+        char** listp = nullptr;
+        dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
+        if (listp) free(listp);
+        return false;
+    }
+    for (const auto& entry : mapFileUseCount) {
+        CloseDb(entry.first);
+        dbEnvHandle->lsn_reset(entry.first.c_str(), 0);
+    }
+    mapFileUseCount.clear();
+    mapOpenDb.clear();
+    // Every file now stands alone, so no log file is needed any more, the current one
+    // included: close the environment, delete them all and start a fresh log.
+    const fs::path pathDir = pathEnvDir;
+    EnvShutdown();
+    boost::system::error_code ec;
+    bool fRemoved = true;
+    for (fs::directory_iterator it(pathDir / "database", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind("log.", 0) == 0 && !fs::remove(it->path(), ec))
+            fRemoved = false;
+    }
+    if (ec) fRemoved = false;
+    return Open(pathDir) && fRemoved;
+}
+
 // ---- CDB ----
 
 CDB::CDB(const char* pszFile, const char* pszMode)

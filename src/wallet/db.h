@@ -45,6 +45,8 @@ struct CDBTestHooks {
     std::function<int(int nResult)> filterCopyPut;
     // Called between the steps of a rewrite ("copied", "replaced").
     std::function<void(const char* pszStep)> atRewriteStep;
+    // Sees every record write of a CDB handle (the serialised key) and may replace its result.
+    std::function<int(const CDataStream& ssKey, int nResult)> filterWrite;
 };
 extern CDBTestHooks dbTestHooks;
 
@@ -98,6 +100,11 @@ public:
     void Flush(bool fShutdown);
 
     DbTxn* TxnBegin(int flags = DB_TXN_WRITE_NOSYNC);
+
+    // Detaches every file and deletes every log file, so that nothing written before (old
+    // plaintext records among it) survives in the logs; the environment is then reopened.
+    // False, after removing only the logs no longer needed, while a handle is open.
+    bool RemoveOldLogs();
 
 private:
     void NewEnvHandle();
@@ -165,6 +172,7 @@ protected:
         ssValue << value;
         Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], (u_int32_t)ssValue.size());
         int ret = pDbHandle->put(pActiveTxn, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
+        if (dbTestHooks.filterWrite) ret = dbTestHooks.filterWrite(ssKey, ret);
         OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
         if (datValue.get_size()) OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
         return ret == 0;
