@@ -46,11 +46,51 @@ bool SyncFile(const fs::path& path) {
     return fOk;
 }
 
+// Each block carries its size in front, so that it can be wiped whole when freed.
+const size_t kAllocHeader = 16;
+
+void* WipingMalloc(size_t n) {
+    char* base = static_cast<char*>(calloc(1, n + kAllocHeader));
+    if (!base) return nullptr;
+    *reinterpret_cast<size_t*>(base) = n;
+    return base + kAllocHeader;
+}
+
+void* WipingRealloc(void* p, size_t n) {
+    if (!p) return WipingMalloc(n);
+    char* q = static_cast<char*>(WipingMalloc(n));
+    if (!q) return nullptr;
+    const size_t nOld = *reinterpret_cast<size_t*>(static_cast<char*>(p) - kAllocHeader);
+    memcpy(q, p, std::min(nOld, n));
+    DbFree(p);
+    return q;
+}
+
+// Installed once, before the first Berkeley DB object exists.
+void InstallWipingAllocator() {
+    static bool fInstalled = false;
+    if (fInstalled) return;
+    fInstalled = true;
+    db_env_set_func_malloc(WipingMalloc);
+    db_env_set_func_realloc(WipingRealloc);
+    db_env_set_func_free(DbFree);
+}
+
 }  // namespace
+
+void DbFree(void* p) {
+    if (!p) return;
+    char* base = static_cast<char*>(p) - kAllocHeader;
+    OPENSSL_cleanse(p, *reinterpret_cast<size_t*>(base));
+    free(base);
+}
 
 // ---- CDBEnv ----
 
-CDBEnv::CDBEnv() : fDetachOnFlush(false), fEnvOpen(false), fInMemory(false) { NewEnvHandle(); }
+CDBEnv::CDBEnv() : fDetachOnFlush(false), fEnvOpen(false), fInMemory(false) {
+    InstallWipingAllocator();
+    NewEnvHandle();
+}
 
 CDBEnv::~CDBEnv() { EnvShutdown(); }
 
@@ -266,7 +306,7 @@ void CDBEnv::Flush(bool fShutdownIn) {
         if (fShutdownIn && mapFileUseCount.empty()) {
             char** listp = nullptr;
             dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
-            if (listp) free(listp);
+            if (listp) DbFree(listp);
             // The handles of the detached files were closed above; drop their entries so
             // a later Open starts with an empty cache.
             mapOpenDb.clear();
@@ -285,7 +325,7 @@ bool CDBEnv::RemoveOldLogs() {
     if (fBusy) {
         char** listp = nullptr;
         dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
-        if (listp) free(listp);
+        if (listp) DbFree(listp);
         return false;
     }
     for (const auto& entry : mapFileUseCount) {
@@ -411,8 +451,8 @@ int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, un
     int ret = pcursor->get(&datKey, &datValue, fFlags);
     if (ret != 0) return ret;
     if (datKey.get_data() == nullptr || datValue.get_data() == nullptr) {
-        if (datKey.get_data()) free(datKey.get_data());
-        if (datValue.get_data()) free(datValue.get_data());
+        if (datKey.get_data()) DbFree(datKey.get_data());
+        if (datValue.get_data()) DbFree(datValue.get_data());
         return 99999;
     }
 
@@ -425,8 +465,8 @@ int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, un
 
     OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
     OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
-    free(datKey.get_data());
-    free(datValue.get_data());
+    DbFree(datKey.get_data());
+    DbFree(datValue.get_data());
     return 0;
 }
 
