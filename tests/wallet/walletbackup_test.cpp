@@ -138,6 +138,8 @@ TEST_F(WalletBackupTest, FlushesOnceAfterQuiet) {
             int64_t nNow = 1700000000;
             SetMockTime(nNow);
             std::thread flusher(ThreadFlushWalletDB, new std::string("wallet.dat"));
+            // The thread takes the update counter as already flushed when it starts: let it start first.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
             LogCapture capture;
             CWalletDB("wallet.dat").WriteName("a", "b");
             std::this_thread::sleep_for(std::chrono::milliseconds(1200));
