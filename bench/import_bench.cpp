@@ -272,7 +272,7 @@ void BM_ImportBlockFile(benchmark::State& state) {
     for (auto _ : state) {
         raw = RawWorkMillis(chain);
         import1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
-        import8 = ImportMillis(chain, 8, "run" + std::to_string(nRun++));
+        import8 = ImportMillis(chain, getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8, "run" + std::to_string(nRun++));
         if (raw < 0 || import1 < 0 || import8 < 0) {
             state.SkipWithError("a signature or a block was refused");
             return;

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -18,9 +20,34 @@ int DefaultThreads() {
     return (int)std::max(1u, std::min(8u, nCores));
 }
 
-// Checks taken from the queue at a time: few enough that all threads get work from a
-// block of a few inputs, enough to keep the lock out of the way.
-const size_t kBatch = 4;
+// One block's deferred checks. Workers keep it alive while they verify one of its entries,
+// so the connecting thread never has to wait for a worker to let go of it.
+struct Session {
+    struct Entry {
+        explicit Entry(DeferredSignatureCheck&& checkIn) : check(std::move(checkIn)) {}
+        DeferredSignatureCheck check;
+        std::atomic<int> state{kQueued};
+    };
+    enum { kQueued = 0, kClaimed = 1, kPassed = 2, kFailed = 3 };
+
+    std::deque<Entry> entries;  // push_back keeps earlier entries where they are
+    size_t nNextUnclaimed = 0;  // guarded by the pool's mutex, as is the deque's shape
+    std::atomic<bool> fFailed{false};
+};
+
+// Verifies one entry and records the verdict; a verdict already there stays.
+void RunEntry(Session& session, Session::Entry& entry) {
+    if (session.fFailed.load(std::memory_order_relaxed)) return;
+    const bool fPassed = VerifyWithPubKeyBytes(entry.check.vchPubKey, entry.check.hash, entry.check.vchSig);
+    if (fPassed) GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+    int expected = entry.state.load();
+    while (expected < Session::kPassed &&
+           !entry.state.compare_exchange_weak(expected, fPassed ? Session::kPassed : Session::kFailed)) {
+    }
+    if (!fPassed) session.fFailed = true;
+}
+
+const int kSpinMicros = 500;
 
 class CheckPool {
 public:
@@ -32,36 +59,69 @@ public:
     }
     int Threads() const { return nThreads_; }
 
+    void Begin() {
+        std::lock_guard<std::mutex> lock(mutex);
+        session = std::make_shared<Session>();
+    }
+
     void Push(DeferredSignatureCheck&& check) {
         StartWorkers();
         {
             std::lock_guard<std::mutex> lock(mutex);
-            queue.push_back(std::move(check));
+            session->entries.emplace_back(std::move(check));
+            nUnclaimed++;
         }
         cvWork.notify_one();
     }
 
-    // The caller's share: verifies queued checks until none is left, then waits for the
-    // workers' last ones. Returns whether all passed and starts the next session afresh.
+    // The connecting thread's share: it verifies every check no worker has taken, then
+    // gives the workers' running checks a short while and verifies any still unfinished
+    // itself. On a busy machine a worker may lose its core for a whole time slice; the
+    // block must not wait that long for one signature. True when every check passed.
     bool Finish() {
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            if (!queue.empty()) {
-                RunBatch(lock);
-                continue;
-            }
-            if (nInFlight == 0) break;
-            cvDone.wait(lock);
+        std::shared_ptr<Session> current;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            current.swap(session);
         }
-        const bool fAllPassed = !fFailed;
-        fFailed = false;
-        return fAllPassed;
+        Session& s = *current;
+        const auto start = std::chrono::steady_clock::now();
+        size_t nOwn = 0;
+        for (;;) {
+            Session::Entry* pEntry = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (s.nNextUnclaimed < s.entries.size()) {
+                    pEntry = &s.entries[s.nNextUnclaimed++];
+                    nUnclaimed--;
+                }
+            }
+            if (pEntry == nullptr) break;
+            pEntry->state = Session::kClaimed;
+            RunEntry(s, *pEntry);
+            nOwn++;
+        }
+        // Patience for the workers: about as long as this thread's own checks took each.
+        const auto perCheck = nOwn ? (std::chrono::steady_clock::now() - start) / nOwn
+                                   : std::chrono::microseconds(200);
+        const auto deadline = std::chrono::steady_clock::now() + 2 * perCheck;
+        for (Session::Entry& entry : s.entries) {
+            if (s.fFailed) break;
+            if (entry.state.load() >= Session::kPassed) continue;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                cvDone.wait_until(lock, deadline, [&] { return entry.state.load() >= Session::kPassed || s.fFailed; });
+            }
+            if (entry.state.load() < Session::kPassed) RunEntry(s, entry);
+        }
+        return !s.fFailed;
     }
 
 private:
     void StartWorkers() {
         if (!workers.empty() || nThreads_ <= 1) return;
         fStop = false;
+        fStopping = false;
         for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
     }
 
@@ -69,6 +129,7 @@ private:
         {
             std::lock_guard<std::mutex> lock(mutex);
             fStop = true;
+            fStopping = true;
         }
         cvWork.notify_all();
         for (std::thread& worker : workers) worker.join();
@@ -77,49 +138,42 @@ private:
 
     void WorkerLoop() {
         std::unique_lock<std::mutex> lock(mutex);
+        auto hasWork = [this] { return fStop || (session && session->nNextUnclaimed < session->entries.size()); };
         for (;;) {
-            cvWork.wait(lock, [this] { return fStop || !queue.empty(); });
-            if (fStop) return;
-            RunBatch(lock);
-        }
-    }
-
-    // Takes up to kBatch checks and verifies them without the lock.
-    void RunBatch(std::unique_lock<std::mutex>& lock) {
-        std::vector<DeferredSignatureCheck> vBatch;
-        while (!queue.empty() && vBatch.size() < kBatch) {
-            vBatch.push_back(std::move(queue.front()));
-            queue.pop_front();
-        }
-        nInFlight += vBatch.size();
-        const bool fSkip = fFailed;
-        lock.unlock();
-        bool fBatchPassed = true;
-        if (!fSkip) {
-            CSignatureCache& cache = GetSignatureCache();
-            for (DeferredSignatureCheck& check : vBatch) {
-                if (!VerifyWithPubKeyBytes(check.vchPubKey, check.hash, check.vchSig)) {
-                    fBatchPassed = false;
-                    break;
-                }
-                cache.Set(check.hash, check.vchSig, check.vchPubKey);
+            // A block's checks come in bursts a few hundred microseconds apart; a worker that
+            // just finished one looks again for a while before it sleeps, as a wake-up on a
+            // busy machine can cost more than a verification.
+            const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(kSpinMicros);
+            if (!hasWork()) {
+                lock.unlock();
+                while (nUnclaimed.load(std::memory_order_relaxed) == 0 && !fStopping.load(std::memory_order_relaxed) &&
+                       std::chrono::steady_clock::now() < spinUntil)
+                    std::this_thread::yield();
+                lock.lock();
             }
+            cvWork.wait(lock, hasWork);
+            if (fStop) return;
+            std::shared_ptr<Session> held = session;
+            Session::Entry& entry = held->entries[held->nNextUnclaimed++];
+            nUnclaimed--;
+            entry.state = Session::kClaimed;
+            lock.unlock();
+            RunEntry(*held, entry);
+            lock.lock();
+            cvDone.notify_all();
         }
-        lock.lock();
-        if (!fBatchPassed) fFailed = true;
-        nInFlight -= vBatch.size();
-        if (nInFlight == 0 && queue.empty()) cvDone.notify_all();
     }
 
     int nThreads_ = DefaultThreads();
-    std::mutex mutex;  // guards everything below
+    std::mutex mutex;  // guards session, the shape of its entries, fStop and workers' wake-ups
     std::condition_variable cvWork;
     std::condition_variable cvDone;
-    std::deque<DeferredSignatureCheck> queue;
-    size_t nInFlight = 0;
-    bool fFailed = false;
+    std::shared_ptr<Session> session;
     bool fStop = false;
     std::vector<std::thread> workers;
+    // Read without the lock by spinning workers; changed under it.
+    std::atomic<size_t> nUnclaimed{0};
+    std::atomic<bool> fStopping{false};
 };
 
 // Never destroyed: workers may still wait on it while the process exits.
@@ -139,6 +193,7 @@ int GetSignatureCheckThreads() { return Pool().Threads(); }
 
 BlockSignatureChecks::BlockSignatureChecks()
     : sessionLock(Pool().mutexSession), pSaved(GetThreadSignatureDeferral()) {
+    Pool().Begin();
     SetThreadSignatureDeferral(this);
 }
 
