@@ -67,8 +67,9 @@ bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, Conn
     int64_t nStakeReward = 0;
     unsigned int nSigOps = 0;
 
-    for (const CTransaction& tx : block.vtx) {
-        const uint256 hashTx = tx.GetHash();
+    for (size_t nTx = 0; nTx < block.vtx.size(); nTx++) {
+        const CTransaction& tx = block.vtx[nTx];
+        const uint256 hashTx = block.GetTxHash(nTx);
 
         // A copy of an older transaction must not hide outputs of it still unspent:
         // overwriting its record would make those coins unspendable.
@@ -177,8 +178,10 @@ bool JudgeConnectionInParallel(const CBlock& block, CTxDB& txdb, CBlockIndex* pi
 bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
                           PendingWalletNotifications* pNotify) {
     // The signature was judged on arrival; the rest is cheap enough to judge again against
-    // a block that may come from disk.
-    if (!CheckBlock(true, true, false)) return false;
+    // a block that may come from disk. A block that passed them and has not changed since
+    // (its hashes still frozen) would only pass again.
+    if (!(hashMemo.fFrozen && hashMemo.fChecked) && !CheckBlock(true, true, false)) return false;
+    FrozenBlockHashes frozen(*this);
 
     // Every spent input reads its transaction from a block file; one handle per file.
     ScopedBlockFileReads sharedReads;
