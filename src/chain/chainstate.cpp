@@ -66,6 +66,7 @@ CCriticalSection cs_setpwalletRegistered;
 // ---- Settings made at start-up ----
 
 bool fUseFastIndex = true;
+unsigned int nMinerSleep = 500;
 
 int64_t nTransactionFee = 10000;
 int64_t nReserveBalance = 0;

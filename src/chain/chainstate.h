@@ -90,6 +90,8 @@ extern CCriticalSection cs_setpwalletRegistered;
 
 // -fastindex: trust the block hash cached in stored index records older than a day.
 extern bool fUseFastIndex;
+// -minersleep: milliseconds the stake minter pauses after a search that found nothing.
+extern unsigned int nMinerSleep;
 
 // Wallet parameters kept with the chain's globals; they change at run time through
 // commands and settings.

@@ -1,30 +1,303 @@
 #include "net/node.h"
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cassert>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "chain/block.h"
+#include "chain/chainstate.h"
+#include "net/localaddr.h"
+#include "net/netbase.h"
 #include "support/options.h"
+#include "support/random.h"
 #include "support/strencodings.h"
 #include "support/timedata.h"
+#include "support/version.h"
 
 std::map<CInv, int64_t> mapAlreadyAskedFor;
 std::vector<CNode*> vNodes;
 CCriticalSection cs_vNodes;
+uint64_t nLocalServices = NODE_NETWORK;
+uint64_t nLocalHostNonce = 0;
 
 std::map<CNetAddr, int64_t> CNode::setBanned;
 CCriticalSection CNode::cs_setBanned;
 
+namespace {
+
+const SOCKET kNoSocket = static_cast<SOCKET>(~0U);
+
+// Addresses a peer is remembered to know, per connection.
+const size_t nMaxAddrSeen = 5000;
+
+bool IsTransientSocketError(int nErr) {
+    return nErr == EINTR || nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EINPROGRESS || nErr == EMSGSIZE;
+}
+
+}  // namespace
+
+unsigned int ReceiveFloodSize() {
+    return static_cast<unsigned int>(1000 * GetArg("-maxreceivebuffer", (int64_t)DEFAULT_MAX_RECEIVE_BUFFER));
+}
+
+unsigned int SendBufferSize() {
+    return static_cast<unsigned int>(1000 * GetArg("-maxsendbuffer", (int64_t)DEFAULT_MAX_SEND_BUFFER));
+}
+
+// ---- CNetMessage ----
+
+CNetMessage::CNetMessage(int nTypeIn, int nVersionIn)
+    : fPayloadPhase(false),
+      ssHeaderBuf(nTypeIn, nVersionIn),
+      nHeaderBytes(0),
+      ssPayload(nTypeIn, nVersionIn),
+      nPayloadBytes(0) {
+    ssHeaderBuf.resize(CMessageHeader::HEADER_SIZE);
+}
+
+int CNetMessage::readHeader(const char* pch, unsigned int nBytes) {
+    const unsigned int nRemaining = CMessageHeader::HEADER_SIZE - nHeaderBytes;
+    const unsigned int nCopy = std::min(nRemaining, nBytes);
+    std::memcpy(&ssHeaderBuf[nHeaderBytes], pch, nCopy);
+    nHeaderBytes += nCopy;
+    if (nHeaderBytes < CMessageHeader::HEADER_SIZE) return static_cast<int>(nCopy);
+
+    try {
+        ssHeaderBuf >> hdr;
+    } catch (const std::exception&) {
+        return -1;
+    }
+    if (hdr.nMessageSize > MAX_SIZE) return -1;
+    // The payload buffer is not sized to the announced length: a header alone must not make
+    // this node reserve up to 32 MiB. readData grows it as the bytes come.
+    fPayloadPhase = true;
+    return static_cast<int>(nCopy);
+}
+
+int CNetMessage::readData(const char* pch, unsigned int nBytes) {
+    const unsigned int nRemaining = hdr.nMessageSize - nPayloadBytes;
+    const unsigned int nCopy = std::min(nRemaining, nBytes);
+    ssPayload.write(pch, static_cast<int>(nCopy));
+    nPayloadBytes += nCopy;
+    return static_cast<int>(nCopy);
+}
+
+// ---- CNode ----
+
+CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn, bool fInboundIn)
+    : ssSend(SERIAL_NETWORK, INIT_PROTO_VERSION), setAddrSeen(nMaxAddrSeen) {
+    InitFields(hSocketIn, addrIn, strNameIn, fInboundIn);
+    // An inbound peer hears this node's version only after its own has arrived.
+    if (hConnSocket != kNoSocket && !fInboundConn) PushVersion();
+}
+
 CNode::CNode(const CService& addrIn, const std::string& strNameIn, bool fInboundIn)
-    : addrPeer(addrIn),
-      strPeerName(strNameIn.empty() ? addrIn.ToStringIPPort() : strNameIn),
-      fInboundConn(fInboundIn),
-      fMarkedForDisconnect(false),
-      nPeerStartHeight(-1),
-      hashLastCheckpointSent(0),
-      nBanScore(0),
-      pindexLastLocatorStart(nullptr),
-      hashLastLocatorStop(0),
-      nSendVersion(INIT_PROTO_VERSION) {}
+    : ssSend(SERIAL_NETWORK, INIT_PROTO_VERSION), setAddrSeen(nMaxAddrSeen) {
+    InitFields(kNoSocket, CAddress(addrIn), strNameIn, fInboundIn);
+}
+
+void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn, bool fInboundIn) {
+    nPeerServices = 0;
+    hConnSocket = hSocketIn;
+    nSendSize = 0;
+    nSendOffset = 0;
+    nRecvStreamVersion = INIT_PROTO_VERSION;
+    nLastSendTime = 0;
+    nLastRecvTime = 0;
+    nLastQueueEmptyTime = GetTime();
+    nConnectTime = GetTime();
+    addrPeer = addrIn;
+    strPeerName = strNameIn.empty() ? addrIn.ToStringIPPort() : strNameIn;
+    nPeerVersion = 0;
+    fOneShotConn = false;
+    fPeerClient = false;
+    fInboundConn = fInboundIn;
+    fOutboundConn = false;
+    fHandshakeDone = false;
+    fMarkedForDisconnect = false;
+    nRefCount = 0;
+    nBanScore = 0;
+    hashContinueAfter = 0;
+    pindexLastLocatorStart = nullptr;
+    hashLastLocatorStop = 0;
+    nPeerStartHeight = -1;
+    fAwaitingAddrReply = false;
+    hashLastCheckpointSent = 0;
+    setInvSeen.max_size(SendBufferSize() / 1000);
+}
+
+CNode::~CNode() {
+    if (hConnSocket != kNoSocket) {
+        close(static_cast<int>(hConnSocket));
+        hConnSocket = kNoSocket;
+    }
+}
+
+int CNode::GetRefCount() {
+    assert(nRefCount >= 0);
+    return nRefCount;
+}
+
+bool CNode::CanBeDeleted() {
+    if (GetRefCount() > 0) return false;
+    TRY_LOCK(cs_vSendQueue, lockSend);
+    if (!lockSend) return false;
+    TRY_LOCK(cs_vRecvQueue, lockRecv);
+    if (!lockRecv) return false;
+    TRY_LOCK(cs_mapPendingRequests, lockRequests);
+    if (!lockRequests) return false;
+    TRY_LOCK(cs_vInvQueue, lockInv);
+    if (!lockInv) return false;
+    TRY_LOCK(cs_vAddrQueue, lockAddr);
+    if (!lockAddr) return false;
+    TRY_LOCK(cs_setHashesSeen, lockHashes);
+    return static_cast<bool>(lockHashes);
+}
+
+bool CNode::ReceiveMsgBytes(const char* pch, unsigned int nBytes) {
+    while (nBytes > 0) {
+        if (vRecvQueue.empty() || vRecvQueue.back().IsComplete())
+            vRecvQueue.push_back(CNetMessage(SERIAL_NETWORK, nRecvStreamVersion));
+        CNetMessage& msg = vRecvQueue.back();
+        const int nHandled = msg.fPayloadPhase ? msg.readData(pch, nBytes) : msg.readHeader(pch, nBytes);
+        if (nHandled < 0) return false;
+        pch += nHandled;
+        nBytes -= static_cast<unsigned int>(nHandled);
+    }
+    return true;
+}
+
+size_t CNode::GetTotalRecvSize() const {
+    size_t nTotal = 0;
+    for (const CNetMessage& msg : vRecvQueue) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
+    return nTotal;
+}
+
+void CNode::BeginMessage(const char* pszCommand) {
+    ENTER_CRITICAL_SECTION(cs_vSendQueue);
+    assert(ssSend.size() == 0);
+    ssSend << CMessageHeader(pszCommand, 0);
+    if (fDebug) OutputDebugStringF("sending: %s ", pszCommand);
+}
+
+void CNode::AbortMessage() {
+    ssSend.clear();
+    LEAVE_CRITICAL_SECTION(cs_vSendQueue);
+    if (fDebug) OutputDebugStringF("(aborted)\n");
+}
+
+void CNode::EndMessage() {
+    // A test switch: drops about one message in N.
+    std::map<std::string, std::string>::const_iterator it = mapArgs.find("-dropmessagestest");
+    if (it != mapArgs.end() && GetRand(static_cast<uint64_t>(atoi(it->second.c_str()))) == 0) {
+        OutputDebugStringF("dropmessages DROPPING SEND MESSAGE\n");
+        AbortMessage();
+        return;
+    }
+
+    const unsigned int nSize = static_cast<unsigned int>(ssSend.size() - CMessageHeader::HEADER_SIZE);
+    std::memcpy(&ssSend[CMessageHeader::MESSAGE_SIZE_OFFSET], &nSize, sizeof(nSize));
+    const unsigned int nChecksum = MessageChecksum(&ssSend[CMessageHeader::HEADER_SIZE], nSize);
+    assert(ssSend.size() >= CMessageHeader::CHECKSUM_OFFSET + sizeof(nChecksum));
+    std::memcpy(&ssSend[CMessageHeader::CHECKSUM_OFFSET], &nChecksum, sizeof(nChecksum));
+    if (fDebug) OutputDebugStringF("(%d bytes)\n", static_cast<int>(nSize));
+
+    vSendQueue.push_back(CSerializeData());
+    ssSend.GetAndClear(vSendQueue.back());
+    nSendSize += vSendQueue.back().size();
+
+    // An optimistic write from the sending thread; later buffers wait for the socket handler.
+    // A node without a socket keeps its messages.
+    if (vSendQueue.size() == 1 && hConnSocket != kNoSocket) SocketSendData(this);
+
+    LEAVE_CRITICAL_SECTION(cs_vSendQueue);
+}
+
+void SocketSendData(CNode* pnode) {
+    std::deque<CSerializeData>::iterator it = pnode->vSendQueue.begin();
+    while (it != pnode->vSendQueue.end()) {
+        const CSerializeData& data = *it;
+        assert(data.size() > pnode->nSendOffset);
+        // MSG_NOSIGNAL: a peer that went away must not raise SIGPIPE in this process.
+        const ssize_t nBytes = send(static_cast<int>(pnode->hConnSocket), &data[pnode->nSendOffset],
+                                    data.size() - pnode->nSendOffset, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (nBytes > 0) {
+            pnode->nLastSendTime = GetTime();
+            pnode->nSendOffset += static_cast<size_t>(nBytes);
+            if (pnode->nSendOffset == data.size()) {
+                pnode->nSendOffset = 0;
+                pnode->nSendSize -= data.size();
+                ++it;
+            } else {
+                break;  // the socket buffer is full
+            }
+        } else {
+            if (nBytes < 0) {
+                const int nErr = errno;
+                if (!IsTransientSocketError(nErr)) {
+                    OutputDebugStringF("socket send error %d\n", nErr);
+                    pnode->CloseSocketDisconnect();
+                }
+            }
+            break;
+        }
+    }
+
+    if (it == pnode->vSendQueue.end()) {
+        assert(pnode->nSendOffset == 0);
+        assert(pnode->nSendSize == 0);
+    }
+    pnode->vSendQueue.erase(pnode->vSendQueue.begin(), it);
+}
+
+void CNode::CloseSocketDisconnect() {
+    fMarkedForDisconnect = true;
+    if (hConnSocket == kNoSocket) return;
+    OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
+    close(static_cast<int>(hConnSocket));
+    hConnSocket = kNoSocket;
+
+    // The queue is emptied only when nobody is reading it now; otherwise it goes with the node.
+    TRY_LOCK(cs_vRecvQueue, lockRecv);
+    if (lockRecv) vRecvQueue.clear();
+}
+
+void CNode::PushVersion() {
+    const int64_t nTime = fInboundConn ? GetAdjustedTime() : GetTime();
+    // 0.0.0.0 in the IPv4 form, port 0, service bits 1.
+    struct in_addr ipAny;
+    ipAny.s_addr = INADDR_ANY;
+    const CAddress addrNone(CService(ipAny, 0));
+    // A peer reached through a proxy sees the proxy, not us: it is told no address of its own.
+    const CAddress addrYou = addrPeer.IsRoutable() && !IsProxy(addrPeer) ? addrPeer : addrNone;
+    const CAddress addrMe = GetLocalAddress(&addrPeer);
+    GetRandBytes(reinterpret_cast<unsigned char*>(&nLocalHostNonce), sizeof(nLocalHostNonce));
+    OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
+                       nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(),
+                       addrPeer.ToString().c_str());
+    PushMessage("version", PROTOCOL_VERSION, nLocalServices, nTime, addrYou, addrMe, nLocalHostNonce,
+                FormatSubVersion(CLIENT_NAME, CLIENT_VERSION, std::vector<std::string>()), nBestHeight);
+}
+
+void CNode::copyStats(CNodeStats& stats) {
+    stats.nPeerServices = nPeerServices;
+    stats.nLastSendTime = nLastSendTime;
+    stats.nLastRecvTime = nLastRecvTime;
+    stats.nConnectTime = nConnectTime;
+    stats.strPeerName = strPeerName;
+    stats.nPeerVersion = nPeerVersion;
+    stats.strPeerUserAgent = strPeerUserAgent;
+    stats.fInboundConn = fInboundConn;
+    stats.nPeerStartHeight = nPeerStartHeight;
+    stats.nBanScore = nBanScore;
+}
+
+// ---- Relay bookkeeping ----
 
 void CNode::PushInventory(const CInv& inv) {
     LOCK(cs_vInvQueue);
@@ -36,9 +309,35 @@ void CNode::AddInventoryKnown(const CInv& inv) {
     setInvSeen.insert(inv);
 }
 
+void CNode::PushAddress(const CAddress& addr) {
+    // The sending step checks the known set again; this only keeps the queue short.
+    if (!addr.IsValid()) return;
+    LOCK(cs_vAddrQueue);
+    if (!setAddrSeen.count(addr)) vAddrQueue.push_back(addr);
+}
+
+void CNode::AddAddressKnown(const CAddress& addr) {
+    LOCK(cs_vAddrQueue);
+    setAddrSeen.insert(addr);
+}
+
 void CNode::AskFor(const CInv& inv) {
     // Times handed out so far only grow, so requests keep the order they were made in.
     static int64_t nLastTime = 0;
+    // An item that never arrives must not stay in mapAlreadyAskedFor for the life of the
+    // process. An entry more than two minutes in the past no longer delays a request (the
+    // new one is due now either way), so dropping it changes no schedule.
+    static int64_t nLastSweep = 0;
+    if (GetTime() - nLastSweep >= 60) {
+        nLastSweep = GetTime();
+        const int64_t nStale = (GetTime() - 1) * 1000000 - 2 * 60 * 1000000;
+        for (std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.begin(); it != mapAlreadyAskedFor.end();) {
+            if (it->second < nStale)
+                it = mapAlreadyAskedFor.erase(it);
+            else
+                ++it;
+        }
+    }
     int64_t& nRequestTime = mapAlreadyAskedFor[inv];
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), (long long)nRequestTime,
@@ -61,17 +360,17 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
 }
 
 bool CNode::Misbehaving(int nHowMuch) {
-    if (addrPeer.IsLocal()) {
-        OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nHowMuch);
-        return false;
-    }
-    int nOldScore = nBanScore;
+    const bool fLocal = addrPeer.IsLocal();
+    // A local peer may be anyone arriving through a local proxy: it is scored and cut off
+    // like any other, but a ban of a loopback address would lock out every such user.
+    if (fLocal) OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nHowMuch);
+    const int nOldScore = nBanScore;
     nBanScore += nHowMuch;
     if (nBanScore >= GetArg("-banscore", (int64_t)100)) {
-        int64_t nBanUntil = GetTime() + GetArg("-bantime", (int64_t)60 * 60 * 24);
+        const int64_t nBanUntil = GetTime() + GetArg("-bantime", (int64_t)60 * 60 * 24);
         OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", addrPeer.ToString().c_str(), nOldScore,
                            nBanScore);
-        {
+        if (!fLocal) {
             LOCK(cs_setBanned);
             int64_t& nEntry = setBanned[addrPeer];
             if (nEntry < nBanUntil) nEntry = nBanUntil;
@@ -83,30 +382,8 @@ bool CNode::Misbehaving(int nHowMuch) {
     return false;
 }
 
-void CNode::CloseSocketDisconnect() {
-    if (fMarkedForDisconnect) return;
-    fMarkedForDisconnect = true;
-    OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
-}
-
 bool CNode::IsBanned(const CNetAddr& addr) {
     LOCK(cs_setBanned);
     std::map<CNetAddr, int64_t>::const_iterator it = setBanned.find(addr);
     return it != setBanned.end() && GetTime() < it->second;
-}
-
-void CNode::BeginMessage(const char* pszCommand) {
-    if (fDebug) OutputDebugStringF("sending: %s ", pszCommand);
-}
-
-void CNode::AbortMessage() {
-    if (fDebug) OutputDebugStringF("(aborted)\n");
-}
-
-void CNode::EndMessage(const char* pszCommand, const CDataStream& ssPayload) {
-    if (fDebug) OutputDebugStringF("(%d bytes)\n", (int)ssPayload.size());
-    CQueuedMessage msg;
-    msg.strCommand = pszCommand;
-    msg.vchPayload.assign(ssPayload.begin(), ssPayload.end());
-    vSendQueue.push_back(std::move(msg));
 }

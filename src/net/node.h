@@ -1,9 +1,14 @@
-// One connected peer as the chain sees it: what the peer announced, what it already knows,
-// what is queued for it (inventory, getdata requests, finished messages) and its
-// misbehaviour score, plus the process-wide peer list and ban list. Nothing here touches a
-// socket: finished messages wait in vSendQueue for the socket layer to frame and write.
-// Locks: cs_vNodes guards vNodes (taken after cs_main and cs_hashSyncCheckpoint); a node's
-// cs_vInvQueue and cs_vSendQueue guard their queues; AskFor and PushGetBlocks need cs_main.
+// One connection to a peer (CNode): its socket, the message being built and the queue of
+// finished messages waiting to be written, the queue of messages being received, what is
+// known about the peer, and the relay bookkeeping of the connection (known sets, queues,
+// request schedule, misbehaviour score) with the process-wide ban list.
+// Locks of a node, each recursive: cs_vSendQueue (ssSend and the send queue; held by a
+// sender for a whole message), cs_vRecvQueue (the receive queue), cs_vInvQueue (known and
+// queued inventory), cs_vAddrQueue (known and queued addresses, addrLocalReported),
+// cs_setHashesSeen (alerts exchanged), cs_mapPendingRequests. Order: cs_main, cs_vNodes,
+// then a node's locks, innermost cs_vSendQueue; cs_setBanned is a leaf. AskFor and the
+// request schedule need cs_main. A node is reference counted and deleted only by the
+// socket handler once nobody uses it (CanBeDeleted). Only the serialisation throws here.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "net/mruset.h"
 #include "net/netaddress.h"
 #include "net/protocol.h"
 #include "support/logging.h"
@@ -22,57 +28,191 @@
 #include "support/uint256.h"
 
 class CBlockIndex;
+class CNode;
 
-// Version a connection's messages are written with until the handshake agrees on another.
-static const int INIT_PROTO_VERSION = 209;
+// A socket handle is a file descriptor; all bits set means none (as the resolver unit has it).
+typedef unsigned int SOCKET;
 
-// A finished outgoing message: its command and its serialised payload.
-struct CQueuedMessage {
-    std::string strCommand;
-    CSerializeData vchPayload;
+// Limits on what a peer may make this node hold, in units of 1000 bytes (-maxreceivebuffer,
+// -maxsendbuffer); the send limit also bounds setInvSeen's entries.
+static const unsigned int DEFAULT_MAX_RECEIVE_BUFFER = 5000;
+static const unsigned int DEFAULT_MAX_SEND_BUFFER = 1000;
+unsigned int ReceiveFloodSize();  // 1000 * -maxreceivebuffer, an unsigned 32-bit product
+unsigned int SendBufferSize();    // 1000 * -maxsendbuffer, an unsigned 32-bit product
+
+// An answer awaited from a peer: called with its parameter and the "reply" payload after the
+// request hash.
+struct CRequestTracker {
+    void (*fn)(void*, CDataStream&) = nullptr;
+    void* param1 = nullptr;
+    bool IsNull() const { return fn == nullptr; }
+};
+
+// One incoming message: the 24 header bytes, then the payload as it arrives. The payload
+// buffer grows with the bytes received, never to a size a header merely announced.
+class CNetMessage {
+public:
+    bool fPayloadPhase;
+    CDataStream ssHeaderBuf;
+    CMessageHeader hdr;
+    unsigned int nHeaderBytes;
+    CDataStream ssPayload;
+    unsigned int nPayloadBytes;
+
+    CNetMessage(int nTypeIn, int nVersionIn);
+
+    bool IsComplete() const { return fPayloadPhase && nPayloadBytes == hdr.nMessageSize; }
+    void SetVersion(int nVersionIn) {
+        ssHeaderBuf.SetVersion(nVersionIn);
+        ssPayload.SetVersion(nVersionIn);
+    }
+    // Each returns the bytes consumed, or -1 when the header cannot be read or announces
+    // more than MAX_SIZE.
+    int readHeader(const char* pch, unsigned int nBytes);
+    int readData(const char* pch, unsigned int nBytes);
+};
+
+// The copy of a peer's state that getpeerinfo shows.
+class CNodeStats {
+public:
+    uint64_t nPeerServices;
+    int64_t nLastSendTime;
+    int64_t nLastRecvTime;
+    int64_t nConnectTime;
+    std::string strPeerName;
+    int nPeerVersion;
+    std::string strPeerUserAgent;
+    bool fInboundConn;
+    int nPeerStartHeight;
+    int nBanScore;
 };
 
 class CNode {
 public:
-    CService addrPeer;
-    std::string strPeerName;
-    bool fInboundConn;
-    bool fMarkedForDisconnect;
-
-    // Best height the peer announced in its version message; -1 when it announced none.
-    int nPeerStartHeight;
-    // The last sync checkpoint sent to or received from the peer; keeps relays from
-    // sending the same checkpoint twice in a row.
-    uint256 hashLastCheckpointSent;
-    int nBanScore;
-
-    // Arguments of the last "getblocks" sent, so that a repeat is not sent again.
-    const CBlockIndex* pindexLastLocatorStart;
-    uint256 hashLastLocatorStop;
-
-    // Inventory the peer knows, and inventory waiting for the next "inv"; cs_vInvQueue.
-    std::set<CInv> setInvSeen;
-    std::vector<CInv> vInvQueue;
-    CCriticalSection cs_vInvQueue;
-
-    // "getdata" requests by the microsecond time they fall due; cs_main.
-    std::multimap<int64_t, CInv> mapGetDataSchedule;
-
-    // Send version and the finished messages, oldest first; cs_vSendQueue.
-    int nSendVersion;
-    std::deque<CQueuedMessage> vSendQueue;
+    uint64_t nPeerServices;
+    SOCKET hConnSocket;
+    CDataStream ssSend;               // the message being built; cs_vSendQueue
+    size_t nSendSize;                 // bytes of vSendQueue not yet written, plus written part of the front
+    size_t nSendOffset;               // bytes of the front buffer already written
+    std::deque<CSerializeData> vSendQueue;  // finished messages, header and payload
     CCriticalSection cs_vSendQueue;
 
+    std::deque<CNetMessage> vRecvQueue;  // cs_vRecvQueue
+    CCriticalSection cs_vRecvQueue;
+    int nRecvStreamVersion;              // cs_vRecvQueue
+
+    int64_t nLastSendTime;
+    int64_t nLastRecvTime;
+    int64_t nLastQueueEmptyTime;
+    int64_t nConnectTime;
+    CAddress addrPeer;
+    std::string strPeerName;
+    CService addrLocalReported;  // cs_vAddrQueue
+    int nPeerVersion;
+    std::string strPeerUserAgent;
+    bool fOneShotConn;
+    bool fPeerClient;
+    bool fInboundConn;
+    bool fOutboundConn;
+    bool fHandshakeDone;
+    bool fMarkedForDisconnect;
+
+protected:
+    int nRefCount;  // changed under cs_vNodes once the node is listed
+
+public:
+    int nBanScore;
+
+    std::map<uint256, CRequestTracker> mapPendingRequests;  // cs_mapPendingRequests
+    CCriticalSection cs_mapPendingRequests;
+
+    uint256 hashContinueAfter;
+    const CBlockIndex* pindexLastLocatorStart;
+    uint256 hashLastLocatorStop;
+    int nPeerStartHeight;
+
+    // Addresses waiting for the next "addr", and those the peer knows; cs_vAddrQueue.
+    std::vector<CAddress> vAddrQueue;
+    mruset<CAddress> setAddrSeen;
+    CCriticalSection cs_vAddrQueue;
+    bool fAwaitingAddrReply;
+
+    std::set<uint256> setHashesSeen;  // cs_setHashesSeen
+    CCriticalSection cs_setHashesSeen;
+    uint256 hashLastCheckpointSent;
+
+    // Inventory the peer knows, and inventory waiting for the next "inv"; cs_vInvQueue.
+    mruset<CInv> setInvSeen;
+    std::vector<CInv> vInvQueue;
+    CCriticalSection cs_vInvQueue;
+    // "getdata" requests by the microsecond time they fall due; cs_main.
+    std::multimap<int64_t, CInv> mapGetDataSchedule;
+    // Items of the peer's "getdata" not yet served because its send queue was full; served
+    // before its next message. cs_vRecvQueue (the pump's).
+    std::deque<CInv> vGetDataPending;
+
+    // A connection on hSocketIn (an outbound one sends "version" at once). The name is the
+    // one used to reach the peer; empty gives the address and port.
+    CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn = "", bool fInboundIn = false);
+    // A node without a socket: queued messages stay queued (the chain's callers and tests).
     explicit CNode(const CService& addrIn, const std::string& strNameIn = "", bool fInboundIn = false);
+    ~CNode();
     CNode(const CNode&) = delete;
     CNode& operator=(const CNode&) = delete;
 
+    int GetRefCount();
+    CNode* AcquireRef() {
+        nRefCount++;
+        return this;
+    }
+    void ReleaseRef() { nRefCount--; }
+    // The socket handler deletes a node only when nobody holds a reference and every lock of
+    // the node can be taken at once.
+    bool CanBeDeleted();
+
+    // ---- Receiving ----
+    // Appends received bytes to the receive queue; false when a header cannot be accepted.
+    // Caller holds cs_vRecvQueue.
+    bool ReceiveMsgBytes(const char* pch, unsigned int nBytes);
+    // Bytes held by the receive queue (headers and payload received); cs_vRecvQueue.
+    size_t GetTotalRecvSize() const;
+
+    // ---- Sending ----
+    // BeginMessage takes cs_vSendQueue, which EndMessage or AbortMessage releases; between
+    // them the caller appends the payload to ssSend.
+    void BeginMessage(const char* pszCommand);
+    void AbortMessage();
+    void EndMessage();
+
+    // Builds one message from the payload values in order and queues it whole. If a value
+    // throws while it is written, nothing is queued and the exception passes on.
+    template <typename... Args>
+    void PushMessage(const char* pszCommand, const Args&... args) {
+        BeginMessage(pszCommand);
+        try {
+            ((void)(ssSend << args), ...);
+        } catch (...) {
+            AbortMessage();
+            throw;
+        }
+        EndMessage();
+    }
+
+    void PushVersion();
+    void CloseSocketDisconnect();
+    void copyStats(CNodeStats& stats);
+
+    // ---- Relay bookkeeping ----
     // Queues the entry for the next "inv" unless the peer already knows it.
     void PushInventory(const CInv& inv);
     void AddInventoryKnown(const CInv& inv);
+    // Queues a valid address for the next "addr" unless the peer already knows it.
+    void PushAddress(const CAddress& addr);
+    void AddAddressKnown(const CAddress& addr);
 
     // Schedules a "getdata" for the item: two minutes after any earlier request for it from
     // any peer, never before one second ago, and strictly after every earlier call.
+    // Caller holds cs_main.
     void AskFor(const CInv& inv);
 
     // Sends "getblocks" from pindexBegin's locator up to hashEnd, unless it repeats the
@@ -80,25 +220,9 @@ public:
     void PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd);
 
     // Adds to the score; at -banscore (100) bans the address for -bantime (86,400 s) and
-    // disconnects. A peer on a local address is only warned about. True when banned.
+    // disconnects. A peer on a local address is scored and disconnected the same way but
+    // never enters the ban list. True when the peer was disconnected for it.
     bool Misbehaving(int nHowMuch);
-    void CloseSocketDisconnect();
-
-    // Builds one message from the payload values in order and queues it whole. If a value
-    // throws while it is written, nothing is queued and the exception passes on.
-    template <typename... Args>
-    void PushMessage(const char* pszCommand, const Args&... args) {
-        LOCK(cs_vSendQueue);
-        BeginMessage(pszCommand);
-        CDataStream ssPayload(SERIAL_NETWORK, nSendVersion);
-        try {
-            ((void)(ssPayload << args), ...);
-        } catch (...) {
-            AbortMessage();
-            throw;
-        }
-        EndMessage(pszCommand, ssPayload);
-    }
 
     // True while the address is banned.
     static bool IsBanned(const CNetAddr& addr);
@@ -107,14 +231,21 @@ public:
     static CCriticalSection cs_setBanned;
 
 private:
-    void BeginMessage(const char* pszCommand);
-    void AbortMessage();
-    void EndMessage(const char* pszCommand, const CDataStream& ssPayload);
+    void InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn, bool fInboundIn);
 };
 
-// The latest request time (microseconds) scheduled for each item with any peer; cs_main.
+// Writes queued bytes without blocking; the caller holds pnode->cs_vSendQueue.
+void SocketSendData(CNode* pnode);
+
+// The latest request time (microseconds) scheduled or sent for each item with any peer;
+// cs_main.
 extern std::map<CInv, int64_t> mapAlreadyAskedFor;
 
 // The connected peers, in the order they were added; cs_vNodes (recursive).
 extern std::vector<CNode*> vNodes;
 extern CCriticalSection cs_vNodes;
+
+// Service bits this node announces (always NODE_NETWORK).
+extern uint64_t nLocalServices;
+// Nonce of the last "version" this node sent; a "version" carrying it is from this node.
+extern uint64_t nLocalHostNonce;

@@ -1,30 +1,99 @@
-// Locks of the node: recursive mutexes held by scoped guards.
-// CCriticalSection is a recursive mutex; LOCK holds one for the rest of the scope,
-// LOCK2 two in the order written, TRY_LOCK tries once and tells through its name
-// whether it got the lock. Lock order is the callers' contract (cs_main first).
+// Locks of the node: recursive mutexes held by scoped guards, with a lock-order checker.
+// CCriticalSection is a recursive mutex; LOCK holds one for the rest of the scope, LOCK2 two
+// in the order written, TRY_LOCK tries once and tells through its name whether it got the
+// lock; ENTER_CRITICAL_SECTION and LEAVE_CRITICAL_SECTION bracket a lock held across calls.
+// Lock order is the callers' contract (cs_main first). While fCheckLockOrder is set (debug
+// builds from the start, every test program from its main), each blocking acquisition is
+// checked against the orders seen so far in the process; an inversion that no lock held by
+// both sides rules out is reported to the violation handler before the thread waits.
 #pragma once
 
+#include <atomic>
+#include <functional>
 #include <mutex>
+#include <string>
 
-class CCriticalSection : public std::recursive_mutex {};
+class CCriticalSection : public std::recursive_mutex {
+public:
+    CCriticalSection() = default;
+    // A destroyed lock's address may be reused by a new one; its recorded orders go with it.
+    ~CCriticalSection();
+    CCriticalSection(const CCriticalSection&) = delete;
+    CCriticalSection& operator=(const CCriticalSection&) = delete;
+};
 
-// A guard that may or may not own its lock; used by TRY_LOCK and by code that
-// must skip work when a lock is busy.
+// ---- Lock-order checking ----
+
+// Whether acquisitions are recorded and checked; cheap to test, set before threads start.
+extern std::atomic<bool> fCheckLockOrder;
+
+// Receives the report of a lock-order inversion (both orders, with where each lock was
+// taken). The default handler logs the report and, in debug builds, aborts.
+typedef std::function<void(const std::string& strReport)> LockOrderViolationHandler;
+// Installs a handler and returns the previous one.
+LockOrderViolationHandler SetLockOrderViolationHandler(LockOrderViolationHandler handler);
+
+// The bookkeeping behind the guards below; call them only through the guards and macros.
+void EnterCritical(const char* pszName, const char* pszFile, int nLine, const CCriticalSection* cs, bool fTry);
+void LeaveCritical(const CCriticalSection* cs);
+// Whether the calling thread holds cs; only known while fCheckLockOrder is set (else true).
+bool LockHeldByThisThread(const CCriticalSection& cs);
+// Forgets every order recorded so far (tests that build an inversion on purpose).
+void ResetLockOrders();
+
+// A guard that may or may not own its lock; used by LOCK and TRY_LOCK and by code that must
+// skip work when a lock is busy.
 class CCriticalBlock {
 public:
-    explicit CCriticalBlock(CCriticalSection& cs) : lock_(cs) {}
-    CCriticalBlock(CCriticalSection& cs, std::try_to_lock_t) : lock_(cs, std::try_to_lock) {}
-    explicit operator bool() const { return lock_.owns_lock(); }
-    bool owns_lock() const { return lock_.owns_lock(); }
+    CCriticalBlock(CCriticalSection& cs, const char* pszName, const char* pszFile, int nLine) : pcs_(&cs) {
+        if (fCheckLockOrder.load(std::memory_order_relaxed)) {
+            EnterCritical(pszName, pszFile, nLine, pcs_, false);
+            fTracked_ = true;
+        }
+        cs.lock();
+        fOwns_ = true;
+    }
+    CCriticalBlock(CCriticalSection& cs, const char* pszName, const char* pszFile, int nLine, std::try_to_lock_t)
+        : pcs_(&cs) {
+        fOwns_ = cs.try_lock();
+        if (fOwns_ && fCheckLockOrder.load(std::memory_order_relaxed)) {
+            EnterCritical(pszName, pszFile, nLine, pcs_, true);
+            fTracked_ = true;
+        }
+    }
+    ~CCriticalBlock() {
+        if (!fOwns_) return;
+        if (fTracked_) LeaveCritical(pcs_);
+        pcs_->unlock();
+    }
+    CCriticalBlock(const CCriticalBlock&) = delete;
+    CCriticalBlock& operator=(const CCriticalBlock&) = delete;
+
+    explicit operator bool() const { return fOwns_; }
+    bool owns_lock() const { return fOwns_; }
 
 private:
-    std::unique_lock<CCriticalSection> lock_;
+    CCriticalSection* pcs_;
+    bool fOwns_ = false;
+    bool fTracked_ = false;
 };
+
+// A lock taken in one function and released in another (a message under construction).
+inline void EnterCriticalSection(CCriticalSection& cs, const char* pszName, const char* pszFile, int nLine) {
+    if (fCheckLockOrder.load(std::memory_order_relaxed)) EnterCritical(pszName, pszFile, nLine, &cs, false);
+    cs.lock();
+}
+inline void LeaveCriticalSection(CCriticalSection& cs) {
+    if (fCheckLockOrder.load(std::memory_order_relaxed)) LeaveCritical(&cs);
+    cs.unlock();
+}
 
 #define SYNC_PASTE2(a, b) a##b
 #define SYNC_PASTE(a, b) SYNC_PASTE2(a, b)
-#define LOCK(cs) CCriticalBlock SYNC_PASTE(criticalblock, __LINE__)(cs)
+#define LOCK(cs) CCriticalBlock SYNC_PASTE(criticalblock, __LINE__)(cs, #cs, __FILE__, __LINE__)
 #define LOCK2(cs1, cs2) \
-    CCriticalBlock SYNC_PASTE(criticalblock1_, __LINE__)(cs1); \
-    CCriticalBlock SYNC_PASTE(criticalblock2_, __LINE__)(cs2)
-#define TRY_LOCK(cs, name) CCriticalBlock name(cs, std::try_to_lock)
+    CCriticalBlock SYNC_PASTE(criticalblock1_, __LINE__)(cs1, #cs1, __FILE__, __LINE__); \
+    CCriticalBlock SYNC_PASTE(criticalblock2_, __LINE__)(cs2, #cs2, __FILE__, __LINE__)
+#define TRY_LOCK(cs, name) CCriticalBlock name(cs, #cs, __FILE__, __LINE__, std::try_to_lock)
+#define ENTER_CRITICAL_SECTION(cs) EnterCriticalSection(cs, #cs, __FILE__, __LINE__)
+#define LEAVE_CRITICAL_SECTION(cs) LeaveCriticalSection(cs)

@@ -11,32 +11,7 @@
 #include "support/timedata.h"
 
 unsigned int nDerivationMethodIndex = 0;
-
-// ---- CKeyPool ----
-
-CKeyPool::CKeyPool() : nTime(GetTime()) {}
-
-CKeyPool::CKeyPool(const CPubKey& vchPubKeyIn) : nTime(GetTime()), vchPubKey(vchPubKeyIn) {}
-
-// ---- CWalletTx ----
-
-bool CWalletTx::IsSpent(unsigned int nOut) const {
-    if (nOut >= vout.size()) throw std::runtime_error("CWalletTx::IsSpent() : nOut out of range");
-    if (nOut >= vfOutputSpent.size()) return false;
-    return vfOutputSpent[nOut] != 0;
-}
-
-void CWalletTx::MarkSpent(unsigned int nOut) {
-    if (nOut >= vout.size()) throw std::runtime_error("CWalletTx::MarkSpent() : nOut out of range");
-    vfOutputSpent.resize(vout.size());
-    vfOutputSpent[nOut] = 1;
-}
-
-void CWalletTx::MarkUnspent(unsigned int nOut) {
-    if (nOut >= vout.size()) throw std::runtime_error("CWalletTx::MarkUnspent() : nOut out of range");
-    vfOutputSpent.resize(vout.size());
-    vfOutputSpent[nOut] = 0;
-}
+bool fConfChange = false;
 
 // ---- CWallet ----
 
@@ -105,6 +80,24 @@ int64_t CWallet::GetCredit(const CWalletTx& wtx) const {
     // Minted coins count only once they can be spent.
     if ((wtx.IsCoinbaseTx() || wtx.IsCoinstakeTx()) && wtx.GetBlocksToMaturity() > 0) return 0;
     return GetCredit((const CTransaction&)wtx);
+}
+
+bool CWallet::IsChange(const CTxOut& txout) const {
+    CDestination address;
+    if (!ExtractDestination(txout.scriptPubKey, address) || !::IsMine(*this, address)) return false;
+    LOCK(cs_wallet);
+    return !mapAddressBook.count(address);
+}
+
+int64_t CWallet::GetChange(const CTransaction& tx) const {
+    int64_t nChange = 0;
+    for (const CTxOut& txout : tx.vout) {
+        if (!MoneyRange(txout.nValue))
+            throw std::runtime_error("CWallet::GetChange() : value out of range");
+        if (IsChange(txout)) nChange += txout.nValue;
+        if (!MoneyRange(nChange)) throw std::runtime_error("CWallet::GetChange() : value out of range");
+    }
+    return nChange;
 }
 
 bool CWallet::AddToWallet(const CWalletTx& wtxIn) {

@@ -24,6 +24,8 @@
 #include "support/sync.h"
 #include "support/ui_interface.h"
 #include "support/uint256.h"
+#include "wallet/wallettx.h"
+#include "wallet/walletdb.h"
 
 class CTxDB;
 class CWallet;
@@ -31,61 +33,8 @@ class CWallet;
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.
 extern unsigned int nDerivationMethodIndex;
-
-// A key-pool record: when the key entered the pool and its public key.
-class CKeyPool {
-public:
-    int64_t nTime;
-    CPubKey vchPubKey;
-
-    CKeyPool();
-    explicit CKeyPool(const CPubKey& vchPubKeyIn);
-
-    IMPLEMENT_SERIALIZE
-    (
-        if (!(nType & SERIAL_HASH)) READWRITE(nVersion);
-        READWRITE(nTime);
-        READWRITE(vchPubKey);
-    )
-};
-
-// A transaction the wallet keeps, with what the wallet knows about it. Objects held in
-// mapWallet are read and changed under their wallet's cs_wallet. The record layout of the
-// wallet file belongs to the file-backed wallet; this class defines no stored form of its
-// own fields yet.
-class CWalletTx : public CMerkleTx {
-public:
-    const CWallet* pwalletOwner;  // not owning; null for a free-standing object
-    // Unconfirmed ancestors sent along, so that a peer missing them can accept this one.
-    std::vector<CMerkleTx> vtxSupporting;
-    char fSentByMe;
-    // One flag per output, non-zero when a transaction the wallet knows spends it. May be
-    // shorter than vout: a missing entry reads as unspent.
-    std::vector<char> vfOutputSpent;
-
-    CWalletTx() { Init(nullptr); }
-    explicit CWalletTx(const CWallet* pwalletIn) { Init(pwalletIn); }
-    CWalletTx(const CWallet* pwalletIn, const CTransaction& txIn) : CMerkleTx(txIn) {
-        Init(pwalletIn);
-    }
-
-    void Init(const CWallet* pwalletIn) {
-        pwalletOwner = pwalletIn;
-        vtxSupporting.clear();
-        fSentByMe = 0;
-        vfOutputSpent.clear();
-    }
-
-    // Throw std::runtime_error for an output index not below the output count.
-    bool IsSpent(unsigned int nOut) const;
-    void MarkSpent(unsigned int nOut);
-    void MarkUnspent(unsigned int nOut);
-
-    // Offers the supporting transactions that are neither pooled nor confirmed to the
-    // memory pool, then this one; the result is this one's. Holds the pool's lock
-    // throughout. Defined in chain/merkletx.cpp
-    bool AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs = true);
-};
+// -confchange: unconfirmed change of the wallet's own payments is not trusted.
+extern bool fConfChange;
 
 class CWallet : public CCryptoKeyStore {
 public:
@@ -99,6 +48,7 @@ public:
     // How often peers asked for a block or transaction the wallet tracks.
     std::map<uint256, int> mapRequests;
     std::set<int64_t> setKeyPool;
+    std::map<CDestination, std::string> mapAddressBook;
     CPubKey vchDefaultPubKey;
 
     // Raised with cs_wallet held when a wallet transaction is added or changed.
@@ -153,6 +103,17 @@ public:
     int64_t GetCredit(const CTransaction& tx) const;
     // The wallet transaction's credit; 0 for a coinbase or coinstake not yet mature.
     int64_t GetCredit(const CWalletTx& wtx) const;
+    // Mine, and its destination has no address-book entry.
+    bool IsChange(const CTxOut& txout) const;
+    int64_t GetChange(const CTransaction& tx) const;
+
+    // The open handle a bulk operation writes through, or null (see CWalletBulkWrite).
+    CWalletDB* GetBulkHandle() const { return pwalletdbBulk; }
+
+protected:
+    CWalletDB* pwalletdbBulk = nullptr;
+
+public:
 
     // ---- Key pool ----
     // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.

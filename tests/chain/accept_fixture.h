@@ -18,6 +18,7 @@
 #include "chain/targets.h"
 #include "chain_switch_fixture.h"
 #include "net/node.h"
+#include "common/queued_messages.h"
 #include "support/hash.h"
 #include "support/strencodings.h"
 #include "support/version.h"
@@ -47,13 +48,6 @@ inline CSyncCheckpoint SignedCheckpoint(const uint256& hash, const std::string& 
     return checkpoint;
 }
 
-// What a relay or request put on a peer's queue.
-inline size_t CountMessages(const CNode& node, const std::string& strCommand) {
-    size_t n = 0;
-    for (const CQueuedMessage& msg : node.vSendQueue)
-        if (msg.strCommand == strCommand) n++;
-    return n;
-}
 inline bool ScheduledFor(const CNode& node, const uint256& hash) {
     for (const auto& item : node.mapGetDataSchedule)
         if (item.second == CInv(MSG_BLOCK, hash)) return true;

@@ -206,8 +206,7 @@ TEST_F(SyncCheckpointTest, APendingCheckpointBecomesCurrentWhenItsBlockArrives) 
     for (CNode* pnode : {pfrom, pother}) {
         ASSERT_EQ(CountMessages(*pnode, "checkpoint"), 1u);
         EXPECT_EQ(pnode->hashLastCheckpointSent, hash);
-        const CQueuedMessage& msg = pnode->vSendQueue.back();
-        CDataStream ss(msg.vchPayload, SERIAL_NETWORK, PROTOCOL_VERSION);
+        CDataStream ss = QueuedMessages(*pnode).back().Payload();
         CSyncCheckpoint relayed;
         ss >> relayed;
         EXPECT_EQ(relayed.vchMsg, checkpoint.vchMsg);

@@ -1,7 +1,8 @@
 // Entry point shared by every test executable. Every test process gets its own
 // temporary data directory, so nothing a test logs or writes reaches the user's
-// real data directory; it is removed when the process ends.
+// real data directory; it is removed when the process ends. Locks are order-checked.
 #include "support/options.h"
+#include "support/sync.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,10 @@
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+
+    // Every test runs with the lock-order checker: an inversion fails the test that made it.
+    fCheckLockOrder = true;
+    SetLockOrderViolationHandler([](const std::string& strReport) { ADD_FAILURE() << strReport; });
 
     namespace fs = boost::filesystem;
     const fs::path dataDir = fs::temp_directory_path() / fs::unique_path("mosvantrel-test-%%%%-%%%%-%%%%");

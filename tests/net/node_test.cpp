@@ -1,60 +1,104 @@
-#include <gtest/gtest.h>
+// Relay bookkeeping of a peer: known sets, request schedule, the getblocks repeat filter,
+// misbehaviour scores and bans; and how a message is built and queued.
+#include "net/node.h"
 
-#include <arpa/inet.h>
+#include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "net/node.h"
-#include "net/protocol.h"
+#include "chain/block.h"
+#include "common/log_capture.h"
+#include "common/queued_messages.h"
+#include "net/mruset.h"
+#include "net_test_helpers.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/timedata.h"
 
 namespace {
 
-CService Service(const char* pszAddress, unsigned short nPort = 56740) {
-    struct in_addr addr;
-    EXPECT_EQ(inet_pton(AF_INET, pszAddress, &addr), 1);
-    return CService(addr, nPort);
-}
-
 uint256 HashOf(uint64_t n) { return uint256(n); }
 
-// Restores the process-wide request and ban records and the clock.
+// Restores the process-wide request and ban records, the options and the clock.
 class NodeTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetMockTime(1700000000); }
+    void SetUp() override {
+        SetMockTime(1700000000);
+        mapArgsSaved = mapArgs;
+    }
     void TearDown() override {
         SetMockTime(0);
+        mapArgs = mapArgsSaved;
         mapAlreadyAskedFor.clear();
         LOCK(CNode::cs_setBanned);
         CNode::setBanned.clear();
     }
+    std::map<std::string, std::string> mapArgsSaved;
 };
 
-TEST(Inventory, OrdersByTypeThenHashAndNamesOnlyKnownTypes) {
-    uint256 hashHighWord = 0;
-    hashHighWord = hashHighWord + 1;
-    hashHighWord <<= 224;  // top 32-bit word 1
-    EXPECT_TRUE(CInv(MSG_TX, ~uint256(0)) < CInv(MSG_BLOCK, uint256(0)));
-    EXPECT_TRUE(CInv(MSG_BLOCK, HashOf(0xffffffff)) < CInv(MSG_BLOCK, hashHighWord));
+TEST(MruSet, ForgetsInTheOrderOfFirstInsertion) {
+    mruset<CAddress> set(5000);
+    for (int i = 0; i < 5000; i++) set.insert(CAddress(IPv4("10.0.0.1", (unsigned short)(i + 1))));
+    EXPECT_FALSE(set.insert(CAddress(IPv4("10.0.0.1", 1))).second) << "known: nothing changes";
+    set.insert(CAddress(IPv4("10.0.0.2", 1)));  // the 5001st
+    EXPECT_EQ(set.size(), 5000u);
+    EXPECT_EQ(set.count(CAddress(IPv4("10.0.0.1", 1))), 0u) << "the first one went, though inserted again";
+    EXPECT_EQ(set.count(CAddress(IPv4("10.0.0.1", 2))), 1u);
+    EXPECT_TRUE(set.insert(CAddress(IPv4("10.0.0.1", 1))).second) << "new again";
+    EXPECT_EQ(set.count(CAddress(IPv4("10.0.0.1", 2))), 0u);
 
-    EXPECT_EQ(CInv("block", HashOf(1)).nInvType, MSG_BLOCK);
-    EXPECT_EQ(CInv("tx", HashOf(1)).nInvType, MSG_TX);
-    EXPECT_THROW(CInv("getdata", HashOf(1)), std::out_of_range);
-    EXPECT_FALSE(CInv(3, HashOf(1)).IsKnownType());
-    EXPECT_THROW(CInv(3, HashOf(1)).ToString(), std::out_of_range);
-    EXPECT_EQ(CInv(MSG_BLOCK, HashOf(0xab)).ToString(), "block " + HashOf(0xab).ToString().substr(0, 20));
+    // Services and times take no part: two records of one address and port are one.
+    CAddress other(IPv4("10.0.0.1", 3), 0);
+    other.nSeenTime = 7;
+    EXPECT_FALSE(set.insert(other).second);
 
-    CDataStream ss(SERIAL_NETWORK, 209);
-    ss << CInv(MSG_BLOCK, HashOf(7));
-    EXPECT_EQ(ss.size(), 36u);
+    mruset<int> small;
+    for (int i = 0; i < 10; i++) small.insert(i);
+    small.max_size(3);
+    EXPECT_EQ(small.size(), 3u);
+    EXPECT_EQ(small.count(6), 0u);
+    EXPECT_EQ(small.count(7), 1u);
+}
+
+TEST_F(NodeTest, KnownInventoryLimitFollowsTheSendBuffer) {
+    mapArgs["-maxsendbuffer"] = "3";
+    CNode node(IPv4("192.0.2.1"));
+    for (uint64_t i = 1; i <= 4; i++) node.AddInventoryKnown(CInv(MSG_TX, HashOf(i)));
+    EXPECT_EQ(node.setInvSeen.size(), 3u);
+    node.PushInventory(CInv(MSG_TX, HashOf(1)));  // forgotten, so queued again
+    node.PushInventory(CInv(MSG_TX, HashOf(4)));  // known
+    ASSERT_EQ(node.vInvQueue.size(), 1u);
+    EXPECT_EQ(node.vInvQueue[0].hashItem, HashOf(1));
+
+    mapArgs.erase("-maxsendbuffer");
+    CNode defaults(IPv4("192.0.2.2"));
+    EXPECT_EQ(defaults.setInvSeen.max_size(), 1000u);
+    EXPECT_EQ(defaults.setAddrSeen.max_size(), 5000u);
+}
+
+TEST_F(NodeTest, InventoryAndAddressesThePeerKnowsAreNotQueued) {
+    CNode node(IPv4("192.0.2.1"));
+    const CInv inv(MSG_BLOCK, HashOf(9));
+    node.PushInventory(inv);
+    node.PushInventory(inv);  // queued twice: the sending step filters again
+    node.AddInventoryKnown(inv);
+    node.PushInventory(inv);
+    EXPECT_EQ(node.vInvQueue.size(), 2u);
+
+    node.PushAddress(CAddress(IPv4("203.0.113.1")));
+    node.PushAddress(CAddress(CService()));           // not valid: ignored
+    node.PushAddress(CAddress(IPv4("0.0.0.0")));      // not valid: ignored
+    node.AddAddressKnown(CAddress(IPv4("203.0.113.2")));
+    node.PushAddress(CAddress(IPv4("203.0.113.2")));  // known
+    ASSERT_EQ(node.vAddrQueue.size(), 1u);
+    EXPECT_EQ(node.vAddrQueue[0], CAddress(IPv4("203.0.113.1")));
 }
 
 TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
-    CNode a(Service("192.0.2.1")), b(Service("192.0.2.2")), c(Service("192.0.2.3"));
+    CNode a(IPv4("192.0.2.1")), b(IPv4("192.0.2.2")), c(IPv4("192.0.2.3"));
     const CInv item(MSG_BLOCK, HashOf(42));
     a.AskFor(item);
     b.AskFor(item);
@@ -64,51 +108,96 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_EQ(a.mapGetDataSchedule.begin()->first, nNow);
     EXPECT_EQ(b.mapGetDataSchedule.begin()->first, nNow + 120 * 1000000);
     EXPECT_EQ(c.mapGetDataSchedule.begin()->first, nNow + 240 * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor[item], nNow + 240 * 1000000);
 
-    // Different items asked in the same second still get increasing times.
+    // Different items asked in the same second still get increasing times, in call order.
     a.AskFor(CInv(MSG_BLOCK, HashOf(43)));
     a.AskFor(CInv(MSG_BLOCK, HashOf(44)));
-    std::vector<int64_t> vTimes;
-    for (const auto& entry : a.mapGetDataSchedule)
-        if (entry.second.hashItem != HashOf(42)) vTimes.push_back(entry.first);
-    ASSERT_EQ(vTimes.size(), 2u);
-    EXPECT_LT(vTimes[0], vTimes[1]);
+    std::map<uint256, int64_t> mapTimes;
+    for (const auto& entry : a.mapGetDataSchedule) mapTimes[entry.second.hashItem] = entry.first;
+    EXPECT_GE(mapTimes[HashOf(43)], nNow + 1);
+    EXPECT_EQ(mapTimes[HashOf(44)], mapTimes[HashOf(43)] + 1);
+
+    // A later second: the clock's time again, no longer the counter's.
+    SetMockTime(1700000000 + 10);
+    a.AskFor(CInv(MSG_BLOCK, HashOf(45)));
+    EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
 
 TEST_F(NodeTest, PushGetBlocksDoesNotRepeatTheSameRequest) {
-    CNode node(Service("192.0.2.1"));
+    CNode node(IPv4("192.0.2.1"));
     node.PushGetBlocks(nullptr, HashOf(1));
     node.PushGetBlocks(nullptr, HashOf(1));
     EXPECT_EQ(node.vSendQueue.size(), 1u);
     node.PushGetBlocks(nullptr, HashOf(2));
     ASSERT_EQ(node.vSendQueue.size(), 2u);
-    EXPECT_EQ(node.vSendQueue.back().strCommand, "getblocks");
+    const QueuedMessage msg = QueuedMessages(node).back();
+    EXPECT_EQ(msg.strCommand, "getblocks");
+    // The locator's version field is the send version (209 before the handshake).
+    CDataStream ss = msg.Payload(209);
+    CBlockLocator locator;
+    uint256 hashStop;
+    ss >> locator >> hashStop;
+    EXPECT_EQ(hashStop, HashOf(2));
+    EXPECT_EQ(Hex(msg.vchPayload).substr(0, 8), "d1000000");
 }
 
-TEST_F(NodeTest, InventoryTheSenderKnowsIsNotQueued) {
-    CNode node(Service("192.0.2.1"));
-    const CInv inv(MSG_BLOCK, HashOf(9));
-    node.PushInventory(inv);
-    node.AddInventoryKnown(inv);
-    node.PushInventory(inv);
-    EXPECT_EQ(node.vInvQueue.size(), 1u);
-}
-
-TEST_F(NodeTest, MisbehavingBansAtTheBanScoreExceptLocalPeers) {
-    CNode node(Service("198.51.100.20"));
-    for (int i = 1; i <= 4; i++) EXPECT_FALSE(node.Misbehaving(20)) << i;
+TEST_F(NodeTest, MisbehavingBansAtTheBanScoreUntilTheBanTimeEnds) {
+    CNode node(IPv4("198.51.100.20"));
+    std::string strLog = CaptureLog([&] {
+        for (int i = 1; i <= 4; i++) EXPECT_FALSE(node.Misbehaving(20)) << i;
+    });
+    EXPECT_NE(strLog.find("Misbehaving: 198.51.100.20:46740 (60 -> 80)\n"), std::string::npos) << strLog;
     EXPECT_FALSE(node.fMarkedForDisconnect);
-    EXPECT_TRUE(node.Misbehaving(20));
+    EXPECT_FALSE(CNode::IsBanned(IPv4("198.51.100.20")));
+    strLog = CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(20)); });
+    EXPECT_NE(strLog.find("Misbehaving: 198.51.100.20:46740 (80 -> 100) DISCONNECTING\n"), std::string::npos);
     EXPECT_EQ(node.nBanScore, 100);
     EXPECT_TRUE(node.fMarkedForDisconnect);
-    EXPECT_TRUE(CNode::IsBanned(Service("198.51.100.20", 1234)));  // the address, any port
+    EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.20", 1234))) << "the address, any port";
+    SetMockTime(1700000000 + 86399);
+    EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.20")));
     SetMockTime(1700000000 + 86400);
-    EXPECT_FALSE(CNode::IsBanned(Service("198.51.100.20")));
+    EXPECT_FALSE(CNode::IsBanned(IPv4("198.51.100.20")));
+}
 
-    CNode local(Service("127.0.0.1"));
-    EXPECT_FALSE(local.Misbehaving(1000));
-    EXPECT_EQ(local.nBanScore, 0);
-    EXPECT_FALSE(CNode::IsBanned(Service("127.0.0.1")));
+TEST_F(NodeTest, AShorterSecondBanDoesNotShortenTheFirst) {
+    CNode first(IPv4("198.51.100.21"));
+    first.Misbehaving(100);
+    mapArgs["-bantime"] = "60";
+    mapArgs["-banscore"] = "10";
+    CNode second(IPv4("198.51.100.21", 5000));
+    second.Misbehaving(10);
+    SetMockTime(1700000000 + 3600);
+    EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.21")));
+}
+
+TEST_F(NodeTest, ALocalPeerIsScoredAndDisconnectedButNeverBanned) {
+    for (const CService& addr : {IPv4("127.0.0.1"), IPv6("::1")}) {
+        CNode local(addr);
+        std::string strLog = CaptureLog([&] { EXPECT_FALSE(local.Misbehaving(50)); });
+        EXPECT_NE(strLog.find("Warning: Local node " + addr.ToString() + " misbehaving (delta: 50)!\n"),
+                  std::string::npos)
+            << strLog;
+        EXPECT_EQ(local.nBanScore, 50);
+        EXPECT_FALSE(local.fMarkedForDisconnect);
+        strLog = CaptureLog([&] { EXPECT_TRUE(local.Misbehaving(50)); });
+        EXPECT_NE(strLog.find("DISCONNECTING"), std::string::npos);
+        EXPECT_TRUE(local.fMarkedForDisconnect);
+        EXPECT_FALSE(CNode::IsBanned(addr));
+        LOCK(CNode::cs_setBanned);
+        EXPECT_TRUE(CNode::setBanned.empty());
+    }
+}
+
+TEST_F(NodeTest, AnEmptyPayloadIsQueuedAsTwentyFourBytes) {
+    CNode node(IPv4("192.0.2.1"));
+    node.PushMessage("verack");
+    ASSERT_EQ(node.vSendQueue.size(), 1u);
+    EXPECT_EQ(node.nSendSize, 24u);
+    const std::string strHex = Hex(node.vSendQueue.front());
+    EXPECT_EQ(strHex.substr(8), "76657261636b000000000000" "00000000" "5df6e0e2");
+    EXPECT_EQ(QueuedMessages(node).front().strCommand, "verack");
 }
 
 // A payload that fails half-way through being written.
@@ -121,18 +210,53 @@ struct FailingPayload {
 };
 
 TEST_F(NodeTest, AFailedPayloadQueuesNothingAndPassesTheErrorOn) {
-    CNode node(Service("192.0.2.1"));
+    CNode node(IPv4("192.0.2.1"));
     const bool fDebugSaved = fDebug;
     fDebug = true;
-    EXPECT_THROW(node.PushMessage("block", 1, FailingPayload()), std::runtime_error);
+    std::string strLog = CaptureLog(
+        [&] { EXPECT_THROW(node.PushMessage("block", 1, FailingPayload()), std::runtime_error); });
     fDebug = fDebugSaved;
+    EXPECT_NE(strLog.find("sending: block (aborted)\n"), std::string::npos) << strLog;
     EXPECT_TRUE(node.vSendQueue.empty());
-    TRY_LOCK(node.cs_vSendQueue, lockSend);
-    EXPECT_TRUE(lockSend.owns_lock());
+    EXPECT_EQ(node.ssSend.size(), 0u);
+    std::thread([&] {
+        TRY_LOCK(node.cs_vSendQueue, lockSend);
+        EXPECT_TRUE(lockSend.owns_lock()) << "the send lock is free again";
+    }).join();
 
     node.PushMessage("verack");
     ASSERT_EQ(node.vSendQueue.size(), 1u);
-    EXPECT_TRUE(node.vSendQueue.front().vchPayload.empty());
+    EXPECT_TRUE(QueuedMessages(node).front().vchPayload.empty());
+}
+
+TEST_F(NodeTest, DropMessagesTestDropsEverySendAtOne) {
+    mapArgs["-dropmessagestest"] = "1";
+    CNode node(IPv4("192.0.2.1"));
+    const std::string strLog = CaptureLog([&] { node.PushMessage("ping", (uint64_t)0); });
+    EXPECT_NE(strLog.find("dropmessages DROPPING SEND MESSAGE\n"), std::string::npos);
+    EXPECT_TRUE(node.vSendQueue.empty());
+    std::thread([&] {
+        TRY_LOCK(node.cs_vSendQueue, lockSend);
+        EXPECT_TRUE(lockSend.owns_lock());
+    }).join();
+}
+
+TEST_F(NodeTest, StatsCopyTheTenFields) {
+    CNode node(IPv4("192.0.2.1"), "", true);
+    node.nPeerVersion = 3000000;
+    node.strPeerUserAgent = "/x:1/";
+    node.nPeerStartHeight = 12;
+    node.nBanScore = 3;
+    node.nPeerServices = 1;
+    CNodeStats stats;
+    node.copyStats(stats);
+    EXPECT_EQ(stats.strPeerName, "192.0.2.1:46740");
+    EXPECT_TRUE(stats.fInboundConn);
+    EXPECT_EQ(stats.nPeerVersion, 3000000);
+    EXPECT_EQ(stats.strPeerUserAgent, "/x:1/");
+    EXPECT_EQ(stats.nPeerStartHeight, 12);
+    EXPECT_EQ(stats.nBanScore, 3);
+    EXPECT_EQ(stats.nConnectTime, GetTime());
 }
 
 }  // namespace

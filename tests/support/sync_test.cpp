@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
+#include <vector>
 
 TEST(Sync, LockIsRecursiveAndTryLockFailsFromAnotherThread) {
     CCriticalSection cs;
@@ -17,4 +19,100 @@ TEST(Sync, LockIsRecursiveAndTryLockFailsFromAnotherThread) {
         otherGotIt = static_cast<bool>(other);
     }).join();
     EXPECT_FALSE(otherGotIt);
+}
+
+// Collects the reports instead of failing the test, for tests that invert on purpose.
+class LockOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = SetLockOrderViolationHandler([this](const std::string& strReport) { vReports.push_back(strReport); });
+    }
+    void TearDown() override {
+        SetLockOrderViolationHandler(previous);
+        ResetLockOrders();
+    }
+    LockOrderViolationHandler previous;
+    std::vector<std::string> vReports;
+};
+
+TEST_F(LockOrderTest, AnInversionIsReportedBeforeTheThreadWaits) {
+    CCriticalSection csA, csB;
+    {
+        LOCK(csA);
+        LOCK(csB);
+    }
+    EXPECT_TRUE(vReports.empty());
+    // On another thread, so that a real deadlock could follow; the report comes first.
+    std::thread([&] {
+        LOCK(csB);
+        LOCK(csA);
+    }).join();
+    ASSERT_EQ(vReports.size(), 1u);
+    EXPECT_NE(vReports[0].find("POTENTIAL DEADLOCK DETECTED"), std::string::npos);
+    EXPECT_NE(vReports[0].find("csA"), std::string::npos);
+    EXPECT_NE(vReports[0].find("sync_test.cpp"), std::string::npos);
+}
+
+TEST_F(LockOrderTest, TryLocksReentryAndACommonOuterLockAreNoInversion) {
+    CCriticalSection csOuter, csA, csB;
+    {
+        LOCK(csA);
+        LOCK(csB);
+        LOCK(csA);  // already held: not waited for
+    }
+    {
+        LOCK(csB);
+        TRY_LOCK(csA, lockA);  // never waits
+        EXPECT_TRUE(lockA);
+    }
+    {
+        // Both orders under csOuter: two threads can never hold both halves at once.
+        CCriticalSection csC, csD;
+        {
+            LOCK2(csOuter, csC);
+            LOCK(csD);
+        }
+        {
+            LOCK2(csOuter, csD);
+            LOCK(csC);
+        }
+    }
+    EXPECT_TRUE(vReports.empty()) << vReports.front();
+}
+
+TEST_F(LockOrderTest, OneUnguardedObservationIsEnoughForAReport) {
+    CCriticalSection csOuter, csC, csD;
+    {
+        LOCK2(csOuter, csC);
+        LOCK(csD);
+    }
+    {
+        LOCK(csC);  // the same order, once without csOuter
+        LOCK(csD);
+    }
+    {
+        LOCK2(csOuter, csD);
+        LOCK(csC);
+    }
+    EXPECT_EQ(vReports.size(), 1u);
+}
+
+TEST_F(LockOrderTest, ALockHeldAcrossCallsIsTrackedAndADestroyedLockForgotten) {
+    auto* pcsFirst = new CCriticalSection;
+    CCriticalSection csSecond;
+    ENTER_CRITICAL_SECTION(*pcsFirst);
+    EXPECT_TRUE(LockHeldByThisThread(*pcsFirst));
+    {
+        LOCK(csSecond);
+    }
+    LEAVE_CRITICAL_SECTION(*pcsFirst);
+    EXPECT_FALSE(LockHeldByThisThread(*pcsFirst));
+    delete pcsFirst;
+    // A new lock at a possibly reused address starts without history.
+    CCriticalSection csThird;
+    {
+        LOCK(csSecond);
+        LOCK(csThird);
+    }
+    EXPECT_TRUE(vReports.empty());
 }

@@ -1,0 +1,161 @@
+#include "net/pump.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <ios>
+#include <map>
+
+#include "chain/chainstate.h"
+#include "net/msg_checkpoint.h"
+#include "net/msg_handshake.h"
+#include "net/msg_inventory.h"
+#include "net/node.h"
+#include "net/protocol.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+
+const char* const kDispatchedCommands[16] = {
+    "version", "verack", "addr",   "inv",        "getdata", "getblocks", "checkpoint", "getheaders",
+    "tx",      "block",  "getaddr", "mempool", "checkorder", "reply",    "ping",       "alert",
+};
+
+namespace {
+
+// The handler of each dispatched command, by its index in kDispatchedCommands.
+MessageHandler vHandlers[16] = {
+    ProcessVersionMessage, ProcessVerackMessage,  ProcessAddrMessage,       ProcessInvMessage,
+    ProcessGetDataMessage, ProcessGetBlocksMessage, ProcessCheckpointMessage, ProcessGetHeadersMessage,
+    ProcessTxMessage,      ProcessBlockMessage,   ProcessGetAddrMessage,    ProcessMempoolMessage,
+    ProcessCheckOrderMessage, ProcessReplyMessage, ProcessPingMessage,     ProcessAlertMessage,
+};
+
+int CommandIndex(const std::string& strCommand) {
+    for (int i = 0; i < 16; i++)
+        if (strCommand == kDispatchedCommands[i]) return i;
+    return -1;
+}
+
+// Commands after which an outbound peer's address counts as in use now.
+bool MarksAddressConnected(const std::string& strCommand) {
+    return strCommand == "version" || strCommand == "addr" || strCommand == "inv" || strCommand == "getdata" ||
+           strCommand == "ping";
+}
+
+}  // namespace
+
+MessageHandler ReplaceMessageHandler(const std::string& strCommand, MessageHandler handler) {
+    const int nIndex = CommandIndex(strCommand);
+    if (nIndex < 0) return nullptr;
+    MessageHandler previous = vHandlers[nIndex];
+    vHandlers[nIndex] = handler;
+    return previous;
+}
+
+bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vRecv) {
+    RandAddSeedPerfmon();
+    if (fDebug) OutputDebugStringF("received: %s (%zu bytes)\n", strCommand.c_str(), (size_t)vRecv.size());
+
+    // A test switch: ignores about one received message in N (all of them at 0 or 1).
+    std::map<std::string, std::string>::const_iterator itDrop = mapArgs.find("-dropmessagestest");
+    if (itDrop != mapArgs.end() &&
+        GetRand(static_cast<uint64_t>(strtoll(itDrop->second.c_str(), nullptr, 10))) == 0) {
+        OutputDebugStringF("dropmessagestest DROPPING RECV MESSAGE\n");
+        return true;
+    }
+
+    // Nothing but "version" before "version", and "version" only once.
+    if ((strCommand == "version") != (pfrom->nPeerVersion == 0)) {
+        pfrom->Misbehaving(1);
+        return false;
+    }
+
+    const int nIndex = CommandIndex(strCommand);
+    if (nIndex >= 0 && vHandlers[nIndex]) {
+        const HandlerResult result = vHandlers[nIndex](pfrom, vRecv);
+        if (result == HandlerResult::EarlyTrue) return true;
+        if (result == HandlerResult::EarlyFalse) return false;
+    }
+
+    if (pfrom->fOutboundConn && MarksAddressConnected(strCommand)) {
+        // The address manager learns here that the address is in use now; it is told once
+        // it keeps addresses.
+    }
+    return true;
+}
+
+bool ProcessMessages(CNode* pfrom) {
+    if (pfrom->fMarkedForDisconnect) return true;
+
+    bool fResult = true;
+    const unsigned int nSendLimit = SendBufferSize();
+    while (!pfrom->fMarkedForDisconnect) {
+        // A peer that does not read its replies gets no more of them.
+        if (pfrom->nSendSize >= nSendLimit) break;
+        // What is left of an earlier "getdata" comes before the peer's next message.
+        if (!pfrom->vGetDataPending.empty()) {
+            {
+                LOCK(cs_main);
+                ProcessGetDataQueue(pfrom);
+            }
+            if (!pfrom->vGetDataPending.empty()) break;
+            continue;
+        }
+        if (pfrom->vRecvQueue.empty() || !pfrom->vRecvQueue.front().IsComplete()) break;
+        // Consumed from here on, even when it fails. Taken out of the queue first: a handler
+        // that disconnects its peer empties the queue while the message is still being read.
+        CNetMessage msg = std::move(pfrom->vRecvQueue.front());
+        pfrom->vRecvQueue.pop_front();
+
+        const CMessageHeader& hdr = msg.hdr;
+        if (std::memcmp(hdr.pchMagic, pchMessageStart, sizeof(hdr.pchMagic)) != 0) {
+            OutputDebugStringF("\n\nPROCESSMESSAGE: INVALID MESSAGESTART\n\n");
+            fResult = false;
+            break;
+        }
+        if (!hdr.IsValid()) {
+            OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
+            continue;
+        }
+        const std::string strCommand = hdr.GetCommand();
+        const unsigned int nMessageSize = hdr.nMessageSize;
+
+        CDataStream& vRecv = msg.ssPayload;
+        const unsigned int nChecksum = MessageChecksum(vRecv.empty() ? nullptr : &vRecv[0], vRecv.size());
+        if (nChecksum != hdr.nChecksum) {
+            OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+                               strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
+            continue;
+        }
+
+        bool fRet = false;
+        try {
+            {
+                LOCK(cs_main);
+                fRet = ProcessMessage(pfrom, strCommand, vRecv);
+            }
+            if (fShutdown) break;
+        } catch (std::ios_base::failure& e) {
+            if (strstr(e.what(), "end of data")) {
+                // The peer's message was shorter than its own fields say.
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a "
+                                   "message being shorter than its stated length\n",
+                                   strCommand.c_str(), nMessageSize, e.what());
+            } else if (strstr(e.what(), "size too large")) {
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(),
+                                   nMessageSize, e.what());
+            } else {
+                PrintExceptionContinue(&e, "ProcessMessages()");
+            }
+        } catch (std::exception& e) {
+            PrintExceptionContinue(&e, "ProcessMessages()");
+        } catch (...) {
+            PrintExceptionContinue(nullptr, "ProcessMessages()");
+        }
+
+        if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+    }
+    return fResult;
+}

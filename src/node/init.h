@@ -1,0 +1,64 @@
+// The node's ordered start-up, AppInit2, and the settings it makes from the options.
+// The entry point calls AppInit2 once, on the main thread, after parsing the command line,
+// reading "mosVantrel.conf" and connecting its user-interface handlers; no node thread runs
+// before it starts them. Problems reach the user only through uiInterface's message box
+// (error or warning style). A lock file that cannot be opened at all, or an index database
+// that cannot be opened, throws out of AppInit2; the entry point reports it and exits 1.
+// The state below is written only by start-up and read afterwards without locks.
+#pragma once
+
+#include <string>
+
+class CWallet;
+
+// Runs the whole start-up: true when the node runs, false when start-up stopped (after
+// reporting why, except for the diagnostic options and the disk check). A -loadblock
+// import ends the process from inside: 0 when blocks were imported, 1 when none were.
+bool AppInit2();
+
+// An error box from start-up: caption "mosVantrel", the modal OK style.
+void ReportInitError(const std::string& strMessage);
+// A warning box: the error style plus the exclamation icon. Start-up goes on.
+void ReportInitWarning(const std::string& strMessage);
+
+// ---- The steps of AppInit2, in their order; exposed so that tests can run one ----
+
+// Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP.
+void InstallSignalHandlers();
+// Step 2: address lifespan, fast index, minter pause, checkpoint policy, derivation method,
+// test network (which soft-sets -irc).
+void ApplyChainPolicySettings();
+// Step 3: soft settings between -bind, -connect, -proxy, -listen, -externalip and
+// -salvagewallet. Writes mapArgs only where the user gave nothing.
+void ApplyOptionInterplay();
+// Step 4: debug and log flags, server, time-out, -paytxfee, -confchange,
+// -enforcecanonical, -mininput. False (after the error box) for an amount it cannot read.
+bool ApplyRunTimeSettings();
+// Step 5: the wallet file name from -wallet, which must be a bare file name.
+bool CheckWalletFileName();
+// Step 6: the exclusive advisory lock on ".lock" in the data directory, held until exit.
+bool LockDataDirectory();
+// Step 7: shrinks debug.log when asked and writes the banner.
+void WriteStartupBanner();
+// Steps 8 to 17: databases, network, block index, wallet, imports and threads.
+bool StartNodeServices();
+// Step 12: the block index, the diagnostic options and the Ombrin self-test. False ends
+// start-up: the index failed to load, a termination signal arrived during the load, or a
+// diagnostic option printed what it was asked for.
+bool LoadBlockChain();
+
+// -port and -rpcport must name a TCP port; true when the option is absent or in 1..65535.
+bool CheckPortOption(const std::string& strOption);
+
+// ---- What start-up keeps for later steps and for the rest of the process ----
+
+struct StartupState {
+    std::string strDataDir;         // the network-specific data directory, as text
+    std::string strWalletFileName;  // -wallet, checked to be a bare file name
+    std::string strErrors;          // errors of the wallet phase, one per line
+};
+extern StartupState startupState;
+
+// The main wallet: created by start-up, unregistered and deleted by Shutdown; null while
+// no wallet is loaded.
+extern CWallet* pwalletMain;

@@ -1,0 +1,349 @@
+// Start-up of the services (steps 8 to 17 of AppInit2): databases, network settings, the
+// block index and its diagnostics, the wallet, block-file imports, peer addresses, the disk
+// check and the threads. Steps whose code is not part of this build yet keep their place
+// in the order and say in the log that they did nothing. See init.h for the contract.
+#include "node/init.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/filesystem/path.hpp>
+
+#include "chain/block.h"
+#include "chain/blockfile.h"
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "chain/import.h"
+#include "chain/loadindex.h"
+#include "chain/syncpoint.h"
+#include "chain/txdb.h"
+#include "net/addrdb.h"
+#include "net/addrman.h"
+#include "net/localaddr.h"
+#include "net/netaddress.h"
+#include "net/netbase.h"
+#include "node/shutdown.h"
+#include "ombrin/selftest.h"
+#include "rpc/server.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+#include "support/strencodings.h"
+#include "support/sync.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "wallet/db.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+// Step 8: the Berkeley DB environment of the data directory. The check or salvage of the
+// wallet file comes with the wallet's recovery code, which this build does not have yet.
+bool OpenDatabaseEnvironment()
+{
+    uiInterface.InitMessage(_("Verifying database integrity..."));
+    if (!bitdb.Open(GetDataDir())) {
+        ReportInitError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, "
+                                    "then remove everything from it except for wallet.dat.").c_str(),
+                                  startupState.strDataDir.c_str()));
+        return false;
+    }
+    return true;
+}
+
+// Step 9: proxies, the networks the node may use, and the listening flags.
+bool ApplyNetworkSettings()
+{
+    const int64_t nSocksVersion = GetArg("-socks", (int64_t)5);
+    if (nSocksVersion != 4 && nSocksVersion != 5) {
+        ReportInitError(strprintf(_("Unknown -socks proxy version requested: %i").c_str(), (int)nSocksVersion));
+        return false;
+    }
+    if (!CheckPortOption("-port") || !CheckPortOption("-rpcport")) return false;
+
+    if (mapArgs.count("-onlynet")) {
+        std::set<enum Network> nets;
+        for (const std::string& strNet : mapMultiArgs["-onlynet"]) {
+            const enum Network net = ParseNetwork(strNet);
+            if (net == NET_UNROUTABLE) {
+                ReportInitError(strprintf(_("Unknown network specified in -onlynet: '%s'").c_str(), strNet.c_str()));
+                return false;
+            }
+            nets.insert(net);
+        }
+        for (int n = 0; n < NET_MAX; n++) {
+            const enum Network net = (enum Network)n;
+            if (!nets.count(net)) SetLimited(net);
+        }
+    }
+
+    CService addrProxy;
+    bool fProxy = false;
+    if (mapArgs.count("-proxy")) {
+        addrProxy = CService(mapArgs["-proxy"], 9050);
+        if (!addrProxy.IsValid()) {
+            ReportInitError(strprintf(_("Invalid -proxy address: '%s'").c_str(), mapArgs["-proxy"].c_str()));
+            return false;
+        }
+        if (!IsLimited(NET_IPV4)) SetProxy(NET_IPV4, addrProxy, (int)nSocksVersion);
+        if (nSocksVersion > 4) {
+            if (!IsLimited(NET_IPV6)) SetProxy(NET_IPV6, addrProxy, (int)nSocksVersion);
+            SetNameProxy(addrProxy, (int)nSocksVersion);
+        }
+        fProxy = true;
+    }
+
+    // -tor=0 switches the onion proxy off; without -tor it is the general proxy.
+    if (!(mapArgs.count("-tor") && mapArgs["-tor"] == "0") && (fProxy || mapArgs.count("-tor"))) {
+        CService addrOnion;
+        if (!mapArgs.count("-tor"))
+            addrOnion = addrProxy;
+        else
+            addrOnion = CService(mapArgs["-tor"], 9050);
+        if (!addrOnion.IsValid()) {
+            ReportInitError(strprintf(_("Invalid -tor address: '%s'").c_str(), mapArgs["-tor"].c_str()));
+            return false;
+        }
+        // Hidden services are reached only through SOCKS 5, whatever -socks says.
+        SetProxy(NET_TOR, addrOnion, 5);
+        SetReachable(NET_TOR);
+    }
+
+    fNoListen = !GetBoolArg("-listen", true);
+    fDiscover = GetBoolArg("-discover", true);
+    fNameLookup = GetBoolArg("-dns", true);
+    return true;
+}
+
+// Step 10: the listening sockets. Every -bind address is resolved (literally, never by a
+// name lookup); the sockets themselves belong to the connection manager, which this build
+// does not have yet.
+bool OpenListeningSockets()
+{
+    if (fNoListen) return true;
+    if (mapArgs.count("-bind")) {
+        for (const std::string& strBind : mapMultiArgs["-bind"]) {
+            CService addrBind;
+            if (!Lookup(strBind.c_str(), addrBind, GetListenPort(), false)) {
+                ReportInitError(strprintf(_("Cannot resolve -bind address: '%s'").c_str(), strBind.c_str()));
+                return false;
+            }
+        }
+    }
+    OutputDebugStringF("The peer-to-peer network is not part of this build: no listening sockets opened\n");
+    return true;
+}
+
+// Step 11: own addresses, reserve balance, checkpoint key, seed nodes.
+bool ApplyOwnAddressesAndKeys()
+{
+    if (mapArgs.count("-externalip")) {
+        for (const std::string& strAddr : mapMultiArgs["-externalip"]) {
+            const CService addrLocal(strAddr, GetListenPort(), fNameLookup);
+            if (!addrLocal.IsValid()) {
+                ReportInitError(
+                    strprintf(_("Cannot resolve -externalip address: '%s'").c_str(), strAddr.c_str()));
+                return false;
+            }
+            AddLocal(addrLocal, LOCAL_MANUAL);
+        }
+    }
+
+    if (mapArgs.count("-reservebalance")) {
+        if (!ParseMoney(mapArgs["-reservebalance"], nReserveBalance)) {
+            ReportInitError(_("Invalid amount for -reservebalance=<amount>"));
+            return false;
+        }
+    }
+    // The key is moved out of the option maps and never logged.
+    if (mapArgs.count("-checkpointkey") && !Checkpoints::TakeCheckpointKeyOption())
+        ReportInitError(_("Unable to sign checkpoint, wrong checkpointkey?\n"));
+    return true;
+}
+
+void PrintBlocksMatching(const std::string& strMatch)
+{
+    LOCK(cs_main);
+    int nFound = 0;
+    for (const auto& item : mapBlockIndex) {
+        if (item.first.ToString().compare(0, strMatch.size(), strMatch) != 0) continue;
+        CBlock block;
+        block.ReadFromDisk(item.second);
+        block.BuildMerkleTree();
+        block.print();
+        OutputDebugStringF("\n");
+        nFound++;
+    }
+    if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
+}
+
+}  // namespace
+
+bool LoadBlockChain()
+{
+    if (GetBoolArg("-loadblockindextest")) {
+        CTxDB txdb("r");
+        txdb.LoadBlockIndex();
+        PrintBlockTree();
+        return false;
+    }
+
+    uiInterface.InitMessage(_("Loading block index..."));
+    OutputDebugStringF("Loading block index...\n");
+    int64_t nStart = GetMillisecondTime();
+    if (!LoadBlockIndex()) {
+        ReportInitError(_("Error loading blkindex.dat"));
+        return false;
+    }
+
+    // A termination signal during the load: the index may be partial, so go no further.
+    if (fRequestShutdown) {
+        OutputDebugStringF("Shutdown requested. Exiting.\n");
+        return false;
+    }
+    OutputDebugStringF(" block index %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+
+    if (GetBoolArg("-printblockindex") || GetBoolArg("-printblocktree")) {
+        PrintBlockTree();
+        return false;
+    }
+    if (mapArgs.count("-printblock")) {
+        PrintBlocksMatching(mapArgs["-printblock"]);
+        return false;
+    }
+
+    if (GetBoolArg("-zerotest")) {
+        OutputDebugStringF("\n=== Ombrin tests start ===\n");
+        RunOmbrinSelfTest();
+        OutputDebugStringF("=== Ombrin tests end ===\n\n");
+    }
+    return true;
+}
+
+namespace {
+
+// Steps 13 and 14. The wallet file, its upgrade, the first-run key, the registration with
+// the chain and the rescan come with the wallet; this build loads no wallet.
+bool LoadMainWallet()
+{
+    OutputDebugStringF("Wallet file support is not part of this build: no wallet loaded\n");
+    return true;
+}
+
+// Puts what the import wrote on stable storage before the process ends without the
+// ordered shutdown: the block file blocks were appended to, then the index database,
+// which closes cleanly, and the wallet's database environment.
+void FlushImportedBlocks()
+{
+    {
+        LOCK(cs_main);
+        if (nCurrentBlockFile != 0) {
+            FILE* file = fopen(BlockFilePath(nCurrentBlockFile).string().c_str(), "ab");
+            if (file) {
+                FileCommit(file);
+                fclose(file);
+            }
+        }
+    }
+    CloseIndexDatabase();
+    bitdb.Flush(true);
+}
+
+// Step 15.1: every -loadblock file, then the end of the process. A file that cannot be
+// opened is reported and the next one tried; the exit status says whether any block
+// came in, so that a script can tell a failed import from a good one.
+[[noreturn]] void ImportNamedBlockFilesAndExit()
+{
+    uiInterface.InitMessage(_("Importing blockchain data file."));
+    int nImported = 0;
+    for (const std::string& strFile : mapMultiArgs["-loadblock"]) {
+        FILE* file = fopen(strFile.c_str(), "rb");
+        if (file == nullptr) {
+            ReportInitWarning(strprintf(_("Cannot open block file %s for import").c_str(), strFile.c_str()));
+            continue;
+        }
+        if (LoadExternalBlockFile(file)) nImported++;
+    }
+    FlushImportedBlocks();
+    int nExitStatus = 0;
+    if (nImported == 0) {
+        ReportInitError(_("No blocks were imported from the -loadblock files"));
+        nExitStatus = 1;
+    }
+    RemoveOwnPidFile();
+    exit(nExitStatus);
+}
+
+// Step 15.2: "bootstrap.dat" is imported once and then kept as "bootstrap.dat.old".
+void ImportBootstrapFile()
+{
+    const fs::path pathBootstrap = GetDataDir() / "bootstrap.dat";
+    if (!fs::exists(pathBootstrap)) return;
+    uiInterface.InitMessage(_("Importing bootstrap blockchain data file."));
+    FILE* file = fopen(pathBootstrap.string().c_str(), "rb");
+    if (file == nullptr) return;
+    LoadExternalBlockFile(file);
+    RenameOver(pathBootstrap, GetDataDir() / "bootstrap.dat.old");
+}
+
+// Step 16: the addresses of known peers; a missing or damaged file only costs them.
+void LoadPeerAddresses()
+{
+    uiInterface.InitMessage(_("Loading addresses..."));
+    OutputDebugStringF("Loading addresses...\n");
+    const int64_t nStart = GetMillisecondTime();
+    {
+        CAddrDB adb;
+        if (!adb.Read(addrman)) OutputDebugStringF("Invalid or missing peers.dat; recreating\n");
+    }
+    OutputDebugStringF("Loaded %i addresses from peers.dat  %lldms\n", addrman.size(),
+                       (long long)(GetMillisecondTime() - nStart));
+}
+
+// Step 17, items 4 and 5: the node thread and the RPC listener.
+void StartNodeThreads()
+{
+    OutputDebugStringF("The peer-to-peer network is not part of this build: no node thread started\n");
+    if (fServer) StartRPCThreads();
+}
+
+}  // namespace
+
+bool StartNodeServices()
+{
+    if (!OpenDatabaseEnvironment()) return false;
+    if (!ApplyNetworkSettings()) return false;
+    if (!OpenListeningSockets()) return false;
+    if (!ApplyOwnAddressesAndKeys()) return false;
+    if (!LoadBlockChain()) return false;
+    if (!LoadMainWallet()) return false;
+
+    if (mapArgs.count("-loadblock")) ImportNamedBlockFilesAndExit();
+    ImportBootstrapFile();
+
+    LoadPeerAddresses();
+
+    // The disk check has told the user and asked for the shutdown itself.
+    if (!CheckDiskSpace()) return false;
+    RandAddSeedPerfmon();
+
+    OutputDebugStringF("mapBlockIndex.size() = %zu\n", mapBlockIndex.size());
+    OutputDebugStringF("nBestHeight = %d\n", nBestHeight);
+
+    StartNodeThreads();
+
+    uiInterface.InitMessage(_("Done loading"));
+    OutputDebugStringF("Done loading\n");
+
+    if (!startupState.strErrors.empty()) {
+        ReportInitError(startupState.strErrors);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,76 @@
+// mosVantreld, the node without the GUI: options and "mosVantrel.conf", the console
+// handlers, AppInit2, the wait for a shutdown request, and Shutdown.
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "node/help.h"
+#include "node/init.h"
+#include "node/noui.h"
+#include "node/shutdown.h"
+#include "rpc/client.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/version.h"
+
+namespace {
+
+bool HelpRequested()
+{
+    return mapArgs.count("-?") || mapArgs.count("--help") || mapArgs.count("-help") || mapArgs.count("-h");
+}
+
+std::string UsageHeader()
+{
+    return "mosVantrel version " + FormatFullVersion() + "\n\nUsage:\n  mosVantreld [options]\n\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    ParseParameters(argc, argv);
+    if (HelpRequested()) {
+        fputs((UsageHeader() + HelpMessage()).c_str(), stdout);
+        return 0;
+    }
+
+    try {
+        if (GetDataDir(false).empty()) {
+            fprintf(stderr, "Error: Specified data directory \"%s\" does not exist.\n", mapArgs["-datadir"].c_str());
+            return 1;
+        }
+        try {
+            ReadConfigFile(mapArgs, mapMultiArgs);
+        } catch (const std::exception& e) {
+            fprintf(stderr, "Error reading configuration file: %s\n", e.what());
+            return 1;
+        }
+
+        // A command named on the command line makes this run the client of a running node.
+        for (int i = 1; i < argc; ++i)
+            if (argv[i][0] != '-') return CommandLineRPC(argc, argv);
+
+        noui_connect();
+        ConnectHeadlessShutdownHandler();
+
+        if (!AppInit2()) {
+            RemoveOwnPidFile();
+            return 1;
+        }
+    } catch (std::exception& e) {
+        PrintExceptionContinue(&e, "AppInit()");
+        RemoveOwnPidFile();
+        return 1;
+    } catch (...) {
+        PrintExceptionContinue(nullptr, "AppInit()");
+        RemoveOwnPidFile();
+        return 1;
+    }
+
+    WaitForShutdownRequest();
+    Shutdown(nullptr);
+    return 0;
+}

@@ -1,0 +1,282 @@
+#include "rpc/http.h"
+
+#include <climits>
+#include <ctime>
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include <openssl/crypto.h>
+
+#include "rpc/values.h"
+#include "support/logging.h"
+#include "support/strencodings.h"
+#include "support/version.h"
+
+std::string strRPCUserColonPass;
+
+std::string HTTPPost(const std::string& strMsg, const std::map<std::string, std::string>& mapRequestHeaders) {
+    std::string s;
+    s.reserve(strMsg.size() + 256);
+    s += "POST / HTTP/1.1\r\n";
+    s += "User-Agent: mosVantrel-json-rpc/" + FormatFullVersion() + "\r\n";
+    s += "Host: 127.0.0.1\r\n";
+    s += "Content-Type: application/json\r\n";
+    s += strprintf("Content-Length: %zu\r\n", strMsg.size());
+    s += "Connection: close\r\n";
+    s += "Accept: application/json\r\n";
+    for (const auto& [name, value] : mapRequestHeaders) s += name + ": " + value + "\r\n";
+    s += "\r\n";
+    s += strMsg;
+    return s;
+}
+
+std::string rfc1123Time() {
+    // Names written out here: strftime would follow the process locale, and changing the
+    // locale is not an option on threads that run concurrently.
+    static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const time_t now = time(nullptr);
+    struct tm tmUtc;
+    gmtime_r(&now, &tmUtc);
+    char buf[64];
+    snprintf(buf, sizeof(buf), "%s, %02d %s %04d %02d:%02d:%02d +0000", days[tmUtc.tm_wday],
+             tmUtc.tm_mday, months[tmUtc.tm_mon], tmUtc.tm_year + 1900, tmUtc.tm_hour,
+             tmUtc.tm_min, tmUtc.tm_sec);
+    return buf;
+}
+
+// Reads up to and without the "\n" (a "\r" before it stays). False when the line passes
+// nMax bytes: the rest of the line stays unread, since the message is refused anyway.
+static bool ReadLine(std::istream& stream, std::string& strLine, size_t nMax) {
+    strLine.clear();
+    std::streambuf* buf = stream.rdbuf();
+    if (!stream.good() || buf == nullptr) return true;
+    while (true) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            stream.setstate(std::ios::eofbit);
+            return true;
+        }
+        if (c == '\n') return true;
+        if (strLine.size() >= nMax) return false;
+        strLine.push_back(static_cast<char>(c));
+    }
+}
+
+static std::string Trim(const std::string& str) {
+    static const char* const blanks = " \t\r\n\v\f";
+    const size_t begin = str.find_first_not_of(blanks);
+    if (begin == std::string::npos) return std::string();
+    const size_t end = str.find_last_not_of(blanks);
+    return str.substr(begin, end - begin + 1);
+}
+
+// The leading decimal number of a text as atoi reads it, but held at the int range
+// instead of wrapping, so a huge declared length can never turn small.
+static int SaturatingAtoi(const std::string& str) {
+    size_t i = 0;
+    while (i < str.size() && (str[i] == ' ' || (str[i] >= '\t' && str[i] <= '\r'))) ++i;
+    bool fNegative = false;
+    if (i < str.size() && (str[i] == '-' || str[i] == '+')) fNegative = str[i++] == '-';
+    int64_t n = 0;
+    for (; i < str.size() && str[i] >= '0' && str[i] <= '9'; ++i) {
+        n = n * 10 + (str[i] - '0');
+        if (n > INT_MAX) n = int64_t(INT_MAX) + 1;  // stays above the range from here on
+    }
+    if (fNegative) return n > INT_MAX ? INT_MIN : static_cast<int>(-n);
+    return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge) {
+    std::string str;
+    if (!ReadLine(stream, str, MAX_HTTP_LINE_SIZE) && pfTooLarge) *pfTooLarge = true;
+    std::vector<std::string> vWords;
+    ParseString(str, ' ', vWords);
+    if (vWords.size() < 2) return 500;
+    proto = 0;
+    const size_t pos = str.find("HTTP/1.");
+    if (pos != std::string::npos) proto = atoi(str.substr(pos + 7));
+    return atoi(vWords[1]);
+}
+
+int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge) {
+    int nLen = 0;
+    for (size_t nLines = 0;; ++nLines) {
+        std::string str;
+        const bool fFits = ReadLine(stream, str, MAX_HTTP_LINE_SIZE);
+        if (!fFits || nLines >= MAX_HTTP_HEADER_LINES) {
+            if (pfTooLarge) *pfTooLarge = true;
+            break;
+        }
+        if (str.empty() || str == "\r") break;
+        const size_t nColon = str.find(':');
+        if (nColon == std::string::npos) continue;
+        std::string strHeader = Trim(str.substr(0, nColon));
+        for (char& c : strHeader) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+        const std::string strValue = Trim(str.substr(nColon + 1));
+        mapHeadersRet[strHeader] = strValue;
+        if (strHeader == "content-length") nLen = SaturatingAtoi(strValue);
+    }
+    return nLen;
+}
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet) {
+    // Grown as the bytes arrive rather than sized by the declared length up front, so a
+    // length nobody sends costs nothing.
+    static const size_t kChunk = 65536;
+    strMessageRet.clear();
+    while (strMessageRet.size() < nLen && stream.good()) {
+        const size_t nOld = strMessageRet.size();
+        const size_t nWant = std::min(kChunk, nLen - nOld);
+        strMessageRet.resize(nOld + nWant);
+        stream.read(&strMessageRet[nOld], static_cast<std::streamsize>(nWant));
+        strMessageRet.resize(nOld + static_cast<size_t>(stream.gcount()));
+    }
+    strMessageRet.resize(nLen, '\0');
+}
+
+void NormaliseConnectionHeader(HTTPHeaders& mapHeaders, int nProto) {
+    std::string& strConnection = mapHeaders["connection"];
+    if (strConnection != "close" && strConnection != "keep-alive")
+        strConnection = nProto >= 1 ? "keep-alive" : "close";
+}
+
+int ReadHTTP(std::istream& stream, HTTPHeaders& mapHeadersRet, std::string& strMessageRet) {
+    mapHeadersRet.clear();
+    strMessageRet.clear();
+    int nProto = 0;
+    const int nStatus = ReadHTTPStatus(stream, nProto);
+    const int nLen = ReadHTTPHeader(stream, mapHeadersRet);
+    if (static_cast<unsigned int>(nLen) > MAX_HTTP_BODY_SIZE) return 500;
+    if (nLen > 0) ReadHTTPBody(stream, static_cast<size_t>(nLen), strMessageRet);
+    NormaliseConnectionHeader(mapHeadersRet, nProto);
+    return nStatus;
+}
+
+bool HTTPAuthorized(const HTTPHeaders& mapHeaders) {
+    const auto it = mapHeaders.find("authorization");
+    const std::string strAuth = it == mapHeaders.end() ? std::string() : it->second;
+    if (strAuth.compare(0, 6, "Basic ") != 0) return false;
+    std::string strUserPass64 = Trim(strAuth.substr(6));
+    std::vector<unsigned char> vchUserPass = DecodeBase64(strUserPass64.c_str());
+    OPENSSL_cleanse(strUserPass64.data(), strUserPass64.size());
+
+    bool fMatch;
+    if (strRPCUserColonPass.empty()) {
+        fMatch = vchUserPass.empty();
+    } else {
+        // No early exit: the time depends only on the length of what the client sent.
+        size_t nDiff = vchUserPass.size() ^ strRPCUserColonPass.size();
+        for (size_t i = 0; i < vchUserPass.size(); ++i)
+            nDiff |= vchUserPass[i] ^
+                     static_cast<unsigned char>(strRPCUserColonPass[i % strRPCUserColonPass.size()]);
+        fMatch = nDiff == 0;
+    }
+    if (!vchUserPass.empty()) OPENSSL_cleanse(vchUserPass.data(), vchUserPass.size());
+    return fMatch;
+}
+
+std::string JSONRPCRequest(const std::string& strMethod, const Array& params, const Value& id) {
+    Object request;
+    request.emplace_back("method", strMethod);
+    request.emplace_back("params", params);
+    request.emplace_back("id", id);
+    return write_string(Value(std::move(request))) + "\n";
+}
+
+Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id) {
+    Object reply;
+    reply.emplace_back("result", error.is_null() ? result : Value());
+    reply.emplace_back("error", error);
+    reply.emplace_back("id", id);
+    return reply;
+}
+
+std::string JSONRPCReply(const Value& result, const Value& error, const Value& id) {
+    return write_string(Value(JSONRPCReplyObj(result, error, id))) + "\n";
+}
+
+static const char* HTTPReasonText(int nStatus) {
+    switch (nStatus) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    }
+    return "";
+}
+
+std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive) {
+    if (nStatus == 401)
+        return strprintf("HTTP/1.0 401 Authorization Required\r\n"
+                         "Date: %s\r\n"
+                         "Server: mosVantrel-json-rpc/%s\r\n"
+                         "WWW-Authenticate: Basic realm=\"jsonrpc\"\r\n"
+                         "Content-Type: text/html\r\n"
+                         "Content-Length: 296\r\n"
+                         "\r\n"
+                         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"\r\n"
+                         "\"http://www.w3.org/TR/1999/REC-html401-19991224/loose.dtd\">\r\n"
+                         "<HTML>\r\n"
+                         "<HEAD>\r\n"
+                         "<TITLE>Error</TITLE>\r\n"
+                         "<META HTTP-EQUIV='Content-Type' CONTENT='text/html; charset=ISO-8859-1'>\r\n"
+                         "</HEAD>\r\n"
+                         "<BODY><H1>401 Unauthorized.</H1></BODY>\r\n"
+                         "</HTML>\r\n",
+                         rfc1123Time().c_str(), FormatFullVersion().c_str());
+    // Built by appending rather than through the formatter: the body may be large and may
+    // hold secrets, and one copy fewer is one copy fewer to leave behind.
+    std::string s = strprintf("HTTP/1.1 %d %s\r\n"
+                              "Date: %s\r\n"
+                              "Connection: %s\r\n"
+                              "Content-Length: %zu\r\n"
+                              "Content-Type: application/json\r\n"
+                              "Server: mosVantrel-json-rpc/%s\r\n"
+                              "\r\n",
+                              nStatus, HTTPReasonText(nStatus), rfc1123Time().c_str(),
+                              keepalive ? "keep-alive" : "close", strMsg.size(),
+                              FormatFullVersion().c_str());
+    s += strMsg;
+    return s;
+}
+
+void ErrorReply(std::ostream& stream, const Object& objError, const Value& id) {
+    int nStatus = 500;
+    const int code = find_value(objError, "code").get_int();
+    if (code == -32600) nStatus = 400;
+    else if (code == -32601) nStatus = 404;
+    std::string strReply = JSONRPCReply(Value(), Value(objError), id);
+    stream << HTTPReply(nStatus, strReply, false) << std::flush;
+}
+
+JSONRequest::~JSONRequest() {
+    for (Value& v : params) v.Wipe();
+}
+
+void JSONRequest::parse(const Value& valRequest) {
+    if (valRequest.type() != obj_type)
+        throw JSONRPCError(RPC_INVALID_REQUEST, "Invalid Request object");
+    const Object& request = valRequest.get_obj();
+
+    id = find_value(request, "id");
+
+    const Value& valMethod = find_value(request, "method");
+    if (valMethod.is_null()) throw JSONRPCError(RPC_INVALID_REQUEST, "Missing method");
+    if (valMethod.type() != str_type) throw JSONRPCError(RPC_INVALID_REQUEST, "Method must be a string");
+    strMethod = valMethod.get_str();
+    // Miners call these two many times a second; logging them would drown the log.
+    if (strMethod != "getwork" && strMethod != "getblocktemplate")
+        OutputDebugStringF("ThreadRPCServer method=%s\n", strMethod.c_str());
+
+    const Value& valParams = find_value(request, "params");
+    if (valParams.type() == array_type)
+        params = valParams.get_array();
+    else if (valParams.is_null())
+        params = Array();
+    else
+        throw JSONRPCError(RPC_INVALID_REQUEST, "Params must be an array");
+}

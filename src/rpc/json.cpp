@@ -1,0 +1,316 @@
+#include "rpc/json.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include <boost/json/basic_parser_impl.hpp>
+
+#include <openssl/crypto.h>
+
+const char* Value_type_name(Value_type type) {
+    switch (type) {
+    case obj_type: return "obj";
+    case array_type: return "array";
+    case str_type: return "str";
+    case bool_type: return "bool";
+    case int_type: return "int";
+    case real_type: return "real";
+    case null_type: return "null";
+    }
+    return "null";
+}
+
+Value::Value() = default;
+Value::Value(const char* psz) : type_(str_type), str_(psz) {}
+Value::Value(const std::string& str) : type_(str_type), str_(str) {}
+Value::Value(std::string&& str) : type_(str_type), str_(std::move(str)) {}
+Value::Value(bool f) : type_(bool_type), bool_(f) {}
+Value::Value(int64_t n, IntTag) : type_(int_type), int_(n) {}
+Value::Value(double d) : type_(real_type), real_(d) {}
+Value::Value(const Object& obj) : type_(obj_type), obj_(obj) {}
+Value::Value(Object&& obj) : type_(obj_type), obj_(std::move(obj)) {}
+Value::Value(const Array& arr) : type_(array_type), arr_(arr) {}
+Value::Value(Array&& arr) : type_(array_type), arr_(std::move(arr)) {}
+
+void Value::CheckType(Value_type wanted) const {
+    if (type_ != wanted)
+        throw std::runtime_error(std::string("value is type ") + Value_type_name(type_) +
+                                 ", expected " + Value_type_name(wanted));
+}
+
+const std::string& Value::get_str() const { CheckType(str_type); return str_; }
+bool Value::get_bool() const { CheckType(bool_type); return bool_; }
+int Value::get_int() const { CheckType(int_type); return static_cast<int>(static_cast<uint32_t>(int_)); }
+int64_t Value::get_int64() const { CheckType(int_type); return int_; }
+double Value::get_real() const {
+    if (type_ == int_type) return static_cast<double>(int_);
+    CheckType(real_type);
+    return real_;
+}
+const Object& Value::get_obj() const { CheckType(obj_type); return obj_; }
+Object& Value::get_obj() { CheckType(obj_type); return obj_; }
+const Array& Value::get_array() const { CheckType(array_type); return arr_; }
+Array& Value::get_array() { CheckType(array_type); return arr_; }
+
+bool Value::operator==(const Value& other) const {
+    if (type_ != other.type_) return false;
+    switch (type_) {
+    case obj_type: return obj_ == other.obj_;
+    case array_type: return arr_ == other.arr_;
+    case str_type: return str_ == other.str_;
+    case bool_type: return bool_ == other.bool_;
+    case int_type: return int_ == other.int_;
+    case real_type: return real_ == other.real_;
+    case null_type: return true;
+    }
+    return false;
+}
+
+void WipeString(std::string& str) {
+    if (!str.empty()) OPENSSL_cleanse(str.data(), str.size());
+    str.clear();
+}
+
+void Value::Wipe() {
+    WipeString(str_);
+    for (Pair& pair : obj_) {
+        WipeString(pair.name_);
+        pair.value_.Wipe();
+    }
+    for (Value& value : arr_) value.Wipe();
+}
+
+const Value& find_value(const Object& obj, const std::string& name) {
+    static const Value null;
+    for (const Pair& pair : obj)
+        if (pair.name_ == name) return pair.value_;
+    return null;
+}
+
+// ---- Writer ----
+
+namespace {
+
+void WriteQuoted(const std::string& str, std::string& out) {
+    out.push_back('"');
+    for (unsigned char c : str) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20 || c == 0x7f) {
+                char buf[8];
+                std::snprintf(buf, sizeof(buf), "\\u%04x", c);
+                out += buf;
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+    }
+    out.push_back('"');
+}
+
+void WriteReal(double d, std::string& out) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    // %.8f of the largest double needs a little over 300 characters.
+    char buf[400];
+    std::snprintf(buf, sizeof(buf), "%.8f", d);
+    out += buf;
+}
+
+class Writer {
+public:
+    explicit Writer(bool fPretty) : fPretty(fPretty) {}
+
+    void Write(const Value& value, std::string& out) {
+        switch (value.type()) {
+        case obj_type: WriteObject(value.get_obj(), out); break;
+        case array_type: WriteArray(value.get_array(), out); break;
+        case str_type: WriteQuoted(value.get_str(), out); break;
+        case bool_type: out += value.get_bool() ? "true" : "false"; break;
+        case int_type: out += std::to_string(value.get_int64()); break;
+        case real_type: WriteReal(value.get_real(), out); break;
+        case null_type: out += "null"; break;
+        }
+    }
+
+private:
+    void NewLine(std::string& out) { if (fPretty) out.push_back('\n'); }
+    void Indent(std::string& out) { if (fPretty) out.append(4 * nLevel, ' '); }
+
+    void WriteObject(const Object& obj, std::string& out) {
+        out.push_back('{');
+        NewLine(out);
+        ++nLevel;
+        for (size_t i = 0; i < obj.size(); ++i) {
+            Indent(out);
+            WriteQuoted(obj[i].name_, out);
+            out += fPretty ? " : " : ":";
+            Write(obj[i].value_, out);
+            if (i + 1 < obj.size()) out.push_back(',');
+            NewLine(out);
+        }
+        --nLevel;
+        Indent(out);
+        out.push_back('}');
+    }
+
+    void WriteArray(const Array& arr, std::string& out) {
+        out.push_back('[');
+        NewLine(out);
+        ++nLevel;
+        for (size_t i = 0; i < arr.size(); ++i) {
+            Indent(out);
+            Write(arr[i], out);
+            if (i + 1 < arr.size()) out.push_back(',');
+            NewLine(out);
+        }
+        --nLevel;
+        Indent(out);
+        out.push_back(']');
+    }
+
+    bool fPretty;
+    size_t nLevel = 0;
+};
+
+}  // namespace
+
+std::string write_string(const Value& value, bool fPretty) {
+    std::string out;
+    Writer(fPretty).Write(value, out);
+    return out;
+}
+
+// ---- Reader ----
+
+namespace {
+
+// Nesting deeper than this is refused as unreadable: it protects the recursive writer,
+// Wipe and destructors from a crafted body, and no command takes anything near it.
+constexpr size_t kMaxJSONDepth = 256;
+
+// Builds our Value from the parser's events. Containers under construction sit on a
+// stack; a finished value goes into the container on top, under the pending key.
+class ValueBuilder {
+public:
+    static constexpr std::size_t max_object_size = std::size_t(-1);
+    static constexpr std::size_t max_array_size = std::size_t(-1);
+    static constexpr std::size_t max_key_size = std::size_t(-1);
+    static constexpr std::size_t max_string_size = std::size_t(-1);
+
+    Value result;
+
+    bool on_document_begin(boost::json::error_code&) { return true; }
+    bool on_document_end(boost::json::error_code&) { return true; }
+
+    bool on_object_begin(boost::json::error_code&) {
+        stack.push_back(Frame{Value(Object()), {}});
+        return true;
+    }
+    bool on_object_end(std::size_t, boost::json::error_code&) { return Close(); }
+    bool on_array_begin(boost::json::error_code&) {
+        stack.push_back(Frame{Value(Array()), {}});
+        return true;
+    }
+    bool on_array_end(std::size_t, boost::json::error_code&) { return Close(); }
+
+    bool on_key_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        stack.back().key.append(s.data(), s.size());
+        return true;
+    }
+    bool on_key(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        stack.back().key.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string_part(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        strPart.append(s.data(), s.size());
+        return true;
+    }
+    bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
+        strPart.append(s.data(), s.size());
+        Value v(std::move(strPart));
+        strPart.clear();
+        return Add(std::move(v));
+    }
+    bool on_number_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_int64(int64_t i, boost::json::string_view, boost::json::error_code&) { return Add(Value(i)); }
+    bool on_uint64(uint64_t u, boost::json::string_view, boost::json::error_code&) {
+        // Above the signed range an integer can only be kept approximately.
+        return Add(Value(static_cast<double>(u)));
+    }
+    bool on_double(double d, boost::json::string_view, boost::json::error_code&) { return Add(Value(d)); }
+    bool on_bool(bool b, boost::json::error_code&) { return Add(Value(b)); }
+    bool on_null(boost::json::error_code&) { return Add(Value()); }
+    bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
+    bool on_comment(boost::json::string_view, boost::json::error_code&) { return true; }
+
+    // The parser stops before the text runs out; partial strings must not outlive it.
+    void Wipe() {
+        for (Frame& frame : stack) {
+            frame.container.Wipe();
+            WipeString(frame.key);
+        }
+        WipeString(strPart);
+    }
+
+private:
+    struct Frame {
+        Value container;
+        std::string key;
+    };
+
+    bool Add(Value&& v) {
+        if (stack.empty()) {
+            result = std::move(v);
+            return true;
+        }
+        Frame& top = stack.back();
+        if (top.container.type() == obj_type) {
+            top.container.get_obj().emplace_back(std::move(top.key), std::move(v));
+            top.key.clear();
+        } else {
+            top.container.get_array().push_back(std::move(v));
+        }
+        return true;
+    }
+
+    bool Close() {
+        Value v = std::move(stack.back().container);
+        stack.pop_back();
+        return Add(std::move(v));
+    }
+
+    std::vector<Frame> stack;
+    std::string strPart;
+};
+
+}  // namespace
+
+bool read_string(const std::string& text, Value& valueRet) {
+    valueRet = Value();
+    boost::json::parse_options options;
+    options.max_depth = kMaxJSONDepth;
+    // Clients have always been able to send any bytes inside strings; keep taking them.
+    options.allow_invalid_utf8 = true;
+    boost::json::basic_parser<ValueBuilder> parser(options);
+    boost::json::error_code ec;
+    // Passing the whole text with more=false lets the parser finish a trailing number;
+    // it stops after the first complete value and leaves the rest unread.
+    parser.write_some(false, text.data(), text.size(), ec);
+    if ((ec && ec != boost::json::error::extra_data) || !parser.done()) {
+        parser.handler().Wipe();
+        return false;
+    }
+    valueRet = std::move(parser.handler().result);
+    return true;
+}

@@ -1,0 +1,512 @@
+#include "rpc/server.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <unistd.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <openssl/rand.h>
+
+#include "crypto/base58.h"
+#include "node/shutdown.h"
+#include "rpc/connection.h"
+#include "rpc/http.h"
+#include "rpc/table.h"
+#include "rpc/values.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/threads.h"
+#include "support/ui_interface.h"
+
+namespace asio = boost::asio;
+using asio::ip::tcp;
+
+int nRPCMaxConnections = 64;
+int nRPCIdleTimeoutSeconds = 30;
+
+CCriticalSection cs_THREAD_RPCHANDLER;
+static int nRPCHandlerThreads = 0;  // guarded by cs_THREAD_RPCHANDLER
+
+int RPCHandlerThreadCount() {
+    LOCK(cs_THREAD_RPCHANDLER);
+    return nRPCHandlerThreads;
+}
+
+static void ChangeHandlerCount(int nDelta) {
+    LOCK(cs_THREAD_RPCHANDLER);
+    nRPCHandlerThreads += nDelta;
+}
+
+// Set by StopRPCThreads; every wait of a handler and the listener's loop give up on it,
+// as they do on fShutdown.
+static std::atomic<bool> fRPCStopping{false};
+
+static bool RPCStopRequested() { return fShutdown || fRPCStopping; }
+
+// ---- The listener's state, for start, stop and those who wait for it ----
+
+enum class ListenerState { NotStarted, Starting, Listening, GaveUp, Stopped };
+
+static std::mutex csListener;
+static std::condition_variable cvListener;
+static ListenerState listenerState = ListenerState::NotStarted;  // guarded by csListener
+static asio::io_context* pListenerIO = nullptr;                   // guarded by csListener
+static bool fListenerThreadRunning = false;                       // guarded by csListener
+
+static void SetListenerState(ListenerState state) {
+    std::lock_guard<std::mutex> lock(csListener);
+    listenerState = state;
+    cvListener.notify_all();
+}
+
+bool RPCServerListening() {
+    std::lock_guard<std::mutex> lock(csListener);
+    return listenerState == ListenerState::Listening;
+}
+
+bool WaitForRPCListener(int nMilliseconds) {
+    std::unique_lock<std::mutex> lock(csListener);
+    cvListener.wait_for(lock, std::chrono::milliseconds(nMilliseconds), [] {
+        return listenerState != ListenerState::Starting && listenerState != ListenerState::NotStarted;
+    });
+    return listenerState == ListenerState::Listening;
+}
+
+// ---- Connections ----
+
+class AcceptedConnection {
+public:
+    virtual ~AcceptedConnection() {}
+    virtual std::iostream& stream() = 0;
+    virtual std::string peer_address_to_string() const = 0;
+    virtual void close() = 0;
+};
+
+// Owns the accepted socket's descriptor (taken out of the acceptor's socket object, so the
+// connection does not depend on the listener's event loop outliving it).
+class AcceptedConnectionImpl : public AcceptedConnection {
+public:
+    AcceptedConnectionImpl(int fdIn, const tcp::endpoint& peerIn, SSL_CTX* ctx, bool fUseSSL)
+        : descriptor(fdIn), peer(peerIn), device(ctx, fUseSSL), buf(device), iostream(&buf) {
+        device.Attach(fdIn);
+        device.SetIdleTimeout(int64_t(nRPCIdleTimeoutSeconds) * 1000);
+        device.SetCancelTest(&RPCStopRequested);
+    }
+
+    std::iostream& stream() override { return iostream; }
+    std::string peer_address_to_string() const override { return peer.address().to_string(); }
+    void close() override { iostream.flush(); }
+
+    SSLIOStreamDevice& Device() { return device; }
+
+private:
+    struct Descriptor {
+        int fd;
+        ~Descriptor() { if (fd >= 0) ::close(fd); }
+    };
+    // Declared first so that it is closed last, after the buffer's final flush.
+    Descriptor descriptor;
+    tcp::endpoint peer;
+    SSLIOStreamDevice device;
+    SSLIOStreamBuf buf;
+    std::iostream iostream;
+};
+
+bool ClientAllowed(const asio::ip::address& address) {
+    // Only the mapped form carries an IPv4 client on a dual-stack socket; the old
+    // "compatible" form (::a.b.c.d) is a plain IPv6 address and is not unmapped, or
+    // ::127.0.0.1 would pass as loopback.
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return ClientAllowed(asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6()));
+
+    if (address == asio::ip::address_v4::loopback() ||
+        (address.is_v4() && (address.to_v4().to_uint() & 0xff000000) == 0x7f000000) ||
+        (address.is_v6() && address.to_v6() == asio::ip::address_v6::loopback() &&
+         address.to_v6().scope_id() == 0))
+        return true;
+
+    const std::string strAddress = address.to_string();
+    const auto it = mapMultiArgs.find("-rpcallowip");
+    if (it == mapMultiArgs.end()) return false;
+    for (const std::string& strAllow : it->second)
+        if (WildcardMatch(strAddress, strAllow)) return true;
+    return false;
+}
+
+// A one-shot write on the listener thread that must never wait for the client.
+static void WriteWithoutWaiting(int fd, const std::string& str) {
+    (void)!::send(fd, str.data(), str.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+}
+
+static void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL);
+
+static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL,
+                             const boost::system::error_code& error, tcp::socket socket,
+                             const tcp::endpoint& peer) {
+    if (error != asio::error::operation_aborted && acceptor->is_open())
+        RPCListen(acceptor, ctx, fUseSSL);
+    if (error || RPCStopRequested()) return;
+
+    boost::system::error_code ignored;
+    const int fd = socket.release(ignored);
+    if (fd < 0) return;
+    auto conn = std::make_unique<AcceptedConnectionImpl>(fd, peer, ctx, fUseSSL);
+
+    if (!ClientAllowed(peer.address())) {
+        // With TLS a plain write would be taken for the start of a handshake: just close.
+        if (!fUseSSL) WriteWithoutWaiting(fd, HTTPReply(403, "", false));
+        return;
+    }
+    {
+        LOCK(cs_THREAD_RPCHANDLER);
+        if (nRPCHandlerThreads >= nRPCMaxConnections) {
+            // Each connection costs a thread for its whole life; past the bound, refuse
+            // rather than let a client exhaust the process.
+            if (!fUseSSL) WriteWithoutWaiting(fd, HTTPReply(503, "", false));
+            return;
+        }
+        ++nRPCHandlerThreads;
+    }
+    AcceptedConnection* pconn = conn.release();
+    if (!NewThread(ThreadRPCServer3, pconn)) {
+        OutputDebugStringF("Failed to create RPC server client thread\n");
+        delete pconn;
+        ChangeHandlerCount(-1);
+    }
+}
+
+static void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL) {
+    auto peer = std::make_shared<tcp::endpoint>();
+    acceptor->async_accept(*peer, [acceptor, ctx, fUseSSL, peer](const boost::system::error_code& error,
+                                                                 tcp::socket socket) {
+        RPCAcceptHandler(acceptor, ctx, fUseSSL, error, std::move(socket), *peer);
+    });
+}
+
+// ---- Handler thread ----
+
+// Every wrong password in the process waits its turn here, so guessing in parallel over
+// many connections is no faster than guessing over one.
+static std::mutex csWrongPasswordDelay;
+
+// The reply objects of a batch, one per element in order; an element's failure never
+// stops the batch.
+static std::string JSONRPCExecBatch(const Array& vReq) {
+    Array ret;
+    for (const Value& req : vReq) {
+        JSONRequest jreq;
+        try {
+            jreq.parse(req);
+            Value result = tableRPC.execute(jreq.strMethod, jreq.params);
+            ret.push_back(JSONRPCReplyObj(result, Value(), jreq.id));
+            result.Wipe();
+        } catch (const Object& objError) {
+            ret.push_back(JSONRPCReplyObj(Value(), objError, jreq.id));
+        } catch (const std::exception& e) {
+            ret.push_back(JSONRPCReplyObj(Value(), JSONRPCError(RPC_PARSE_ERROR, e.what()), jreq.id));
+        }
+    }
+    Value valReply(std::move(ret));
+    std::string strReply = write_string(valReply) + "\n";
+    valReply.Wipe();
+    return strReply;
+}
+
+// Serves one request; false when the connection must end after it.
+static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
+    std::iostream& stream = conn.stream();
+    SSLIOStreamDevice& device = conn.Device();
+
+    // The head (request line and headers) must arrive within the idle time from the moment
+    // we start waiting, however slowly it trickles in.
+    device.SetDeadline(GetMonotonicMillis() + int64_t(nRPCIdleTimeoutSeconds) * 1000);
+    HTTPHeaders mapHeaders;
+    int nProto = 0;
+    bool fTooLarge = false;
+    ReadHTTPStatus(stream, nProto, &fTooLarge);
+    const int nLen = ReadHTTPHeader(stream, mapHeaders, &fTooLarge);
+    device.SetDeadline(0);
+
+    if (fTooLarge) {
+        stream << HTTPReply(400, "", false) << std::flush;
+        return false;
+    }
+    // Credentials come before the body: nobody unauthorised makes us read or hold one.
+    if (mapHeaders.count("authorization") == 0) {
+        stream << HTTPReply(401, "", false) << std::flush;
+        return false;
+    }
+    if (!HTTPAuthorized(mapHeaders)) {
+        OutputDebugStringF("ThreadRPCServer incorrect password attempt from %s\n",
+                           conn.peer_address_to_string().c_str());
+        if (GetArg("-rpcpassword", "").size() < 20) {
+            std::lock_guard<std::mutex> lock(csWrongPasswordDelay);
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        stream << HTTPReply(401, "", false) << std::flush;
+        return false;
+    }
+
+    std::string strRequest;
+    // An oversized body is left unread and arrives as an empty one: "Parse error".
+    if (static_cast<unsigned int>(nLen) <= MAX_HTTP_BODY_SIZE) {
+        if (nLen > 0) ReadHTTPBody(stream, static_cast<size_t>(nLen), strRequest);
+        NormaliseConnectionHeader(mapHeaders, nProto);
+    }
+    const auto itConnection = mapHeaders.find("connection");
+    if (itConnection != mapHeaders.end() && itConnection->second == "close") fRun = false;
+
+    bool fKeepGoing = true;
+    JSONRequest jreq;
+    Value valRequest;
+    try {
+        if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPC_PARSE_ERROR, "Parse error");
+        std::string strReply;
+        if (valRequest.type() == obj_type) {
+            jreq.parse(valRequest);
+            Value result = tableRPC.execute(jreq.strMethod, jreq.params);
+            strReply = JSONRPCReply(result, Value(), jreq.id);
+            result.Wipe();
+        } else if (valRequest.type() == array_type) {
+            strReply = JSONRPCExecBatch(valRequest.get_array());
+        } else {
+            throw JSONRPCError(RPC_PARSE_ERROR, "Top-level object parse error");
+        }
+        std::string strHTTP = HTTPReply(200, strReply, fRun);
+        stream << strHTTP << std::flush;
+        WipeString(strHTTP);
+        WipeString(strReply);
+    } catch (const Object& objError) {
+        ErrorReply(stream, objError, jreq.id);
+        fKeepGoing = false;
+    } catch (const std::exception& e) {
+        ErrorReply(stream, JSONRPCError(RPC_PARSE_ERROR, e.what()), jreq.id);
+        fKeepGoing = false;
+    }
+    valRequest.Wipe();
+    WipeString(strRequest);
+    return fKeepGoing && !device.Failed();
+}
+
+void ThreadRPCServer3(void* parg) {
+    RenameThread("mosVantrel-rpchand");
+    std::unique_ptr<AcceptedConnectionImpl> conn(static_cast<AcceptedConnectionImpl*>(
+        static_cast<AcceptedConnection*>(parg)));
+    bool fRun = true;
+    try {
+        while (true) {
+            if (RPCStopRequested() || !fRun) {
+                conn->close();
+                break;
+            }
+            if (!ServeOneRequest(*conn, fRun)) break;
+        }
+    } catch (...) {
+        // Nothing a request does may take the thread down without giving back its count.
+        OutputDebugStringF("ThreadRPCServer3: unexpected exception, connection dropped\n");
+    }
+    conn.reset();
+    ChangeHandlerCount(-1);
+}
+
+// ---- Listener ----
+
+static boost::filesystem::path DataDirPath(const std::string& strFile) {
+    boost::filesystem::path path(strFile);
+    if (!path.has_root_directory()) path = GetDataDir(true) / path;
+    return path;
+}
+
+static void RefuseWithoutPassword() {
+    unsigned char rand_pwd[32];
+    RAND_bytes(rand_pwd, 32);
+    std::string strSuggested = EncodeBase58(&rand_pwd[0], &rand_pwd[0] + 32);
+    OPENSSL_cleanse(rand_pwd, sizeof(rand_pwd));
+
+    std::string strWhatAmI = "To use mosVantreld";
+    if (mapArgs.count("-server"))
+        strWhatAmI = strprintf(_("To use the %s option").c_str(), "\"-server\"");
+    else if (mapArgs.count("-daemon"))
+        strWhatAmI = strprintf(_("To use the %s option").c_str(), "\"-daemon\"");
+    const std::string strMessage = strprintf(
+        _("%s, you must set a rpcpassword in the configuration file:\n %s\n"
+          "It is recommended you use the following random password:\n"
+          "rpcuser=mosVantrelrpc\n"
+          "rpcpassword=%s\n"
+          "(you do not need to remember this password)\n"
+          "The username and password MUST NOT be the same.\n"
+          "If the file does not exist, create it with owner-readable-only file permissions.\n"
+          "It is also recommended to set alertnotify so you are notified of problems;\n"
+          "for example: alertnotify=echo %%s | mail -s \"mosVantrel Alert\" admin@example.com\n"),
+        strWhatAmI.c_str(), GetConfigFile().string().c_str(), strSuggested.c_str());
+    WipeString(strSuggested);
+    uiInterface.ThreadSafeMessageBox(strMessage, _("Error"), STYLE_ERROR);
+    StartShutdown();
+}
+
+// Opens, binds and arms one acceptor; false (with strError set) when a step fails.
+static bool ListenOn(asio::io_context& io, const tcp::endpoint& endpoint, bool fIPv6, bool fV6Only,
+                     SSL_CTX* ctx, bool fUseSSL, std::vector<std::shared_ptr<tcp::acceptor>>& vAcceptors,
+                     bool& fV6OnlyFailed, std::string& strError) {
+    try {
+        auto acceptor = std::make_shared<tcp::acceptor>(io);
+        acceptor->open(endpoint.protocol());
+        acceptor->set_option(tcp::acceptor::reuse_address(true));
+        if (fIPv6) {
+            boost::system::error_code v6_only_error;
+            acceptor->set_option(asio::ip::v6_only(fV6Only), v6_only_error);
+            fV6OnlyFailed = static_cast<bool>(v6_only_error);
+        }
+        acceptor->bind(endpoint);
+        acceptor->listen(128);
+        RPCListen(acceptor, ctx, fUseSSL);
+        vAcceptors.push_back(acceptor);
+        return true;
+    } catch (const boost::system::system_error& e) {
+        strError = e.what();
+        return false;
+    }
+}
+
+void ThreadRPCServer2(void*) {
+    OutputDebugStringF("ThreadRPCServer started\n");
+
+    const std::string strUser = GetArg("-rpcuser", "");
+    const std::string strPassword = GetArg("-rpcpassword", "");
+    strRPCUserColonPass = strUser + ":" + strPassword;
+    if (strPassword.empty() || strPassword == strUser) {
+        RefuseWithoutPassword();
+        SetListenerState(ListenerState::GaveUp);
+        return;
+    }
+
+    const bool fUseSSL = GetBoolArg("-rpcssl");
+    TLSContextPtr ctx;
+    if (fUseSSL)
+        ctx = CreateServerTLSContext(DataDirPath(GetArg("-rpcsslcertificatechainfile", "server.cert")),
+                                     DataDirPath(GetArg("-rpcsslprivatekeyfile", "server.pem")),
+                                     GetArg("-rpcsslciphers", "TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH"));
+
+    const bool fLoopbackMode = mapArgs.count("-rpcallowip") == 0;
+    if (!fLoopbackMode && !fUseSSL)
+        OutputDebugStringF("*** WARNING: -rpcallowip is set without -rpcssl: the RPC password, wallet "
+                           "passphrases and private keys cross the network unencrypted. Use -rpcssl, or "
+                           "keep RPC on this machine. ***\n");
+    const unsigned short nPort =
+        static_cast<unsigned short>(GetArg("-rpcport", GetBoolArg("-testnet") ? 22245 : 22246));
+
+    asio::io_context io;
+    std::vector<std::shared_ptr<tcp::acceptor>> vAcceptors;
+    std::string strErrorMessage;
+    bool fV6OnlyFailed = false;
+    std::string strError;
+
+    const tcp::endpoint endpoint6(fLoopbackMode ? asio::ip::address(asio::ip::address_v6::loopback())
+                                                : asio::ip::address(asio::ip::address_v6::any()),
+                                  nPort);
+    const bool fListening6 = ListenOn(io, endpoint6, true, fLoopbackMode, ctx.get(), fUseSSL, vAcceptors,
+                                      fV6OnlyFailed, strError);
+    if (!fListening6)
+        strErrorMessage = strprintf(_("An error occurred while setting up the RPC port %u for listening on "
+                                      "IPv6, falling back to IPv4: %s").c_str(),
+                                    static_cast<unsigned int>(nPort), strError.c_str());
+    bool fListening4 = false;
+    if (!fListening6 || fLoopbackMode || fV6OnlyFailed) {
+        const tcp::endpoint endpoint4(fLoopbackMode ? asio::ip::address(asio::ip::address_v4::loopback())
+                                                    : asio::ip::address(asio::ip::address_v4::any()),
+                                      nPort);
+        bool fUnused = false;
+        fListening4 = ListenOn(io, endpoint4, false, false, ctx.get(), fUseSSL, vAcceptors, fUnused, strError);
+        if (!fListening4)
+            strErrorMessage = strprintf(_("An error occurred while setting up the RPC port %u for listening "
+                                          "on IPv4: %s").c_str(),
+                                        static_cast<unsigned int>(nPort), strError.c_str());
+    }
+    if (!fListening6 && !fListening4) {
+        uiInterface.ThreadSafeMessageBox(strErrorMessage, _("Error"), STYLE_ERROR);
+        StartShutdown();
+        SetListenerState(ListenerState::GaveUp);
+        return;
+    }
+
+    {
+        std::lock_guard<std::mutex> lock(csListener);
+        pListenerIO = &io;
+        listenerState = ListenerState::Listening;
+        cvListener.notify_all();
+    }
+    while (!RPCStopRequested()) {
+        if (io.run_one() == 0) break;  // stopped
+    }
+    {
+        std::lock_guard<std::mutex> lock(csListener);
+        pListenerIO = nullptr;
+    }
+    for (auto& acceptor : vAcceptors) {
+        boost::system::error_code ignored;
+        acceptor->close(ignored);
+    }
+    SetListenerState(ListenerState::Stopped);
+    // The pending accepts' handlers still hold the acceptors; let them see the close.
+    io.restart();
+    io.poll();
+}
+
+void ThreadRPCServer(void* parg) {
+    RenameThread("mosVantrel-rpclist");
+    try {
+        ThreadRPCServer2(parg);
+        OutputDebugStringF("ThreadRPCServer exited\n");
+    } catch (std::exception& e) {
+        SetListenerState(ListenerState::GaveUp);
+        // The report keeps the text as the node's warning; the node runs on without RPC.
+        PrintExceptionContinue(&e, "ThreadRPCServer()");
+    } catch (...) {
+        SetListenerState(ListenerState::GaveUp);
+        PrintExceptionContinue(nullptr, "ThreadRPCServer()");
+    }
+    std::lock_guard<std::mutex> lock(csListener);
+    fListenerThreadRunning = false;
+    cvListener.notify_all();
+}
+
+bool StartRPCThreads() {
+    // A client that goes away while a TLS reply is written must not end the process.
+    std::signal(SIGPIPE, SIG_IGN);
+    {
+        std::lock_guard<std::mutex> lock(csListener);
+        if (fListenerThreadRunning) return true;
+        fRPCStopping = false;
+        fListenerThreadRunning = true;
+        listenerState = ListenerState::Starting;
+    }
+    if (!NewThread(ThreadRPCServer, nullptr)) {
+        std::lock_guard<std::mutex> lock(csListener);
+        fListenerThreadRunning = false;
+        listenerState = ListenerState::GaveUp;
+        cvListener.notify_all();
+        return false;
+    }
+    return true;
+}
+
+void StopRPCThreads() {
+    fRPCStopping = true;
+    {
+        std::unique_lock<std::mutex> lock(csListener);
+        if (pListenerIO != nullptr) pListenerIO->stop();
+        cvListener.wait(lock, [] { return !fListenerThreadRunning; });
+    }
+    // Handlers notice the stop within one wait slice; one still running a command
+    // finishes it first.
+    while (RPCHandlerThreadCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}

@@ -1,0 +1,47 @@
+// The RPC server: a listener thread accepting TCP connections on -rpcport (TLS with
+// -rpcssl), refusing clients that neither are loopback nor match an -rpcallowip pattern,
+// and one handler thread per accepted connection that reads HTTP requests, checks the
+// Basic credentials before it reads a body, runs single calls and batches through
+// tableRPC and writes the replies, keeping the connection open when asked.
+// Bounds: at most nRPCMaxConnections connections are served at once; a connection that
+// sends nothing for nRPCIdleTimeoutSeconds (between requests or within one) is closed; a
+// wrong password delays every wrong attempt in the process one after the other.
+// The listener's state is guarded by its own mutex; the handler count by
+// cs_THREAD_RPCHANDLER. Nothing here throws to its callers.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include <boost/asio/ip/address.hpp>
+
+#include "support/sync.h"
+
+class AcceptedConnection;
+
+// Starts the listener thread (start-up does this with -server). False when no thread
+// could be made.
+bool StartRPCThreads();
+// Stops listening, releases every handler waiting on an idle connection and waits until
+// the listener and all handler threads have ended. Safe to call when nothing runs.
+void StopRPCThreads();
+// True once the listener has at least one listening socket; false after it gave up or
+// stopped. For start-up's report and for tests.
+bool RPCServerListening();
+// Blocks until the listener has either listened or given up (at most nMilliseconds).
+bool WaitForRPCListener(int nMilliseconds);
+
+// Loopback clients always; other addresses when their text matches an -rpcallowip
+// pattern. Only IPv4-mapped IPv6 addresses are read as the IPv4 address they carry.
+bool ClientAllowed(const boost::asio::ip::address& address);
+
+void ThreadRPCServer(void* parg);
+void ThreadRPCServer2(void* parg);
+void ThreadRPCServer3(void* parg);
+
+// Limits of the server; constants of the program, changed only by tests before start.
+extern int nRPCMaxConnections;       // 64
+extern int nRPCIdleTimeoutSeconds;   // 30
+// The count of running handler threads.
+extern CCriticalSection cs_THREAD_RPCHANDLER;
+int RPCHandlerThreadCount();

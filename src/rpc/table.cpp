@@ -1,0 +1,172 @@
+#include "rpc/table.h"
+
+#include <set>
+#include <stdexcept>
+
+#include "chain/chainstate.h"
+#include "chain/status.h"
+#include "node/init.h"
+#include "node/shutdown.h"
+#include "rpc/values.h"
+#include "support/options.h"
+#include "support/sync.h"
+#include "wallet/db.h"
+#include "wallet/wallet.h"
+
+// Every command of the program, in this order. A row whose handler is null is a command
+// this build does not have yet: it is left out of the lookup, so calling it gives
+// "Method not found" and help does not list it.
+static const CRPCCommand vRPCCommands[] = {
+    //  name                      handler   safe mode  no locks
+    {"help",                      &help,    true,      true},
+    {"stop",                      &stop,    true,      true},
+    {"getbestblockhash",          nullptr,  true,      false},
+    {"getblockcount",             nullptr,  true,      false},
+    {"getconnectioncount",        nullptr,  true,      false},
+    {"getpeerinfo",               nullptr,  true,      false},
+    {"getdifficulty",             nullptr,  true,      false},
+    {"getinfo",                   nullptr,  true,      false},
+    {"getsubsidy",                nullptr,  true,      false},
+    {"getmininginfo",             nullptr,  true,      false},
+    {"getstakinginfo",            nullptr,  true,      false},
+    {"getnewaddress",             nullptr,  true,      false},
+    {"getnewpubkey",              nullptr,  true,      false},
+    {"getaccountaddress",         nullptr,  true,      false},
+    {"setaccount",                nullptr,  true,      false},
+    {"getaccount",                nullptr,  false,     false},
+    {"getaddressesbyaccount",     nullptr,  true,      false},
+    {"sendtoaddress",             nullptr,  false,     false},
+    {"getreceivedbyaddress",      nullptr,  false,     false},
+    {"getreceivedbyaccount",      nullptr,  false,     false},
+    {"listreceivedbyaddress",     nullptr,  false,     false},
+    {"listreceivedbyaccount",     nullptr,  false,     false},
+    {"backupwallet",              nullptr,  true,      false},
+    {"keypoolrefill",             nullptr,  true,      false},
+    {"walletpassphrase",          nullptr,  true,      false},
+    {"walletpassphrasechange",    nullptr,  false,     false},
+    {"walletlock",                nullptr,  true,      false},
+    {"encryptwallet",             nullptr,  false,     false},
+    {"validateaddress",           nullptr,  true,      false},
+    {"validatepubkey",            nullptr,  true,      false},
+    {"getbalance",                nullptr,  false,     false},
+    {"move",                      nullptr,  false,     false},
+    {"sendfrom",                  nullptr,  false,     false},
+    {"sendmany",                  nullptr,  false,     false},
+    {"addmultisigaddress",        nullptr,  false,     false},
+    {"addredeemscript",           nullptr,  false,     false},
+    {"getrawmempool",             nullptr,  true,      false},
+    {"getblock",                  nullptr,  false,     false},
+    {"getblockbynumber",          nullptr,  false,     false},
+    {"getblockhash",              nullptr,  false,     false},
+    {"gettransaction",            nullptr,  false,     false},
+    {"listtransactions",          nullptr,  false,     false},
+    {"listaddressgroupings",      nullptr,  false,     false},
+    {"signmessage",               nullptr,  false,     false},
+    {"verifymessage",             nullptr,  false,     false},
+    {"getwork",                   nullptr,  true,      false},
+    {"getworkex",                 nullptr,  true,      false},
+    {"listaccounts",              nullptr,  false,     false},
+    {"settxfee",                  nullptr,  false,     false},
+    {"getblocktemplate",          nullptr,  true,      false},
+    {"submitblock",               nullptr,  false,     false},
+    {"listsinceblock",            nullptr,  false,     false},
+    {"dumpprivkey",               nullptr,  false,     false},
+    {"dumpwallet",                nullptr,  true,      false},
+    {"importwallet",              nullptr,  false,     false},
+    {"importprivkey",             nullptr,  false,     false},
+    {"listunspent",               nullptr,  false,     false},
+    {"getrawtransaction",         nullptr,  false,     false},
+    {"createrawtransaction",      nullptr,  false,     false},
+    {"decoderawtransaction",      nullptr,  false,     false},
+    {"decodescript",              nullptr,  false,     false},
+    {"signrawtransaction",        nullptr,  false,     false},
+    {"sendrawtransaction",        nullptr,  false,     false},
+    {"getcheckpoint",             nullptr,  true,      false},
+    {"reservebalance",            nullptr,  false,     true},
+    {"checkwallet",               nullptr,  false,     true},
+    {"repairwallet",              nullptr,  false,     true},
+    {"resendtx",                  nullptr,  false,     true},
+    {"makekeypair",               nullptr,  false,     true},
+    {"sendalert",                 nullptr,  false,     false},
+};
+static_assert(sizeof(vRPCCommands) / sizeof(vRPCCommands[0]) == 70);
+
+CRPCTable::CRPCTable() : CRPCTable(vRPCCommands, sizeof(vRPCCommands) / sizeof(vRPCCommands[0])) {}
+
+CRPCTable::CRPCTable(const CRPCCommand* pCommands, size_t nCommands) {
+    for (size_t i = 0; i < nCommands; ++i)
+        if (pCommands[i].pfnHandler != nullptr) mapByName[pCommands[i].strName] = &pCommands[i];
+}
+
+const CRPCCommand* CRPCTable::operator[](const std::string& name) const {
+    const auto it = mapByName.find(name);
+    return it == mapByName.end() ? nullptr : it->second;
+}
+
+// Runs the handler under cs_main and then the main wallet's lock, unless the row says no
+// locks. Without a wallet (tests of the table) only cs_main is held.
+static Value RunHandler(const CRPCCommand& command, const Array& params) {
+    if (command.fNoLocks) return command.pfnHandler(params, false);
+    LOCK(cs_main);
+    if (pwalletMain == nullptr) return command.pfnHandler(params, false);
+    LOCK(pwalletMain->cs_wallet);
+    return command.pfnHandler(params, false);
+}
+
+Value CRPCTable::execute(const std::string& method, const Array& params) const {
+    const CRPCCommand* pcmd = (*this)[method];
+    if (pcmd == nullptr) throw JSONRPCError(RPC_METHOD_NOT_FOUND, "Method not found");
+
+    // Read before any lock: the warnings take locks of their own.
+    const std::string strWarning = GetWarnings("rpc");
+    if (!strWarning.empty() && !GetBoolArg("-disablesafemode") && !pcmd->fSafeModeOk)
+        throw JSONRPCError(RPC_FORBIDDEN_BY_SAFE_MODE, std::string("Safe mode: ") + strWarning);
+
+    try {
+        return RunHandler(*pcmd, params);
+    } catch (const std::exception& e) {
+        throw JSONRPCError(RPC_MISC_ERROR, e.what());
+    }
+}
+
+std::string CRPCTable::help(const std::string& strCommand) const {
+    std::string strRet;
+    std::set<RPCMethodFn> setDone;
+    for (const auto& [strMethod, pcmd] : mapByName) {
+        if (strMethod.find("label") != std::string::npos) continue;
+        if (!strCommand.empty() && strMethod != strCommand) continue;
+        if (!setDone.insert(pcmd->pfnHandler).second) continue;
+        try {
+            pcmd->pfnHandler(Array(), true);
+        } catch (const std::exception& e) {
+            std::string strHelp = e.what();
+            if (strCommand.empty() && strHelp.find('\n') != std::string::npos)
+                strHelp = strHelp.substr(0, strHelp.find('\n'));
+            strRet += strHelp + "\n";
+        }
+    }
+    if (strRet.empty()) strRet = strprintf("help: unknown command: %s\n", strCommand.c_str());
+    strRet.resize(strRet.size() - 1);
+    return strRet;
+}
+
+Value help(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error("help [command]\nList commands, or get help for a command.");
+    std::string strCommand;
+    if (params.size() > 0) strCommand = params[0].get_str();
+    return tableRPC.help(strCommand);
+}
+
+Value stop(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 1)
+        throw std::runtime_error("stop <detach>\n"
+                                 "<detach> is true or false to detach the database or not for this stop only\n"
+                                 "Stop mosVantrel server (and possibly override the detachdb config value).");
+    // Start-up set the flag from -detachdb; the shutdown reads it when it flushes.
+    if (params.size() > 0) bitdb.fDetachOnFlush = params[0].get_bool();
+    StartShutdown();
+    return "mosVantrel server stopping";
+}
+
+const CRPCTable tableRPC;

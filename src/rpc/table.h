@@ -1,0 +1,53 @@
+// The command table and its dispatcher: every RPC command is one row naming its handler
+// and two flags, whether it may run while safe mode is in force and whether it runs
+// without the node's locks. The table is complete before main runs and never changes, so
+// every RPC handler thread and the GUI console read it without a lock.
+// CRPCTable::execute throws JSON error objects only: a handler's own object unchanged,
+// every std::exception wrapped as code -1. For commands with locks it holds cs_main and
+// then the wallet's cs_wallet around the handler call, released on every path.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rpc/json.h"
+
+// A handler: positional parameters and the help flag in, a JSON value out. With the help
+// flag set, or a parameter count outside its range, it throws its usage text (first line
+// the synopsis) as std::runtime_error; every other failure is a thrown JSONRPCError object.
+typedef Value (*RPCMethodFn)(const Array& params, bool fHelp);
+
+class CRPCCommand {
+public:
+    std::string strName;
+    RPCMethodFn pfnHandler;  // null while the command is not built into this program
+    bool fSafeModeOk;
+    bool fNoLocks;
+};
+
+class CRPCTable {
+public:
+    // The table of the program: every built row of vRPCCommands.
+    CRPCTable();
+    // A table of other rows, for tests of the dispatcher; the rows must outlive the table.
+    CRPCTable(const CRPCCommand* pCommands, size_t nCommands);
+
+    // The row registered under exactly that name, or null.
+    const CRPCCommand* operator[](const std::string& name) const;
+    // Looks the method up, applies safe mode and the locks, runs the handler.
+    Value execute(const std::string& method, const Array& params) const;
+    // One synopsis line per command in name order, or one command's whole usage text; a
+    // name that is not in the table gets "help: unknown command: <name>".
+    std::string help(const std::string& name) const;
+
+private:
+    std::map<std::string, const CRPCCommand*> mapByName;
+};
+
+// The commands that serve the table itself.
+Value help(const Array& params, bool fHelp);
+Value stop(const Array& params, bool fHelp);
+
+// The program's table; constructed before main, read-only afterwards.
+extern const CRPCTable tableRPC;

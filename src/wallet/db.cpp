@@ -1,0 +1,549 @@
+#include "wallet/db.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <stdexcept>
+
+#include <boost/filesystem.hpp>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "chain/status.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+#include "support/timedata.h"
+
+namespace fs = boost::filesystem;
+
+CDBTestHooks dbTestHooks;
+CDBEnv bitdb;
+
+namespace {
+
+// The error file stays open for the life of the process, as Berkeley DB keeps writing to it.
+FILE* fileDbErrors = nullptr;
+
+// Makes a renamed file's directory entry durable.
+void SyncDirectory(const fs::path& dir) {
+    int fd = ::open(dir.string().c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool SyncFile(const fs::path& path) {
+    int fd = ::open(path.string().c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    bool fOk = ::fsync(fd) == 0;
+    ::close(fd);
+    return fOk;
+}
+
+}  // namespace
+
+// ---- CDBEnv ----
+
+CDBEnv::CDBEnv() : fDetachOnFlush(false), fEnvOpen(false), fInMemory(false) { NewEnvHandle(); }
+
+CDBEnv::~CDBEnv() { EnvShutdown(); }
+
+void CDBEnv::NewEnvHandle() { dbEnvHandle.reset(new DbEnv(DB_CXX_NO_EXCEPTIONS)); }
+
+DbTxn* CDBEnv::TxnBegin(int flags) {
+    DbTxn* ptxn = nullptr;
+    int ret = dbEnvHandle->txn_begin(nullptr, &ptxn, flags);
+    if (!ptxn || ret != 0) return nullptr;
+    return ptxn;
+}
+
+bool CDBEnv::Open(const fs::path& pathIn) {
+    if (fEnvOpen) return true;
+    if (fShutdown) return false;
+
+    pathEnvDir = pathIn;
+    strEnvDir = pathEnvDir.string();
+    fs::path pathLogDir = pathEnvDir / "database";
+    fs::create_directories(pathLogDir);
+    fs::path pathErrorFile = pathEnvDir / "db.log";
+    OutputDebugStringF("dbenv.open LogDir=%s ErrorFile=%s\n", pathLogDir.string().c_str(),
+                       pathErrorFile.string().c_str());
+
+    unsigned int nEnvFlags = 0;
+    if (GetBoolArg("-privdb", true)) nEnvFlags |= DB_PRIVATE;
+    int nDbCache = (int)GetArg("-dbcache", (int64_t)25);
+
+    DbEnv& env = *dbEnvHandle;
+    env.set_lg_dir(pathLogDir.string().c_str());
+    env.set_cachesize(nDbCache / 1024, (nDbCache % 1024) * 1048576, 1);
+    env.set_lg_bsize(1048576);
+    env.set_lg_max(10485760);
+    env.set_lk_max_locks(537000);
+    env.set_lk_max_objects(10000);
+    if (!fileDbErrors) fileDbErrors = fopen(pathErrorFile.string().c_str(), "a");
+    env.set_errfile(fileDbErrors);
+    env.set_flags(DB_AUTO_COMMIT, 1);
+    env.set_flags(DB_TXN_WRITE_NOSYNC, 1);
+    env.log_set_config(DB_LOG_AUTO_REMOVE, 1);
+    int ret = env.open(strEnvDir.c_str(),
+                       DB_CREATE | DB_INIT_LOCK | DB_INIT_LOG | DB_INIT_MPOOL | DB_INIT_TXN |
+                           DB_THREAD | DB_RECOVER | nEnvFlags,
+                       S_IRUSR | S_IWUSR);
+    if (ret != 0) {
+        // A handle whose open failed may only be closed; the next attempt needs a new one.
+        dbEnvHandle->close(0);
+        NewEnvHandle();
+        return error("CDB() : error %s (%d) opening database environment", DbEnv::strerror(ret), ret);
+    }
+    fEnvOpen = true;
+    fInMemory = false;
+    return true;
+}
+
+void CDBEnv::MakeMock() {
+    if (fEnvOpen) throw std::runtime_error("CDBEnv::MakeMock(): already initialized");
+    if (fShutdown) throw std::runtime_error("CDBEnv::MakeMock(): during shutdown");
+    OutputDebugStringF("CDBEnv::MakeMock()\n");
+
+    DbEnv& env = *dbEnvHandle;
+    env.set_cachesize(1, 0, 1);
+    env.set_lg_bsize(10485760 * 4);
+    env.set_lg_max(10485760);
+    env.set_lk_max_locks(10000);
+    env.set_lk_max_objects(10000);
+    env.set_flags(DB_AUTO_COMMIT, 1);
+    env.log_set_config(DB_LOG_IN_MEMORY, 1);
+    int ret = env.open(nullptr,
+                       DB_CREATE | DB_INIT_LOCK | DB_INIT_LOG | DB_INIT_MPOOL | DB_INIT_TXN |
+                           DB_THREAD | DB_PRIVATE,
+                       S_IRUSR | S_IWUSR);
+    if (ret > 0) {
+        dbEnvHandle->close(0);
+        NewEnvHandle();
+        throw std::runtime_error(
+            strprintf("CDBEnv::MakeMock(): error %d opening database environment", ret));
+    }
+    fEnvOpen = true;
+    fInMemory = true;
+}
+
+void CDBEnv::EnvShutdown() {
+    if (!fEnvOpen) return;
+    fEnvOpen = false;
+    int ret = dbEnvHandle->close(0);
+    if (ret != 0)
+        OutputDebugStringF("EnvShutdown exception: %s (%d)\n", DbEnv::strerror(ret), ret);
+    NewEnvHandle();
+    if (!fInMemory) DbEnv(0).remove(strEnvDir.c_str(), 0);
+}
+
+void CDBEnv::Close() {
+    {
+        LOCK(cs_env);
+        // Cached handles belong to the environment being closed and die with it.
+        for (auto& entry : mapOpenDb) {
+            if (entry.second) {
+                entry.second->close(0);
+                delete entry.second;
+            }
+        }
+        mapOpenDb.clear();
+        mapFileUseCount.clear();
+    }
+    EnvShutdown();
+}
+
+EnvVerifyResult CDBEnv::Verify(const std::string& strFile, SalvageFn recoverFunc) {
+    LOCK(cs_env);
+    assert(mapFileUseCount.count(strFile) == 0);
+
+    Db db(dbEnvHandle.get(), 0);
+    int result = db.verify(strFile.c_str(), nullptr, nullptr, 0);
+    if (result == 0) return VERIFY_INTACT;
+    if (recoverFunc == nullptr) return VERIFY_UNSALVAGEABLE;
+    bool fRecovered = (*recoverFunc)(*this, strFile);
+    return fRecovered ? VERIFY_SALVAGED : VERIFY_UNSALVAGEABLE;
+}
+
+bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive,
+                     std::vector<SalvagedRecord>& vResult) {
+    LOCK(cs_env);
+    assert(mapFileUseCount.count(strFile) == 0);
+
+    u_int32_t flags = DB_SALVAGE;
+    if (fAggressive) flags |= DB_AGGRESSIVE;
+
+    std::stringstream strDump;
+    Db db(dbEnvHandle.get(), 0);
+    int result = db.verify(strFile.c_str(), nullptr, &strDump, flags);
+    if (result == DB_VERIFY_BAD) {
+        OutputDebugStringF("Error: Salvage found errors, all data may not be recoverable.\n");
+        if (!fAggressive) {
+            OutputDebugStringF("Error: Rerun with aggressive mode to ignore errors and continue.\n");
+            return false;
+        }
+    }
+    if (result != 0 && result != DB_VERIFY_BAD) {
+        OutputDebugStringF("ERROR: db salvage failed: %d\n", result);
+        return false;
+    }
+
+    // The dump: header lines up to "HEADER=END", then key and value lines in hex (each
+    // with a leading space) until "DATA=END".
+    std::string strLine;
+    while (!strDump.eof() && strLine != "HEADER=END") getline(strDump, strLine);
+    std::string keyHex, valueHex;
+    while (!strDump.eof() && keyHex != "DATA=END") {
+        getline(strDump, keyHex);
+        if (keyHex != "DATA=END") {
+            if (strDump.eof()) break;
+            getline(strDump, valueHex);
+            vResult.push_back(std::make_pair(ParseHex(keyHex), ParseHex(valueHex)));
+        }
+    }
+    return result == 0;
+}
+
+void CDBEnv::CheckpointLSN(const std::string& strFile) {
+    dbEnvHandle->txn_checkpoint(0, 0, 0);
+    if (fInMemory) return;
+    dbEnvHandle->lsn_reset(strFile.c_str(), 0);
+}
+
+void CDBEnv::CloseDb(const std::string& strFile) {
+    LOCK(cs_env);
+    auto mi = mapOpenDb.find(strFile);
+    if (mi != mapOpenDb.end() && mi->second != nullptr) {
+        Db* pdb = mi->second;
+        pdb->close(0);
+        delete pdb;
+        mi->second = nullptr;
+    }
+}
+
+bool CDBEnv::RemoveDb(const std::string& strFile) {
+    CloseDb(strFile);
+    LOCK(cs_env);
+    int rc = dbEnvHandle->dbremove(nullptr, strFile.c_str(), nullptr, DB_AUTO_COMMIT);
+    return rc == 0;
+}
+
+void CDBEnv::Flush(bool fShutdownIn) {
+    int64_t nStart = GetMillisecondTime();
+    const char* pszArg = fShutdownIn ? "true" : "false";
+    const char* pszState = fEnvOpen ? "" : " db not started";
+    OutputDebugStringF("Flush(%s)%s\n", pszArg, pszState);
+    if (!fEnvOpen) return;
+    {
+        LOCK(cs_env);
+        auto mi = mapFileUseCount.begin();
+        while (mi != mapFileUseCount.end()) {
+            std::string strFile = mi->first;
+            int nRefCount = mi->second;
+            OutputDebugStringF("%s refcount=%d\n", strFile.c_str(), nRefCount);
+            if (nRefCount == 0) {
+                CloseDb(strFile);
+                OutputDebugStringF("%s checkpoint\n", strFile.c_str());
+                dbEnvHandle->txn_checkpoint(0, 0, 0);
+                if (strFile != "blkindex.dat" || fDetachOnFlush) {
+                    OutputDebugStringF("%s detach\n", strFile.c_str());
+                    if (!fInMemory) dbEnvHandle->lsn_reset(strFile.c_str(), 0);
+                }
+                OutputDebugStringF("%s closed\n", strFile.c_str());
+                mapFileUseCount.erase(mi++);
+            } else {
+                mi++;
+            }
+        }
+        OutputDebugStringF("DBFlush(%s)%s ended %15lldms\n", pszArg, pszState,
+                           (long long)(GetMillisecondTime() - nStart));
+        if (fShutdownIn && mapFileUseCount.empty()) {
+            char** listp = nullptr;
+            dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
+            if (listp) free(listp);
+            // The handles of the detached files were closed above; drop their entries so
+            // a later Open starts with an empty cache.
+            mapOpenDb.clear();
+            EnvShutdown();
+        }
+    }
+}
+
+// ---- CDB ----
+
+CDB::CDB(const char* pszFile, const char* pszMode)
+    : pDbHandle(nullptr), pActiveTxn(nullptr), fOpenedReadOnly(true) {
+    if (pszFile == nullptr) return;
+
+    fOpenedReadOnly = (!strchr(pszMode, '+') && !strchr(pszMode, 'w'));
+    bool fCreate = strchr(pszMode, 'c') != nullptr;
+    unsigned int nFlags = DB_THREAD;
+    if (fCreate) nFlags |= DB_CREATE;
+
+    LOCK(bitdb.cs_env);
+    if (!bitdb.Open(GetDataDir())) throw std::runtime_error("env open failed");
+
+    strFile = pszFile;
+    ++bitdb.mapFileUseCount[strFile];
+    pDbHandle = bitdb.mapOpenDb[strFile];
+    if (pDbHandle != nullptr) return;
+
+    pDbHandle = new Db(bitdb.dbEnvHandle.get(), 0);
+    if (bitdb.fInMemory) {
+        DbMpoolFile* mpf = pDbHandle->get_mpf();
+        int ret = mpf->set_flags(DB_MPOOL_NOFILE, 1);
+        if (ret != 0) {
+            delete pDbHandle;
+            pDbHandle = nullptr;
+            --bitdb.mapFileUseCount[strFile];
+            std::string strName = strFile;
+            strFile.clear();
+            throw std::runtime_error(strprintf(
+                "CDB() : failed to configure for no temp file backing for database %s", strName.c_str()));
+        }
+    }
+    // In memory there are no files: each database is named for its file instead.
+    int ret = pDbHandle->open(nullptr, bitdb.fInMemory ? nullptr : pszFile,
+                              bitdb.fInMemory ? pszFile : "main", DB_BTREE, nFlags, 0);
+    if (ret != 0) {
+        pDbHandle->close(0);
+        delete pDbHandle;
+        pDbHandle = nullptr;
+        --bitdb.mapFileUseCount[strFile];
+        std::string strName = strFile;
+        strFile.clear();
+        throw std::runtime_error(
+            strprintf("CDB() : can't open database file %s, error %d", strName.c_str(), ret));
+    }
+
+    if (fCreate && !Exists(std::string("version"))) {
+        bool fTmp = fOpenedReadOnly;
+        fOpenedReadOnly = false;
+        WriteVersion(DB_RECORD_VERSION);
+        fOpenedReadOnly = fTmp;
+    }
+    bitdb.mapOpenDb[strFile] = pDbHandle;
+}
+
+void CDB::AssertWritable(const char* pszMessage) const {
+    if (!fOpenedReadOnly) return;
+    fprintf(stderr, "%s:%d: %s\n", "src/db", __LINE__, pszMessage);
+    abort();
+}
+
+void CDB::Close() {
+    if (!pDbHandle) return;
+    if (pActiveTxn) pActiveTxn->abort();
+    pActiveTxn = nullptr;
+    pDbHandle = nullptr;
+
+    unsigned int nMinutes = 0;
+    if (fOpenedReadOnly) nMinutes = 1;
+    if (strFile == "blkindex.dat") nMinutes = IsInitialBlockDownload() ? 5 : 2;
+    unsigned int nKBytes = nMinutes ? (unsigned int)(GetArg("-dblogsize", (int64_t)100) * 1024) : 0;
+    bitdb.dbEnvHandle->txn_checkpoint(nKBytes, nMinutes, 0);
+
+    LOCK(bitdb.cs_env);
+    --bitdb.mapFileUseCount[strFile];
+}
+
+Dbc* CDB::GetCursor() {
+    if (!pDbHandle) return nullptr;
+    Dbc* pcursor = nullptr;
+    int ret = pDbHandle->cursor(nullptr, &pcursor, 0);
+    if (ret != 0) return nullptr;
+    return pcursor;
+}
+
+int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, unsigned int fFlags) {
+    Dbt datKey;
+    if (fFlags == DB_SET || fFlags == DB_SET_RANGE || fFlags == DB_GET_BOTH ||
+        fFlags == DB_GET_BOTH_RANGE) {
+        datKey.set_data(ssKey.empty() ? nullptr : &ssKey[0]);
+        datKey.set_size((u_int32_t)ssKey.size());
+    }
+    Dbt datValue;
+    if (fFlags == DB_GET_BOTH || fFlags == DB_GET_BOTH_RANGE) {
+        datValue.set_data(ssValue.empty() ? nullptr : &ssValue[0]);
+        datValue.set_size((u_int32_t)ssValue.size());
+    }
+    datKey.set_flags(DB_DBT_MALLOC);
+    datValue.set_flags(DB_DBT_MALLOC);
+    int ret = pcursor->get(&datKey, &datValue, fFlags);
+    if (ret != 0) return ret;
+    if (datKey.get_data() == nullptr || datValue.get_data() == nullptr) {
+        if (datKey.get_data()) free(datKey.get_data());
+        if (datValue.get_data()) free(datValue.get_data());
+        return 99999;
+    }
+
+    ssKey.SetType(SERIAL_DISK);
+    ssKey.clear();
+    ssKey.write((char*)datKey.get_data(), (int)datKey.get_size());
+    ssValue.SetType(SERIAL_DISK);
+    ssValue.clear();
+    ssValue.write((char*)datValue.get_data(), (int)datValue.get_size());
+
+    OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
+    OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
+    free(datKey.get_data());
+    free(datValue.get_data());
+    return 0;
+}
+
+bool CDB::TxnBegin() {
+    if (!pDbHandle || pActiveTxn) return false;
+    DbTxn* ptxn = bitdb.TxnBegin();
+    if (!ptxn) return false;
+    pActiveTxn = ptxn;
+    return true;
+}
+
+bool CDB::TxnCommit() {
+    if (!pDbHandle || !pActiveTxn) return false;
+    int ret = pActiveTxn->commit(0);
+    pActiveTxn = nullptr;
+    return ret == 0;
+}
+
+bool CDB::TxnAbort() {
+    if (!pDbHandle || !pActiveTxn) return false;
+    int ret = pActiveTxn->abort();
+    pActiveTxn = nullptr;
+    return ret == 0;
+}
+
+namespace {
+
+// A read-only handle for the rewrite's source: CDB's constructor is for derived handles.
+class CRewriteSource : public CDB {
+public:
+    explicit CRewriteSource(const std::string& strFile) : CDB(strFile.c_str(), "r") {}
+};
+
+// Copies every record of the open source into pdbCopy, leaving out pszSkip's records.
+bool CopyRecords(CDB& source, Db* pdbCopy, const char* pszSkip) {
+    Dbc* pcursor = source.GetCursor();
+    if (!pcursor) return false;
+    bool fSuccess = true;
+    const size_t nSkipLen = pszSkip ? strlen(pszSkip) : 0;
+    while (fSuccess) {
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+        CDataStream ssValue(SERIAL_DISK, DB_RECORD_VERSION);
+        int ret = source.ReadAtCursor(pcursor, ssKey, ssValue, DB_NEXT);
+        if (ret == DB_NOTFOUND) break;
+        if (ret != 0) {
+            fSuccess = false;
+            break;
+        }
+        if (pszSkip && strncmp(&ssKey[0], pszSkip, std::min(ssKey.size(), nSkipLen)) == 0) continue;
+        if (ssKey.size() >= 8 && strncmp(&ssKey[0], "\x07version", 8) == 0) {
+            ssValue.clear();
+            ssValue << DB_RECORD_VERSION;
+        }
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        Dbt datValue(&ssValue[0], (u_int32_t)ssValue.size());
+        int ret2 = pdbCopy->put(nullptr, &datKey, &datValue, DB_NOOVERWRITE);
+        if (dbTestHooks.filterCopyPut) ret2 = dbTestHooks.filterCopyPut(ret2);
+        // Berkeley DB's own failures are negative codes; only a key already copied is
+        // harmless. Anything else would drop a record from the copy.
+        if (ret2 != 0 && ret2 != DB_KEYEXIST) fSuccess = false;
+    }
+    pcursor->close();
+    return fSuccess;
+}
+
+}  // namespace
+
+bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
+    while (!fShutdown) {
+        {
+            LOCK(bitdb.cs_env);
+            if (!bitdb.Open(GetDataDir())) return false;
+            if (!bitdb.mapFileUseCount.count(strFile) || bitdb.mapFileUseCount[strFile] == 0) {
+                bitdb.CloseDb(strFile);
+                bitdb.CheckpointLSN(strFile);
+                bitdb.mapFileUseCount.erase(strFile);
+
+                bool fSuccess = true;
+                OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
+                const std::string strFileRes = RewriteCopyName(strFile);
+                const fs::path pathCopy = bitdb.pathEnvDir / strFileRes;
+                const fs::path pathOriginal = bitdb.pathEnvDir / strFile;
+                // A copy left behind by an interrupted rewrite would merge stale records
+                // into this one.
+                if (!bitdb.fInMemory) {
+                    boost::system::error_code ec;
+                    if (fs::exists(pathCopy, ec)) {
+                        OutputDebugStringF("Removing the leftover %s of an interrupted rewrite\n",
+                                           strFileRes.c_str());
+                        fs::remove(pathCopy, ec);
+                    }
+                }
+                {
+                    CRewriteSource db(strFile);
+                    // On disk the copy is built outside the environment: the environment's
+                    // cache and log never learn the copy's name, so once renamed it is
+                    // just the wallet file. In memory there is only the environment.
+                    Db* pdbCopy = bitdb.fInMemory ? new Db(bitdb.dbEnvHandle.get(), 0)
+                                                  : new Db(nullptr, DB_CXX_NO_EXCEPTIONS);
+                    int ret = bitdb.fInMemory
+                                  ? pdbCopy->open(nullptr, strFileRes.c_str(), "main", DB_BTREE, DB_CREATE, 0)
+                                  : pdbCopy->open(nullptr, pathCopy.string().c_str(), "main", DB_BTREE,
+                                                  DB_CREATE, S_IRUSR | S_IWUSR);
+                    if (ret > 0) {
+                        OutputDebugStringF("Cannot create database file %s\n", strFileRes.c_str());
+                        fSuccess = false;
+                    }
+                    if (fSuccess) fSuccess = CopyRecords(db, pdbCopy, pszSkip);
+                    if (fSuccess) {
+                        db.Close();
+                        bitdb.CloseDb(strFile);
+                        if (pdbCopy->close(0)) fSuccess = false;
+                    } else {
+                        pdbCopy->close(0);
+                    }
+                    delete pdbCopy;
+                }
+                if (fSuccess && !bitdb.fInMemory) {
+                    // Both files detached from the log, the copy on disk, then one rename:
+                    // at every instant the original name holds a complete wallet.
+                    bitdb.mapFileUseCount.erase(strFile);
+                    if (!SyncFile(pathCopy)) fSuccess = false;
+                    if (fSuccess && dbTestHooks.atRewriteStep) dbTestHooks.atRewriteStep("copied");
+                    if (fSuccess) {
+                        boost::system::error_code ec;
+                        fs::rename(pathCopy, pathOriginal, ec);
+                        if (ec) fSuccess = false;
+                        else SyncDirectory(bitdb.pathEnvDir);
+                    }
+                    if (fSuccess && dbTestHooks.atRewriteStep) dbTestHooks.atRewriteStep("replaced");
+                } else if (fSuccess) {
+                    bitdb.mapFileUseCount.erase(strFile);
+                    Db dbA(bitdb.dbEnvHandle.get(), 0);
+                    if (dbA.remove(strFile.c_str(), nullptr, 0)) fSuccess = false;
+                    Db dbB(bitdb.dbEnvHandle.get(), 0);
+                    if (dbB.rename(strFileRes.c_str(), nullptr, strFile.c_str(), 0)) fSuccess = false;
+                }
+                if (!fSuccess) {
+                    bitdb.mapFileUseCount.erase(strFile);
+                    OutputDebugStringF("Rewriting of %s FAILED!\n", strFileRes.c_str());
+                    if (!bitdb.fInMemory) {
+                        // The copy is of no use; the original was never touched.
+                        boost::system::error_code ec;
+                        fs::remove(pathCopy, ec);
+                    }
+                }
+                return fSuccess;
+            }
+        }
+        MilliSleep(100);
+    }
+    return false;
+}

@@ -1,0 +1,230 @@
+// The Berkeley DB environment of the data directory (CDBEnv, the one instance bitdb) and
+// short-lived handles on its database files (CDB) with typed records, cursors, one
+// transaction per handle and the whole-file rewrite. bitdb owns the shared Db handle of
+// every file (mapOpenDb) and counts the CDB handles using each file (mapFileUseCount);
+// cs_env guards both and is the last lock in the order (after cs_main and a wallet's
+// locks): code holding it takes no other. Reads and writes run without cs_env on the
+// thread-safe shared handles. CDB's constructor throws std::runtime_error when the
+// environment or the file cannot be opened; everything else reports through its result.
+// Key and value buffers are wiped after every call: wallet records hold private keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/filesystem/path.hpp>
+#include <db_cxx.h>
+#include <openssl/crypto.h>
+
+#include "support/serialize.h"
+#include "support/streams.h"
+#include "support/sync.h"
+
+class CDBEnv;
+
+// The version every record key and value is serialised with, and the "version" record's value.
+static const int DB_RECORD_VERSION = 3000000;
+
+// Outcome of CDBEnv::Verify.
+enum EnvVerifyResult { VERIFY_INTACT = 0, VERIFY_SALVAGED = 1, VERIFY_UNSALVAGEABLE = 2 };
+
+// The serialised key and value of one record found by CDBEnv::Salvage.
+typedef std::pair<std::vector<unsigned char>, std::vector<unsigned char>> SalvagedRecord;
+
+// Salvages a damaged file in place (the wallet passes CWalletDB::Recover).
+typedef bool (*SalvageFn)(CDBEnv& dbenv, const std::string& strFile);
+
+// Fault injection for the storage tests. Unset in the running node.
+struct CDBTestHooks {
+    // Sees every put into a rewrite's copy and may replace its result code.
+    std::function<int(int nResult)> filterCopyPut;
+    // Called between the steps of a rewrite ("copied", "replaced").
+    std::function<void(const char* pszStep)> atRewriteStep;
+};
+extern CDBTestHooks dbTestHooks;
+
+class CDBEnv {
+public:
+    // Also reset the log sequence numbers of "blkindex.dat" on Flush (-detachdb).
+    bool fDetachOnFlush;
+    bool fEnvOpen;
+    bool fInMemory;
+    boost::filesystem::path pathEnvDir;
+    std::string strEnvDir;
+
+    // Guards mapFileUseCount, mapOpenDb and the open, close and remove operations.
+    CCriticalSection cs_env;
+    // The environment handle, created with DB_CXX_NO_EXCEPTIONS. A Berkeley DB environment
+    // handle cannot be opened again once closed or failed, so Close and a failed Open
+    // replace it with a fresh one.
+    std::unique_ptr<DbEnv> dbEnvHandle;
+    // Per file name: CDB handles using it; the entry lives from the first open until the
+    // file is flushed, rewritten or backed up.
+    std::map<std::string, int> mapFileUseCount;
+    // Per file name: the shared Db handle (owned here); null once closed.
+    std::map<std::string, Db*> mapOpenDb;
+
+    CDBEnv();
+    ~CDBEnv();
+    CDBEnv(const CDBEnv&) = delete;
+    CDBEnv& operator=(const CDBEnv&) = delete;
+
+    // Opens the transactional environment in pathIn (logs in its "database" directory).
+    // True at once when already open; false during shutdown or on a Berkeley DB error.
+    // Throws the file-system library's error when the log directory cannot be made.
+    bool Open(const boost::filesystem::path& pathIn);
+    // An environment in memory without files; throws std::runtime_error on failure.
+    void MakeMock();
+    void EnvShutdown();
+    // Closes every cached handle and the environment; Open may then start afresh.
+    void Close();
+
+    EnvVerifyResult Verify(const std::string& strFile, SalvageFn recoverFunc);
+    // Appends every record Berkeley DB's salvage dump holds; true when the dump was clean.
+    bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);
+
+    // Checkpoints and makes the file independent of the log files. Caller holds cs_env and
+    // has closed the file's handle.
+    void CheckpointLSN(const std::string& strFile);
+    void CloseDb(const std::string& strFile);
+    bool RemoveDb(const std::string& strFile);
+    // Detaches every file no handle uses; with fShutdown and nothing in use, also removes
+    // unneeded logs and closes the environment.
+    void Flush(bool fShutdown);
+
+    DbTxn* TxnBegin(int flags = DB_TXN_WRITE_NOSYNC);
+
+private:
+    void NewEnvHandle();
+};
+
+// The node's one environment.
+extern CDBEnv bitdb;
+
+// A handle on one database file of bitdb. One thread uses a handle at a time.
+class CDB {
+protected:
+    Db* pDbHandle;
+    std::string strFile;
+    DbTxn* pActiveTxn;
+    bool fOpenedReadOnly;
+
+    // Opens pszFile (null: a handle without a file). Mode letters: 'c' create the file and
+    // its "version" record, '+' or 'w' read and write; neither means read-only.
+    explicit CDB(const char* pszFile, const char* pszMode = "r+");
+    ~CDB() { Close(); }
+
+public:
+    void Close();
+
+    CDB(const CDB&) = delete;
+    CDB& operator=(const CDB&) = delete;
+
+protected:
+    template <typename K, typename T>
+    bool Read(const K& key, T& value) {
+        if (!pDbHandle) return false;
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        Dbt datValue;
+        datValue.set_flags(DB_DBT_MALLOC);
+        int ret = pDbHandle->get(pActiveTxn, &datKey, &datValue, 0);
+        OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
+        if (datValue.get_data() == nullptr) return false;
+        bool fOk = true;
+        try {
+            CDataStream ssValue((const char*)datValue.get_data(),
+                                (const char*)datValue.get_data() + datValue.get_size(), SERIAL_DISK,
+                                DB_RECORD_VERSION);
+            ssValue >> value;
+        } catch (const std::exception&) {
+            fOk = false;
+        }
+        OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
+        free(datValue.get_data());
+        return ret == 0 && fOk;
+    }
+
+    template <typename K, typename T>
+    bool Write(const K& key, const T& value, bool fOverwrite = true) {
+        if (!pDbHandle) return false;
+        AssertWritable("Write called on database in read-only mode");
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        CDataStream ssValue(SERIAL_DISK, DB_RECORD_VERSION);
+        ssValue.reserve(10000);
+        ssValue << value;
+        Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], (u_int32_t)ssValue.size());
+        int ret = pDbHandle->put(pActiveTxn, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
+        OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
+        if (datValue.get_size()) OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
+        return ret == 0;
+    }
+
+    template <typename K>
+    bool Erase(const K& key) {
+        if (!pDbHandle) return false;
+        AssertWritable("Erase called on database in read-only mode");
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        int ret = pDbHandle->del(pActiveTxn, &datKey, 0);
+        OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
+        return ret == 0 || ret == DB_NOTFOUND;
+    }
+
+    template <typename K>
+    bool Exists(const K& key) {
+        if (!pDbHandle) return false;
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+        ssKey.reserve(1000);
+        ssKey << key;
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        int ret = pDbHandle->exists(pActiveTxn, &datKey, 0);
+        OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
+        return ret == 0;
+    }
+
+    // Stops the process: writing through a read-only handle is a caller's bug.
+    void AssertWritable(const char* pszMessage) const;
+
+public:
+    // A cursor outside any transaction; null without a file or on failure. Caller closes it.
+    Dbc* GetCursor();
+    Dbc* OpenCursor() { return GetCursor(); }
+    // 0 with both streams refilled; Berkeley DB's code (DB_NOTFOUND at the end); 99999 for
+    // a record without bytes.
+    int ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue,
+                     unsigned int fFlags = DB_NEXT);
+
+    bool TxnBegin();
+    bool TxnCommit();
+    bool TxnAbort();
+    bool BeginDbTxn() { return TxnBegin(); }
+    bool CommitDbTxn() { return TxnCommit(); }
+    bool AbortDbTxn() { return TxnAbort(); }
+
+    bool ReadVersion(int& nVersion) { return Read(std::string("version"), nVersion); }
+    bool WriteVersion(int nVersion) { return Write(std::string("version"), nVersion); }
+
+    // Copies strFile into a fresh file without the records whose key starts with
+    // pszSkip, sets "version" to DB_RECORD_VERSION, and replaces the original in one
+    // rename. On any failure the original stays as it was. False during shutdown.
+    static bool Rewrite(const std::string& strFile, const char* pszSkip = nullptr);
+
+    // The name of a rewrite's copy of strFile.
+    static std::string RewriteCopyName(const std::string& strFile) { return strFile + ".rewrite"; }
+
+    const std::string& GetFileName() const { return strFile; }
+    bool IsOpen() const { return pDbHandle != nullptr; }
+};

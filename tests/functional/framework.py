@@ -1,0 +1,274 @@
+"""A small framework for whole-node tests of mosVantreld.
+
+Each test script builds a NodeTest and hands it its body:
+
+    def body(test):
+        node = test.add_node()
+        node.start()
+        ...
+
+    if __name__ == "__main__":
+        NodeTest("name").main(body)
+
+Nodes run the real binary (MOSVANTRELD, else build/mosVantreld) in data directories
+under a temporary directory of the test, on free loopback ports, always with
+-discover=0 -dnsseed=0 -irc=0 and with HOME pointing into the temporary directory, so
+nothing of the user's and no outside host is touched. Whatever happens, the nodes a test
+started are stopped and the temporary directory is removed; when the test fails, each
+node's debug.log, standard output and standard error are kept first under
+MOSVANTREL_FUNCTIONAL_LOGS (else build/functional-logs/<name>) and the tail of each log
+is printed. Exit status: 0 passed, 1 failed, 77 skipped (raise SkipTest).
+
+Only Python's standard library is used; run the scripts with Debian's /usr/bin/python3.
+"""
+
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+NODE_BINARY = os.environ.get("MOSVANTRELD", os.path.join(SOURCE_DIR, "build", "mosVantreld"))
+TEST_BLOCKS = os.environ.get(
+    "MOSVANTREL_TEST_BLOCKS", os.path.join(SOURCE_DIR, "tests", "functional", "data", "testnet-blocks-2000.dat"))
+TEST_BLOCK_COUNT = 2000
+
+# Never look for peers or addresses outside: no address discovery, DNS seeds or IRC.
+ISOLATION_ARGS = ["-discover=0", "-dnsseed=0", "-irc=0"]
+
+SKIP_EXIT_CODE = 77
+
+
+class TestFailure(Exception):
+    """A check of the test did not hold."""
+
+
+class SkipTest(Exception):
+    """The test cannot run here; the message says why."""
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def check_equal(actual, expected, what):
+    if actual != expected:
+        raise TestFailure("%s: expected %r, got %r" % (what, expected, actual))
+
+
+def free_port():
+    """A TCP port on the loopback interface that nobody listens on right now."""
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def wait_until(predicate, timeout, what, interval=0.05):
+    """Polls predicate until it returns a true value, which is returned; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = predicate()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out after %.1f s waiting for %s" % (timeout, what))
+        time.sleep(interval)
+
+
+class Node:
+    """One mosVantreld process and its data directory; started and stopped as often as needed."""
+
+    def __init__(self, test, index, testnet=True, datadir=None):
+        self.test = test
+        self.index = index
+        self.testnet = testnet
+        self.datadir = datadir or os.path.join(test.tmpdir, "node%d" % index)
+        os.makedirs(self.datadir, exist_ok=True)
+        self.port = free_port()
+        self.rpcport = free_port()
+        self.process = None
+        self.runs = 0
+
+    # ---- paths ----
+
+    @property
+    def net_dir(self):
+        """The network-specific data directory, where the node keeps its files."""
+        return os.path.join(self.datadir, "testnet") if self.testnet else self.datadir
+
+    def path(self, *names):
+        return os.path.join(self.net_dir, *names)
+
+    @property
+    def debug_log(self):
+        return self.path("debug.log")
+
+    def log_text(self):
+        try:
+            with open(self.debug_log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    # ---- running ----
+
+    def command(self, extra_args, with_datadir=True):
+        args = [NODE_BINARY]
+        if with_datadir:
+            args.append("-datadir=" + self.datadir)
+        if self.testnet:
+            args.append("-testnet")
+        args += ISOLATION_ARGS
+        args += ["-port=%d" % self.port, "-rpcport=%d" % self.rpcport]
+        return args + list(extra_args)
+
+    def _output_files(self):
+        self.runs += 1
+        stem = os.path.join(self.test.tmpdir, "node%d-run%d" % (self.index, self.runs))
+        return open(stem + ".stdout", "w+b"), open(stem + ".stderr", "w+b")
+
+    def start(self, *extra_args, wait_ready=True, timeout=60, with_datadir=True):
+        """Starts the node; by default waits until start-up logged "Done loading"."""
+        check(self.process is None, "node%d is already running" % self.index)
+        self.stdout, self.stderr = self._output_files()
+        self.log_offset = len(self.log_text())
+        self.process = subprocess.Popen(self.command(extra_args, with_datadir), stdin=subprocess.DEVNULL,
+                                        stdout=self.stdout, stderr=self.stderr, env=self.test.node_environment())
+        if wait_ready:
+            self.wait_for_log("Done loading\n", timeout)
+        return self.process
+
+    def new_log(self):
+        """What the node logged since its last start."""
+        return self.log_text()[self.log_offset:]
+
+    def wait_for_log(self, text, timeout=30):
+        def seen():
+            if text in self.new_log():
+                return True
+            if self.process is not None and self.process.poll() is not None:
+                raise TestFailure("node%d exited with %d while waiting for %r; stderr: %s"
+                                  % (self.index, self.process.returncode, text, self.stderr_text()))
+            return False
+        wait_until(seen, timeout, "%r in node%d's debug.log" % (text, self.index))
+
+    def stderr_text(self):
+        self.stderr.flush()
+        self.stderr.seek(0)
+        return self.stderr.read().decode("utf-8", "replace")
+
+    def stdout_text(self):
+        self.stdout.flush()
+        self.stdout.seek(0)
+        return self.stdout.read().decode("utf-8", "replace")
+
+    def send_signal(self, signum):
+        check(self.process is not None, "node%d is not running" % self.index)
+        self.process.send_signal(signum)
+
+    def wait_exit(self, timeout=60):
+        """Waits for the running process to end and returns its exit status."""
+        try:
+            status = self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise TestFailure("node%d did not exit within %d s" % (self.index, timeout))
+        self.process = None
+        return status
+
+    def stop(self, signum=signal.SIGTERM, timeout=60):
+        """Asks the node to shut down with a signal and returns its exit status."""
+        self.send_signal(signum)
+        return self.wait_exit(timeout)
+
+    def kill(self):
+        """Ends the node at once (SIGKILL), as a crash or power loss would."""
+        if self.process is not None:
+            self.process.kill()
+            self.process.wait()
+            self.process = None
+
+    def run(self, *extra_args, timeout=60, with_datadir=True):
+        """Runs the node to its end; returns (exit status, standard output, standard error)."""
+        self.start(*extra_args, wait_ready=False, with_datadir=with_datadir)
+        status = self.wait_exit(timeout)
+        return status, self.stdout_text(), self.stderr_text()
+
+    def is_running(self):
+        return self.process is not None and self.process.poll() is None
+
+
+class NodeTest:
+    def __init__(self, name):
+        self.name = name
+        self.tmpdir = tempfile.mkdtemp(prefix="mosvantrel-%s-" % name)
+        self.home = os.path.join(self.tmpdir, "home")
+        os.makedirs(self.home)
+        self.nodes = []
+        self.log_dir = os.environ.get("MOSVANTREL_FUNCTIONAL_LOGS",
+                                      os.path.join(SOURCE_DIR, "build", "functional-logs", name))
+
+    def node_environment(self):
+        env = dict(os.environ)
+        # The default data directory lives under HOME; keep it inside the test.
+        env["HOME"] = self.home
+        return env
+
+    def add_node(self, testnet=True, datadir=None):
+        node = Node(self, len(self.nodes), testnet, datadir)
+        self.nodes.append(node)
+        return node
+
+    def _stop_all(self):
+        for node in self.nodes:
+            if node.is_running():
+                try:
+                    node.stop(timeout=20)
+                except Exception:
+                    node.kill()
+            elif node.process is not None:
+                node.process = None
+
+    def _keep_logs(self):
+        shutil.rmtree(self.log_dir, ignore_errors=True)
+        os.makedirs(self.log_dir, exist_ok=True)
+        for node in self.nodes:
+            if os.path.exists(node.debug_log):
+                shutil.copy(node.debug_log, os.path.join(self.log_dir, "node%d-debug.log" % node.index))
+                tail = node.log_text().splitlines()[-40:]
+                print("---- last lines of node%d's debug.log ----" % node.index)
+                print("\n".join(tail))
+        for entry in os.listdir(self.tmpdir):
+            if entry.endswith(".stdout") or entry.endswith(".stderr"):
+                shutil.copy(os.path.join(self.tmpdir, entry), self.log_dir)
+        print("logs kept in %s" % self.log_dir)
+
+    def main(self, body):
+        status = 1
+        try:
+            if not os.access(NODE_BINARY, os.X_OK):
+                raise TestFailure("no node binary at %s (set MOSVANTRELD)" % NODE_BINARY)
+            body(self)
+            status = 0
+        except SkipTest as e:
+            print("SKIPPED: %s" % e)
+            status = SKIP_EXIT_CODE
+        except Exception:
+            traceback.print_exc()
+            status = 1
+        finally:
+            try:
+                self._stop_all()
+            except Exception:
+                traceback.print_exc()
+                status = 1
+            if status == 1:
+                self._keep_logs()
+            shutil.rmtree(self.tmpdir, ignore_errors=True)
+        print("%s: %s" % (self.name, {0: "passed", 1: "FAILED", SKIP_EXIT_CODE: "skipped"}[status]))
+        sys.exit(status)

@@ -1,0 +1,26 @@
+# Whole-node tests: Python scripts (Debian's /usr/bin/python3, standard library only) that
+# start build/mosVantreld in temporary data directories on free loopback ports. Every
+# tests/functional/test_*.py is one CTest test, so the scenarios run in parallel.
+
+# The tool that mined tests/functional/data/testnet-blocks-2000.dat (2,000 proof-of-work
+# blocks on the test-network genesis, 600 s apart). Mining takes minutes, so the file is
+# kept with the tests; run `build/make_test_blocks 2000 <file>` to make a new one.
+add_executable(make_test_blocks
+  "${CMAKE_SOURCE_DIR}/tests/functional/make_test_blocks.cpp"
+  "${CMAKE_SOURCE_DIR}/tests/common/chain_fixture.cpp")
+target_include_directories(make_test_blocks PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+target_link_libraries(make_test_blocks PRIVATE mosvantrel_core GTest::gtest)
+target_compile_options(make_test_blocks PRIVATE ${MOSVANTREL_WARNINGS})
+
+set(FUNCTIONAL_PYTHON /usr/bin/python3)
+set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
+file(GLOB FUNCTIONAL_SCRIPTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/functional/test_*.py")
+foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
+  get_filename_component(name "${script}" NAME_WE)
+  string(REGEX REPLACE "^test_" "" name "${name}")
+  add_test(NAME functional.${name} COMMAND ${FUNCTIONAL_PYTHON} "${script}")
+  set_tests_properties(functional.${name} PROPERTIES
+    TIMEOUT 300
+    SKIP_RETURN_CODE 77
+    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name}")
+endforeach()

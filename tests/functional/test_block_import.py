@@ -1,0 +1,62 @@
+#!/usr/bin/python3
+"""Block-file imports: "bootstrap.dat" once and renamed, -loadblock with its exit status."""
+
+import os
+import re
+import shutil
+
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
+
+
+def best_height(log):
+    heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)
+    check(heights, "start-up logged the best height")
+    return int(heights[-1])
+
+
+def body(test):
+    # "bootstrap.dat" in the data directory is imported at start-up, then set aside.
+    node = test.add_node()
+    os.makedirs(node.net_dir)
+    shutil.copy(TEST_BLOCKS, node.path("bootstrap.dat"))
+    node.start(timeout=120)
+    log = node.new_log()
+    check("Loaded %d blocks from external file" % TEST_BLOCK_COUNT in log, "the bootstrap file was imported")
+    check_equal(best_height(log), TEST_BLOCK_COUNT, "best height after the bootstrap import")
+    check(not os.path.exists(node.path("bootstrap.dat")), "bootstrap.dat is renamed")
+    check(os.path.exists(node.path("bootstrap.dat.old")), "bootstrap.dat.old is kept")
+    check_equal(node.stop(), 0, "exit status")
+
+    node.start("-checklevel=6", "-checkblocks=0")
+    log = node.new_log()
+    check("from external file" not in log, "the bootstrap file is imported only once")
+    check_equal(best_height(log), TEST_BLOCK_COUNT, "best height after a restart")
+    check("found bad" not in log, "the stored chain verifies at the highest level")
+    check_equal(node.stop(), 0, "exit status")
+
+    # -loadblock imports and ends the process: status 0 when blocks came in. A file that
+    # cannot be opened is reported, and the others are still imported.
+    loader = test.add_node()
+    missing = os.path.join(test.tmpdir, "missing.dat")
+    status, _, err = loader.run("-loadblock=" + missing, "-loadblock=" + TEST_BLOCKS, timeout=120)
+    check_equal(status, 0, "exit status of a -loadblock import")
+    check_equal(err, "mosVantrel: Cannot open block file %s for import\n" % missing, "the unopened file is reported")
+    check("Loaded %d blocks from external file" % TEST_BLOCK_COUNT in loader.new_log(), "the import log line")
+    check("Done loading" not in loader.new_log(), "the node is not started after -loadblock")
+    check(not os.path.exists(loader.path("mosVantreld.pid")), "no pid file is left behind")
+
+    loader.start("-checklevel=6", "-checkblocks=0")
+    check_equal(best_height(loader.new_log()), TEST_BLOCK_COUNT, "best height after the -loadblock import")
+    check_equal(loader.stop(), 0, "exit status")
+
+    # Nothing to import is a failure the exit status shows: a file that is not there, or
+    # one whose blocks are all known already.
+    for files in ([missing], [TEST_BLOCKS]):
+        status, _, err = loader.run(*["-loadblock=" + f for f in files], timeout=120)
+        check_equal(status, 1, "exit status when nothing was imported from %s" % files)
+        check(err.endswith("mosVantrel: No blocks were imported from the -loadblock files\n"),
+              "the empty import is reported: %r" % err)
+
+
+if __name__ == "__main__":
+    NodeTest("block_import").main(body)

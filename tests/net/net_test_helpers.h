@@ -1,0 +1,42 @@
+// Shared helpers of the network tests: numeric addresses (no name is ever resolved) and the
+// hex form of bytes, and a message framed as a peer sends it.
+#pragma once
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "net/netaddress.h"
+#include "net/protocol.h"
+#include "support/streams.h"
+#include "support/strencodings.h"
+
+inline CService IPv4(const char* pszAddress, unsigned short nPort = 46740) {
+    struct in_addr addr;
+    EXPECT_EQ(inet_pton(AF_INET, pszAddress, &addr), 1) << pszAddress;
+    return CService(addr, nPort);
+}
+
+inline CService IPv6(const char* pszAddress, unsigned short nPort = 46740) {
+    struct in6_addr addr;
+    EXPECT_EQ(inet_pton(AF_INET6, pszAddress, &addr), 1) << pszAddress;
+    return CService(addr, nPort);
+}
+
+template <typename Bytes>
+std::string Hex(const Bytes& bytes) {
+    return HexStr(bytes.begin(), bytes.end());
+}
+
+// Header (this network's magic, the payload's size and checksum) and payload.
+inline std::vector<char> FramedMessage(const char* pszCommand, const std::vector<char>& vchPayload) {
+    CMessageHeader hdr(pszCommand, (unsigned int)vchPayload.size());
+    hdr.nChecksum = MessageChecksum(vchPayload.data(), vchPayload.size());
+    CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
+    ss << hdr;
+    std::vector<char> vch(ss.begin(), ss.end());
+    vch.insert(vch.end(), vchPayload.begin(), vchPayload.end());
+    return vch;
+}

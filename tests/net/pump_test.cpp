@@ -1,0 +1,248 @@
+// The message pump over one peer's receive queue: header, magic and checksum checks, the
+// send-buffer stop, the handshake gate, failing handlers and their exact log lines.
+#include "net/pump.h"
+
+#include <gtest/gtest.h>
+
+#include <ios>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "common/log_capture.h"
+#include "net/node.h"
+#include "net/protocol.h"
+#include "net_test_helpers.h"
+#include "support/options.h"
+#include "support/serialize.h"
+#include "support/version.h"
+
+#include <thread>
+
+namespace {
+
+// Commands the test handlers saw, in order, and whether cs_main was held for each.
+std::vector<std::string> vSeen;
+bool fAlwaysUnderMain = true;
+
+HandlerResult RecordingHandler(CNode*, CDataStream& vRecv) {
+    fAlwaysUnderMain = fAlwaysUnderMain && LockHeldByThisThread(cs_main);
+    vSeen.push_back(std::string(vRecv.begin(), vRecv.end()));
+    vRecv.clear();
+    return HandlerResult::Completed;
+}
+
+HandlerResult ShortReadHandler(CNode*, CDataStream& vRecv) {
+    uint64_t nNonce;
+    vRecv >> nNonce;  // more than the payload holds
+    return HandlerResult::Completed;
+}
+HandlerResult TooLargeHandler(CNode*, CDataStream& vRecv) {
+    std::vector<unsigned char> vch;
+    vRecv >> vch;
+    return HandlerResult::Completed;
+}
+HandlerResult RuntimeErrorHandler(CNode*, CDataStream&) { throw std::runtime_error("handler broke"); }
+HandlerResult ThrowsIntHandler(CNode*, CDataStream&) { throw 7; }
+HandlerResult RefusingHandler(CNode*, CDataStream&) { return HandlerResult::EarlyFalse; }
+
+class PumpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vSeen.clear();
+        fAlwaysUnderMain = true;
+        mapArgsSaved = mapArgs;
+        for (const char* psz : {"ping", "tx", "inv", "version"}) vSaved.push_back(ReplaceMessageHandler(psz, RecordingHandler));
+        peer.nPeerVersion = PROTOCOL_VERSION;  // past the handshake
+    }
+    void TearDown() override {
+        int i = 0;
+        for (const char* psz : {"ping", "tx", "inv", "version"}) ReplaceMessageHandler(psz, vSaved[i++]);
+        mapArgs = mapArgsSaved;
+    }
+
+    void Queue(const std::vector<char>& vch) {
+        LOCK(peer.cs_vRecvQueue);
+        ASSERT_TRUE(peer.ReceiveMsgBytes(vch.data(), (unsigned int)vch.size()));
+    }
+    void Queue(const char* pszCommand, const std::string& strPayload) {
+        Queue(FramedMessage(pszCommand, std::vector<char>(strPayload.begin(), strPayload.end())));
+    }
+    bool Pump(std::string* pstrLog = nullptr) {
+        bool fResult = false;
+        const std::string strLog = CaptureLog([&] {
+            LOCK(peer.cs_vRecvQueue);
+            fResult = ProcessMessages(&peer);
+        });
+        if (pstrLog) *pstrLog = strLog;
+        return fResult;
+    }
+
+    CNode peer{IPv4("198.51.100.5")};
+    std::vector<MessageHandler> vSaved;
+    std::map<std::string, std::string> mapArgsSaved;
+};
+
+TEST_F(PumpTest, CompleteMessagesAreHandledInOrderUnderTheChainLock) {
+    Queue("ping", "one");
+    Queue("tx", "two");
+    std::vector<char> vchThird = FramedMessage("inv", std::vector<char>(10, 'x'));
+    vchThird.resize(30);  // header and part of the payload
+    Queue(vchThird);
+
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"one", "two"}));
+    EXPECT_TRUE(fAlwaysUnderMain);
+    ASSERT_EQ(peer.vRecvQueue.size(), 1u) << "the incomplete one waits";
+
+    Queue(std::vector<char>(4, 'x'));
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen.back(), std::string(10, 'x'));
+    EXPECT_TRUE(peer.vRecvQueue.empty());
+}
+
+TEST_F(PumpTest, AFullSendQueueHoldsEveryMessageBack) {
+    Queue("ping", "a");
+    peer.nSendSize = 1000000;  // exactly the default limit
+    EXPECT_TRUE(Pump());
+    EXPECT_TRUE(vSeen.empty());
+    EXPECT_EQ(peer.vRecvQueue.size(), 1u);
+    peer.nSendSize = 999999;
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen.size(), 1u);
+    peer.nSendSize = 0;
+}
+
+TEST_F(PumpTest, AForeignMagicStopsThePumpAndFailsThePeer) {
+    Queue("ping", "before");
+    std::vector<char> vchForeign = FramedMessage("ping", {'x'});
+    vchForeign[0] ^= 0x55;
+    Queue(vchForeign);
+    Queue("ping", "after");
+    std::string strLog;
+    EXPECT_FALSE(Pump(&strLog));
+    EXPECT_NE(strLog.find("\n\nPROCESSMESSAGE: INVALID MESSAGESTART\n\n"), std::string::npos);
+    EXPECT_EQ(vSeen, std::vector<std::string>{"before"});
+    ASSERT_EQ(peer.vRecvQueue.size(), 1u) << "the one behind stays queued";
+    EXPECT_EQ(peer.nBanScore, 0);
+}
+
+TEST_F(PumpTest, BadHeadersAndChecksumsAreDroppedAndTheNextMessageHandled) {
+    std::vector<char> vchBadCommand = FramedMessage("ping", {});
+    vchBadCommand[4 + 2] = 0x7F;  // "pi\x7fg"
+    Queue(vchBadCommand);
+    std::vector<char> vchBadSum = FramedMessage("tx", {'a', 'b'});
+    vchBadSum[20] ^= 0x01;
+    Queue(vchBadSum);
+    Queue("ping", "good");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_NE(strLog.find("\n\nPROCESSMESSAGE: ERRORS IN HEADER pi\x7fg\n\n\n"), std::string::npos) << strLog;
+    const unsigned int nGood = MessageChecksum("ab", 2);
+    EXPECT_NE(strLog.find(strprintf("ProcessMessages(tx, 2 bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+                                    nGood, nGood ^ 1)),
+              std::string::npos)
+        << strLog;
+    EXPECT_EQ(vSeen, std::vector<std::string>{"good"});
+    EXPECT_TRUE(peer.vRecvQueue.empty());
+    EXPECT_EQ(peer.nBanScore, 0);
+}
+
+TEST_F(PumpTest, UnknownCommandsAreConsumedSilently) {
+    Queue("pong", "12345678");
+    Queue("headers", "");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_EQ(strLog.find("FAILED"), std::string::npos) << strLog;
+    EXPECT_TRUE(peer.vRecvQueue.empty());
+}
+
+TEST_F(PumpTest, OnlyVersionBeforeVersionAndVersionOnlyOnce) {
+    peer.nPeerVersion = 0;
+    Queue("verack", "");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_NE(strLog.find("Misbehaving: 198.51.100.5:46740 (0 -> 1)\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("ProcessMessage(verack, 0 bytes) FAILED\n"), std::string::npos);
+    EXPECT_EQ(peer.nBanScore, 1);
+
+    peer.nPeerVersion = PROTOCOL_VERSION;
+    Queue("version", "again");
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_NE(strLog.find("ProcessMessage(version, 5 bytes) FAILED\n"), std::string::npos);
+    EXPECT_EQ(peer.nBanScore, 2);
+    EXPECT_TRUE(vSeen.empty());
+}
+
+struct ThrowCase {
+    MessageHandler handler;
+    std::string strPayload;
+    std::string strLine;  // expected before the FAILED line
+};
+
+TEST_F(PumpTest, AThrowingHandlerIsLoggedAndCountsAsFailed) {
+    std::string strTooLarge;
+    {
+        CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+        WriteCompactSize(ss, (uint64_t)MAX_SIZE + 1);
+        strTooLarge = ss.str();
+    }
+    const ThrowCase cases[] = {
+        {ShortReadHandler, "abc",
+         "ProcessMessages(ping, 3 bytes) : Exception 'CDataStream::read() : end of data' caught, normally caused by "
+         "a message being shorter than its stated length\n"},
+        {TooLargeHandler, strTooLarge, "ProcessMessages(ping, 5 bytes) : Exception 'ReadCompactSize() : size too large' caught\n"},
+        {RuntimeErrorHandler, "", "handler broke"},
+        {ThrowsIntHandler, "", "UNKNOWN EXCEPTION"},
+    };
+    for (const ThrowCase& c : cases) {
+        ReplaceMessageHandler("ping", c.handler);
+        Queue("ping", c.strPayload);
+        Queue("tx", "next");
+        vSeen.clear();
+        std::string strLog;
+        EXPECT_TRUE(Pump(&strLog));
+        const size_t nLine = strLog.find(c.strLine);
+        EXPECT_NE(nLine, std::string::npos) << strLog;
+        EXPECT_NE(strLog.find(strprintf("ProcessMessage(ping, %u bytes) FAILED\n", (unsigned)c.strPayload.size()), nLine),
+                  std::string::npos)
+            << strLog;
+        EXPECT_EQ(vSeen, std::vector<std::string>{"next"}) << "the pump goes on";
+        // The chain lock was released on the way out.
+        std::thread([] {
+            TRY_LOCK(cs_main, lockMain);
+            EXPECT_TRUE(lockMain.owns_lock());
+        }).join();
+    }
+    EXPECT_EQ(peer.nBanScore, 0);
+}
+
+TEST_F(PumpTest, ARefusalIsLoggedAsFailed) {
+    ReplaceMessageHandler("tx", RefusingHandler);
+    Queue("tx", "x");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_NE(strLog.find("ProcessMessage(tx, 1 bytes) FAILED\n"), std::string::npos);
+}
+
+TEST_F(PumpTest, DropMessagesTestIgnoresEveryMessageAtOne) {
+    mapArgs["-dropmessagestest"] = "1";
+    peer.nPeerVersion = 0;
+    Queue("version", "v");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_NE(strLog.find("dropmessagestest DROPPING RECV MESSAGE\n"), std::string::npos);
+    EXPECT_TRUE(vSeen.empty());
+    EXPECT_EQ(peer.nBanScore, 0);
+}
+
+TEST_F(PumpTest, APeerMarkedForDisconnectIsNotPumped) {
+    Queue("ping", "a");
+    peer.fMarkedForDisconnect = true;
+    EXPECT_TRUE(Pump());
+    EXPECT_TRUE(vSeen.empty());
+    EXPECT_EQ(peer.vRecvQueue.size(), 1u);
+}
+
+}  // namespace

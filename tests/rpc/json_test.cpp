@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "rpc/json.h"
+
+TEST(Json, WriterKeepsMemberOrderAndDuplicateNames) {
+    Object obj;
+    obj.emplace_back("z", 1);
+    obj.emplace_back("a", "x");
+    obj.emplace_back("z", true);
+    obj.emplace_back("n", Value());
+    EXPECT_EQ(write_string(Value(obj)), R"({"z":1,"a":"x","z":true,"n":null})");
+    EXPECT_EQ(find_value(obj, "z"), Value(1));
+    EXPECT_TRUE(find_value(obj, "missing").is_null());
+}
+
+TEST(Json, RealsHaveExactlyEightDecimals) {
+    const struct { double d; const char* text; } cases[] = {
+        {1.0, "1.00000000"}, {0.0001, "0.00010000"}, {-1.5, "-1.50000000"},
+        {0.00000001, "0.00000001"}, {3.5e8, "350000000.00000000"}, {0.0, "0.00000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(write_string(Value(c.d)), c.text) << c.d;
+    // Integers stay integers, 64 bits wide.
+    EXPECT_EQ(write_string(Value(int64_t(-9223372036854775807LL - 1))), "-9223372036854775808");
+}
+
+TEST(Json, StringsAreEscaped) {
+    EXPECT_EQ(write_string(Value(std::string("a\"b\\c\n\t\x01/\xc3\xa9"))), "\"a\\\"b\\\\c\\n\\t\\u0001/\xc3\xa9\"");
+}
+
+TEST(Json, PrettyLayoutIndentsByFour) {
+    Object inner;
+    inner.emplace_back("k", 0.5);
+    Array arr;
+    arr.push_back(1);
+    arr.push_back(Value(inner));
+    Object obj;
+    obj.emplace_back("list", arr);
+    obj.emplace_back("empty", Array());
+    EXPECT_EQ(write_string(Value(obj), true),
+              "{\n"
+              "    \"list\" : [\n"
+              "        1,\n"
+              "        {\n"
+              "            \"k\" : 0.50000000\n"
+              "        }\n"
+              "    ],\n"
+              "    \"empty\" : [\n"
+              "    ]\n"
+              "}");
+}
+
+TEST(Json, ReaderTakesTheFirstValueAndIgnoresTheRest) {
+    const struct { const char* text; bool ok; const char* written; } cases[] = {
+        {"12abc", true, "12"},
+        {"  {\"a\":1,\"a\":2} trailing", true, "{\"a\":1,\"a\":2}"},
+        {"[1,2.5,\"x\",null,true]", true, "[1,2.50000000,\"x\",null,true]"},
+        {"\"5\"", true, "\"5\""},
+        {"1e30", true, "1000000000000000019884624838656.00000000"},
+        {"", false, "null"},
+        {"yes", false, "null"},
+        {"{\"a\":", false, "null"},
+        {"[1,]", false, "null"},
+        {"\"\\u00e9\"", true, "\"\xc3\xa9\""},
+    };
+    for (const auto& c : cases) {
+        Value v;
+        EXPECT_EQ(read_string(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(write_string(v), c.written) << c.text;
+    }
+}
+
+TEST(Json, DuplicateNamesAreKeptAndTheFirstCounts) {
+    Value v;
+    ASSERT_TRUE(read_string(R"({"method":"help","method":"stop","id":1})", v));
+    EXPECT_EQ(v.get_obj().size(), 3u);
+    EXPECT_EQ(find_value(v.get_obj(), "method").get_str(), "help");
+}
+
+TEST(Json, DeepNestingIsRefusedNotOverflowed) {
+    Value v;
+    EXPECT_TRUE(read_string(std::string(200, '[') + std::string(200, ']'), v));
+    EXPECT_FALSE(read_string(std::string(100000, '['), v));
+    EXPECT_FALSE(read_string(std::string(300, '[') + std::string(300, ']'), v));
+}
+
+TEST(Json, WrongTypeReadsThrowTheTypeError) {
+    const Value str("1");
+    try {
+        str.get_int();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "value is type str, expected int");
+    }
+    try {
+        Value().get_array();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "value is type null, expected array");
+    }
+    EXPECT_EQ(Value(7).get_real(), 7.0);
+    EXPECT_THROW(Value(7.5).get_int64(), std::runtime_error);
+    // The low 32 bits, read as a signed number.
+    EXPECT_EQ(Value(int64_t(0x1FFFFFFFFLL)).get_int(), -1);
+}
+
+TEST(Json, WipeClearsEveryString) {
+    Value v;
+    ASSERT_TRUE(read_string(R"({"params":["secret",{"pass":"phrase"}]})", v));
+    v.Wipe();
+    EXPECT_EQ(write_string(v), R"({"":["",{"":""}]})");
+}

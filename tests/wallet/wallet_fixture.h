@@ -1,0 +1,104 @@
+// Shared pieces of the wallet tests: a fresh data directory with a closed database
+// environment per test, a CDB handle that exposes the typed record operations, and helpers
+// that read a file's raw records, damage a file, and run Debian's db5.3 tools on it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "common/chain_fixture.h"
+#include "support/globals.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+#include "wallet/db.h"
+#include "wallet/walletdb.h"
+
+// A handle with the typed operations public.
+class TestDB : public CDB {
+public:
+    explicit TestDB(const std::string& strFile, const char* pszMode = "r+") : CDB(strFile.c_str(), pszMode) {}
+    using CDB::Erase;
+    using CDB::Exists;
+    using CDB::Read;
+    using CDB::Write;
+};
+
+// Every test starts with the environment closed and a data directory of its own.
+class WalletDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bitdb.Close();
+        dir.reset(new PrivateDataDir("mosvantrel-wallet"));
+    }
+    void TearDown() override {
+        fShutdown = false;
+        dbTestHooks = CDBTestHooks();
+        bitdb.Close();
+        dir.reset();
+    }
+
+    boost::filesystem::path DataPath(const std::string& strFile) const {
+        return boost::filesystem::path(dir->Path()) / strFile;
+    }
+
+    std::unique_ptr<PrivateDataDir> dir;
+};
+
+// Every record of the file as (key hex, value hex), in key order, through a fresh handle.
+inline std::vector<std::pair<std::string, std::string>> RawRecords(const std::string& strFile) {
+    std::vector<std::pair<std::string, std::string>> v;
+    TestDB db(strFile, "r");
+    Dbc* pcursor = db.GetCursor();
+    if (!pcursor) return v;
+    while (true) {
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION), ssValue(SERIAL_DISK, DB_RECORD_VERSION);
+        if (db.ReadAtCursor(pcursor, ssKey, ssValue) != 0) break;
+        v.push_back(std::make_pair(HexStr(ssKey.begin(), ssKey.end()), HexStr(ssValue.begin(), ssValue.end())));
+    }
+    pcursor->close();
+    return v;
+}
+
+inline std::map<std::string, std::string> RawRecordMap(const std::string& strFile) {
+    auto v = RawRecords(strFile);
+    return std::map<std::string, std::string>(v.begin(), v.end());
+}
+
+// The serialised form of a value, as hex.
+template <typename T>
+std::string SerialHex(const T& value) {
+    CDataStream ss(SERIAL_DISK, DB_RECORD_VERSION);
+    ss << value;
+    return HexStr(ss.begin(), ss.end());
+}
+
+// Runs a shell command and returns its standard output.
+inline std::string RunCommand(const std::string& strCommand, int* pnStatus = nullptr) {
+    std::string strOut;
+    FILE* pipe = popen(strCommand.c_str(), "r");
+    if (!pipe) return strOut;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), pipe)) > 0) strOut.append(buf, n);
+    int nStatus = pclose(pipe);
+    if (pnStatus) *pnStatus = nStatus;
+    return strOut;
+}
+
+// Overwrites nBytes at nOffset of the file with a byte pattern.
+inline void DamageFile(const boost::filesystem::path& path, long nOffset, size_t nBytes) {
+    FILE* f = fopen(path.string().c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    fseek(f, nOffset, SEEK_SET);
+    std::vector<unsigned char> junk(nBytes, 0xA5);
+    fwrite(junk.data(), 1, junk.size(), f);
+    fclose(f);
+}
