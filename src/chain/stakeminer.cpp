@@ -136,6 +136,7 @@ bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned
         // pool and the chain free while the coinbase and target are prepared.
         BlockTemplateInfo info;
         pblockKept = CreateNewBlock(&wallet, true, nullptr, &info);
+        nTemplatesBuilt++;
         if (!pblockKept) {
             Reset();
             return false;

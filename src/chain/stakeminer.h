@@ -35,6 +35,8 @@ public:
     bool Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned);
     // Forgets the kept template.
     void Reset();
+    // Templates built so far; for tests and benchmarks.
+    uint64_t TemplatesBuilt() const { return nTemplatesBuilt; }
 
 private:
     std::unique_ptr<CBlock> pblockKept;
@@ -43,6 +45,7 @@ private:
     unsigned int nTransactionsUpdatedKept = 0;
     int64_t nFutureTxTimeKept = 0;
     int64_t nFeesKept = 0;
+    uint64_t nTemplatesBuilt = 0;
 };
 
 // The minter loop for the life of the node; returns once fShutdown is set or no template

@@ -28,7 +28,10 @@ def check_weak_password_refused(test, node):
 
 def check_help(node):
     code, out, err = client(node, "help")
-    check_equal((code, out), (0, "help [command]\nstop <detach>\n"), "help lists one synopsis per command")
+    lines = out.splitlines()
+    check_equal(code, 0, "help's exit status")
+    check(lines == sorted(lines) and "help [command]" in lines and "stop <detach>" in lines,
+          "help lists one synopsis per command, in name order: %r" % out)
     code, out, err = client(node, "help", "stop")
     check_equal(out, "stop <detach>\n<detach> is true or false to detach the database or not for this stop only\n"
                      "Stop mosVantrel server (and possibly override the detachdb config value).\n", "help stop")

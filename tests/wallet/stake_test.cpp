@@ -1,0 +1,269 @@
+#include "wallet/stake.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "chain/accept.h"
+#include "chain/block.h"
+#include "chain/blocktemplate.h"
+#include "chain/blockcheck.h"
+#include "chain/chainstate.h"
+#include "chain/kernel.h"
+#include "chain/mempool.h"
+#include "chain/stakeminer.h"
+#include "chain/targets.h"
+#include "chain/txdb.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
+#include "crypto/interpreter.h"
+#include "crypto/standard.h"
+#include "support/globals.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int64_t kCoin = 100000000;
+
+// A test-network chain of 30 blocks 3,000 s apart, installed with its stake modifiers, and
+// a wallet (without a file) holding every coinbase and its key. Coinbases 1 to 4 carry
+// 25,000,000 coins, the rest one coin; blocks 1 to 11 are deep enough to stake. The clock
+// stands at least 600 s after the tip.
+class StakeTest : public ::testing::Test {
+protected:
+    static const int kBlocks = 30;
+    static const unsigned int kSpacing = 3000;
+
+    static void SetUpTestSuite() { MinedChain::Get(kBlocks, kSpacing); }
+    void SetUp() override {
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(kBlocks, kSpacing)));
+        mempool.clear();
+        nReserveBalanceSaved = nReserveBalance;
+        nReserveBalance = 0;
+        // Block signing remembers the end of its last search window for the process, so
+        // every test starts later than the one before.
+        static int nTestsRun = 0;
+        SetMockTime(chain->Tip()->BlockTime() + 600 + 100 * nTestsRun++);
+        wallet.reset(new CWallet());
+        for (int h = 1; h <= kBlocks; h++) {
+            ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(h)));
+            wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(h), &chain->Mined().Block(h), true);
+        }
+    }
+    void TearDown() override {
+        wallet.reset();
+        SetMockTime(0);
+        nReserveBalance = nReserveBalanceSaved;
+        mempool.clear();
+        chain.reset();
+        testnet.reset();
+    }
+
+    unsigned int StakeBits() const { return GetNextTargetRequired(chain->Tip(), true); }
+
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+    std::unique_ptr<CWallet> wallet;
+    int64_t nReserveBalanceSaved = 0;
+};
+
+TEST_F(StakeTest, CoinstakeSpendsASignedKernelAndPaysTheStakeBackToItsKey) {
+    CTransaction txNew;
+    const uint32_t nTimeStart = txNew.nTime;
+    CKey key;
+    ASSERT_TRUE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+
+    EXPECT_TRUE(txNew.IsCoinstakeTx());
+    EXPECT_TRUE(txNew.vout[0].IsEmptyOutput());
+    EXPECT_LE(txNew.nTime, nTimeStart);
+    EXPECT_GT(txNew.nTime, nTimeStart - 60);
+
+    // The kernel is the first deep coin (the search goes in wallet order); its script is
+    // a bare public key, which the stake output keeps.
+    const uint256 hashKernel = txNew.vin[0].prevout.hash;
+    int hKernel = 0;
+    for (int h = 1; h <= kBlocks; h++)
+        if (chain->Mined().Coinbase(h).GetHash() == hashKernel) hKernel = h;
+    ASSERT_GT(hKernel, 0);
+    const CTransaction& txKernel = chain->Mined().Coinbase(hKernel);
+    EXPECT_EQ(txNew.vout[1].scriptPubKey, txKernel.vout[0].scriptPubKey);
+    EXPECT_EQ(key.GetPubKey(), chain->Mined().Key(hKernel).GetPubKey());
+
+    for (unsigned int i = 0; i < txNew.vin.size(); i++) {
+        CTransaction txPrev;
+        for (int h = 1; h <= kBlocks; h++)
+            if (chain->Mined().Coinbase(h).GetHash() == txNew.vin[i].prevout.hash) txPrev = chain->Mined().Coinbase(h);
+        EXPECT_TRUE(VerifySignature(txPrev, txNew, i, 0)) << i;
+    }
+
+    // A kernel held for less than the minimum age plus a day is split in two outputs of
+    // the same script, the first a whole number of cents.
+    const int64_t nHeld = GetWeight(chain->Mined().Block(hKernel).BlockTime(), txNew.nTime);
+    if (nHeld < 24 * 60 * 60) {
+        ASSERT_EQ(txNew.vout.size(), 3u);
+        EXPECT_EQ(txNew.vout[2].scriptPubKey, txNew.vout[1].scriptPubKey);
+        EXPECT_EQ(txNew.vout[1].nValue % 1000000, 0);
+        EXPECT_GE(txNew.vout[2].nValue, txNew.vout[1].nValue);
+        EXPECT_LT(txNew.vout[2].nValue - txNew.vout[1].nValue, 2000000);
+    }
+    // The stake returns the kernel's value (and any combined coins) plus the reward.
+    EXPECT_GT(txNew.GetValueOut(), txKernel.vout[0].nValue);
+}
+
+TEST_F(StakeTest, NothingStakesWithoutAWindowOrAboveTheReserve) {
+    CTransaction txNew;
+    CKey key;
+    EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 0, 0, txNew, key));
+
+    uint64_t nMin = 7, nMax = 7, nTotal = 7;
+    ASSERT_TRUE(wallet->GetStakeWeight(*wallet, nMin, nMax, nTotal));
+    EXPECT_GT(nTotal, 0u);
+    EXPECT_EQ(nMin, nTotal);  // no coin reaches the (unbounded) maximum age
+    EXPECT_EQ(nMax, 0u);
+
+    // The whole balance reserved: nothing stakes and the weights stay as they were.
+    nReserveBalance = kCoin * 100 * 25000000;
+    nMin = nMax = nTotal = 7;
+    EXPECT_FALSE(wallet->GetStakeWeight(*wallet, nMin, nMax, nTotal));
+    EXPECT_EQ(nTotal, 7u);
+    EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+}
+
+TEST_F(StakeTest, WeightFromValueCountsCoinDaysPastTheMinimumAge) {
+    struct Case {
+        int64_t nAge;
+        int64_t nValue;
+        uint64_t nWeight;
+    };
+    const Case kCases[] = {
+        {-100, 100 * kCoin, 0},                   // received in the future
+        {3600, 100 * kCoin, 0},                   // just the minimum age
+        {3600 + 86400, 100 * kCoin, 100},         // one day past it
+        {3600 + 43200, 3 * kCoin, 1},             // half a day, truncated
+    };
+    for (const Case& c : kCases) {
+        uint64_t nWeight = 99;
+        EXPECT_TRUE(wallet->GetStakeWeightFromValue(GetTime() - c.nAge, c.nValue, nWeight));
+        EXPECT_EQ(nWeight, c.nWeight) << c.nAge;
+    }
+}
+
+TEST_F(StakeTest, SignedBlockIsAcceptedAsTheNewTip) {
+    StakeMinterPass pass;
+    std::unique_ptr<CBlock> pblock;
+    // The first search window opens one second after the minter's first look.
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    SetMockTime(GetTime() + 1);
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    ASSERT_TRUE(pblock);
+    EXPECT_TRUE(pblock->IsStakeBlock());
+    EXPECT_EQ(pblock->nTime, pblock->vtx[1].nTime);
+    EXPECT_TRUE(pblock->CheckBlockSignature());
+
+    bool fOk = false;
+    const std::string strLog = CaptureLog([&] { fOk = CheckStake(pblock.get(), *wallet); });
+    EXPECT_TRUE(fOk) << strLog;
+    EXPECT_EQ(hashBestChain, pblock->GetHash());
+    EXPECT_TRUE(pindexBest->IsStakeBlock());
+    EXPECT_EQ(wallet->mapRequests.count(pblock->GetHash()), 1u);
+
+    // Handing it in again: its parent is no longer the tip.
+    const std::string strStale = CaptureLog([&] { fOk = CheckStake(pblock.get(), *wallet); });
+    EXPECT_FALSE(fOk);
+    EXPECT_NE(strStale.find("ERROR: CheckStake() : generated block is stale\n"), std::string::npos) << strStale;
+}
+
+TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
+    CBlock work;
+    work.vtx.resize(1);
+    work.vtx[0].vin.resize(1);
+    work.vtx[0].vout.push_back(CTxOut(kCoin, CScript() << OP_TRUE));
+    EXPECT_FALSE(work.SignBlock(*wallet, 0));
+
+    // Everything reserved: each new second is searched (and fails), the same second is not.
+    nReserveBalance = kCoin * 100 * 25000000;
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pblock);
+    SetMockTime(GetTime() + 5);
+    EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    EXPECT_GT(nLastCoinStakeSearchInterval, 0);
+    nLastCoinStakeSearchInterval = -1;
+    EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(nLastCoinStakeSearchInterval, -1);
+    SetMockTime(GetTime() + 3);
+    EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(nLastCoinStakeSearchInterval, 3);
+}
+
+TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
+    StakeMinterPass pass;
+    std::unique_ptr<CBlock> pblockFirst, pblock;
+    ASSERT_TRUE(pass.Run(*wallet, pblockFirst));
+    ASSERT_TRUE(pblockFirst);
+    EXPECT_EQ(pass.TemplatesBuilt(), 1u);
+
+    // Nothing submitted: the tip and the pool are as they were. The next second's pass
+    // builds no template and reads no stake input from disk again, and gives the block a
+    // fresh template would.
+    SetMockTime(GetTime() + 1);
+    const uint64_t nReadsBefore = wallet->stakeInputCache.Reads();
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(pass.TemplatesBuilt(), 1u);
+    EXPECT_EQ(wallet->stakeInputCache.Reads(), nReadsBefore);
+    std::unique_ptr<CBlock> pfresh = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pfresh);
+    EXPECT_EQ(pblock->hashPrevBlock, pfresh->hashPrevBlock);
+    EXPECT_EQ(pblock->nBits, pfresh->nBits);
+    EXPECT_EQ(pblock->vtx.size(), pfresh->vtx.size() + 1);
+    EXPECT_EQ(pblock->vtx[0].vin[0].scriptSig, pfresh->vtx[0].vin[0].scriptSig);
+    EXPECT_EQ(pblock->vtx[1].vin[0].prevout, pblockFirst->vtx[1].vin[0].prevout);
+
+    // A pool change makes the next pass build again.
+    {
+        LOCK(cs_main);
+        nTransactionsUpdated++;
+    }
+    SetMockTime(GetTime() + 1);
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    EXPECT_EQ(pass.TemplatesBuilt(), 2u);
+    // So does a new tip.
+    ASSERT_TRUE(pblock);
+    ASSERT_TRUE(CheckStake(pblock.get(), *wallet));
+    SetMockTime(GetTime() + 1);
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    EXPECT_EQ(pass.TemplatesBuilt(), 3u);
+    if (pblock) EXPECT_EQ(pblock->hashPrevBlock, hashBestChain);
+}
+
+TEST_F(StakeTest, StakeInputCacheRereadsWhenTheBlockLeavesTheBestChain) {
+    StakeInputCache cache;
+    CTxDB txdb("r");
+    const uint256 hashTx = chain->Mined().Coinbase(2).GetHash();
+    StakeInputLocation loc1, loc2;
+    ASSERT_TRUE(cache.Lookup(txdb, hashTx, loc1));
+    ASSERT_TRUE(cache.Lookup(txdb, hashTx, loc2));
+    EXPECT_EQ(cache.Reads(), 1u);
+    EXPECT_EQ(loc1.hashBlock, chain->Index(2)->GetBlockHash());
+    const CDiskTxPos pos = chain->TxPos(2, 0);
+    EXPECT_EQ(loc2.nTxOffset, pos.nTxPos - pos.nBlockPos);
+    EXPECT_EQ(loc2.header.GetHash(), loc1.hashBlock);
+
+    // Off the best chain (as after a reorganisation) the entry is not trusted again.
+    CBlockIndex* pindex = chain->Index(2);
+    CBlockIndex* pnextSaved = pindex->pnext;
+    pindex->pnext = nullptr;
+    ASSERT_TRUE(cache.Lookup(txdb, hashTx, loc2));
+    pindex->pnext = pnextSaved;
+    EXPECT_EQ(cache.Reads(), 2u);
+    EXPECT_EQ(cache.size(), 0u);  // not kept: the block it was read from is off the chain
+
+    EXPECT_FALSE(cache.Lookup(txdb, uint256(42), loc2));
+    cache.Retain({});
+    EXPECT_EQ(cache.size(), 0u);
+}
+
+}  // namespace
