@@ -21,6 +21,7 @@
 #include "net/mruset.h"
 #include "net/netaddress.h"
 #include "net/protocol.h"
+#include "net/semaphore.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/streams.h"
@@ -116,6 +117,8 @@ public:
     bool fOutboundConn;
     bool fHandshakeDone;
     bool fMarkedForDisconnect;
+    // The outbound slot this connection holds; returned when the node is removed.
+    CSemaphoreGrant grantOutboundSlot;
 
 protected:
     int nRefCount;  // changed under cs_vNodes once the node is listed
