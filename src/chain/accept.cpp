@@ -234,10 +234,13 @@ bool CBlock::AcceptBlock() {
     uint256 hashProof;
     if (fProofOfStake) {
         uint256 targetProofOfStake;
+        // The kernel check scores the coinstake; the score belongs to the block, so that the
+        // peer that sent a forged coinstake is charged for it.
+        const int nScoreBefore = vtx[1].nMisbehaviour;
         if (!CheckProofOfStake(vtx[1], nBits, hashProof, targetProofOfStake)) {
             OutputDebugStringF("WARNING: AcceptBlock(): check proof-of-stake failed for block %s\n",
                                hash.ToString().c_str());
-            return false;
+            return AddMisbehaviour(vtx[1].nMisbehaviour - nScoreBefore, false);
         }
     } else {
         hashProof = hash;

@@ -116,6 +116,8 @@ bool CTxDB::LoadBlockIndex() {
     const uint256& hashGenesis = GetGenesisHash();
 
     // ---- The record walk ----
+    // Entries read from a record, as opposed to those only named by one as a neighbour.
+    std::set<const CBlockIndex*> setRecorded;
     {
         std::unique_ptr<leveldb::Iterator> iterator(NewIterator());
         CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
@@ -137,6 +139,7 @@ bool CTxDB::LoadBlockIndex() {
 
             // The record's own header decides the entry's hash; the key is not trusted.
             CBlockIndex* pindexNew = InsertBlockIndex(diskindex.GetBlockHash());
+            setRecorded.insert(pindexNew);
             pindexNew->pprev = InsertBlockIndex(diskindex.hashPrev);
             pindexNew->pnext = InsertBlockIndex(diskindex.hashNext);
             pindexNew->nFile = diskindex.nFile;
@@ -166,6 +169,21 @@ bool CTxDB::LoadBlockIndex() {
         }
     }
     if (fRequestShutdown) return true;
+
+    // ---- Links between the stored entries ----
+    // A stored link always steps one height. In a damaged index links that do not (two
+    // entries naming each other, say) would send the verification below, and every later
+    // walk along the chain, round without end, so such an index is refused, not loaded.
+    for (const CBlockIndex* pindex : setRecorded) {
+        const CBlockIndex* pprev = pindex->pprev;
+        const CBlockIndex* pnext = pindex->pnext;
+        if (pprev && setRecorded.count(pprev) && (int64_t)pprev->nHeight != (int64_t)pindex->nHeight - 1)
+            return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d follows one at height %d",
+                         ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pprev->nHeight);
+        if (pnext && setRecorded.count(pnext) && (int64_t)pnext->nHeight != (int64_t)pindex->nHeight + 1)
+            return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d precedes one at height %d",
+                         ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pnext->nHeight);
+    }
 
     // ---- Chain trust and stake-modifier checksums, in height order ----
     // The records come in hash order, so a parent may come after its children.

@@ -1,12 +1,49 @@
 #include "net/alert.h"
 
+#include "crypto/key.h"
+#include "net/node.h"
+#include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+#include "support/threads.h"
 #include "support/timedata.h"
+#include "support/ui_interface.h"
 #include "support/version.h"
+
+#include <boost/algorithm/string/replace.hpp>
 
 std::map<uint256, CAlert> mapAlerts;
 CCriticalSection cs_mapAlerts;
+
+const char* const pszMainNetAlertPubKey =
+    "04fbd75466fa85a08ffe152bcaf179ccd64e578c21ecd06315b846717887ba84a4"
+    "40e819476ea9f064a3e1e712147cf05aff4ee6c0d4f7059ef2d11119d4708924";
+const char* const pszTestNetAlertPubKey =
+    "0479836b46d38e0af4d1db50ee92175bdcbfaa53b4f4e47290642ce93096d4adca"
+    "d2069a9ae76d77a128be5009298fa57cf7a24511ad22c0026dfe5b6c7f9dd8e0";
+
+namespace {
+
+void RunAlertNotify(void* parg) {
+    std::string* pstrCommand = static_cast<std::string*>(parg);
+    runCommand(*pstrCommand);
+    delete pstrCommand;
+}
+
+}  // namespace
+
+std::string AlertNotifyCommand(const std::string& strCommand, const std::string& strStatusBar) {
+    static const std::string strSafeChars =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ01234567890 .,;_/:?@";
+    std::string strSafe;
+    for (char c : strStatusBar)
+        if (strSafeChars.find(c) != std::string::npos) strSafe.push_back(c);
+    std::string strCmd = strCommand;
+    boost::replace_all(strCmd, "%s", "'" + strSafe + "'");
+    return strCmd;
+}
 
 void CUnsignedAlert::SetNull() {
     nVersion = 1;
@@ -85,4 +122,86 @@ CAlert CAlert::getAlertByHash(const uint256& hash) {
         if (it != mapAlerts.end()) retval = it->second;
     }
     return retval;
+}
+
+bool CAlert::RelayTo(CNode* pnode) const {
+    if (!IsInEffect()) return false;
+    {
+        // The message handler and an RPC thread may relay to the same peer at once.
+        LOCK(pnode->cs_setHashesSeen);
+        // Offered once: an alert that did not apply to the peer is not offered again.
+        if (!pnode->setHashesSeen.insert(GetHash()).second) return false;
+    }
+    if (AppliesTo(pnode->nPeerVersion, pnode->strPeerUserAgent) || AppliesToMe() || GetAdjustedTime() < nRelayUntil) {
+        pnode->PushMessage("alert", *this);
+        return true;
+    }
+    return false;
+}
+
+bool CAlert::CheckSignature() {
+    CKey key;
+    if (!key.SetPubKey(CPubKey(ParseHex(fTestNet ? pszTestNetAlertPubKey : pszMainNetAlertPubKey))))
+        return error("CAlert::CheckSignature() : SetPubKey failed");
+    if (!key.Verify(GetHash(), vchSignature)) return error("CAlert::CheckSignature() : verify signature failed");
+
+    CDataStream sMsg(vchPayload, SERIAL_NETWORK, PROTOCOL_VERSION);
+    sMsg >> *static_cast<CUnsignedAlert*>(this);
+    return true;
+}
+
+bool CAlert::ProcessAlert(bool fThread) {
+    if (!CheckSignature()) return false;
+    if (!IsInEffect()) return false;
+
+    // The largest id is reserved for the one message that says the key is lost.
+    if (nID == 2147483647) {
+        if (!(nExpiration == 2147483647 && nCancel == (2147483647 - 1) && nMinVer == 0 && nMaxVer == 2147483647 &&
+              setSubVer.empty() && nPriority == 2147483647 &&
+              strStatusBar == "URGENT: Alert key compromised, upgrade required"))
+            return false;
+    }
+
+    {
+        LOCK(cs_mapAlerts);
+        for (std::map<uint256, CAlert>::iterator mi = mapAlerts.begin(); mi != mapAlerts.end();) {
+            const CAlert& alert = mi->second;
+            if (Cancels(alert)) {
+                OutputDebugStringF("cancelling alert %d\n", alert.nID);
+                uiInterface.NotifyAlertChanged(mi->first, CT_DELETED);
+                mapAlerts.erase(mi++);
+            } else if (!alert.IsInEffect()) {
+                OutputDebugStringF("expiring alert %d\n", alert.nID);
+                uiInterface.NotifyAlertChanged(mi->first, CT_DELETED);
+                mapAlerts.erase(mi++);
+            } else {
+                ++mi;
+            }
+        }
+
+        for (const std::map<uint256, CAlert>::value_type& item : mapAlerts) {
+            if (item.second.Cancels(*this)) {
+                OutputDebugStringF("alert already cancelled by %d\n", item.second.nID);
+                return false;
+            }
+        }
+
+        mapAlerts.insert(std::make_pair(GetHash(), *this));
+        if (AppliesToMe()) {
+            uiInterface.NotifyAlertChanged(GetHash(), CT_NEW);
+            const std::string strCmd = GetArg("-alertnotify", "");
+            if (!strCmd.empty()) {
+                const std::string strRun = AlertNotifyCommand(strCmd, strStatusBar);
+                if (fThread) {
+                    std::string* pstrRun = new std::string(strRun);
+                    if (!NewThread(RunAlertNotify, pstrRun)) delete pstrRun;
+                } else {
+                    runCommand(strRun);
+                }
+            }
+        }
+    }
+
+    OutputDebugStringF("accepted alert %d, AppliesToMe()=%d\n", nID, AppliesToMe() ? 1 : 0);
+    return true;
 }

@@ -324,6 +324,20 @@ void CNode::AddAddressKnown(const CAddress& addr) {
 void CNode::AskFor(const CInv& inv) {
     // Times handed out so far only grow, so requests keep the order they were made in.
     static int64_t nLastTime = 0;
+    // An item that never arrives must not stay in mapAlreadyAskedFor for the life of the
+    // process. An entry more than two minutes in the past no longer delays a request (the
+    // new one is due now either way), so dropping it changes no schedule.
+    static int64_t nLastSweep = 0;
+    if (GetTime() - nLastSweep >= 60) {
+        nLastSweep = GetTime();
+        const int64_t nStale = (GetTime() - 1) * 1000000 - 2 * 60 * 1000000;
+        for (std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.begin(); it != mapAlreadyAskedFor.end();) {
+            if (it->second < nStale)
+                it = mapAlreadyAskedFor.erase(it);
+            else
+                ++it;
+        }
+    }
     int64_t& nRequestTime = mapAlreadyAskedFor[inv];
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), (long long)nRequestTime,

@@ -150,6 +150,9 @@ public:
     CCriticalSection cs_vInvQueue;
     // "getdata" requests by the microsecond time they fall due; cs_main.
     std::multimap<int64_t, CInv> mapGetDataSchedule;
+    // Items of the peer's "getdata" not yet served because its send queue was full; served
+    // before its next message. cs_vRecvQueue (the pump's).
+    std::deque<CInv> vGetDataPending;
 
     // A connection on hSocketIn (an outbound one sends "version" at once). The name is the
     // one used to reach the peer; empty gives the address and port.

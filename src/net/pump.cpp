@@ -7,6 +7,9 @@
 #include <map>
 
 #include "chain/chainstate.h"
+#include "net/msg_checkpoint.h"
+#include "net/msg_handshake.h"
+#include "net/msg_inventory.h"
 #include "net/node.h"
 #include "net/protocol.h"
 #include "support/globals.h"
@@ -21,9 +24,13 @@ const char* const kDispatchedCommands[16] = {
 
 namespace {
 
-// The handler of each dispatched command, by its index in kDispatchedCommands; a command
-// without a handler yet is accepted and does nothing.
-MessageHandler vHandlers[16] = {};
+// The handler of each dispatched command, by its index in kDispatchedCommands.
+MessageHandler vHandlers[16] = {
+    ProcessVersionMessage, ProcessVerackMessage,  ProcessAddrMessage,       ProcessInvMessage,
+    ProcessGetDataMessage, ProcessGetBlocksMessage, ProcessCheckpointMessage, ProcessGetHeadersMessage,
+    ProcessTxMessage,      ProcessBlockMessage,   ProcessGetAddrMessage,    ProcessMempoolMessage,
+    ProcessCheckOrderMessage, ProcessReplyMessage, ProcessPingMessage,     ProcessAlertMessage,
+};
 
 int CommandIndex(const std::string& strCommand) {
     for (int i = 0; i < 16; i++)
@@ -84,10 +91,19 @@ bool ProcessMessages(CNode* pfrom) {
 
     bool fResult = true;
     const unsigned int nSendLimit = SendBufferSize();
-    while (!pfrom->fMarkedForDisconnect && !pfrom->vRecvQueue.empty()) {
+    while (!pfrom->fMarkedForDisconnect) {
         // A peer that does not read its replies gets no more of them.
         if (pfrom->nSendSize >= nSendLimit) break;
-        if (!pfrom->vRecvQueue.front().IsComplete()) break;
+        // What is left of an earlier "getdata" comes before the peer's next message.
+        if (!pfrom->vGetDataPending.empty()) {
+            {
+                LOCK(cs_main);
+                ProcessGetDataQueue(pfrom);
+            }
+            if (!pfrom->vGetDataPending.empty()) break;
+            continue;
+        }
+        if (pfrom->vRecvQueue.empty() || !pfrom->vRecvQueue.front().IsComplete()) break;
         // Consumed from here on, even when it fails. Taken out of the queue first: a handler
         // that disconnects its peer empties the queue while the message is still being read.
         CNetMessage msg = std::move(pfrom->vRecvQueue.front());

@@ -516,6 +516,53 @@ TEST_F(LoadIndexTest, RecordsWithoutGenesisOrBestChainLoadAsTheyAre) {
     EXPECT_EQ(0u, pindex->pprev->nFile);
 }
 
+TEST_F(LoadIndexTest, LinksThatDoNotStepOneHeightFailTheLoad) {
+    // Damaged records (the stored hash kept, a link changed) whose previous or next links go
+    // round, block 1 naming block 2 as its predecessor or block 3 naming block 1 as its
+    // successor, would keep the verification walking for ever; the load refuses them and
+    // changes nothing, and the mended record loads again.
+    UseTestNet();
+    BuildTestNetChain(4);
+    struct Damage {
+        int nHeight;
+        bool fPrev;
+        int nTarget;
+        const char* pszLine;
+    };
+    const Damage damages[] = {
+        {1, true, 2, "at height 1 follows one at height 2"},
+        {3, false, 1, "at height 3 precedes one at height 1"},
+    };
+    Restart();
+    for (const Damage& damage : damages) {
+        const std::string strRecord = RawBlockIndexRecord(Mined().Block(damage.nHeight).GetHash());
+        ASSERT_FALSE(strRecord.empty());
+        auto writeRecord = [&](bool fDamaged) {
+            CDataStream ss(strRecord.data(), strRecord.data() + strRecord.size(), SERIAL_DISK, CLIENT_VERSION);
+            CDiskBlockIndex disk;
+            ss >> disk;
+            if (fDamaged) (damage.fPrev ? disk.hashPrev : disk.hashNext) = Mined().Block(damage.nTarget).GetHash();
+            CTxDB txdb("r+");
+            ASSERT_TRUE(txdb.WriteBlockIndex(disk));
+            ASSERT_EQ(Mined().Block(damage.nHeight).GetHash(), disk.GetBlockHash());
+        };
+        writeRecord(true);
+        Restart();
+        MarkLog();
+        EXPECT_FALSE(LoadBlockIndex(true)) << damage.pszLine;
+        EXPECT_NE(std::string::npos, LogSinceMark().find(damage.pszLine)) << LogSinceMark();
+        EXPECT_EQ(Mined().Block(4).GetHash(), ReadSingles().hashBestChain);
+        EXPECT_EQ(5u, CountBlockIndexRecords());
+
+        Restart();
+        writeRecord(false);
+        Restart();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        EXPECT_EQ(4, nBestHeight);
+        Restart();
+    }
+}
+
 TEST(InsertBlockIndex, ZeroHashKnownHashAndNewHash) {
     LOCK(cs_main);
     ASSERT_TRUE(mapBlockIndex.empty());

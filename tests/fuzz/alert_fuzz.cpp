@@ -1,6 +1,6 @@
 // Network alerts: the relayed object (payload bytes and signature) and the payload fields
-// a receiver decodes from those bytes. Sets in the payload collapse repeated members, so
-// the written form may be shorter than what was read, never different otherwise.
+// a receiver decodes from those bytes. Sets in the payload put their members in order and
+// drop repeated ones, so the payload's written form need only be a fixed point.
 #include "fuzz.h"
 #include "net/alert.h"
 
@@ -12,7 +12,7 @@ FUZZ_TARGET_INIT(alert, FuzzUseTestNetwork) {
 
     CAlert decoded;
     if (!ReadAndCheckRoundTrip(alert.vchPayload, static_cast<CUnsignedAlert&>(decoded), SERIAL_NETWORK,
-                               PROTOCOL_VERSION, nullptr, /*fHasSets=*/true))
+                               PROTOCOL_VERSION, nullptr, WriteBack::Canonical))
         return;
     decoded.vchPayload = alert.vchPayload;
     decoded.vchSignature = alert.vchSignature;

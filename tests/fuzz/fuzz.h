@@ -105,12 +105,14 @@ private:
 // either fails with the stream's failure (false) or succeeds; then writing the object gives
 // the bytes it consumed, except that a non-minimal size prefix is written in its short form,
 // and the written form reads back to an object that writes the same bytes again.
-// fHasSets: T holds sets, which also put their members in order and drop repeated ones.
-// *pnConsumed receives how many bytes were read.
+// WriteBack::Canonical is for records that hold sets or maps (which put their members in
+// order and drop repeated ones) or fields packed into others: there only the written form
+// must be a fixed point. *pnConsumed receives how many bytes were read.
+enum class WriteBack { Exact, Canonical };
 template <typename T>
 bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, int nType,
                            int nVersion = CLIENT_VERSION, size_t* pnConsumed = nullptr,
-                           bool fHasSets = false) {
+                           WriteBack writeBack = WriteBack::Exact) {
     CDataStream ss(vchInput, nType, nVersion);
     try {
         ss >> obj;
@@ -125,8 +127,7 @@ bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, i
     FUZZ_ASSERT(ssOut.size() == ::GetSerializeSize(obj, nType, nVersion));
     const std::vector<unsigned char> vchOut(ssOut.begin(), ssOut.end());
     const std::vector<unsigned char> vchConsumed(vchInput.begin(), vchInput.begin() + nConsumed);
-    FUZZ_ASSERT(vchOut == vchConsumed || vchOut.size() < vchConsumed.size() ||
-                (fHasSets && vchOut.size() == vchConsumed.size()));
+    if (writeBack == WriteBack::Exact) FUZZ_ASSERT(vchOut == vchConsumed || vchOut.size() < vchConsumed.size());
 
     T again;
     CDataStream ssAgain(vchOut, nType, nVersion);

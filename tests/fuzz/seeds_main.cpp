@@ -16,6 +16,7 @@
 #include <leveldb/db.h>
 
 #include "chain/accept.h"
+#include "chain/merkletx.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/loadindex.h"
@@ -30,6 +31,8 @@
 #include "net/alert.h"
 #include "net/netaddress.h"
 #include "net/protocol.h"
+#include "wallet/wallettx.h"
+#include "wallet/walletdb.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"
@@ -262,6 +265,47 @@ static void WriteChainSeeds() {
     WriteSeed("netaddress", "inv-tx", Cat({{2}, Serialized(CInv(MSG_TX, txTo.GetHash()))}));
     WriteSeed("netaddress", "onion", Cat({{3}, FromText("aaaaaaaaaaaaaaaa.onion")}));
     WriteSeed("netaddress", "i2p", Cat({{3}, FromText("aaaaaaaaaaaaaaaa.oc.b32.i2p")}));
+
+    // Wallet-file record values of a wallet that received the spend above.
+    CWalletTx wtx(nullptr, txTo);
+    wtx.hashBlock = vBlocks[2].GetHash();
+    wtx.nIndex = 0;
+    wtx.mapTxInfo["comment"] = "rent";
+    wtx.vOrderInfo.push_back(std::make_pair(std::string("to"), std::string("landlord")));
+    wtx.nReceivedTime = 1400000700;
+    wtx.nSmartTime = 1400000650;
+    wtx.strSourceAccount = "savings";
+    wtx.nOrderPosition = 7;
+    wtx.MarkSpent(0);
+    wtx.vtxSupporting.push_back(CMerkleTx(txFrom));
+    WriteSeed("walletrecords", "tx", Cat({{0}, Serialized(wtx, SERIAL_DISK, CLIENT_VERSION)}));
+    CAccountingEntry entry;
+    entry.strAcctName = "savings";
+    entry.nAcctDelta = -150000000;
+    entry.nAcctTime = 1400000800;
+    entry.strOtherAcct = "spending";
+    entry.strAcctComment = "move";
+    entry.nOrderPosition = 8;
+    entry.vchAcctExtra = {'x', 'y'};
+    WriteSeed("walletrecords", "acentry", Cat({{1}, Serialized(entry, SERIAL_DISK, CLIENT_VERSION)}));
+    WriteSeed("walletrecords", "pool", Cat({{2}, Serialized(CKeyPool(keySpender.GetPubKey()), SERIAL_DISK, CLIENT_VERSION)}));
+    WriteSeed("walletrecords", "keymeta", Cat({{3}, Serialized(CKeyMetadata(1400000000), SERIAL_DISK, CLIENT_VERSION)}));
+    CAccount account;
+    account.vchAccountPubKey = keySpender.GetPubKey();
+    WriteSeed("walletrecords", "acc", Cat({{4}, Serialized(account, SERIAL_DISK, CLIENT_VERSION)}));
+    CWalletKey wkey;
+    wkey.vchLegacySecret = keySpender.GetPrivKey();
+    wkey.strLegacyComment = "old";
+    WriteSeed("walletrecords", "wkey", Cat({{5}, Serialized(wkey, SERIAL_DISK, CLIENT_VERSION)}));
+    CMasterKey masterKey;
+    masterKey.vchEncryptedKey.assign(48, 0x5a);
+    masterKey.vchDeriveSalt.assign(8, 0x11);
+    WriteSeed("walletrecords", "mkey", Cat({{6}, Serialized(masterKey, SERIAL_DISK, CLIENT_VERSION)}));
+    CMerkleTx mtx(vBlocks[2].vtx[0]);
+    mtx.hashBlock = vBlocks[2].GetHash();
+    mtx.vMerkleBranch = vBlocks[2].GetMerkleBranch(0);
+    mtx.nIndex = 0;
+    WriteSeed("walletrecords", "merkletx", Cat({{7}, Serialized(mtx, SERIAL_DISK, CLIENT_VERSION)}));
 }
 
 static void WriteTextSeeds() {

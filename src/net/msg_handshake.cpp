@@ -1,0 +1,199 @@
+#include "net/msg_handshake.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/checkpoints.h"
+#include "chain/status.h"
+#include "chain/syncpoint.h"
+#include "net/alert.h"
+#include "net/node.h"
+#include "support/globals.h"
+#include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+#include "support/timedata.h"
+#include "support/version.h"
+
+CAddress addrSeenByPeer(CService(), 0);
+int nNodeLifespan = 7;
+
+namespace {
+
+// Peers asked for blocks right after their handshake; message handler thread only.
+int nAskedForBlocks = 0;
+// Salt of the address-relay choice; message handler thread only.
+uint256 hashAddrRelaySalt = 0;
+
+// The address manager and the table of own addresses are not kept yet: until they are,
+// every network counts as reachable, nothing is stored and no address is given out.
+bool IsReachableAddress(const CNetAddr&) { return true; }
+void StoreAddresses(const std::vector<CAddress>&, const CNetAddr&, int64_t) {}
+std::vector<CAddress> SampleKnownAddresses() { return std::vector<CAddress>(); }
+
+// Queues addr with the one or two peers (the sender among the candidates) that a salted
+// hash of the address, changing once a day, picks. Caller holds cs_main.
+void RelayAddressToChosenPeers(const CAddress& addr, bool fReachable) {
+    const int nRelayNodes = fReachable ? 2 : 1;
+    LOCK(cs_vNodes);
+    if (hashAddrRelaySalt == 0) hashAddrRelaySalt = GetRandHash();
+    const uint64_t hashAddr = addr.GetHash();
+    uint256 hashRand = hashAddrRelaySalt ^ uint256(hashAddr << 32) ^
+                       uint256((uint64_t)(GetTime() + hashAddr) / (24 * 60 * 60));
+    hashRand = Hash256Bytes(hashRand.begin(), 32);
+    std::multimap<uint256, CNode*> mapMix;
+    for (CNode* pnode : vNodes) {
+        if (pnode->nPeerVersion < CADDR_TIME_VERSION) continue;
+        // Fixed for the connection's life and different between peers at a time.
+        const uint32_t nPointer = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(pnode));
+        uint256 hashKey = hashRand ^ uint256((uint64_t)nPointer);
+        hashKey = Hash256Bytes(hashKey.begin(), 32);
+        mapMix.insert(std::make_pair(hashKey, pnode));
+    }
+    int n = 0;
+    for (std::multimap<uint256, CNode*>::iterator mi = mapMix.begin(); mi != mapMix.end() && n < nRelayNodes; ++mi, ++n)
+        mi->second->PushAddress(addr);
+}
+
+}  // namespace
+
+HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
+    int64_t nTime;
+    CAddress addrMe;
+    CAddress addrFrom;
+    uint64_t nNonce = 1;
+    // Each field lands in the peer at once: a payload that ends early keeps what was read.
+    vRecv >> pfrom->nPeerVersion >> pfrom->nPeerServices >> nTime >> addrMe;
+    if (pfrom->nPeerVersion < MIN_PROTO_VERSION) {
+        OutputDebugStringF("partner %s using obsolete version %i; disconnecting\n",
+                           pfrom->addrPeer.ToString().c_str(), pfrom->nPeerVersion);
+        pfrom->fMarkedForDisconnect = true;
+        return HandlerResult::EarlyFalse;
+    }
+    if (!vRecv.empty()) vRecv >> addrFrom >> nNonce;
+    if (!vRecv.empty()) vRecv >> pfrom->strPeerUserAgent;
+    if (!vRecv.empty()) vRecv >> pfrom->nPeerStartHeight;
+
+    if (pfrom->fInboundConn && addrMe.IsRoutable()) {
+        LOCK(pfrom->cs_vAddrQueue);
+        pfrom->addrLocalReported = addrMe;
+    }
+
+    if (nNonce == nLocalHostNonce && nNonce > 1) {
+        OutputDebugStringF("connected to self at %s, disconnecting\n", pfrom->addrPeer.ToString().c_str());
+        pfrom->fMarkedForDisconnect = true;
+        return HandlerResult::EarlyTrue;
+    }
+
+    if (addrFrom.IsRoutable() && addrMe.IsRoutable()) addrSeenByPeer = addrMe;
+
+    // An inbound peer hears this node's version only now.
+    if (pfrom->fInboundConn) pfrom->PushVersion();
+
+    pfrom->fPeerClient = !(pfrom->nPeerServices & NODE_NETWORK);
+
+    if (GetBoolArg("-synctime", true)) AddTimeData(pfrom->addrPeer, nTime);
+
+    // "version" and "verack" went out at 209; everything after at the agreed version.
+    {
+        LOCK(pfrom->cs_vSendQueue);
+        pfrom->PushMessage("verack");
+        pfrom->ssSend.SetVersion(std::min(pfrom->nPeerVersion, PROTOCOL_VERSION));
+    }
+
+    if (!pfrom->fInboundConn) {
+        pfrom->PushMessage("getaddr");
+        pfrom->fAwaitingAddrReply = true;
+    }
+
+    // The first download: the first suitable peer of the process's life, later ones only
+    // while they are the node's only connection.
+    size_t nPeers;
+    {
+        LOCK(cs_vNodes);
+        nPeers = vNodes.size();
+    }
+    if (!pfrom->fPeerClient && !pfrom->fOneShotConn && pfrom->nPeerStartHeight > nBestHeight - 144 &&
+        (nAskedForBlocks < 1 || nPeers <= 1)) {
+        nAskedForBlocks++;
+        pfrom->PushGetBlocks(pindexBest, uint256(0));
+    }
+
+    {
+        LOCK(cs_mapAlerts);
+        for (std::map<uint256, CAlert>::value_type& item : mapAlerts) item.second.RelayTo(pfrom);
+    }
+    {
+        LOCK(Checkpoints::cs_hashSyncCheckpoint);
+        if (!Checkpoints::checkpointMessage.IsNull()) Checkpoints::checkpointMessage.RelayTo(pfrom);
+    }
+
+    pfrom->fHandshakeDone = true;
+    OutputDebugStringF("receive version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n",
+                       pfrom->nPeerVersion, pfrom->nPeerStartHeight, addrMe.ToString().c_str(),
+                       addrFrom.ToString().c_str(), pfrom->addrPeer.ToString().c_str());
+    AddPeerBlockCount(pfrom->nPeerStartHeight);
+    if (!IsInitialBlockDownload()) Checkpoints::AskForPendingSyncCheckpoint(pfrom);
+    return HandlerResult::Completed;
+}
+
+HandlerResult ProcessVerackMessage(CNode* pfrom, CDataStream&) {
+    // Messages that arrived right behind "verack" are read at the new version too.
+    pfrom->nRecvStreamVersion = std::min(pfrom->nPeerVersion, PROTOCOL_VERSION);
+    for (CNetMessage& msg : pfrom->vRecvQueue) msg.SetVersion(pfrom->nRecvStreamVersion);
+    return HandlerResult::Completed;
+}
+
+HandlerResult ProcessAddrMessage(CNode* pfrom, CDataStream& vRecv) {
+    std::vector<CAddress> vAddr;
+    vRecv >> vAddr;
+    if (pfrom->nPeerVersion < CADDR_TIME_VERSION) return HandlerResult::EarlyTrue;
+    if (vAddr.size() > 1000) {
+        pfrom->Misbehaving(20);
+        error("message addr size() = %zu", vAddr.size());
+        return HandlerResult::EarlyFalse;
+    }
+
+    std::vector<CAddress> vAddrOk;
+    const int64_t nNow = GetAdjustedTime();
+    const int64_t nSince = nNow - 10 * 60;
+    for (CAddress& addr : vAddr) {
+        if (fShutdown) return HandlerResult::EarlyTrue;
+        if (addr.nSeenTime <= 100000000 || addr.nSeenTime > nNow + 10 * 60)
+            addr.nSeenTime = static_cast<unsigned int>(nNow - 5 * 24 * 60 * 60);
+        pfrom->AddAddressKnown(addr);
+        const bool fReachable = IsReachableAddress(addr);
+        // Only small announcements of fresh addresses travel on: answers to "getaddr" do not.
+        if (addr.nSeenTime > nSince && !pfrom->fAwaitingAddrReply && vAddr.size() <= 10 && addr.IsRoutable())
+            RelayAddressToChosenPeers(addr, fReachable);
+        if (fReachable) vAddrOk.push_back(addr);
+    }
+    StoreAddresses(vAddrOk, pfrom->addrPeer, 2 * 60 * 60);
+    if (vAddr.size() < 1000) pfrom->fAwaitingAddrReply = false;
+    if (pfrom->fOneShotConn) pfrom->fMarkedForDisconnect = true;
+    return HandlerResult::Completed;
+}
+
+HandlerResult ProcessGetAddrMessage(CNode* pfrom, CDataStream&) {
+    const int64_t nCutOff = GetTime() - (int64_t)nNodeLifespan * 24 * 60 * 60;
+    {
+        LOCK(pfrom->cs_vAddrQueue);
+        pfrom->vAddrQueue.clear();
+    }
+    for (const CAddress& addr : SampleKnownAddresses())
+        if ((int64_t)addr.nSeenTime > nCutOff) pfrom->PushAddress(addr);
+    return HandlerResult::Completed;
+}
+
+HandlerResult ProcessPingMessage(CNode* pfrom, CDataStream& vRecv) {
+    // Older peers send an empty ping and expect no answer.
+    if (pfrom->nPeerVersion > BIP0031_VERSION) {
+        uint64_t nonce = 0;
+        vRecv >> nonce;
+        pfrom->PushMessage("pong", nonce);
+    }
+    return HandlerResult::Completed;
+}
