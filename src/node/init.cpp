@@ -19,6 +19,8 @@
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
+#include "net/msg_handshake.h"
+#include "net/netbase.h"
 #include "node/shutdown.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -27,12 +29,12 @@
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 #include "support/version.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 
 namespace fs = boost::filesystem;
 
 StartupState startupState;
-PendingNodeSettings pendingNodeSettings;
 CWallet* pwalletMain = nullptr;
 
 namespace {
@@ -72,7 +74,7 @@ void InstallSignalHandlers()
 
 void ApplyChainPolicySettings()
 {
-    pendingNodeSettings.nNodeLifespan = (int)GetArg("-addrlifespan", 7);
+    nNodeLifespan = (int)GetArg("-addrlifespan", 7);
     fUseFastIndex = GetBoolArg("-fastindex", true);
     nMinerSleep = (unsigned int)GetArg("-minersleep", 500);
 
@@ -121,8 +123,7 @@ bool ApplyRunTimeSettings()
     fDebug = GetBoolArg("-debug");
     fDebugNet = fDebug ? true : GetBoolArg("-debugnet");
 
-    // -detachdb belongs to the wallet's database environment, which this build does not
-    // open yet; it is read where that environment is set up.
+    bitdb.fDetachOnFlush = GetBoolArg("-detachdb", false);
     fDaemon = false;
     fServer = GetBoolArg("-server");
 
@@ -132,7 +133,7 @@ bool ApplyRunTimeSettings()
 
     if (mapArgs.count("-timeout")) {
         const int64_t nNewTimeout = GetArg("-timeout", (int64_t)5000);
-        if (nNewTimeout > 0 && nNewTimeout < 600000) pendingNodeSettings.nConnectTimeout = (int)nNewTimeout;
+        if (nNewTimeout > 0 && nNewTimeout < 600000) nConnectTimeout = (int)nNewTimeout;
     }
 
     if (mapArgs.count("-paytxfee")) {
@@ -146,7 +147,7 @@ bool ApplyRunTimeSettings()
                                 "if you send a transaction."));
     }
 
-    pendingNodeSettings.fConfChange = GetBoolArg("-confchange", false);
+    fConfChange = GetBoolArg("-confchange", false);
     fEnforceCanonical = GetBoolArg("-enforcecanonical", true);
 
     if (mapArgs.count("-mininput")) {

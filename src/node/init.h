@@ -42,6 +42,10 @@ bool LockDataDirectory();
 void WriteStartupBanner();
 // Steps 8 to 17: databases, network, block index, wallet, imports and threads.
 bool StartNodeServices();
+// Step 12: the block index, the diagnostic options and the Ombrin self-test. False ends
+// start-up: the index failed to load, a termination signal arrived during the load, or a
+// diagnostic option printed what it was asked for.
+bool LoadBlockChain();
 
 // -port and -rpcport must name a TCP port; true when the option is absent or in 1..65535.
 bool CheckPortOption(const std::string& strOption);
@@ -54,17 +58,6 @@ struct StartupState {
     std::string strErrors;          // errors of the wallet phase, one per line
 };
 extern StartupState startupState;
-
-// Settings start-up reads whose readers are network and wallet code still to come; each
-// moves to its owner's global once that code exists.
-struct PendingNodeSettings {
-    int nNodeLifespan = 7;        // -addrlifespan, days: age limit of addresses given out
-    int nConnectTimeout = 5000;   // -timeout, milliseconds, only 1 to 599,999
-    bool fConfChange = false;     // -confchange: own change needs confirmations
-    bool fDiscover = true;        // -discover
-    bool fNameLookup = true;      // -dns
-};
-extern PendingNodeSettings pendingNodeSettings;
 
 // The main wallet: created by start-up, unregistered and deleted by Shutdown; null while
 // no wallet is loaded.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,14 @@
 #include "chain/loadindex.h"
 #include "chain/syncpoint.h"
 #include "chain/txdb.h"
+#include "net/addrdb.h"
+#include "net/addrman.h"
+#include "net/localaddr.h"
+#include "net/netaddress.h"
+#include "net/netbase.h"
 #include "node/shutdown.h"
-#include "ombrin/params.h"
+#include "ombrin/selftest.h"
+#include "rpc/server.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -30,21 +37,27 @@
 #include "support/sync.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
 
 namespace fs = boost::filesystem;
 
 namespace {
 
-// Step 8. The wallet's Berkeley DB environment and the check or salvage of the wallet
-// file come with the wallet file itself; this build opens no wallet database.
+// Step 8: the Berkeley DB environment of the data directory. The check or salvage of the
+// wallet file comes with the wallet's recovery code, which this build does not have yet.
 bool OpenDatabaseEnvironment()
 {
-    OutputDebugStringF("Wallet file support is not part of this build: no database environment opened\n");
+    uiInterface.InitMessage(_("Verifying database integrity..."));
+    if (!bitdb.Open(GetDataDir())) {
+        ReportInitError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, "
+                                    "then remove everything from it except for wallet.dat.").c_str(),
+                                  startupState.strDataDir.c_str()));
+        return false;
+    }
     return true;
 }
 
-// Step 9. What can be checked without the network code is checked; proxies, -onlynet and
-// the reachable networks are set where that code exists.
+// Step 9: proxies, the networks the node may use, and the listening flags.
 bool ApplyNetworkSettings()
 {
     const int64_t nSocksVersion = GetArg("-socks", (int64_t)5);
@@ -54,23 +67,94 @@ bool ApplyNetworkSettings()
     }
     if (!CheckPortOption("-port") || !CheckPortOption("-rpcport")) return false;
 
+    if (mapArgs.count("-onlynet")) {
+        std::set<enum Network> nets;
+        for (const std::string& strNet : mapMultiArgs["-onlynet"]) {
+            const enum Network net = ParseNetwork(strNet);
+            if (net == NET_UNROUTABLE) {
+                ReportInitError(strprintf(_("Unknown network specified in -onlynet: '%s'").c_str(), strNet.c_str()));
+                return false;
+            }
+            nets.insert(net);
+        }
+        for (int n = 0; n < NET_MAX; n++) {
+            const enum Network net = (enum Network)n;
+            if (!nets.count(net)) SetLimited(net);
+        }
+    }
+
+    CService addrProxy;
+    bool fProxy = false;
+    if (mapArgs.count("-proxy")) {
+        addrProxy = CService(mapArgs["-proxy"], 9050);
+        if (!addrProxy.IsValid()) {
+            ReportInitError(strprintf(_("Invalid -proxy address: '%s'").c_str(), mapArgs["-proxy"].c_str()));
+            return false;
+        }
+        if (!IsLimited(NET_IPV4)) SetProxy(NET_IPV4, addrProxy, (int)nSocksVersion);
+        if (nSocksVersion > 4) {
+            if (!IsLimited(NET_IPV6)) SetProxy(NET_IPV6, addrProxy, (int)nSocksVersion);
+            SetNameProxy(addrProxy, (int)nSocksVersion);
+        }
+        fProxy = true;
+    }
+
+    // -tor=0 switches the onion proxy off; without -tor it is the general proxy.
+    if (!(mapArgs.count("-tor") && mapArgs["-tor"] == "0") && (fProxy || mapArgs.count("-tor"))) {
+        CService addrOnion;
+        if (!mapArgs.count("-tor"))
+            addrOnion = addrProxy;
+        else
+            addrOnion = CService(mapArgs["-tor"], 9050);
+        if (!addrOnion.IsValid()) {
+            ReportInitError(strprintf(_("Invalid -tor address: '%s'").c_str(), mapArgs["-tor"].c_str()));
+            return false;
+        }
+        // Hidden services are reached only through SOCKS 5, whatever -socks says.
+        SetProxy(NET_TOR, addrOnion, 5);
+        SetReachable(NET_TOR);
+    }
+
     fNoListen = !GetBoolArg("-listen", true);
-    pendingNodeSettings.fDiscover = GetBoolArg("-discover", true);
-    pendingNodeSettings.fNameLookup = GetBoolArg("-dns", true);
+    fDiscover = GetBoolArg("-discover", true);
+    fNameLookup = GetBoolArg("-dns", true);
     return true;
 }
 
-// Step 10. Listening sockets belong to the connection manager.
+// Step 10: the listening sockets. Every -bind address is resolved (literally, never by a
+// name lookup); the sockets themselves belong to the connection manager, which this build
+// does not have yet.
 bool OpenListeningSockets()
 {
-    if (!fNoListen)
-        OutputDebugStringF("The peer-to-peer network is not part of this build: no listening sockets opened\n");
+    if (fNoListen) return true;
+    if (mapArgs.count("-bind")) {
+        for (const std::string& strBind : mapMultiArgs["-bind"]) {
+            CService addrBind;
+            if (!Lookup(strBind.c_str(), addrBind, GetListenPort(), false)) {
+                ReportInitError(strprintf(_("Cannot resolve -bind address: '%s'").c_str(), strBind.c_str()));
+                return false;
+            }
+        }
+    }
+    OutputDebugStringF("The peer-to-peer network is not part of this build: no listening sockets opened\n");
     return true;
 }
 
 // Step 11: own addresses, reserve balance, checkpoint key, seed nodes.
 bool ApplyOwnAddressesAndKeys()
 {
+    if (mapArgs.count("-externalip")) {
+        for (const std::string& strAddr : mapMultiArgs["-externalip"]) {
+            const CService addrLocal(strAddr, GetListenPort(), fNameLookup);
+            if (!addrLocal.IsValid()) {
+                ReportInitError(
+                    strprintf(_("Cannot resolve -externalip address: '%s'").c_str(), strAddr.c_str()));
+                return false;
+            }
+            AddLocal(addrLocal, LOCAL_MANUAL);
+        }
+    }
+
     if (mapArgs.count("-reservebalance")) {
         if (!ParseMoney(mapArgs["-reservebalance"], nReserveBalance)) {
             ReportInitError(_("Invalid amount for -reservebalance=<amount>"));
@@ -99,8 +183,9 @@ void PrintBlocksMatching(const std::string& strMatch)
     if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
 }
 
-// Step 12. False ends start-up: after a failure, a shutdown request or a diagnostic.
-bool LoadChain()
+}  // namespace
+
+bool LoadBlockChain()
 {
     if (GetBoolArg("-loadblockindextest")) {
         CTxDB txdb("r");
@@ -141,6 +226,8 @@ bool LoadChain()
     return true;
 }
 
+namespace {
+
 // Steps 13 and 14. The wallet file, its upgrade, the first-run key, the registration with
 // the chain and the rescan come with the wallet; this build loads no wallet.
 bool LoadMainWallet()
@@ -151,7 +238,7 @@ bool LoadMainWallet()
 
 // Puts what the import wrote on stable storage before the process ends without the
 // ordered shutdown: the block file blocks were appended to, then the index database,
-// which closes cleanly.
+// which closes cleanly, and the wallet's database environment.
 void FlushImportedBlocks()
 {
     {
@@ -165,6 +252,7 @@ void FlushImportedBlocks()
         }
     }
     CloseIndexDatabase();
+    bitdb.Flush(true);
 }
 
 // Step 15.1: every -loadblock file, then the end of the process. A file that cannot be
@@ -204,16 +292,25 @@ void ImportBootstrapFile()
     RenameOver(pathBootstrap, GetDataDir() / "bootstrap.dat.old");
 }
 
-// Step 16. "peers.dat" belongs to the address manager.
+// Step 16: the addresses of known peers; a missing or damaged file only costs them.
 void LoadPeerAddresses()
 {
+    uiInterface.InitMessage(_("Loading addresses..."));
+    OutputDebugStringF("Loading addresses...\n");
+    const int64_t nStart = GetMillisecondTime();
+    {
+        CAddrDB adb;
+        if (!adb.Read(addrman)) OutputDebugStringF("Invalid or missing peers.dat; recreating\n");
+    }
+    OutputDebugStringF("Loaded %i addresses from peers.dat  %lldms\n", addrman.size(),
+                       (long long)(GetMillisecondTime() - nStart));
 }
 
 // Step 17, items 4 and 5: the node thread and the RPC listener.
 void StartNodeThreads()
 {
     OutputDebugStringF("The peer-to-peer network is not part of this build: no node thread started\n");
-    if (fServer) OutputDebugStringF("The JSON-RPC server is not part of this build: -server has no effect\n");
+    if (fServer) StartRPCThreads();
 }
 
 }  // namespace
@@ -224,7 +321,7 @@ bool StartNodeServices()
     if (!ApplyNetworkSettings()) return false;
     if (!OpenListeningSockets()) return false;
     if (!ApplyOwnAddressesAndKeys()) return false;
-    if (!LoadChain()) return false;
+    if (!LoadBlockChain()) return false;
     if (!LoadMainWallet()) return false;
 
     if (mapArgs.count("-loadblock")) ImportNamedBlockFilesAndExit();

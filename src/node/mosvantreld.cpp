@@ -10,6 +10,7 @@
 #include "node/init.h"
 #include "node/noui.h"
 #include "node/shutdown.h"
+#include "rpc/client.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/version.h"
@@ -47,6 +48,10 @@ int main(int argc, char* argv[])
             fprintf(stderr, "Error reading configuration file: %s\n", e.what());
             return 1;
         }
+
+        // A command named on the command line makes this run the client of a running node.
+        for (int i = 1; i < argc; ++i)
+            if (argv[i][0] != '-') return CommandLineRPC(argc, argv);
 
         noui_connect();
         ConnectHeadlessShutdownHandler();

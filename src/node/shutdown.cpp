@@ -18,12 +18,14 @@
 #include "chain/chainstate.h"
 #include "chain/walletregistry.h"
 #include "node/init.h"
+#include "rpc/server.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/sync.h"
 #include "support/threads.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 
 namespace fs = boost::filesystem;
@@ -48,12 +50,6 @@ void ExitTimeout(void* /*parg*/)
 }
 
 namespace {
-
-// The wallet database environment arrives with the wallet file; until then there is
-// nothing to flush, and nothing is claimed in the log.
-void FlushWalletDatabases(bool /*fShutdownFlush*/)
-{
-}
 
 // The network threads arrive with the connection manager; until then none runs.
 void StopNetworkThreads()
@@ -100,9 +96,13 @@ void Shutdown(void* /*parg*/)
             LOCK(cs_main);
             nTransactionsUpdated++;
         }
-        FlushWalletDatabases(false);
+        bitdb.Flush(false);
+        // The RPC handlers run commands under cs_main and the wallet's lock: they must be
+        // gone before the network and the wallet go. Idle kept-alive connections are
+        // released at once.
+        StopRPCThreads();
         StopNetworkThreads();
-        FlushWalletDatabases(true);
+        bitdb.Flush(true);
         RemoveOwnPidFile();
         ReleaseMainWallet();
         NewThread(ExitTimeout, nullptr);

@@ -32,7 +32,7 @@ public:
     Value(bool f);
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    Value(T n) : Value(static_cast<int64_t>(n), IntTag()) {}
+    Value(T n);
     Value(double d);
     Value(const Object& obj);
     Value(Object&& obj);
@@ -82,6 +82,12 @@ struct Pair {
     Pair(std::string name, Value value) : name_(std::move(name)), value_(std::move(value)) {}
     bool operator==(const Pair& other) const = default;
 };
+
+// Defined once Pair is complete: the delegating constructor needs Value's destructor, which
+// destroys the member list, and clang checks that where the constructor is defined.
+template <typename T>
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
+Value::Value(T n) : Value(static_cast<int64_t>(n), IntTag()) {}
 
 // Overwrites a text that held a secret and empties it.
 void WipeString(std::string& str);

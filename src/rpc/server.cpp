@@ -96,7 +96,7 @@ public:
 class AcceptedConnectionImpl : public AcceptedConnection {
 public:
     AcceptedConnectionImpl(int fdIn, const tcp::endpoint& peerIn, SSL_CTX* ctx, bool fUseSSL)
-        : descriptor(fdIn), peer(peerIn), device(ctx, fUseSSL), buf(device), iostream(&buf) {
+        : descriptor{fdIn}, peer(peerIn), device(ctx, fUseSSL), buf(device), iostream(&buf) {
         device.Attach(fdIn);
         device.SetIdleTimeout(int64_t(nRPCIdleTimeoutSeconds) * 1000);
         device.SetCancelTest(&RPCStopRequested);

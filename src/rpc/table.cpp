@@ -5,11 +5,13 @@
 
 #include "chain/chainstate.h"
 #include "chain/status.h"
+#include "node/init.h"
 #include "node/shutdown.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
 #include "wallet/db.h"
+#include "wallet/wallet.h"
 
 // Every command of the program, in this order. A row whose handler is null is a command
 // this build does not have yet: it is left out of the lookup, so calling it gives
@@ -101,11 +103,13 @@ const CRPCCommand* CRPCTable::operator[](const std::string& name) const {
     return it == mapByName.end() ? nullptr : it->second;
 }
 
-// Runs the handler under cs_main (and the main wallet's lock once a wallet is loaded),
-// unless the row says no locks.
+// Runs the handler under cs_main and then the main wallet's lock, unless the row says no
+// locks. Without a wallet (tests of the table) only cs_main is held.
 static Value RunHandler(const CRPCCommand& command, const Array& params) {
     if (command.fNoLocks) return command.pfnHandler(params, false);
     LOCK(cs_main);
+    if (pwalletMain == nullptr) return command.pfnHandler(params, false);
+    LOCK(pwalletMain->cs_wallet);
     return command.pfnHandler(params, false);
 }
 

@@ -328,7 +328,7 @@ const CBigNum operator/(const CBigNum& a, const CBigNum& b) {
 const CBigNum operator%(const CBigNum& a, const CBigNum& b) {
     CAutoBN_CTX pctx;
     CBigNum r;
-    if (!BN_div(nullptr, r.bn, a.bn, b.bn, pctx)) {
+    if (!BN_nnmod(r.bn, a.bn, b.bn, pctx)) {
         ERR_clear_error();
         throw bignum_error("CBigNum::operator% : BN_div failed");
     }
@@ -345,4 +345,105 @@ const CBigNum operator>>(const CBigNum& a, unsigned int shift) {
     CBigNum r = a;
     r >>= shift;
     return r;
+}
+
+//
+// Modular arithmetic, random numbers and primes.
+//
+
+CBigNum CBigNum::pow_mod(const CBigNum& e, const CBigNum& m) const {
+    CAutoBN_CTX pctx;
+    CBigNum ret;
+    if (e.IsNegative()) {
+        // The proofs' responses can be negative: x^-e is (x^-1)^e.
+        const CBigNum inv = inverse(m);
+        const CBigNum posE = e * CBigNum(-1);
+        if (!BN_mod_exp(ret.bn, inv.bn, posE.bn, m.bn, pctx)) {
+            ERR_clear_error();
+            throw bignum_error("CBigNum::pow_mod: BN_mod_exp failed on negative exponent");
+        }
+    } else if (!BN_mod_exp(ret.bn, bn, e.bn, m.bn, pctx)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::pow_mod : BN_mod_exp failed");
+    }
+    return ret;
+}
+
+CBigNum CBigNum::inverse(const CBigNum& m) const {
+    CAutoBN_CTX pctx;
+    CBigNum ret;
+    if (BN_mod_inverse(ret.bn, bn, m.bn, pctx) == nullptr) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::inverse*= :BN_mod_inverse");
+    }
+    return ret;
+}
+
+CBigNum CBigNum::mul_mod(const CBigNum& b, const CBigNum& m) const {
+    CAutoBN_CTX pctx;
+    CBigNum ret;
+    if (!BN_mod_mul(ret.bn, bn, b.bn, m.bn, pctx)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::mul_mod : BN_mod_mul failed");
+    }
+    return ret;
+}
+
+CBigNum CBigNum::pow(const CBigNum& e) const {
+    CAutoBN_CTX pctx;
+    CBigNum ret;
+    if (!BN_exp(ret.bn, bn, e.bn, pctx)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::pow : BN_exp failed");
+    }
+    return ret;
+}
+
+CBigNum CBigNum::pow(int e) const { return pow(CBigNum(e)); }
+
+CBigNum CBigNum::gcd(const CBigNum& b) const {
+    CAutoBN_CTX pctx;
+    CBigNum ret;
+    if (!BN_gcd(ret.bn, bn, b.bn, pctx)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::gcd*= :BN_gcd");
+    }
+    return ret;
+}
+
+CBigNum CBigNum::randBignum(const CBigNum& range) {
+    CBigNum ret;
+    if (!BN_rand_range(ret.bn, range.bn)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum:rand element : BN_rand_range failed");
+    }
+    return ret;
+}
+
+bool CBigNum::isPrime(int nChecks) const {
+    // One call runs trial division and the library's own count of Miller-Rabin rounds with
+    // fresh random bases: 64 up to 2048 bits, 128 above. A caller asking for more rounds
+    // gets further calls until at least that many have run.
+    static const int nRoundsPerCall = 64;
+    const int nCalls = nChecks <= nRoundsPerCall ? 1 : (nChecks + nRoundsPerCall - 1) / nRoundsPerCall;
+    CAutoBN_CTX pctx;
+    for (int i = 0; i < nCalls; i++) {
+        const int ret = BN_check_prime(bn, pctx, nullptr);
+        if (ret < 0) {
+            ERR_clear_error();
+            throw bignum_error("CBigNum::isPrime :BN_is_prime");
+        }
+        if (ret == 0) return false;
+    }
+    return true;
+}
+
+CBigNum CBigNum::generatePrime(unsigned int numBits, bool fSafe) {
+    CBigNum ret;
+    if (numBits > (unsigned int)INT_MAX ||
+        !BN_generate_prime_ex(ret.bn, (int)numBits, fSafe ? 1 : 0, nullptr, nullptr, nullptr)) {
+        ERR_clear_error();
+        throw bignum_error("CBigNum::generatePrime*= :BN_generate_prime_ex");
+    }
+    return ret;
 }

@@ -2,7 +2,9 @@
 // forms the chain depends on: the 32-bit compact target, the little-endian sign-magnitude
 // vector of scripts and stored trust, and the MPI form both are built on.
 // Every failure of the library throws bignum_error; odd input never does (a short MPI or a
-// text without digits gives zero). Values are not shared between threads; each operation
+// text without digits gives zero). The modular operations (pow_mod, inverse, mul_mod, the
+// non-negative operator%, gcd, randBignum, isPrime, generatePrime) serve the anonymous-coin
+// library; their failure texts are fixed because its callers and logs rely on them. Values are not shared between threads; each operation
 // that needs scratch space makes its own CAutoBN_CTX. The digits are wiped on destruction.
 #pragma once
 
@@ -117,6 +119,29 @@ public:
     }
 
     bool operator!() const { return BN_is_zero(bn); }
+    bool isZero() const { return BN_is_zero(bn); }
+    // Only +1 is one; -1 is not.
+    bool isOne() const { return BN_is_one(bn); }
+
+    // this^e mod m, in [0, m). A negative e raises the inverse of this modulo m to -e, so
+    // it throws the inverse's error when there is none.
+    CBigNum pow_mod(const CBigNum& e, const CBigNum& m) const;
+    // The inverse of this modulo m; throws when it does not exist.
+    CBigNum inverse(const CBigNum& m) const;
+    // this * b mod m, in [0, m).
+    CBigNum mul_mod(const CBigNum& b, const CBigNum& m) const;
+    // this^e without reduction.
+    CBigNum pow(const CBigNum& e) const;
+    CBigNum pow(int e) const;
+    CBigNum gcd(const CBigNum& b) const;
+    // Uniform in [0, range); a range of zero or below throws.
+    static CBigNum randBignum(const CBigNum& range);
+    // At least nChecks Miller-Rabin rounds (0: the library's own count for the size) after
+    // trial division; false for composites and for numbers below 2. Throws only when the
+    // library reports an error.
+    bool isPrime(int nChecks = 0) const;
+    // A random prime of numBits bits; with fSafe, (p - 1) / 2 is prime as well.
+    static CBigNum generatePrime(unsigned int numBits, bool fSafe = false);
 
     CBigNum& operator+=(const CBigNum& b);
     CBigNum& operator-=(const CBigNum& b);
@@ -137,7 +162,7 @@ public:
     friend const CBigNum operator*(const CBigNum& a, const CBigNum& b);
     // Truncates toward zero; division by zero throws.
     friend const CBigNum operator/(const CBigNum& a, const CBigNum& b);
-    // Remainder with the sign of the dividend.
+    // The non-negative remainder, in [0, |b|), also for a negative a.
     friend const CBigNum operator%(const CBigNum& a, const CBigNum& b);
     friend const CBigNum operator<<(const CBigNum& a, unsigned int shift);
     friend const CBigNum operator>>(const CBigNum& a, unsigned int shift);

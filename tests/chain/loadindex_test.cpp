@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "chain/loadindex.h"
-#include "ombrin/params.h"
 #include "stored_chain_fixture.h"
 #include "support/bignum.h"
 #include "support/hash.h"
@@ -578,19 +577,4 @@ TEST(InsertBlockIndex, ZeroHashKnownHashAndNewHash) {
     EXPECT_EQ(1u, mapBlockIndex.size());
     delete pindex;
     mapBlockIndex.clear();
-}
-
-// ---- The Ombrin parameters ----
-
-TEST(OmbrinParams, NothingSetsThemAndTheSelfTestSaysItIsUnavailable) {
-    EXPECT_EQ(nullptr, OmbrinParams);
-    LogCapture log;
-    EXPECT_FALSE(RunOmbrinSelfTest());
-    EXPECT_NE(std::string::npos, log.Text().find("the Ombrin self-test is unavailable in this build\n"));
-    EXPECT_EQ(nullptr, OmbrinParams);
-
-    const CBigNum modulus = (CBigNum(1) << 2048) - CBigNum(159);
-    libombrin::Params params(modulus, 80);
-    EXPECT_EQ(modulus, params.Modulus());
-    EXPECT_EQ(80u, params.SecurityLevel());
 }

@@ -23,7 +23,9 @@ def body(test):
     with open(rotated) as f:
         old = f.read()
     check("Done loading\n" in old and "mosVantrel exited" not in old, "the rotated log got nothing after SIGHUP")
-    check_equal(node.log_text(), "mosVantrel exited\n\n", "the new debug.log")
+    new = node.log_text()
+    check(new.endswith("mosVantrel exited\n\n") and "Done loading" not in new,
+          "the new debug.log holds only the shutdown: %r" % new)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,13 @@ def body(test):
         (["-socks=6"], "Unknown -socks proxy version requested: 6"),
         (["-socks=3"], "Unknown -socks proxy version requested: 3"),
         (["-reservebalance=x"], "Invalid amount for -reservebalance=<amount>"),
+        (["-onlynet=ipv4", "-onlynet=carrier-pigeon"], "Unknown network specified in -onlynet: 'carrier-pigeon'"),
+        # Proxies must be literal addresses: a name would be looked up outside the proxy.
+        (["-proxy=proxy.example.invalid"], "Invalid -proxy address: 'proxy.example.invalid'"),
+        (["-proxy=127.0.0.1:9050", "-tor=onion.example.invalid"], "Invalid -tor address: 'onion.example.invalid'"),
+        (["-tor=300.1.2.3"], "Invalid -tor address: '300.1.2.3'"),
+        (["-bind=127.0.0.1", "-bind=localhost"], "Cannot resolve -bind address: 'localhost'"),
+        (["-dns=0", "-externalip=300.1.2.3"], "Cannot resolve -externalip address: '300.1.2.3'"),
         # A port is refused rather than wrapped to 16 bits.
         (["-port=0"], "Invalid port for -port: '0' (allowed are 1 to 65535)"),
         (["-port=65536"], "Invalid port for -port: '65536' (allowed are 1 to 65535)"),
@@ -46,7 +53,8 @@ def body(test):
 
     # Accepted edge values: the largest port, a wallet name without a directory part, a fee
     # at the warning threshold.
-    node.start("-port=65535", "-rpcport=1", "-wallet=other.dat", "-paytxfee=0.25")
+    node.start("-port=65535", "-rpcport=1", "-wallet=other.dat", "-paytxfee=0.25", "-onlynet=ipv4",
+               "-proxy=127.0.0.1:9050", "-tor=0", "-externalip=192.0.2.1", "-bind=127.0.0.1")
     check_equal(node.stderr_text(), "", "no message for accepted values")
     check_equal(node.stop(), 0, "exit status")
 
@@ -64,6 +72,14 @@ def body(test):
     check("00112233445566778899" not in node.log_text(), "the checkpoint key is not logged")
     check_equal(node.stop(), 0, "exit status")
 
+    # A data directory whose database log directory cannot be made is a fatal error.
+    blocked = test.add_node()
+    os.makedirs(blocked.net_dir)
+    open(blocked.path("database"), "w").close()
+    status, _, err = blocked.run()
+    check_equal(status, 1, "exit status when the database environment cannot be set up")
+    check("EXCEPTION" in err and blocked.path("database") in err, "the fatal error is reported: %r" % err)
+
     # The diagnostic options print and end start-up with status 1, without a message.
     status, _, err = node.run("-printblocktree")
     check_equal((status, err), (1, ""), "-printblocktree")
@@ -74,6 +90,9 @@ def body(test):
     status, _, err = node.run("-printblock=ffff")
     check_equal((status, err), (1, ""), "-printblock without a match")
     check("No blocks matching ffff were found\n" in node.new_log(), "-printblock says when nothing matched")
+    status, _, err = node.run("-loadblockindextest")
+    check_equal((status, err), (1, ""), "-loadblockindextest")
+    check("Loading block index" not in node.new_log(), "-loadblockindextest only reads the index")
 
 
 if __name__ == "__main__":

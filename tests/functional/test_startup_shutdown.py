@@ -31,7 +31,12 @@ def check_pid_file(node):
 def check_ordered_shutdown(node, signum):
     status = node.stop(signum)
     check_equal(status, 0, "exit status after %s" % signal.Signals(signum).name)
-    check(node.new_log().endswith("mosVantrel exited\n\n"), "the log ends with the shutdown line")
+    log = node.new_log()
+    done = log.index("Done loading\n")
+    # The databases are flushed before and after the network stops, then the node ends.
+    order = [log.find(line, done) for line in ["Flush(false)\n", "Flush(true)\n", "mosVantrel exited\n\n"]]
+    check(-1 not in order and order == sorted(order), "the shutdown lines in order: %r" % log[done:])
+    check(log.endswith("mosVantrel exited\n\n"), "the log ends with the shutdown line")
     check(not os.path.exists(node.path("mosVantreld.pid")), "the pid file is removed at shutdown")
     check(os.path.exists(node.path(".lock")), "the lock file stays")
 
@@ -42,6 +47,8 @@ def body(test):
     log = node.new_log()
     check_banner(test, node, log)
     check("SetBestChain: new best=%s  height=0" % TESTNET_GENESIS[:20] in log, "the test-network genesis is created")
+    check("Invalid or missing peers.dat; recreating\n" in log, "a first start has no peers.dat")
+    check(re.search(r"^Loaded 0 addresses from peers.dat  \d+ms$", log, re.M), "the address count line")
     check_pid_file(node)
     check_ordered_shutdown(node, signal.SIGTERM)
 

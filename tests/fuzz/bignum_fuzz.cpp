@@ -34,7 +34,12 @@ FUZZ_TARGET_INIT(bignum, FuzzQuietScratchDataDir) {
     const CBigNum bnProduct = bnVch * bnCompact;
     if (!!bnCompact) {
         FUZZ_ASSERT(bnProduct / bnCompact == bnVch);
-        FUZZ_ASSERT(bnVch % bnCompact == bnVch - (bnVch / bnCompact) * bnCompact);
+        // The remainder is never negative: in [0, |divisor|), and it differs from the
+        // dividend by a multiple of the divisor.
+        const CBigNum bnRemainder = bnVch % bnCompact;
+        const CBigNum bnAbsDivisor = bnCompact.IsNegative() ? -bnCompact : bnCompact;
+        FUZZ_ASSERT(!bnRemainder.IsNegative() && bnRemainder < bnAbsDivisor);
+        FUZZ_ASSERT(((bnVch - bnRemainder) / bnCompact) * bnCompact == bnVch - bnRemainder);
     }
     FUZZ_ASSERT((bnVch << 7) >> 7 == bnVch || bnVch.IsNegative());
     bnHex.getuint256();

@@ -29,10 +29,14 @@
 #include "crypto/keystore.h"
 #include "fuzz_fixtures.h"
 #include "net/alert.h"
+#include "net/addrman.h"
 #include "net/netaddress.h"
+#include "net/node.h"
 #include "net/protocol.h"
 #include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
+#include "rpc/http.h"
+#include "rpc/json.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"
@@ -324,6 +328,67 @@ static void WriteTextSeeds() {
     WriteSeed("config", "command-line", Cat({{1}, FromText(std::string("-testnet\0--datadir=/tmp\0-nolisten\0-addnode=a\0-addnode=b\0x\0-ignored", 63))}));
 }
 
+// A complete peer message: header with this network's magic and the payload's checksum.
+static Bytes Message(const char* pszCommand, const Bytes& vchPayload) {
+    CMessageHeader hdr(pszCommand, (unsigned int)vchPayload.size());
+    hdr.nChecksum = MessageChecksum((const char*)vchPayload.data(), vchPayload.size());
+    return Cat({Serialized(hdr), vchPayload});
+}
+
+static void WriteNetworkAndRpcSeeds() {
+    WriteSeed("hostport", "ipv4-port", "127.0.0.1:19333");
+    WriteSeed("hostport", "ipv6-bracketed", "[2001:db8::1]:8333");
+    WriteSeed("hostport", "ipv6", "::ffff:10.0.0.1");
+    WriteSeed("hostport", "onion", "aaaaaaaaaaaaaaaa.onion:9050");
+    WriteSeed("hostport", "name", "node.invalid:1");
+
+    const Bytes vchPing = Message("ping", Le32(0x01020304));
+    const Bytes vchAddrs = Message("getaddr", {});
+    WriteSeed("framing", "ping-whole", Cat({{0}, vchPing, vchAddrs}));
+    WriteSeed("framing", "ping-pieces", Cat({{5}, vchPing, vchAddrs}));
+    WriteSeed("framing", "ping-split-header", Cat({{23}, vchPing}));
+
+    CAddrMan addrman;
+    struct in_addr a4;
+    for (int i = 1; i <= 6; i++) {
+        const std::string strIp = "10.1." + itostr(i) + "." + itostr(10 * i);
+        inet_pton(AF_INET, strIp.c_str(), &a4);
+        CAddress addr(CService(a4, (unsigned short)(19333 + i)));
+        addr.nSeenTime = 1400000000 + i;
+        inet_pton(AF_INET, "192.0.2.1", &a4);
+        addrman.Add(addr, CNetAddr(a4));
+        if (i % 2 == 0) addrman.Good(addr, 1400001000);
+    }
+    CDataStream ssPeers(SERIAL_DISK, CLIENT_VERSION);
+    addrman.Serialize(ssPeers, SERIAL_DISK, CLIENT_VERSION);
+    const Bytes vchPeers(ssPeers.begin(), ssPeers.end());
+    WriteSeed("peersdat", "six-peers", Cat({{0}, vchPeers}));
+    Bytes vchFile(pchMessageStart, pchMessageStart + 4);
+    vchFile = Cat({vchFile, vchPeers});
+    const uint256 hashFile = Hash256(vchFile.begin(), vchFile.end());
+    WriteSeed("peersdat", "six-peers-file", Cat({{0xff}, vchFile, Bytes(hashFile.begin(), hashFile.end())}));
+
+    Array params;
+    params.push_back(Value("mUpJ1AGGpmjrNfzQzxkdaFH7mDyZrJvYT9"));
+    params.push_back(Value(1.5));
+    const std::string strRequest = JSONRPCRequest("sendtoaddress", params, Value(1));
+    std::map<std::string, std::string> mapHeaders;
+    mapHeaders["Authorization"] = "Basic " + EncodeBase64("user:password");
+    WriteSeed("http", "request", HTTPPost(strRequest, mapHeaders));
+    WriteSeed("http", "reply", HTTPReply(200, "{\"result\":null,\"error\":null,\"id\":1}\n", true));
+    WriteSeed("jsonrpc", "request", strRequest);
+    WriteSeed("jsonrpc", "batch", "[" + strRequest + ",{\"method\":\"help\",\"params\":[],\"id\":\"x\"},7]");
+    WriteSeed("jsonrpc", "values", "{\"a\":[1,-2,3.25,true,false,null,\"\\u00e9\"],\"a\":{}}");
+    auto words = [](std::initializer_list<std::string> vWords) {
+        std::string str;
+        for (const std::string& word : vWords) str += (str.empty() ? "" : std::string(1, '\0')) + word;
+        return str;
+    };
+    WriteSeed("convert", "sendtoaddress", words({"sendtoaddress", "mUpJ1AGGpmjrNfzQzxkdaFH7mDyZrJvYT9", "1.5"}));
+    WriteSeed("convert", "sendmany", words({"sendmany", "savings", "{\"mUpJ1AGGpmjrNfzQzxkdaFH7mDyZrJvYT9\":2}", "1"}));
+    WriteSeed("convert", "getblock", words({"getblock", "00", "true"}));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         fprintf(stderr, "Usage: %s DIR\n", argv[0]);
@@ -339,6 +404,7 @@ int main(int argc, char** argv) {
         TestNetScope testnet;
         WriteChainSeeds();
         WriteTextSeeds();
+        WriteNetworkAndRpcSeeds();
         CloseIndexDatabase();
     }
     boost::system::error_code ignored;

@@ -13,7 +13,12 @@
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
+#include "net/msg_handshake.h"
+#include "net/netbase.h"
 #include "node/help.h"
+#include "wallet/wallet.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -47,7 +52,9 @@ protected:
         nTransactionFee = savedFee;
         nMinimumInputValue = savedMinInput;
         fEnforceCanonical = true;
-        pendingNodeSettings = PendingNodeSettings();
+        nNodeLifespan = 7;
+        nConnectTimeout = 5000;
+        fConfChange = false;
     }
 
     // Replaces the options with the given command line.
@@ -94,7 +101,7 @@ TEST_F(StartupSteps, ChainPolicySettingsAndTheTestNetworksIrc)
 {
     SetOptions({"-addrlifespan=3", "-fastindex=0", "-minersleep=20", "-testnet"});
     ApplyChainPolicySettings();
-    EXPECT_EQ(pendingNodeSettings.nNodeLifespan, 3);
+    EXPECT_EQ(nNodeLifespan, 3);
     EXPECT_FALSE(fUseFastIndex);
     EXPECT_EQ(nMinerSleep, 20u);
     EXPECT_TRUE(fTestNet);
@@ -108,7 +115,7 @@ TEST_F(StartupSteps, ChainPolicySettingsAndTheTestNetworksIrc)
     ApplyChainPolicySettings();
     EXPECT_FALSE(fTestNet);
     EXPECT_EQ(mapArgs.count("-irc"), 0u);
-    EXPECT_EQ(pendingNodeSettings.nNodeLifespan, 7);
+    EXPECT_EQ(nNodeLifespan, 7);
     EXPECT_EQ(nMinerSleep, 500u);
 }
 
@@ -147,9 +154,9 @@ TEST_F(StartupSteps, ConnectTimeoutTakesOnlyValuesBelowTenMinutes)
     };
     for (const auto& c : cases) {
         SetOptions({std::string("-timeout=") + c.first});
-        pendingNodeSettings.nConnectTimeout = 5000;
+        nConnectTimeout = 5000;
         ASSERT_TRUE(ApplyRunTimeSettings());
-        EXPECT_EQ(pendingNodeSettings.nConnectTimeout, c.second) << c.first;
+        EXPECT_EQ(nConnectTimeout, c.second) << c.first;
     }
 }
 
@@ -191,7 +198,7 @@ TEST_F(StartupSteps, DebugImpliesNetworkDebugging)
     EXPECT_TRUE(fServer);
     EXPECT_TRUE(fLogTimestamps);
     EXPECT_FALSE(fEnforceCanonical);
-    EXPECT_TRUE(pendingNodeSettings.fConfChange);
+    EXPECT_TRUE(fConfChange);
 
     SetOptions({"-debugnet"});
     ASSERT_TRUE(ApplyRunTimeSettings());
@@ -236,6 +243,33 @@ TEST_F(StartupSteps, PortsMustFitSixteenBitsWithoutWrapping)
     }
     SetOptions({});
     EXPECT_TRUE(CheckPortOption("-rpcport"));
+}
+
+// A termination signal that arrives while the index loads stops start-up right after the
+// load, with its log line and without a message box; an undisturbed load goes on.
+TEST_F(StartupSteps, ShutdownRequestDuringTheIndexLoadEndsStartUp)
+{
+    PrivateDataDir datadir("startup-index");
+    TestNetScope testnet;
+    fRequestShutdown = true;
+    LogCapture log;
+    const bool fGoOn = LoadBlockChain();
+    fRequestShutdown = false;
+    const std::string strLog = log.Text();
+    EXPECT_FALSE(fGoOn);
+    EXPECT_NE(strLog.find("Shutdown requested. Exiting.\n"), std::string::npos) << strLog;
+    // No elapsed-time line: the load did not complete.
+    EXPECT_EQ(strLog.find(" block index    "), std::string::npos) << strLog;
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(pindexBest, nullptr);
+
+    LogCapture logAgain;
+    EXPECT_TRUE(LoadBlockChain());
+    EXPECT_NE(logAgain.Text().find(" block index    "), std::string::npos);
+    EXPECT_EQ(nBestHeight, 0);
+    ClearBestChain();
+    for (auto& item : mapBlockIndex) delete item.second;
+    mapBlockIndex.clear();
 }
 
 TEST(HelpText, KeepsItsColumnsUnderATranslation)

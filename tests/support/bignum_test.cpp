@@ -159,7 +159,7 @@ TEST(BigNum, ArithmeticAndShifts) {
     EXPECT_EQ(CBigNum(7) - CBigNum(10), CBigNum(-3));
     EXPECT_EQ(CBigNum(-7) * CBigNum(6), CBigNum(-42));
     EXPECT_EQ(CBigNum(-7) / CBigNum(2), CBigNum(-3));  // toward zero
-    EXPECT_EQ(CBigNum(-7) % CBigNum(2), CBigNum(-1));
+    EXPECT_EQ(CBigNum(-7) % CBigNum(2), CBigNum(1));  // never negative
     EXPECT_EQ(-CBigNum(5), CBigNum(-5));
     EXPECT_EQ(-CBigNum(0), CBigNum(0));
     EXPECT_EQ(BignumErrorText([] { CBigNum(1) / CBigNum(0); }), "CBigNum::operator/ : BN_div failed");

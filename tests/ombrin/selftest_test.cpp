@@ -1,0 +1,90 @@
+// The start-up self-test: with the network's parameter set every test passes and the log
+// shows each result, the sizes and the total; without a complete set the tests that need one
+// fail without computing, and the suite never releases a set it does not own.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/log_capture.h"
+#include "ombrin/selftest.h"
+#include "support/globals.h"
+
+namespace {
+
+const char* const kDescriptions[] = {
+    "an RSA modulus can be generated",   "parameter sizes are correct",
+    "group/field parameters can be generated", "parameter generation is correct",
+    "coins can be minted",               "the accumulator works",
+    "the commitment equality PoK works", "a minted coin can be spent",
+};
+
+// Each test's line followed by its mark, in order, from the log of one run.
+std::vector<std::string> MarksInOrder(const std::string& log) {
+    std::vector<std::string> marks;
+    size_t pos = 0;
+    for (const char* description : kDescriptions) {
+        const std::string line = std::string("Testing if ") + description + " ...\n";
+        pos = log.find(line, pos);
+        if (pos == std::string::npos) return marks;
+        pos += line.size();
+        marks.push_back(log.compare(pos, 8, "\t[PASS]\n") == 0 ? "PASS"
+                        : log.compare(pos, 8, "\t[FAIL]\n") == 0 ? "FAIL" : "?");
+    }
+    return marks;
+}
+
+TEST(SelfTest, StartUpBuildsTheNetworkSetAndEveryTestPasses) {
+    fTestNet = true;
+    OmbrinParams = nullptr;  // as at start-up: nothing has set it
+    LogCapture log;
+    EXPECT_TRUE(RunOmbrinSelfTest());
+    const std::string text = log.Text();
+
+    EXPECT_NE(text.find("RunOmbrinSelfTest: built the parameters of the test network in "), std::string::npos) << text;
+    EXPECT_NE(text.find("Ombrin v0.11 self-test routine\n"), std::string::npos);
+    EXPECT_EQ(MarksInOrder(text), std::vector<std::string>(8, "PASS")) << text;
+    const std::string sizes = "\nAverage coin size is " + std::to_string(gCoinSize) + " bytes.\nSerial number size is " +
+                              std::to_string(gSerialNumberSize) + " bytes.\nSpend proof size is " +
+                              std::to_string(gProofSize) + " bytes.\n";
+    EXPECT_NE(text.find(sizes), std::string::npos) << text;
+    EXPECT_GT(gCoinSize, 128);
+    EXPECT_GT(gSerialNumberSize, 0);
+    EXPECT_GT(gProofSize, 10000);
+    EXPECT_EQ(text.find("ERROR: SOME TESTS FAILED"), std::string::npos);
+    EXPECT_NE(text.find("\n8 out of 8 tests passed.\n\n"), std::string::npos) << text;
+
+    // Start-up keeps its set; the suite released its coins and only its view of the set.
+    ASSERT_NE(OmbrinParams, nullptr);
+    EXPECT_TRUE(OmbrinParams->initialized);
+    EXPECT_EQ(g_Params, nullptr);
+    for (const auto& coin : gCoins) EXPECT_FALSE(coin);
+}
+
+TEST(SelfTest, WithoutACompleteSetTheCoinTestsFailWithoutComputing) {
+    libombrin::Params uninitialised;
+    for (libombrin::Params* params : {(libombrin::Params*)nullptr, &uninitialised}) {
+        OmbrinParams = params;
+        // The run resets only the proof size; the other two keep what an earlier run left.
+        const std::string sizes = "\nAverage coin size is " + std::to_string(gCoinSize) +
+                                  " bytes.\nSerial number size is " + std::to_string(gSerialNumberSize) +
+                                  " bytes.\nSpend proof size is 0 bytes.\n";
+        LogCapture log;
+        EXPECT_FALSE(Test_RunAllTests());
+        const std::string text = log.Text();
+        EXPECT_EQ(MarksInOrder(text),
+                  (std::vector<std::string>{"PASS", "PASS", "PASS", "PASS", "FAIL", "FAIL", "FAIL", "FAIL"}))
+            << text;
+        // Nothing was minted or spent.
+        EXPECT_NE(text.find(sizes), std::string::npos) << text;
+        for (const auto& coin : gCoins) EXPECT_FALSE(coin);
+        EXPECT_NE(text.find("\nERROR: SOME TESTS FAILED\n"), std::string::npos);
+        EXPECT_NE(text.find("\n4 out of 8 tests passed.\n\n"), std::string::npos);
+        // The set belongs to its owner: still there, still pointed at.
+        EXPECT_EQ(OmbrinParams, params);
+        EXPECT_FALSE(uninitialised.initialized);
+    }
+    OmbrinParams = nullptr;
+}
+
+}  // namespace
