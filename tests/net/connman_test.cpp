@@ -6,6 +6,7 @@
 #include "common/log_capture.h"
 #include "common/loopback_server.h"
 #include "net/addrman.h"
+#include "net/localaddr.h"
 #include "netthreads_fixture.h"
 #include "support/ui_interface.h"
 
@@ -17,7 +18,7 @@ using ConnManChain = ChainNetThreadsTest;
 TEST_F(ConnManChain, AcceptsReadsAndAnswersAVersion) {
     Listen();
     StartThreads(true);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(peer.Connected());
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
     {
@@ -43,12 +44,17 @@ TEST_F(ConnManChain, AcceptsReadsAndAnswersAVersion) {
 }
 
 // Two peers, one telling addresses and one asking for them: what the first told, the node
-// stores, and the second gets a sample of it.
+// stores, and the second gets a sample of it. Peers' addresses are kept only for networks the
+// node reaches itself, as one with an own IPv4 address does.
 TEST_F(ConnManChain, AddressesToldByOnePeerReachAnother) {
+    SetReachable(NET_IPV4, true);
+    struct Unreach {
+        ~Unreach() { SetReachable(NET_IPV4, false); }
+    } unreach;
     Listen();
     StartThreads(true);
     const int nBefore = addrman.size();
-    ScriptedPeer teller(nListenPort);
+    TcpPeer teller(nListenPort);
     ASSERT_TRUE(teller.SendVersion(CAddress(CService(CNetAddr("127.0.0.1"), nListenPort))));
     ASSERT_TRUE(teller.WaitForCommand("verack"));
     teller.SendMessage("verack", PROTOCOL_VERSION);
@@ -61,7 +67,7 @@ TEST_F(ConnManChain, AddressesToldByOnePeerReachAnother) {
     ASSERT_TRUE(teller.SendMessage("addr", PROTOCOL_VERSION, vAddr));
     ASSERT_TRUE(WaitFor([&] { return addrman.size() >= nBefore + 150; })) << addrman.size();
 
-    ScriptedPeer asker(nListenPort);
+    TcpPeer asker(nListenPort);
     ASSERT_TRUE(asker.SendVersion(CAddress(CService(CNetAddr("127.0.0.1"), nListenPort))));
     ASSERT_TRUE(asker.WaitForCommand("verack"));
     asker.SendMessage("verack", PROTOCOL_VERSION);
@@ -82,12 +88,12 @@ TEST_F(ConnMan, InboundConnectionsStopAtMaxConnectionsMinusFifty) {
     mapArgs["-maxconnections"] = "60";
     Listen();
     StartThreads(false);
-    std::vector<std::unique_ptr<ScriptedPeer>> vPeers;
+    std::vector<std::unique_ptr<TcpPeer>> vPeers;
     for (int i = 0; i < 10; i++) {
-        vPeers.push_back(std::make_unique<ScriptedPeer>(nListenPort));
+        vPeers.push_back(std::make_unique<TcpPeer>(nListenPort));
         ASSERT_TRUE(WaitFor([&] { return NodeCount() == static_cast<size_t>(i + 1); })) << i;
     }
-    ScriptedPeer eleventh(nListenPort);
+    TcpPeer eleventh(nListenPort);
     EXPECT_TRUE(eleventh.WaitClosed(3000)) << "the eleventh inbound connection is closed";
     EXPECT_EQ(NodeCount(), 10u);
 }
@@ -96,7 +102,7 @@ TEST_F(ConnMan, NoInboundConnectionAtFiftyOrBelow) {
     mapArgs["-maxconnections"] = "50";
     Listen();
     StartThreads(false);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     EXPECT_TRUE(peer.WaitClosed(3000));
     EXPECT_EQ(NodeCount(), 0u);
 }
@@ -109,7 +115,7 @@ TEST_F(ConnMan, BannedAddressIsDroppedAndLogged) {
     Listen();
     LogCapture capture;
     StartThreads(false);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     EXPECT_TRUE(peer.WaitClosed(3000));
     StopThreads();
     EXPECT_NE(capture.Text().find("connection from 127.0.0.1:"), std::string::npos) << capture.Text();
@@ -121,7 +127,7 @@ TEST_F(ConnMan, SilentPeerIsDisconnectedAfterSixtySeconds) {
     Listen();
     LogCapture capture;
     StartThreads(false);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
     AdvanceTime(60);
     peer.Pump(300);
@@ -154,7 +160,7 @@ TEST_F(ConnManChain, QuietPeerTimesOutAfterNinetyMinutes) {
     Listen();
     LogCapture capture;
     StartThreads(true);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(peer.SendVersion(CAddress(CService(CNetAddr("127.0.0.1"), nListenPort))));
     ASSERT_TRUE(peer.WaitForCommand("verack"));
     AdvanceTime(5400);
@@ -171,7 +177,7 @@ TEST_F(ConnMan, PeerThatStopsReadingTimesOutAsNotSending) {
     Listen();
     LogCapture capture;
     StartThreads(false);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
     int nSmallBuffer = 4096;
     setsockopt(peer.fd, SOL_SOCKET, SO_RCVBUF, &nSmallBuffer, sizeof(nSmallBuffer));
@@ -199,7 +205,7 @@ TEST_F(ConnMan, ReceiveFloodDisconnects) {
     Listen();
     LogCapture capture;
     StartThreads(false);  // nothing processes what arrives
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     // A header announcing 3000 bytes, then 1500 of them: 1524 bytes held after one read.
     CMessageHeader hdr("ping", 3000);
     CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
@@ -225,7 +231,7 @@ TEST_F(ConnMan, ConnectionCountChangesAreReportedOnce) {
     });
     Listen();
     StartThreads(false);
-    ScriptedPeer a(nListenPort), b(nListenPort), c(nListenPort);
+    TcpPeer a(nListenPort), b(nListenPort), c(nListenPort);
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 3; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     {
@@ -244,7 +250,7 @@ TEST_F(ConnMan, ConnectionCountChangesAreReportedOnce) {
 TEST_F(ConnMan, MarkedNodeLeavesTheListAndWaitsForItsUsers) {
     Listen();
     StartThreads(false);
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
     CNode* pnode;
     {

@@ -81,7 +81,7 @@ TEST_F(NetStart, StartsItsThreadsAndStopsPromptly) {
     EXPECT_LE(semOutbound->available(), 50);
     const bool fWrittenAtStart = WaitFor([] { return fs::exists(GetDataDir() / "peers.dat"); });
     // A peer connected while the node stops.
-    ScriptedPeer peer(nListenPort);
+    TcpPeer peer(nListenPort);
     ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
 
     bool fHookCalled = false;
@@ -144,7 +144,7 @@ TEST_F(NetStart, NoThreadContactsAnOutsideHost) {
         // The traced body: a run with a peer, an outbound attempt and a stop.
         Listen();
         Start();
-        ScriptedPeer peer(nListenPort);
+        TcpPeer peer(nListenPort);
         WaitFor([] { return NodeCount() == 1; });
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         int64_t nMillis;

@@ -47,13 +47,14 @@ inline size_t NodeCount() {
     return vNodes.size();
 }
 
-// A peer on the other end of a TCP connection to the node.
-class ScriptedPeer {
+// A peer on the other end of a real TCP connection to the node (the socket-pair peer of
+// peer_fixture.h serves the message handlers without threads).
+class TcpPeer {
 public:
     int fd = -1;
     std::vector<char> vchReceived;
 
-    explicit ScriptedPeer(unsigned short nPort) {
+    explicit TcpPeer(unsigned short nPort) {
         fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         struct sockaddr_in addr = {};
         addr.sin_family = AF_INET;
@@ -61,12 +62,12 @@ public:
         addr.sin_port = htons(nPort);
         fConnected = connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) == 0;
     }
-    explicit ScriptedPeer(int fdIn) : fd(fdIn), fConnected(true) {}
-    ~ScriptedPeer() {
+    explicit TcpPeer(int fdIn) : fd(fdIn), fConnected(true) {}
+    ~TcpPeer() {
         if (fd >= 0) close(fd);
     }
-    ScriptedPeer(const ScriptedPeer&) = delete;
-    ScriptedPeer& operator=(const ScriptedPeer&) = delete;
+    TcpPeer(const TcpPeer&) = delete;
+    TcpPeer& operator=(const TcpPeer&) = delete;
 
     bool Connected() const { return fConnected; }
 
