@@ -255,6 +255,29 @@ TEST_F(InventoryTest, ATransactionAndItsOrphanAreAcceptedTogether) {
     EXPECT_LT(vPoolInv[0].hashItem, vPoolInv[1].hashItem);
 }
 
+TEST_F(InventoryTest, ABlockThatCannotBeReadBackIsSkippedAndTheRestServed) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.53")), true);
+    peer.Handshake();
+    CBlockIndex* pindex = const_cast<CBlockIndex*>(chain->Index(5));
+    const unsigned int nBlockPosSaved = pindex->nBlockPos;
+    pindex->nBlockPos += 1;  // the bytes there are no block of that hash
+    peer.Send("getdata", InvPayload({CInv(MSG_BLOCK, BlockHash(5)), CInv(MSG_BLOCK, BlockHash(6)),
+                                     CInv(MSG_TX, uint256(4711)), CInv(MSG_BLOCK, uint256(4712))}));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    pindex->nBlockPos = nBlockPosSaved;
+    EXPECT_NE(strLog.find("ERROR: ProcessMessage() : getdata cannot read block " + BlockHash(5).ToString().substr(0, 20)),
+              std::string::npos)
+        << strLog;
+    // Only block 6 comes; the unknown transaction and block get no answer.
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"block"});
+    CDataStream ss = vMessages[0].Payload();
+    CBlock block;
+    ss >> block;
+    EXPECT_EQ(block.GetHash(), BlockHash(6));
+    EXPECT_EQ(peer.node->nBanScore, 0);
+}
+
 TEST_F(InventoryTest, AnEmptyPoolAnswersMempoolWithNothing) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.47")), true);
     peer.Handshake();
@@ -351,6 +374,81 @@ TEST_F(InventoryTest, AGetDataForThousandsOfBlocksIsServedWithinTheSendLimit) {
     EXPECT_GT(nPasses, 10) << "served over several passes";
     // Serving stops at the first block that reaches the limit.
     EXPECT_LE(nMaxQueued, nLimit + nBlockBytes) << "queued at most " << nMaxQueued;
+}
+
+// A chain longer than one "getblocks" answer.
+class LongChainTest : public ::testing::Test {
+protected:
+    static const int kHeight = 505;
+    void SetUp() override {
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(kHeight, MinedChain::kDefaultSpacing)));
+        SetMockTime(chain->Index(kHeight)->nTime + 600);
+    }
+    void TearDown() override {
+        chain.reset();
+        testnet.reset();
+    }
+    uint256 BlockHash(int nHeight) { return chain->Index(nHeight)->GetBlockHash(); }
+    static std::vector<CInv> Inventory(const QueuedMessage& msg) {
+        CDataStream ss = msg.Payload();
+        std::vector<CInv> vInv;
+        ss >> vInv;
+        return vInv;
+    }
+
+    NetStateGuard guard;
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+};
+
+TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinues) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.52")), true);
+    peer.Handshake();
+    CDataStream ssLocator(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssLocator << CBlockLocator(std::vector<uint256>{BlockHash(0)}) << uint256(0);
+    peer.Send("getblocks", std::vector<char>(ssLocator.begin(), ssLocator.end()));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("  getblocks stopping at limit 500 " + BlockHash(500).ToString().substr(0, 20) + "\n"),
+              std::string::npos)
+        << strLog;
+    std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    const std::vector<CInv> vInv = Inventory(vMessages[0]);
+    ASSERT_EQ(vInv.size(), 500u);
+    EXPECT_EQ(vInv.front(), CInv(MSG_BLOCK, BlockHash(1)));
+    EXPECT_EQ(vInv.back(), CInv(MSG_BLOCK, BlockHash(500)));
+    EXPECT_EQ(peer.node->hashContinueAfter, BlockHash(500));
+
+    // Asking for an earlier block changes nothing; asking for the 500th brings the block and
+    // then, directly, the newest proof-of-work block although the peer knows that entry.
+    {
+        LOCK(peer.node->cs_vInvQueue);
+        peer.node->setInvSeen.insert(CInv(MSG_BLOCK, BlockHash(kHeight)));
+    }
+    CDataStream ssGetData(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssGetData << std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(499)), CInv(MSG_BLOCK, BlockHash(500))};
+    peer.Send("getdata", std::vector<char>(ssGetData.begin(), ssGetData.end()));
+    peer.Deliver();
+    vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), (std::vector<std::string>{"block", "block", "inv"}));
+    CDataStream ssBlock = vMessages[1].Payload();
+    CBlock block;
+    ssBlock >> block;
+    EXPECT_EQ(block.GetHash(), BlockHash(500));
+    EXPECT_EQ(Inventory(vMessages[2]), std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(kHeight))});
+    EXPECT_EQ(peer.node->hashContinueAfter, uint256(0));
+
+    // The peer's next "getblocks" from the 500th gets the rest.
+    CDataStream ssNext(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssNext << CBlockLocator(std::vector<uint256>{BlockHash(500), BlockHash(0)}) << uint256(0);
+    peer.Send("getblocks", std::vector<char>(ssNext.begin(), ssNext.end()));
+    peer.Deliver();
+    vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    const std::vector<CInv> vRest = Inventory(vMessages[0]);
+    ASSERT_EQ(vRest.size(), 4u) << "the tip is known to the peer already";
+    EXPECT_EQ(vRest.front(), CInv(MSG_BLOCK, BlockHash(501)));
 }
 
 }  // namespace
