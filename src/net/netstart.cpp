@@ -26,6 +26,10 @@
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 
+// The peers and the listening sockets are defined here, before instance_of_cnetcleanup, so
+// that they still exist when its destructor closes their sockets at process exit.
+std::vector<CNode*> vNodes;
+CCriticalSection cs_vNodes;
 std::atomic<int> vnThreadsRunning[THREAD_MAX];
 std::vector<SOCKET> vhListenSocket;
 
