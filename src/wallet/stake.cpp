@@ -30,51 +30,12 @@ const int64_t kMaxStakeSearchInterval = 60;
 const unsigned int kMaxCoinstakeInputs = 100;
 const unsigned int kMaxCoinstakeSize = 400000;
 
-typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
-
 // value x weight seconds in coin-days, truncated after each step.
 uint64_t CoinDayWeight(int64_t nValue, int64_t nWeight) {
     return (CBigNum(nValue) * CBigNum(nWeight) / CBigNum(kCoin) / CBigNum((int64_t)(24 * 60 * 60))).getuint64();
 }
 
 bool PrintCoinStake() { return fDebug && GetBoolArg("-printcoinstake"); }
-
-// The wallet's spendable balance: unspent outputs of its trusted final transactions,
-// minted ones once mature.
-int64_t SpendableBalance(const CWallet& wallet) {
-    LOCK2(cs_main, wallet.cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : wallet.mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || !wtx.IsTrusted() || wtx.GetBlocksToMaturity() > 0) continue;
-        for (unsigned int i = 0; i < wtx.vout.size(); i++)
-            if (!wtx.IsSpent(i) && wallet.IsMine(wtx.vout[i])) nTotal += wtx.vout[i].nValue;
-    }
-    return nTotal;
-}
-
-// Deep coins in wallet order until nTargetValue is reached: unspent outputs of the wallet
-// worth at least the minimum input value, in final transactions at least nMinDepth deep
-// and not stamped after nSpendTime.
-void SelectStakeCoins(const CWallet& wallet, int64_t nTargetValue, unsigned int nSpendTime, int nMinDepth,
-                      CoinSet& setCoinsRet, int64_t& nValueRet) {
-    LOCK2(cs_main, wallet.cs_wallet);
-    setCoinsRet.clear();
-    nValueRet = 0;
-    for (const auto& item : wallet.mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || wtx.GetDepthInMainChain() < nMinDepth) continue;
-        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
-            if (nValueRet >= nTargetValue) return;
-            const CTxOut& txout = wtx.vout[i];
-            if (wtx.IsSpent(i) || !wallet.IsMine(txout) || txout.nValue < nMinimumInputValue) continue;
-            if (wtx.nTime > nSpendTime) continue;
-            setCoinsRet.insert(std::make_pair(&wtx, i));
-            nValueRet += txout.nValue;
-            if (txout.nValue >= nTargetValue) return;
-        }
-    }
-}
 
 }  // namespace
 
@@ -136,13 +97,13 @@ uint64_t StakeInputCache::Reads() const {
 
 bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight, uint64_t& nMaxWeight,
                              uint64_t& nWeight) {
-    const int64_t nBalance = SpendableBalance(*this);
+    const int64_t nBalance = GetBalance();
     if (nBalance <= nReserveBalance) return false;
 
     CoinSet setCoins;
     int64_t nValueIn = 0;
     const int64_t nNow = GetTime();
-    SelectStakeCoins(*this, nBalance - nReserveBalance, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    SelectCoinsSimple(nBalance - nReserveBalance, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
     if (setCoins.empty()) return false;
 
     nMinWeight = nMaxWeight = nWeight = 0;
@@ -177,12 +138,12 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     txNew.vout.clear();
     txNew.vout.push_back(CTxOut(0, CScript()));  // marks the coinstake
 
-    const int64_t nBalance = SpendableBalance(*this);
+    const int64_t nBalance = GetBalance();
     if (nBalance <= nReserveBalance) return false;
 
     CoinSet setCoins;
     int64_t nValueIn = 0;
-    SelectStakeCoins(*this, nBalance - nReserveBalance, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    SelectCoinsSimple(nBalance - nReserveBalance, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
     if (setCoins.empty()) return false;
 
     std::vector<const CWalletTx*> vwtxPrev;
