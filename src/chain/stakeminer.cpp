@@ -3,8 +3,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 
 #include "chain/accept.h"
 #include "chain/block.h"
@@ -12,6 +10,7 @@
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/status.h"
+#include "net/netstart.h"
 #include "net/node.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -154,6 +153,8 @@ bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned
 }
 
 void StakeMiner(CWallet* pwallet) {
+    // A node without a wallet has nothing to stake.
+    if (pwallet == nullptr) return;
     SetMinterPriority(kMinterNiceness);
     RenameThread("mosVantrel-miner");
     if (fShutdown) return;
@@ -197,31 +198,6 @@ void StakeMiner(CWallet* pwallet) {
     }
 }
 
-namespace {
-
-std::thread threadStakeMiner;
-std::atomic<bool> fStakeMinerRunning(false);
-
-}  // namespace
-
-void StartStakeMiner(CWallet* pwallet) {
-    if (pwallet == nullptr || threadStakeMiner.joinable()) return;
-    fStakeMinerRunning = true;
-    threadStakeMiner = std::thread([pwallet]() {
-        try {
-            StakeMiner(pwallet);
-        } catch (std::exception& e) {
-            PrintExceptionContinue(&e, "ThreadStakeMiner()");
-        } catch (...) {
-            PrintExceptionContinue(nullptr, "ThreadStakeMiner()");
-        }
-        fStakeMinerRunning = false;
-        OutputDebugStringF("ThreadStakeMiner exiting\n");
-    });
+void WaitForStakeMiner() {
+    while (vnThreadsRunning[THREAD_MINTER] > 0) MilliSleep(20);
 }
-
-void StopStakeMiner() {
-    if (threadStakeMiner.joinable()) threadStakeMiner.join();
-}
-
-bool StakeMinerRunning() { return fStakeMinerRunning; }

@@ -3,8 +3,7 @@
 // clock leave it unchanged), lets CBlock::SignBlock (defined here) search a coinstake
 // through the wallet and sign the block, and submits a signed block with CheckStake.
 // The thread holds no lock while it waits or searches; CheckStake takes cs_main and, inside
-// it, the wallet's lock. StartStakeMiner/StopStakeMiner are called by start-up and shutdown
-// on the main thread only.
+// it, the wallet's lock. The node thread runs StakeMiner on the minter thread it counts.
 #pragma once
 
 #include <cstdint>
@@ -52,9 +51,6 @@ private:
 // can be built.
 void StakeMiner(CWallet* pwallet);
 
-// Starts the minter thread on the wallet (start-up, unless -staking=0); StopStakeMiner
-// waits until it has ended (shutdown, with fShutdown already set, before the wallet goes).
-// Both are no-ops when there is nothing to start or stop.
-void StartStakeMiner(CWallet* pwallet);
-void StopStakeMiner();
-bool StakeMinerRunning();
+// Waits until the minter thread (counted by the network's thread counters) has ended;
+// shutdown calls it, with fShutdown set, before the wallet goes.
+void WaitForStakeMiner();

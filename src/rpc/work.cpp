@@ -103,6 +103,7 @@ CBlock* NextWorkUnit(WorkUnits& units, bool fMedianTime) {
 }
 
 struct HashBuffers {
+    explicit HashBuffers(const CBlock* pblock) { FormatHashBuffers(pblock, midstate, data, hash1); }
     char midstate[32];
     char data[128];
     char hash1[64];
@@ -156,11 +157,9 @@ Value getwork(const Array& params, bool fHelp) {
     CheckMiningAllowed();
     WorkUnits& units = GetworkUnits();
     CReserveKey& reservekey = ReserveKeyOf(units);
-
     if (params.empty()) {
         CBlock* pblock = NextWorkUnit(units, false);
-        HashBuffers buffers;
-        FormatHashBuffers(pblock, buffers.midstate, buffers.data, buffers.hash1);
+        const HashBuffers buffers(pblock);
         Object result;
         result.push_back(Pair("midstate", HexOf(buffers.midstate, sizeof(buffers.midstate))));
         result.push_back(Pair("data", HexOf(buffers.data, sizeof(buffers.data))));
@@ -187,8 +186,7 @@ Value getworkex(const Array& params, bool fHelp) {
 
     if (params.empty()) {
         CBlock* pblock = NextWorkUnit(units, true);
-        HashBuffers buffers;
-        FormatHashBuffers(pblock, buffers.midstate, buffers.data, buffers.hash1);
+        const HashBuffers buffers(pblock);
 
         CTransaction coinbaseTx = pblock->vtx[0];
         CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);

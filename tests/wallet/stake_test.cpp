@@ -64,6 +64,18 @@ protected:
 
     unsigned int StakeBits() const { return GetNextTargetRequired(chain->Tip(), true); }
 
+    // Block signing starts its first search window at its first call; a call now makes
+    // the next second the first one searched.
+    void OpenSearchWindow() {
+        std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+        ASSERT_TRUE(pblock);
+        const int64_t nReserveSaved = nReserveBalance;
+        nReserveBalance = kCoin * 100 * 25000000;
+        pblock->SignBlock(*wallet, 0);
+        nReserveBalance = nReserveSaved;
+        SetMockTime(GetTime() + 1);
+    }
+
     std::unique_ptr<TestNetScope> testnet;
     std::unique_ptr<InstalledChain> chain;
     std::unique_ptr<CWallet> wallet;
@@ -152,11 +164,9 @@ TEST_F(StakeTest, WeightFromValueCountsCoinDaysPastTheMinimumAge) {
 }
 
 TEST_F(StakeTest, SignedBlockIsAcceptedAsTheNewTip) {
+    OpenSearchWindow();
     StakeMinterPass pass;
     std::unique_ptr<CBlock> pblock;
-    // The first search window opens one second after the minter's first look.
-    ASSERT_TRUE(pass.Run(*wallet, pblock));
-    SetMockTime(GetTime() + 1);
     ASSERT_TRUE(pass.Run(*wallet, pblock));
     ASSERT_TRUE(pblock);
     EXPECT_TRUE(pblock->IsStakeBlock());
@@ -184,12 +194,13 @@ TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
     EXPECT_FALSE(work.SignBlock(*wallet, 0));
 
     // Everything reserved: each new second is searched (and fails), the same second is not.
+    OpenSearchWindow();
     nReserveBalance = kCoin * 100 * 25000000;
     std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
     ASSERT_TRUE(pblock);
     SetMockTime(GetTime() + 5);
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
-    EXPECT_GT(nLastCoinStakeSearchInterval, 0);
+    EXPECT_EQ(nLastCoinStakeSearchInterval, 6);
     nLastCoinStakeSearchInterval = -1;
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
     EXPECT_EQ(nLastCoinStakeSearchInterval, -1);
@@ -199,6 +210,7 @@ TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
 }
 
 TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
+    OpenSearchWindow();
     StakeMinterPass pass;
     std::unique_ptr<CBlock> pblockFirst, pblock;
     ASSERT_TRUE(pass.Run(*wallet, pblockFirst));
