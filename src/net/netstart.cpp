@@ -63,13 +63,12 @@ int CountThreadsRunning() {
     return nCount;
 }
 
-// Closes the sockets still open when the process ends.
+// Closes the listening sockets still open when the process ends. The peers' sockets are
+// left to the process's end: vNodes lives in another unit, so at this point of the static
+// destruction it may already be gone.
 class CNetCleanup {
 public:
     ~CNetCleanup() {
-        for (CNode* pnode : vNodes) {
-            if (pnode->hConnSocket != INVALID_SOCKET) CloseSocket(pnode->hConnSocket);
-        }
         for (SOCKET hListenSocket : vhListenSocket) {
             if (hListenSocket != INVALID_SOCKET && !CloseSocket(hListenSocket))
                 OutputDebugStringF("closesocket(hListenSocket) failed with error %d\n", errno);
