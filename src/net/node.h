@@ -20,6 +20,7 @@
 
 #include "net/mruset.h"
 #include "net/netaddress.h"
+#include "net/netbase.h"
 #include "net/protocol.h"
 #include "support/logging.h"
 #include "support/serialize.h"
@@ -29,9 +30,6 @@
 
 class CBlockIndex;
 class CNode;
-
-// A socket handle is a file descriptor; all bits set means none (as the resolver unit has it).
-typedef unsigned int SOCKET;
 
 // Limits on what a peer may make this node hold, in units of 1000 bytes (-maxreceivebuffer,
 // -maxsendbuffer); the send limit also bounds setInvSeen's entries.

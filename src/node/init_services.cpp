@@ -241,6 +241,9 @@ bool LoadMainWallet()
 // which closes cleanly, and the wallet's database environment.
 void FlushImportedBlocks()
 {
+    // The process ends without the ordered shutdown; threads started so far (the wallet's
+    // flush thread) stop touching the databases once they see the flag.
+    fShutdown = true;
     {
         LOCK(cs_main);
         if (nCurrentBlockFile != 0) {

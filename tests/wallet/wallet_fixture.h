@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -37,8 +38,17 @@ protected:
     void SetUp() override {
         bitdb.Close();
         dir.reset(new PrivateDataDir("mosvantrel-wallet"));
+        // A flush thread started by a load would detach files under the tests' feet; the
+        // flush test runs it in a process of its own.
+        for (const char* psz : {"-flushwallet", "-keypool", "-rescan", "-walletnotify"}) {
+            if (mapArgs.count(psz)) savedArgs[psz] = mapArgs[psz];
+            mapArgs.erase(psz);
+        }
+        mapArgs["-flushwallet"] = "0";
     }
     void TearDown() override {
+        for (const char* psz : {"-flushwallet", "-keypool", "-rescan", "-walletnotify"}) mapArgs.erase(psz);
+        for (const auto& entry : savedArgs) mapArgs[entry.first] = entry.second;
         fShutdown = false;
         dbTestHooks = CDBTestHooks();
         bitdb.Close();
@@ -50,6 +60,7 @@ protected:
     }
 
     std::unique_ptr<PrivateDataDir> dir;
+    std::map<std::string, std::string> savedArgs;
 };
 
 // Every record of the file as (key hex, value hex), in key order, through a fresh handle.
@@ -101,4 +112,21 @@ inline void DamageFile(const boost::filesystem::path& path, long nOffset, size_t
     std::vector<unsigned char> junk(nBytes, 0xA5);
     fwrite(junk.data(), 1, junk.size(), f);
     fclose(f);
+}
+
+// The record kinds of a file, in key order (the kind string that starts every key).
+inline std::vector<std::string> RecordKinds(const std::string& strFile) {
+    std::vector<std::string> v;
+    for (const auto& record : RawRecords(strFile)) {
+        std::vector<unsigned char> key = ParseHex(record.first);
+        CDataStream ss(key, SERIAL_DISK, DB_RECORD_VERSION);
+        std::string strKind;
+        ss >> strKind;
+        v.push_back(strKind);
+    }
+    return v;
+}
+
+inline size_t CountKind(const std::vector<std::string>& v, const std::string& strKind) {
+    return (size_t)std::count(v.begin(), v.end(), strKind);
 }
