@@ -20,6 +20,7 @@
 
 unsigned int nDerivationMethodIndex = 0;
 bool fConfChange = false;
+bool fWalletUnlockStakingOnly = false;
 
 void AssignSecurePassphrase(CSecureText& strOut, const char* pszPassphrase, size_t nLength) {
     strOut.clear();

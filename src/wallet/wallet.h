@@ -31,11 +31,23 @@
 #include "support/sync.h"
 #include "support/ui_interface.h"
 #include "support/uint256.h"
+#include "wallet/coincontrol.h"
 #include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
 
+class CReserveKey;
 class CTxDB;
 class CWallet;
+
+// Amounts in base units.
+static const int64_t COIN = 100000000;
+static const int64_t CENT = 1000000;
+// A created transaction of this many serialised bytes or more is refused.
+static const unsigned int MAX_CREATED_TX_SIZE = 400000;
+
+// Set while the wallet is unlocked for staking only: payments refuse to run. Written by
+// the passphrase commands and dialog, read without a lock.
+extern bool fWalletUnlockStakingOnly;
 
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.
@@ -64,6 +76,26 @@ enum WalletLoadResult {
 // Items of the wallet's history in order position: exactly one of the two is set.
 typedef std::pair<CWalletTx*, CAccountingEntry*> TxPair;
 typedef std::multimap<int64_t, TxPair> TxItems;
+
+// One spendable output of the wallet. pwtx points into the wallet's mapWallet and is valid
+// only while that entry lives; a list of these must not outlive a change of the map.
+class COutput {
+public:
+    const CWalletTx* pwtx;
+    int nOut;
+    int nDepth;  // when the list was built; 0 = only in the memory pool
+
+    COutput(const CWalletTx* pwtxIn, int nOutIn, int nDepthIn) : pwtx(pwtxIn), nOut(nOutIn), nDepth(nDepthIn) {}
+    std::string ToString() const;
+};
+
+// Chosen coins: (wallet transaction, output index), ordered by pointer, then index.
+typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
+
+// Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
+// (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
+extern int (*pfnSelectionRandInt)(int nMax);
+extern bool (*pfnSelectionCoinFlip)();
 
 // Copies a passphrase straight into locked memory. A string object keeps short texts in
 // its own (unlocked) storage, so room beyond that is reserved before anything is copied.
@@ -210,6 +242,36 @@ public:
     // Mine, and its destination has no address-book entry.
     bool IsChange(const CTxOut& txout) const;
     int64_t GetChange(const CTransaction& tx) const;
+
+    // ---- Balances and spendable coins (balance.cpp) ----
+    // Each takes cs_wallet; callers may hold cs_main (taken first).
+    int64_t GetBalance() const;
+    int64_t GetUnconfirmedBalance() const;
+    int64_t GetImmatureBalance() const;
+    int64_t GetNewMint() const;
+    int64_t GetStake() const;
+    // Unspent outputs that are the wallet's, worth at least -mininput, of final transactions
+    // that are not immature minted coins; only trusted ones when fOnlyConfirmed; only the
+    // chosen outputs when coinControl has chosen any. mapWallet order, then output index.
+    void AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyConfirmed = true,
+                        const CCoinControl* coinControl = nullptr) const;
+    // The staking variant: final transactions at least nConf deep, no trust or maturity test.
+    void AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const;
+    std::map<CDestination, int64_t> GetAddressBalances();
+    // Own destinations linked by being spent together or paid change together. The caller
+    // holds cs_wallet.
+    std::set<std::set<CDestination>> GetAddressGroupings();
+
+    // ---- Coin selection (coinselect.cpp) ----
+    // Coin control's chosen outputs when it has any, else three confirmation tiers of
+    // SelectCoinsMinConf. Coins stamped later than nSpendTime are never chosen.
+    bool SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet& setCoinsRet,
+                     int64_t& nValueRet, const CCoinControl* coinControl = nullptr) const;
+    bool SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
+                            std::vector<COutput> vCoins, CoinSet& setCoinsRet, int64_t& nValueRet) const;
+    // Deep coins in wallet order until the target is reached (staking); always true.
+    bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
+                           int64_t& nValueRet) const;
 
     // The open handle the wallet's writes go through while a bulk operation runs, or null.
     CWalletDB* GetBulkHandle() const { return pdbEncrypting ? pdbEncrypting : pwalletdbBulk; }

@@ -11,51 +11,6 @@
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
 
-namespace {
-
-// A file-backed wallet beside the installed 12-block test chain; the wallet holds the key
-// the coinbase of block 1 pays.
-class WalletChainTest : public WalletDirTest {
-protected:
-    void SetUp() override {
-        WalletDirTest::SetUp();
-        MinedChain::Get();
-        testnet.reset(new TestNetScope());
-        chain.reset(new InstalledChain(MinedChain::Get()));
-        wallet.reset(new CWallet("wallet.dat"));
-        bool fFirstRun;
-        ASSERT_EQ(wallet->LoadWallet(fFirstRun), LOAD_OK);
-        LOCK(wallet->cs_wallet);
-        ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(1)));
-        scriptMine = GetScriptForDestination(chain->Mined().Key(1).GetPubKey().GetID());
-    }
-    void TearDown() override {
-        {
-            LOCK(cs_main);
-            mempool.clear();
-        }
-        wallet.reset();
-        bitdb.Close();
-        chain.reset();
-        testnet.reset();
-        WalletDirTest::TearDown();
-    }
-
-    // A transaction spending the given outputs into nOutputs outputs to scriptMine.
-    CTransaction Spend(const std::vector<COutPoint>& vPrevouts, unsigned int nOutputs, int64_t nEach) {
-        CTransaction tx;
-        for (const COutPoint& prevout : vPrevouts) tx.vin.push_back(CTxIn(prevout));
-        for (unsigned int i = 0; i < nOutputs; i++) tx.vout.push_back(CTxOut(nEach, scriptMine));
-        return tx;
-    }
-
-    std::unique_ptr<TestNetScope> testnet;
-    std::unique_ptr<InstalledChain> chain;
-    std::unique_ptr<CWallet> wallet;
-    CScript scriptMine;
-};
-
-}  // namespace
 
 TEST_F(WalletChainTest, UnconfirmedOwnPaymentsAreTrustedThroughTheirAncestry) {
     LOCK2(cs_main, wallet->cs_wallet);
