@@ -1,4 +1,4 @@
-// Mining and staking status: the difficulty and rate estimates and the commands
+// Mining and staking status: the network rate estimates and the commands
 // getsubsidy, getmininginfo and getstakinginfo. Nothing here changes any state.
 #include "rpc/mining.h"
 
@@ -14,6 +14,7 @@
 #include "chain/status.h"
 #include "chain/targets.h"
 #include "node/init.h"
+#include "rpc/chain_cmds.h"
 #include "support/globals.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
@@ -40,24 +41,6 @@ StakeWeights MainWalletStakeWeights() {
 }
 
 }  // namespace
-
-double GetDifficulty(const CBlockIndex* blockindex) {
-    if (blockindex == nullptr) {
-        if (pindexBest == nullptr) return 1.0;
-        blockindex = GetLastBlockIndex(pindexBest, false);
-    }
-    int nShift = (blockindex->nBits >> 24) & 0xff;
-    double dDiff = (double)0x0000ffff / (double)(blockindex->nBits & 0x00ffffff);
-    while (nShift < 29) {
-        dDiff *= 256.0;
-        nShift++;
-    }
-    while (nShift > 29) {
-        dDiff /= 256.0;
-        nShift--;
-    }
-    return dDiff;
-}
 
 double GetPoWMHashPS() {
     if (pindexBest == nullptr || pindexBest->nHeight >= nLastProofOfWorkHeight) return 0;

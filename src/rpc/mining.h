@@ -1,4 +1,5 @@
-// Mining and staking over RPC: the difficulty and network-rate estimates, the status
+// Mining and staking over RPC: the network-rate estimates (the difficulty is the chain
+// commands' GetDifficulty), the status
 // commands, the work commands getwork and getworkex, and the block template and block
 // submission. Handlers run under the dispatcher's cs_main and wallet lock; the work
 // commands' kept state (the blocks handed out) is touched only under those locks and
@@ -8,11 +9,6 @@
 
 #include "rpc/json.h"
 
-class CBlockIndex;
-
-// Difficulty of a block's target as a multiple of the minimum (mantissa 0xffff, exponent
-// 29); without a block, of the newest proof-of-work block (1.0 when there is no chain).
-double GetDifficulty(const CBlockIndex* blockindex = nullptr);
 // The network's proof-of-work hash rate in millions per second, from a smoothed spacing
 // of all proof-of-work blocks; 0 once no more proof-of-work blocks are allowed. The caller
 // holds cs_main (it follows the best chain's successor links).
