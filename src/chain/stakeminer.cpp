@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "chain/accept.h"
 #include "chain/block.h"
@@ -18,8 +19,6 @@
 #include "support/threads.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
-
-int64_t nLastCoinStakeSearchInterval = 0;
 
 namespace {
 
@@ -198,6 +197,29 @@ void StakeMiner(CWallet* pwallet) {
     }
 }
 
-void WaitForStakeMiner() {
-    while (vnThreadsRunning[THREAD_MINTER] > 0) MilliSleep(20);
+namespace {
+
+std::thread threadStakeMiner;
+
+}  // namespace
+
+void StartStakeMiner(CWallet* pwallet) {
+    if (pwallet == nullptr || threadStakeMiner.joinable()) return;
+    vnThreadsRunning[THREAD_MINTER]++;
+    threadStakeMiner = std::thread([pwallet]() {
+        OutputDebugStringF("ThreadStakeMiner started\n");
+        try {
+            StakeMiner(pwallet);
+        } catch (std::exception& e) {
+            PrintExceptionContinue(&e, "ThreadStakeMiner()");
+        } catch (...) {
+            PrintExceptionContinue(nullptr, "ThreadStakeMiner()");
+        }
+        vnThreadsRunning[THREAD_MINTER]--;
+        OutputDebugStringF("ThreadStakeMiner exiting\n");
+    });
+}
+
+void StopStakeMiner() {
+    if (threadStakeMiner.joinable()) threadStakeMiner.join();
 }

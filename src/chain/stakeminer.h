@@ -3,7 +3,7 @@
 // clock leave it unchanged), lets CBlock::SignBlock (defined here) search a coinstake
 // through the wallet and sign the block, and submits a signed block with CheckStake.
 // The thread holds no lock while it waits or searches; CheckStake takes cs_main and, inside
-// it, the wallet's lock. The node thread runs StakeMiner on the minter thread it counts.
+// it, the wallet's lock.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +15,7 @@ class CBlock;
 class CBlockIndex;
 class CWallet;
 
-// Length in seconds of the last coinstake search window; 0 while the minter waits.
-// Written by the minter thread, read by the status commands and the GUI.
-extern int64_t nLastCoinStakeSearchInterval;
+// The minter writes nLastCoinStakeSearchInterval (chain/chainstate.h) after each search.
 
 // Checks a signed proof-of-stake block and the current tip, records the block with the
 // wallet and submits it. True when the chain accepted it.
@@ -51,6 +49,9 @@ private:
 // can be built.
 void StakeMiner(CWallet* pwallet);
 
-// Waits until the minter thread (counted by the network's thread counters) has ended;
-// shutdown calls it, with fShutdown set, before the wallet goes.
-void WaitForStakeMiner();
+// Starts the minter thread on the wallet (start-up, unless -staking=0), counted in the
+// network's thread counter of the minter; StopStakeMiner waits until it has ended
+// (shutdown, with fShutdown already set, before the wallet goes). Both are no-ops when
+// there is nothing to start or stop. Called on the main thread only.
+void StartStakeMiner(CWallet* pwallet);
+void StopStakeMiner();

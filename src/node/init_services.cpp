@@ -344,11 +344,10 @@ void LoadPeerAddresses()
 // Step 17, items 4 and 5: the node thread and the RPC listener.
 void StartNodeThreads()
 {
-    // The node thread starts the minter (unless -staking=0), which waits by itself for
-    // peers, a finished download and an unlocked wallet.
-    SetStakeMinerBody(&StakeMiner);
     if (!NewThread(StartNode, nullptr)) ReportInitError(_("Error: could not start node"));
     if (fServer) StartRPCThreads();
+    // The minter waits by itself for peers, a finished download and an unlocked wallet.
+    if (GetBoolArg("-staking", true)) StartStakeMiner(pwalletMain);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ void StopNetworkThreads()
 // is: both keep using it until they notice fShutdown.
 void StopWalletThreads()
 {
-    WaitForStakeMiner();
+    StopStakeMiner();
 }
 
 void ReleaseMainWallet()

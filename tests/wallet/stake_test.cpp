@@ -200,13 +200,13 @@ TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
     ASSERT_TRUE(pblock);
     SetMockTime(GetTime() + 5);
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
-    EXPECT_EQ(nLastCoinStakeSearchInterval, 6);
+    EXPECT_EQ(nLastCoinStakeSearchInterval.load(), 6);
     nLastCoinStakeSearchInterval = -1;
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
-    EXPECT_EQ(nLastCoinStakeSearchInterval, -1);
+    EXPECT_EQ(nLastCoinStakeSearchInterval.load(), -1);
     SetMockTime(GetTime() + 3);
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
-    EXPECT_EQ(nLastCoinStakeSearchInterval, 3);
+    EXPECT_EQ(nLastCoinStakeSearchInterval.load(), 3);
 }
 
 TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
