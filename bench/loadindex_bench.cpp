@@ -1,16 +1,17 @@
-// Loading the block index at start-up (CTxDB::LoadBlockIndex: the record walk into
-// mapBlockIndex, the link check, chain trust and stake-modifier checksums, best chain and
-// sync checkpoint) beside a plain leveldb scan of the same "blockindex" records, which
-// only touches each key and value. The index is a test-network chain of alternating
+// Loading the block index at start-up (LoadBlockIndex: opening the index database, the
+// record walk into mapBlockIndex, the link check, chain trust and stake-modifier
+// checksums, best chain, sync checkpoint and key record) beside a plain leveldb scan of
+// the same "blockindex" records, which opens the database the same way and only touches
+// each key and value. The index is a test-network chain of alternating
 // proof-of-work and proof-of-stake entries whose targets change at every block, as they
 // do on the live chain; its headers are old enough for -fastindex to trust their cached
 // hashes. The verification of the newest blocks reads the block files, not the index, and
 // is switched off (-checkblocks=-1). Each run loads in a child process, so every load
-// starts from an empty mapBlockIndex, and scan and load alike start on a freshly opened
-// database.
+// starts from an empty mapBlockIndex, and scan and load alike open the database afresh:
+// its files are in the system's cache, leveldb's own cache is empty.
 //
 //   build/bench/mosvantrel_bench --benchmark_filter=LoadBlockIndex
-// Counters: load_ms, scan_ms and load_ratio (load / scan), the best of a few runs each.
+// Counters: load_ms, scan_ms and load_ratio (load / scan), the best of 15 runs each.
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +27,12 @@
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
+#include "chain/loadindex.h"
+#include "chain/syncpoint.h"
 #include "chain/reward.h"
 #include "chain/txdb.h"
 #include "support/bignum.h"
+#include "support/hash.h"
 #include "support/globals.h"
 #include "support/options.h"
 
@@ -79,7 +83,8 @@ fs::path BuildIndex(int nBlocks) {
         entry.nStakeModifier = 0x1234567890abcdefULL ^ (uint64_t)h;
         if (h % 2 == 1) {
             entry.SetStakeBlock();
-            entry.prevoutStake = COutPoint(uint256((uint64_t)h * 7919), h % 3);
+            // The staked output of an earlier transaction: its hash is as uniform as any.
+            entry.prevoutStake = COutPoint(Hash256(header.hashMerkleRoot.begin(), header.hashMerkleRoot.end()), h % 3);
             entry.nStakeTime = header.nTime;
             entry.hashProof = uint256((uint64_t)h * 104729);
         } else {
@@ -97,6 +102,7 @@ fs::path BuildIndex(int nBlocks) {
     for (const CDiskBlockIndex& record : vRecords) txdb.WriteBlockIndex(record);
     txdb.WriteHashBestChain(vHashes[nBlocks]);
     txdb.WriteSyncCheckpoint(vHashes[0]);
+    txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey);
     txdb.TxnCommit();
     txdb.Close();
     return dir;
@@ -107,8 +113,7 @@ struct LoadTimes {
     double load = -1;
 };
 
-double ScanMillis(CTxDB& txdb, size_t& nRecords) {
-    const auto start = std::chrono::steady_clock::now();
+void ScanRecords(CTxDB& txdb, size_t& nRecords) {
     std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
     CDataStream ssStart(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     ssStart << std::make_pair(std::string("blockindex"), uint256());
@@ -120,11 +125,9 @@ double ScanMillis(CTxDB& txdb, size_t& nRecords) {
         nRecords++;
     }
     benchmark::DoNotOptimize(nBytes);
-    return Millis(std::chrono::steady_clock::now() - start);
 }
 
-// A scan or a load in a child process that has just opened the database, as start-up
-// does: the files are in the system's cache, leveldb's own cache is empty.
+// A scan or a load in a child process, timed from the database's opening on.
 double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
@@ -135,18 +138,17 @@ double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
         UseDataDir(dir);
         CloseIndexDatabase();
         double result = -1;
-        {
-            CTxDB txdb("r");
-            if (!fLoad) {
-                size_t nRecords = 0;
-                result = ScanMillis(txdb, nRecords);
-                if (nRecords != (size_t)nBlocks + 1) result = -1;
-            } else {
-                const auto start = std::chrono::steady_clock::now();
-                const bool fOk = txdb.LoadBlockIndex();
-                result = Millis(std::chrono::steady_clock::now() - start);
-                if (!fOk || mapBlockIndex.size() != (size_t)nBlocks + 1 || nBestHeight != nBlocks) result = -1;
-            }
+        const auto start = std::chrono::steady_clock::now();
+        if (!fLoad) {
+            CTxDB txdb("cr+");
+            size_t nRecords = 0;
+            ScanRecords(txdb, nRecords);
+            result = Millis(std::chrono::steady_clock::now() - start);
+            if (nRecords != (size_t)nBlocks + 1) result = -1;
+        } else {
+            const bool fOk = LoadBlockIndex(false);
+            result = Millis(std::chrono::steady_clock::now() - start);
+            if (!fOk || mapBlockIndex.size() != (size_t)nBlocks + 1 || nBestHeight != nBlocks) result = -1;
         }
         CloseIndexDatabase();
         if (write(fds[1], &result, sizeof(result)) != sizeof(result)) _exit(1);
@@ -166,7 +168,7 @@ void BM_LoadBlockIndex(benchmark::State& state) {
     const fs::path dir = BuildIndex(nBlocks);
     LoadTimes best;
     for (auto _ : state) {
-        for (int i = 0; i < 5; i++) {
+        for (int i = 0; i < 15; i++) {
             const double scan = RunOnce(dir, nBlocks, false);
             const double load = RunOnce(dir, nBlocks, true);
             if (load < 0 || scan < 0) {

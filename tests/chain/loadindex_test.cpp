@@ -469,7 +469,11 @@ TEST_F(LoadIndexTest, AShutdownDuringTheWalkCreatesAndWritesNothing) {
 
         EXPECT_EQ(nullptr, pindexBest);
         EXPECT_EQ(-1, nBestHeight);
-        EXPECT_LT(mapBlockIndex.size(), 6u);
+        // Only the records read before the request are loaded; the neighbours they name are
+        // empty entries (no block position), so the map itself may hold up to six.
+        size_t nLoaded = 0;
+        for (const auto& item : mapBlockIndex) nLoaded += item.second->nBlockPos != 0;
+        EXPECT_EQ(nAfter, nLoaded);
         if (nAfter == 0) {
             EXPECT_TRUE(mapBlockIndex.empty());
         }
