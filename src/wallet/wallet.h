@@ -92,6 +92,15 @@ public:
 // Chosen coins: (wallet transaction, output index), ordered by pointer, then index.
 typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
 
+// Pending -walletnotify commands beyond this many are dropped (and logged).
+static const size_t WALLET_NOTIFY_QUEUE_MAX = 1000;
+// Queues the -walletnotify command for hash (once while it waits); one runner thread runs
+// the queued commands in order. Does nothing while the option is empty. Any thread.
+void QueueWalletNotify(const uint256& hash);
+size_t WalletNotifyQueueLength();
+// How often, at most, a rescan reports its progress (log and init message).
+extern int64_t nRescanProgressMillis;
+
 // Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
 // (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
 extern int (*pfnSelectionRandInt)(int nMax);
@@ -226,6 +235,10 @@ public:
     // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
     void MarkDirty();
+    // Offers every transaction of the main chain from pindexStart on (skipping blocks well
+    // before the oldest key); returns how many were added or merged. Reports progress.
+    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    int ScanForWalletTransaction(const uint256& hashTx);
     bool EraseFromWallet(const uint256& hash);
     // The history in order position. Caller holds cs_wallet; acentries must outlive it.
     TxItems OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount = "");
