@@ -430,11 +430,6 @@ void CWallet::Inventory(const uint256& hash) {
     if (mi != mapRequests.end()) mi->second++;
 }
 
-void CWallet::ResendWalletTransactions(bool /*fForce*/) {
-    // Rebroadcasting needs the peer relay of the wallet's own payments, which this wallet
-    // does not make yet.
-}
-
 void CWallet::UpdatedTransaction(const uint256& hashTx) {
     LOCK(cs_wallet);
     if (mapWallet.count(hashTx)) NotifyTransactionChanged(this, hashTx, CT_UPDATED);
