@@ -18,7 +18,6 @@
 #include "net/node.h"
 #include "net/outbound.h"
 #include "net/seeding.h"
-#include "node/init.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -26,12 +25,15 @@
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 
+// The peers and the listening sockets are defined here, before instance_of_cnetcleanup, so
+// that they still exist when its destructor closes their sockets at process exit.
+std::vector<CNode*> vNodes;
+CCriticalSection cs_vNodes;
 std::atomic<int> vnThreadsRunning[THREAD_MAX];
 std::vector<SOCKET> vhListenSocket;
 
 namespace {
 
-std::atomic<void (*)(CWallet*)> pfnStakeMinerBody{nullptr};
 std::atomic<void (*)()> pfnRPCServerStop{nullptr};
 
 // The machine's interfaces that are up, loopback excepted, become own addresses.
@@ -59,13 +61,12 @@ int CountThreadsRunning() {
     return nCount;
 }
 
-// Closes the sockets still open when the process ends.
+// Closes the listening sockets still open when the process ends. The peers' sockets are
+// left to the process's end: vNodes lives in another unit, so at this point of the static
+// destruction it may already be gone.
 class CNetCleanup {
 public:
     ~CNetCleanup() {
-        for (CNode* pnode : vNodes) {
-            if (pnode->hConnSocket != INVALID_SOCKET) CloseSocket(pnode->hConnSocket);
-        }
         for (SOCKET hListenSocket : vhListenSocket) {
             if (hListenSocket != INVALID_SOCKET && !CloseSocket(hListenSocket))
                 OutputDebugStringF("closesocket(hListenSocket) failed with error %d\n", errno);
@@ -163,10 +164,7 @@ void StartNode(void*) {
         OutputDebugStringF("Error: NewThread(ThreadMessageHandler) failed\n");
     if (!NewThread(ThreadDumpAddress, nullptr)) OutputDebugStringF("Error; NewThread(ThreadDumpAddress) failed\n");
 
-    if (!GetBoolArg("-staking", true))
-        OutputDebugStringF("Staking disabled\n");
-    else if (!NewThread(ThreadStakeMiner, pwalletMain))
-        OutputDebugStringF("Error: NewThread(ThreadStakeMiner) failed\n");
+    if (!GetBoolArg("-staking", true)) OutputDebugStringF("Staking disabled\n");
 }
 
 bool StopNode() {
@@ -208,23 +206,4 @@ bool StopNode() {
 
 void MapPort() {}
 
-void SetStakeMinerBody(void (*pfnStakeMiner)(CWallet*)) { pfnStakeMinerBody = pfnStakeMiner; }
-
 void SetRPCServerStopHook(void (*pfnStopRPC)()) { pfnRPCServerStop = pfnStopRPC; }
-
-void ThreadStakeMiner(void* parg) {
-    OutputDebugStringF("ThreadStakeMiner started\n");
-    CWallet* pwallet = static_cast<CWallet*>(parg);
-    vnThreadsRunning[THREAD_MINTER]++;
-    try {
-        if (void (*pfnBody)(CWallet*) = pfnStakeMinerBody.load()) pfnBody(pwallet);
-        vnThreadsRunning[THREAD_MINTER]--;
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_MINTER]--;
-        PrintException(&e, "ThreadStakeMiner()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_MINTER]--;
-        PrintException(nullptr, "ThreadStakeMiner()");
-    }
-    OutputDebugStringF("ThreadStakeMiner exiting, %d threads remaining\n", vnThreadsRunning[THREAD_MINTER].load());
-}
