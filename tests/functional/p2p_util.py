@@ -43,8 +43,10 @@ def net_address(ipv4, port, with_time=None):
 class Peer:
     """One TCP connection to a node, with the messages it received so far."""
 
-    def __init__(self, port, host="127.0.0.1", timeout=10):
-        self.sock = socket.create_connection((host, port), timeout=timeout)
+    def __init__(self, port, host="127.0.0.1", timeout=10, source=None):
+        """source: the local address to connect from (any port)."""
+        self.sock = socket.create_connection((host, port), timeout=timeout,
+                                             source_address=(source, 0) if source else None)
         self.buffer = b""
         self.messages = []
 
@@ -54,9 +56,9 @@ class Peer:
     def send(self, command, payload=b""):
         self.sock.sendall(frame(command, payload))
 
-    def send_version(self, node_port, nonce=0x5EED):
+    def send_version(self, node_port, nonce=0x5EED, node_ip="127.0.0.1"):
         payload = (struct.pack("<iQq", PROTOCOL_VERSION, NODE_NETWORK, int(time.time())) +
-                   net_address("127.0.0.1", node_port) + net_address("0.0.0.0", 0) +
+                   net_address(node_ip, node_port) + net_address("0.0.0.0", 0) +
                    struct.pack("<Q", nonce) + varint(len(b"/p2p-test:1.0/")) + b"/p2p-test:1.0/" +
                    struct.pack("<i", 0))
         self.send("version", payload)
@@ -66,8 +68,8 @@ class Peer:
         self.send("addr", varint(len(addresses)) +
                   b"".join(net_address(ip, port, seen_time) for ip, port in addresses))
 
-    def handshake(self, node_port, timeout=10):
-        self.send_version(node_port)
+    def handshake(self, node_port, timeout=10, node_ip="127.0.0.1"):
+        self.send_version(node_port, node_ip=node_ip)
         self.wait_for("verack", timeout)
         self.send("verack")
 

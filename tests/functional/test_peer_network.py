@@ -61,6 +61,8 @@ def addresses_exchanged(test):
     check(len(flushed) >= 2 and flushed[-1] > 0, "peers.dat written at start and stop: %r" % flushed)
     with open(asker.path("peers.dat"), "rb") as f:
         stored = f.read()
+    check_equal(stored[:4], p2p_util.TESTNET_MAGIC, "peers.dat opens with the network's magic")
+    check_equal(stored[-32:], p2p_util.sha256d(stored[:-32]), "peers.dat ends with its checksum")
     learnt = [ip for ip, _ in TOLD if p2p_util.ip_bytes(ip) in stored]
     check(learnt, "addresses told to the listener reached the asker's peers.dat")
     check_equal(listener.stop(), 0, "exit status of the listener")
