@@ -20,8 +20,6 @@
 #include "support/version.h"
 
 std::map<CInv, int64_t> mapAlreadyAskedFor;
-std::vector<CNode*> vNodes;
-CCriticalSection cs_vNodes;
 uint64_t nLocalServices = NODE_NETWORK;
 uint64_t nLocalHostNonce = 0;
 
@@ -326,7 +324,8 @@ void CNode::AskFor(const CInv& inv) {
     // process. An entry more than two minutes in the past no longer delays a request (the
     // new one is due now either way), so dropping it changes no schedule.
     static int64_t nLastSweep = 0;
-    if (GetTime() - nLastSweep >= 60) {
+    // (A clock set back also sweeps, or the sweeps would pause until it caught up.)
+    if (GetTime() - nLastSweep >= 60 || GetTime() < nLastSweep) {
         nLastSweep = GetTime();
         const int64_t nStale = (GetTime() - 1) * 1000000 - 2 * 60 * 1000000;
         for (std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.begin(); it != mapAlreadyAskedFor.end();) {

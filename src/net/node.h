@@ -22,6 +22,7 @@
 #include "net/netaddress.h"
 #include "net/netbase.h"
 #include "net/protocol.h"
+#include "net/semaphore.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/streams.h"
@@ -114,6 +115,8 @@ public:
     bool fOutboundConn;
     bool fHandshakeDone;
     bool fMarkedForDisconnect;
+    // The outbound slot this connection holds; returned when the node is removed.
+    CSemaphoreGrant grantOutboundSlot;
 
 protected:
     int nRefCount;  // changed under cs_vNodes once the node is listed

@@ -113,6 +113,9 @@ public:
     int64_t GetCachedDebit() const;
     int64_t GetCredit(bool fUseCache = true) const;
     int64_t GetCachedChange() const;
+    // Unspent own value; 0 for a coinbase or coinstake not yet mature. Caller holds the
+    // wallet's lock (it writes the cache).
+    int64_t GetAvailableCredit(bool fUseCache = true) const;
     void GetAmounts(std::list<std::pair<CDestination, int64_t>>& listReceived,
                     std::list<std::pair<CDestination, int64_t>>& listSent, int64_t& nFee,
                     std::string& strSentAccount) const;
@@ -124,6 +127,14 @@ public:
     bool IsTrusted() const;
     // Peer requests for it (or its block); -1 when the wallet does not track it.
     int GetRequestCount() const;
+
+    // Refills vtxSupporting with the shallow ancestors (below depth 3) the wallet, their own
+    // supporting lists or the block files know, oldest first. Takes the wallet's lock.
+    void AddSupportingTransactions(CTxDB& txdb);
+    // Relays the supporting transactions, then this one, each unless the index holds it;
+    // never a coinbase or coinstake. The second form opens the index read-only.
+    void RelayWalletTransaction(CTxDB& txdb);
+    void RelayWalletTransaction();
 
     // Offers the supporting transactions that are neither pooled nor confirmed to the
     // memory pool, then this one; the result is this one's. Holds the pool's lock

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "chain/accept.h"
 #include "chain/mempool.h"
+#include "chain/targets.h"
 #include "chain/orphantx.h"
 #include "common/chain_fixture.h"
 #include "peer_fixture.h"
@@ -255,12 +257,136 @@ TEST_F(InventoryTest, ATransactionAndItsOrphanAreAcceptedTogether) {
     EXPECT_LT(vPoolInv[0].hashItem, vPoolInv[1].hashItem);
 }
 
+TEST_F(InventoryTest, ABlockThatCannotBeReadBackIsSkippedAndTheRestServed) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.53")), true);
+    peer.Handshake();
+    CBlockIndex* pindex = const_cast<CBlockIndex*>(chain->Index(5));
+    const unsigned int nBlockPosSaved = pindex->nBlockPos;
+    pindex->nBlockPos += 1;  // the bytes there are no block of that hash
+    peer.Send("getdata", InvPayload({CInv(MSG_BLOCK, BlockHash(5)), CInv(MSG_BLOCK, BlockHash(6)),
+                                     CInv(MSG_TX, uint256(4711)), CInv(MSG_BLOCK, uint256(4712))}));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    pindex->nBlockPos = nBlockPosSaved;
+    EXPECT_NE(strLog.find("ERROR: ProcessMessage() : getdata cannot read block " + BlockHash(5).ToString().substr(0, 20)),
+              std::string::npos)
+        << strLog;
+    // Only block 6 comes; the unknown transaction and block get no answer.
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"block"});
+    CDataStream ss = vMessages[0].Payload();
+    CBlock block;
+    ss >> block;
+    EXPECT_EQ(block.GetHash(), BlockHash(6));
+    EXPECT_EQ(peer.node->nBanScore, 0);
+}
+
+TEST_F(InventoryTest, AStakeBlockWithAForgedCoinstakeSignatureBansItsSender) {
+    // A proof-of-stake block on the tip, well formed and signed by the key its coinstake
+    // pays, whose coinstake input carries a signature that does not verify.
+    const CBlockIndex* pindexTip = chain->Index(12);
+    CKey key;
+    key.MakeNewKey(false);
+    CBlock block;
+    block.hashPrevBlock = pindexTip->GetBlockHash();
+    block.nTime = pindexTip->nTime + 600;
+    block.nBits = GetNextTargetRequired(pindexTip, true);
+    CTransaction coinbase;
+    coinbase.nTime = block.nTime;
+    coinbase.vin.resize(1);
+    coinbase.vin[0].scriptSig = CScript() << (int64_t)13 << OP_0;
+    coinbase.vout.push_back(CTxOut(0, CScript()));
+    CTransaction coinstake;
+    coinstake.nTime = block.nTime;
+    coinstake.vin.push_back(CTxIn(chain->Mined().Coinbase(3).GetHash(), 0));
+    coinstake.vin[0].scriptSig = CScript() << std::vector<unsigned char>(71, 0x30);
+    coinstake.vout.push_back(CTxOut(0, CScript()));
+    coinstake.vout.push_back(CTxOut(chain->Mined().Coinbase(3).vout[0].nValue, CScript() << key.GetPubKey() << OP_CHECKSIG));
+    block.vtx = {coinbase, coinstake};
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    ASSERT_TRUE(key.Sign(block.GetHash(), block.vchBlockSig));
+    SetMockTime(block.nTime + 60);
+
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.54")), true);
+    peer.Handshake();
+    peer.SendValues("block", block);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("VerifySignature failed on coinstake"), std::string::npos) << strLog;
+    EXPECT_EQ(peer.node->nBanScore, 100) << "the coinstake's score reaches the block's sender";
+    EXPECT_TRUE(CNode::IsBanned(peer.node->addrPeer));
+    EXPECT_EQ(mapBlockIndex.count(block.GetHash()), 0u);
+}
+
+TEST_F(InventoryTest, TheOrphanPoolKeepsNoLargeOrphanAndEvictsBeyondItsBound) {
+    const MinedChain& mined = chain->Mined();
+    const CTransaction& cb = mined.Coinbase(2);
+    const CTransaction parent =
+        MakeSignedSpend(cb, 0, mined.Key(2), {CTxOut(cb.vout[0].nValue - 10000, PayToKeyHash(mined.Key(2)))});
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.55")), true);
+    peer.Handshake();
+
+    // Over 5000 bytes: missing inputs, but not kept.
+    std::vector<CTxOut> vBig(160, CTxOut(1000000, PayToKeyHash(mined.Key(2))));
+    const CTransaction big = MakeSignedSpend(parent, 0, mined.Key(2), vBig);
+    ASSERT_GT(GetSerializeSize(big, SERIAL_NETWORK, PROTOCOL_VERSION), 5000u);
+    peer.SendValues("tx", big);
+    CaptureLog([&] { peer.Deliver(); });
+    {
+        LOCK(cs_main);
+        EXPECT_TRUE(mapOrphanTransactions.empty());
+    }
+
+    // At the bound, one more orphan evicts one.
+    {
+        LOCK(cs_main);
+        for (uint64_t i = 1; i <= MAX_ORPHAN_TRANSACTIONS; i++) {
+            CTransaction orphan;
+            orphan.vin.push_back(CTxIn(uint256(i), 0));
+            orphan.vout.push_back(CTxOut(1, CScript() << OP_TRUE));
+            ASSERT_TRUE(AddOrphanTx(orphan));
+        }
+    }
+    const CTransaction child =
+        MakeSignedSpend(parent, 0, mined.Key(2), {CTxOut(parent.vout[0].nValue - 10000, PayToKeyHash(mined.Key(2)))});
+    peer.SendValues("tx", child);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("mapOrphan overflow, removed 1 tx\n"), std::string::npos) << strLog.substr(0, 2000);
+    LOCK(cs_main);
+    EXPECT_EQ(mapOrphanTransactions.size(), (size_t)MAX_ORPHAN_TRANSACTIONS);
+    EXPECT_EQ(peer.node->nBanScore, 0) << "missing inputs cost nothing";
+}
+
 TEST_F(InventoryTest, AnEmptyPoolAnswersMempoolWithNothing) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.47")), true);
     peer.Handshake();
     peer.Send("mempool", {});
     peer.Deliver();
     EXPECT_TRUE(peer.Drain().empty());
+}
+
+TEST_F(InventoryTest, MempoolAnnouncesAtMostFiftyThousandInOneInv) {
+    {
+        LOCK(cs_main);
+        for (uint64_t i = 1; i <= 60000; i++) {
+            CTransaction tx;
+            tx.vin.push_back(CTxIn(uint256(i), 0));
+            tx.vout.push_back(CTxOut(1, CScript() << OP_TRUE));
+            ASSERT_TRUE(mempool.addUnchecked(tx.GetHash(), tx));
+        }
+    }
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.58")), true);
+    peer.Handshake();
+    peer.Send("mempool", {});
+    peer.Deliver();
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    CDataStream ss = vMessages[0].Payload();
+    std::vector<CInv> vInv;
+    ss >> vInv;
+    ASSERT_EQ(vInv.size(), 50000u);
+    std::vector<uint256> vHashes;
+    mempool.queryHashes(vHashes);
+    EXPECT_EQ(vInv.back(), CInv(MSG_TX, vHashes[49999])) << "the first 50,000 in hash order";
+    EXPECT_TRUE(std::is_sorted(vInv.begin(), vInv.end()));
 }
 
 TEST_F(InventoryTest, TransactionsWaitForTheTricklePassUnlessTheirSaltedHashSaysGo) {
@@ -351,6 +477,135 @@ TEST_F(InventoryTest, AGetDataForThousandsOfBlocksIsServedWithinTheSendLimit) {
     EXPECT_GT(nPasses, 10) << "served over several passes";
     // Serving stops at the first block that reaches the limit.
     EXPECT_LE(nMaxQueued, nLimit + nBlockBytes) << "queued at most " << nMaxQueued;
+}
+
+// The default chain installed only up to block 10, so blocks 11 and 12 can arrive.
+class ShortTipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(), 10));
+        SetMockTime(chain->Mined().Block(12).nTime + 600);
+    }
+    void TearDown() override {
+        {
+            LOCK(cs_main);
+            ClearOrphanBlocks();
+        }
+        chain.reset();
+        testnet.reset();
+    }
+    NetStateGuard guard;
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+};
+
+TEST_F(ShortTipTest, AnAnnouncedOrphanBlockFetchesItsMissingAncestorsNotItself) {
+    const CBlock& block12 = chain->Mined().Block(12);
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.56")), true), announcer(CAddress(IPv4("203.0.113.57")), true);
+    sender.Handshake();
+    announcer.Handshake();
+    sender.SendValues("block", block12);
+    CaptureLog([&] { sender.Deliver(); });
+    {
+        LOCK(cs_main);
+        ASSERT_EQ(mapOrphanBlocks.count(block12.GetHash()), 1u);
+    }
+
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << std::vector<CInv>{CInv(MSG_BLOCK, block12.GetHash())};
+    announcer.Send("inv", std::vector<char>(ss.begin(), ss.end()));
+    announcer.Deliver();
+    const std::vector<QueuedMessage> vMessages = announcer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"getblocks"});
+    CDataStream ssGetBlocks = vMessages[0].Payload();
+    CBlockLocator locator;
+    uint256 hashStop;
+    ssGetBlocks >> locator >> hashStop;
+    EXPECT_EQ(locator.vHave.front(), chain->Index(10)->GetBlockHash()) << "from the best block";
+    EXPECT_EQ(hashStop, block12.GetHash()) << "up to the orphan chain's root";
+
+    // Block 11 arrives: both connect.
+    sender.SendValues("block", chain->Mined().Block(11));
+    CaptureLog([&] { sender.Deliver(); });
+    LOCK(cs_main);
+    EXPECT_EQ(nBestHeight, 12);
+    EXPECT_TRUE(mapOrphanBlocks.empty());
+}
+
+// A chain longer than one "getblocks" answer.
+class LongChainTest : public ::testing::Test {
+protected:
+    static const int kHeight = 505;
+    void SetUp() override {
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(kHeight, MinedChain::kDefaultSpacing)));
+        SetMockTime(chain->Index(kHeight)->nTime + 600);
+    }
+    void TearDown() override {
+        chain.reset();
+        testnet.reset();
+    }
+    uint256 BlockHash(int nHeight) { return chain->Index(nHeight)->GetBlockHash(); }
+    static std::vector<CInv> Inventory(const QueuedMessage& msg) {
+        CDataStream ss = msg.Payload();
+        std::vector<CInv> vInv;
+        ss >> vInv;
+        return vInv;
+    }
+
+    NetStateGuard guard;
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+};
+
+TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinues) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.52")), true);
+    peer.Handshake();
+    CDataStream ssLocator(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssLocator << CBlockLocator(std::vector<uint256>{BlockHash(0)}) << uint256(0);
+    peer.Send("getblocks", std::vector<char>(ssLocator.begin(), ssLocator.end()));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("  getblocks stopping at limit 500 " + BlockHash(500).ToString().substr(0, 20) + "\n"),
+              std::string::npos)
+        << strLog;
+    std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    const std::vector<CInv> vInv = Inventory(vMessages[0]);
+    ASSERT_EQ(vInv.size(), 500u);
+    EXPECT_EQ(vInv.front(), CInv(MSG_BLOCK, BlockHash(1)));
+    EXPECT_EQ(vInv.back(), CInv(MSG_BLOCK, BlockHash(500)));
+    EXPECT_EQ(peer.node->hashContinueAfter, BlockHash(500));
+
+    // Asking for an earlier block changes nothing; asking for the 500th brings the block and
+    // then, directly, the newest proof-of-work block although the peer knows that entry.
+    {
+        LOCK(peer.node->cs_vInvQueue);
+        peer.node->setInvSeen.insert(CInv(MSG_BLOCK, BlockHash(kHeight)));
+    }
+    CDataStream ssGetData(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssGetData << std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(499)), CInv(MSG_BLOCK, BlockHash(500))};
+    peer.Send("getdata", std::vector<char>(ssGetData.begin(), ssGetData.end()));
+    peer.Deliver();
+    vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), (std::vector<std::string>{"block", "block", "inv"}));
+    CDataStream ssBlock = vMessages[1].Payload();
+    CBlock block;
+    ssBlock >> block;
+    EXPECT_EQ(block.GetHash(), BlockHash(500));
+    EXPECT_EQ(Inventory(vMessages[2]), std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(kHeight))});
+    EXPECT_EQ(peer.node->hashContinueAfter, uint256(0));
+
+    // The peer's next "getblocks" from the 500th gets the rest.
+    CDataStream ssNext(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssNext << CBlockLocator(std::vector<uint256>{BlockHash(500), BlockHash(0)}) << uint256(0);
+    peer.Send("getblocks", std::vector<char>(ssNext.begin(), ssNext.end()));
+    peer.Deliver();
+    vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    const std::vector<CInv> vRest = Inventory(vMessages[0]);
+    ASSERT_EQ(vRest.size(), 4u) << "the tip is known to the peer already";
+    EXPECT_EQ(vRest.front(), CInv(MSG_BLOCK, BlockHash(501)));
 }
 
 }  // namespace
