@@ -1,0 +1,171 @@
+"""Helpers of the whole-network tests: several nodes of one test joined on loopback, JSON-RPC
+calls to each, and waits for the network to agree (blocks, memory pools, balances).
+
+    nodes = start_network(test, 3, links=[(0, 1), (1, 2)])
+    call(nodes[0], "getblockcount")
+    wait_for_heights(nodes, 2000, timeout=120)
+
+A scenario needs features of the node that may not be built yet (the network threads, a
+command of the RPC server, staking). require_* checks such a feature on a running node and
+raises SkipTest with the reason, so CTest shows the scenario as skipped, never as passed.
+Standard library only.
+"""
+
+import base64
+import http.client
+import json
+import re
+import socket
+import time
+
+from framework import SkipTest, TestFailure, check, wait_until
+
+USER = "user"
+PASSWORD = "password"
+AUTH = "Basic " + base64.b64encode(("%s:%s" % (USER, PASSWORD)).encode()).decode()
+SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
+NO_NETWORK_LINE = "The peer-to-peer network is not part of this build"
+COIN = 100000000
+
+
+class RPCError(Exception):
+    def __init__(self, error):
+        super().__init__("%s (code %s)" % (error.get("message"), error.get("code")))
+        self.code = error.get("code")
+        self.message = error.get("message")
+
+
+def call(node, method, *params, timeout=60):
+    """One JSON-RPC call to the node; returns the result or raises RPCError."""
+    c = http.client.HTTPConnection("127.0.0.1", node.rpcport, timeout=timeout)
+    try:
+        c.request("POST", "/", json.dumps({"method": method, "params": list(params), "id": 1}),
+                  {"Authorization": AUTH, "Content-Type": "application/json"})
+        body = c.getresponse().read()
+    finally:
+        c.close()
+    reply = json.loads(body)
+    if reply.get("error"):
+        raise RPCError(reply["error"])
+    return reply["result"]
+
+
+def rpc_answers(node):
+    try:
+        with socket.create_connection(("127.0.0.1", node.rpcport), timeout=1):
+            return True
+    except OSError:
+        return False
+
+
+def start_server_node(node, *extra, timeout=120):
+    """Starts the node with the RPC server on and waits until it answers."""
+    node.start(*(SERVER_ARGS + list(extra)), timeout=timeout)
+    wait_until(lambda: rpc_answers(node), 30, "the RPC port of node%d" % node.index)
+
+
+def link_args(nodes, links, index):
+    """-addnode options joining node index to the nodes it links to (each link once)."""
+    args = []
+    for a, b in links:
+        if a == index:
+            args.append("-addnode=127.0.0.1:%d" % nodes[b].port)
+    return args
+
+
+def start_network(test, count, links=(), extra=(), per_node=None, timeout=120):
+    """Adds and starts count nodes with the server on; links (pairs of indexes) become
+    -addnode options of the first node of each pair. per_node(i) gives more options."""
+    nodes = [test.add_node() for _ in range(count)]
+    for i, node in enumerate(nodes):
+        args = list(extra) + link_args(nodes, links, i) + (list(per_node(i)) if per_node else [])
+        start_server_node(node, *args, timeout=timeout)
+    return nodes
+
+
+# ---- features a scenario needs ----
+
+def require_network(node):
+    """Skips the test unless the node runs its peer-to-peer network (listens on its port)."""
+    if NO_NETWORK_LINE in node.new_log():
+        raise SkipTest("this build starts no peer-to-peer network threads (\"%s\" in debug.log)" % NO_NETWORK_LINE)
+    try:
+        with socket.create_connection(("127.0.0.1", node.port), timeout=2):
+            pass
+    except OSError:
+        raise SkipTest("node%d does not listen on its peer-to-peer port %d" % (node.index, node.port))
+
+
+def rpc_commands(node):
+    """The commands the node's RPC server has: the first word of each line of "help"."""
+    return {line.split()[0] for line in call(node, "help").splitlines() if line.strip()}
+
+
+def require_rpc(node, *methods):
+    """Skips the test unless the node's RPC server has every named command."""
+    have = rpc_commands(node)
+    missing = [m for m in methods if m not in have]
+    if missing:
+        raise SkipTest("the RPC server of this build lacks %s" % ", ".join(missing))
+
+
+# ---- waiting for the network ----
+
+def block_count(node):
+    return call(node, "getblockcount")
+
+
+def wait_for_heights(nodes, height, timeout=120):
+    def reached():
+        return all(block_count(n) >= height for n in nodes)
+    wait_until(reached, timeout, "every node at height %d" % height, interval=0.5)
+
+
+def wait_for_same_tip(nodes, timeout=120):
+    """Waits until every node has the same best block; returns its hash."""
+    def same():
+        tips = {call(n, "getbestblockhash") for n in nodes}
+        return tips.pop() if len(tips) == 1 else None
+    return wait_until(same, timeout, "the nodes to agree on their best block", interval=0.5)
+
+
+def wait_for_mempool(node, txid, timeout=60):
+    wait_until(lambda: txid in call(node, "getrawmempool"), timeout,
+               "transaction %s in node%d's memory pool" % (txid, node.index), interval=0.5)
+
+
+def wait_for_peers(node, count, timeout=60):
+    wait_until(lambda: call(node, "getconnectioncount") >= count, timeout,
+               "node%d to have %d peers" % (node.index, count), interval=0.3)
+
+
+def confirmations(node, txid):
+    try:
+        return call(node, "gettransaction", txid).get("confirmations", 0)
+    except RPCError:
+        return 0
+
+
+def amount(value):
+    """An RPC amount (a JSON number of coins) in the smallest unit, rounded as the node does."""
+    return int(round(value * COIN))
+
+
+def check_log_free_of(node, patterns):
+    log = node.log_text()
+    for pattern in patterns:
+        m = re.search(pattern, log, re.M)
+        check(m is None, "node%d logged %r" % (node.index, m.group(0) if m else pattern))
+
+
+def rss_kib(process):
+    """Resident memory of a running process in KiB (from /proc)."""
+    with open("/proc/%d/status" % process.pid) as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise TestFailure("no VmRSS for process %d" % process.pid)
+
+
+def elapsed_since(start):
+    return time.monotonic() - start
