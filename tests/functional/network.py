@@ -14,11 +14,13 @@ Standard library only.
 import base64
 import http.client
 import json
+import os
 import re
 import socket
+import subprocess
 import time
 
-from framework import SkipTest, TestFailure, check, wait_until
+from framework import NODE_BINARY, SkipTest, TestFailure, check, wait_until
 
 USER = "user"
 PASSWORD = "password"
@@ -112,7 +114,40 @@ def require_rpc(node, *methods):
 # ---- waiting for the network ----
 
 def block_count(node):
-    return call(node, "getblockcount")
+    """The node's best height: "getblockcount" where the server has it, else the last best
+    chain its debug.log reported (so that sync scenarios need only the network)."""
+    if getattr(node, "has_getblockcount", None) is None:
+        node.has_getblockcount = "getblockcount" in rpc_commands(node)
+    if node.has_getblockcount:
+        return call(node, "getblockcount")
+    heights = re.findall(r"^SetBestChain: new best=\S+  height=(\d+) ", node.log_text(), re.M)
+    if heights:
+        return int(heights[-1])
+    heights = re.findall(r"^nBestHeight = (\d+)$", node.log_text(), re.M)
+    return int(heights[-1]) if heights else 0
+
+
+def make_chain(test, count, name="chain"):
+    """Mines a test-network chain of count blocks with signed spends (a few seconds per
+    hundred blocks); returns the block file's path and {height: secret} of its coinbases."""
+    tool = os.path.join(os.path.dirname(NODE_BINARY), "make_test_blocks")
+    if not os.access(tool, os.X_OK):
+        raise TestFailure("no make_test_blocks beside the node binary (%s)" % tool)
+    path = os.path.join(test.tmpdir, name + ".dat")
+    keys_path = path + ".keys"
+    subprocess.run([tool, "--spends", "--keys", keys_path, str(count), path], check=True, timeout=600)
+    keys = {}
+    with open(keys_path) as f:
+        for line in f:
+            height, secret = line.split()
+            keys[int(height)] = secret
+    return path, keys
+
+
+def import_keys(node, secrets):
+    """Gives the node's wallet the secrets (each import rescans the chain)."""
+    for secret in secrets:
+        call(node, "importprivkey", secret, timeout=600)
 
 
 def wait_for_heights(nodes, height, timeout=120):
