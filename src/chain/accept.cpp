@@ -281,6 +281,9 @@ bool CBlock::AcceptBlock() {
 
 bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
     LOCK(cs_main);
+    // Nothing below changes the block: its hashes are made once for every check, the
+    // store, the index and the connection.
+    FrozenBlockHashes frozen(*pblock);
 
     uint256 hash = pblock->GetHash();
     std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
@@ -349,7 +352,12 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
         for (ByPrevIt it = range.first; it != range.second; ++it) {
             CBlock* pblockOrphan = it->second;
             uint256 hashOrphan = pblockOrphan->GetHash();
-            if (pblockOrphan->AcceptBlock()) vWorkQueue.push_back(hashOrphan);
+            bool fAccepted;
+            {
+                FrozenBlockHashes frozenOrphan(*pblockOrphan);
+                fAccepted = pblockOrphan->AcceptBlock();
+            }
+            if (fAccepted) vWorkQueue.push_back(hashOrphan);
             RemoveOrphanBlock(hashOrphan, false);
         }
         mapOrphanBlocksByPrev.erase(hashPrev);

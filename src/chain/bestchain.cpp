@@ -103,6 +103,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     for (CBlockIndex* pindex : vConnect) {
         CBlock block;
         if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for connect failed");
+        FrozenBlockHashes frozen(block);
         if (!block.ConnectBlock(txdb, pindex, false, &notify))
             return error("Reorganize() : ConnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         vDelete.insert(vDelete.end(), block.vtx.begin(), block.vtx.end());

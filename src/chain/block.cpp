@@ -12,16 +12,36 @@
 // ---- CBlock ----
 
 uint256 CBlock::GetHash() const {
+    if (hashMemo.fFrozen) return hashMemo.hashBlock;
     // SERIAL_HASH limits the block to its 80 header bytes.
     CHashWriter ss(SERIAL_HASH, SERIAL_DEFAULT_VERSION);
     ss << *this;
     return ss.GetHash();
 }
 
+uint256 CBlock::GetTxHash(size_t i) const {
+    if (hashMemo.fFrozen) return hashMemo.vTxHashes[i];
+    return vtx[i].GetHash();
+}
+
+FrozenBlockHashes::FrozenBlockHashes(const CBlock& blockIn) : block(blockIn), fOwner(!blockIn.hashMemo.fFrozen) {
+    if (!fOwner) return;
+    CBlock::HashMemo& memo = block.hashMemo;
+    memo.Clear();
+    memo.hashBlock = block.GetHash();
+    memo.vTxHashes.reserve(block.vtx.size());
+    for (const CTransaction& tx : block.vtx) memo.vTxHashes.push_back(tx.GetHash());
+    memo.fFrozen = true;
+}
+
+FrozenBlockHashes::~FrozenBlockHashes() {
+    if (fOwner) block.hashMemo.Clear();
+}
+
 uint256 CBlock::BuildMerkleTree() const {
     vMerkleTree.clear();
     vMerkleTree.reserve(vtx.size() * 2 + 16);
-    for (const CTransaction& tx : vtx) vMerkleTree.push_back(tx.GetHash());
+    for (size_t i = 0; i < vtx.size(); i++) vMerkleTree.push_back(GetTxHash(i));
     int j = 0;
     for (int nSize = (int)vtx.size(); nSize > 1; nSize = (nSize + 1) / 2) {
         for (int i = 0; i < nSize; i += 2) {

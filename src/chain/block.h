@@ -3,7 +3,8 @@
 // tree), CDiskBlockIndex (its stored record), CDiskTxPos, CTxIndex and CBlockLocator.
 // Every record layout here is stored or sent as is; changing one breaks existing data.
 // CBlockIndex entries belong to mapBlockIndex and are read and changed under cs_main.
-// Hashes are recomputed on every call; nothing here locks or throws except the streams.
+// Hashes are recomputed on every call, except inside a FrozenBlockHashes scope, which
+// computes a block's hashes once; nothing here locks or throws except the streams.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +39,34 @@ public:
     // Offence points added by the (const) block checks; charged to the sending peer.
     mutable int nMisbehaviour;
 
+    // The block's hashes while a FrozenBlockHashes scope vouches that the block does not
+    // change. A copy, an assignment, SetNull and every read into the block drop it, so a
+    // changed block never answers with the hashes of what it was.
+    struct HashMemo {
+        bool fFrozen = false;
+        bool fChecked = false;  // CheckBlock passed with proof of work and merkle root
+        uint256 hashBlock;
+        std::vector<uint256> vTxHashes;
+
+        HashMemo() {}
+        HashMemo(const HashMemo&) {}
+        HashMemo& operator=(const HashMemo&) {
+            Clear();
+            return *this;
+        }
+        void Clear() {
+            fFrozen = false;
+            fChecked = false;
+            vTxHashes.clear();
+        }
+    };
+    mutable HashMemo hashMemo;
+
     CBlock() { SetNull(); }
 
     IMPLEMENT_SERIALIZE
     (
+        if (fRead) hashMemo.Clear();
         READWRITE(this->nVersion);
         nVersion = this->nVersion;
         READWRITE(hashPrevBlock);
@@ -70,11 +95,14 @@ public:
         vchBlockSig.clear();
         vMerkleTree.clear();
         nMisbehaviour = 0;
+        hashMemo.Clear();
     }
     bool IsNull() const { return nBits == 0; }
 
-    // Hash256 of the 80 header bytes; also the proof-of-work hash. Not cached.
+    // Hash256 of the 80 header bytes; also the proof-of-work hash. Cached only while frozen.
     uint256 GetHash() const;
+    // The id of vtx[i]; cached only while frozen.
+    uint256 GetTxHash(size_t i) const;
 
     int64_t BlockTime() const { return (int64_t)nTime; }
 
@@ -133,6 +161,22 @@ public:
     // The debug dump that print writes to the log.
     std::string ToString() const;
     void print() const;
+};
+
+// Computes the hashes of a block once and keeps them in it for the scope's lifetime, for
+// the many places that check, connect and index one block. The caller vouches that the
+// block's header and transactions do not change meanwhile. Nests: only the outermost scope
+// computes and, at its end, forgets.
+class FrozenBlockHashes {
+public:
+    explicit FrozenBlockHashes(const CBlock& blockIn);
+    ~FrozenBlockHashes();
+    FrozenBlockHashes(const FrozenBlockHashes&) = delete;
+    FrozenBlockHashes& operator=(const FrozenBlockHashes&) = delete;
+
+private:
+    const CBlock& block;
+    bool fOwner;
 };
 
 // One block of the tree of known blocks. Owned by mapBlockIndex for the life of the

@@ -72,7 +72,7 @@ bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) c
 
     // A repeated transaction would let two blocks share a merkle root while differing.
     std::set<uint256> setHashes;
-    for (const CTransaction& tx : vtx) setHashes.insert(tx.GetHash());
+    for (size_t i = 0; i < vtx.size(); i++) setHashes.insert(GetTxHash(i));
     if (setHashes.size() != vtx.size())
         return AddMisbehaviour(nBlockScoreInvalid, error("CheckBlock() : duplicate transaction"));
 
@@ -84,6 +84,8 @@ bool CBlock::CheckBlock(bool fCheckPOW, bool fCheckMerkleRoot, bool fCheckSig) c
     if (fCheckMerkleRoot && hashMerkleRoot != BuildMerkleTree())
         return AddMisbehaviour(nBlockScoreInvalid, error("CheckBlock() : hashMerkleRoot mismatch"));
 
+    // While the block stays as it is, this verdict stands for every later check of it.
+    if (hashMemo.fFrozen && fCheckPOW && fCheckMerkleRoot) hashMemo.fChecked = true;
     return true;
 }
 

@@ -68,7 +68,7 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
         // The previous tip's coinbase gained a confirmation; its display must follow.
         static uint256 hashPrevBestCoinBase;
         UpdatedTransactionInWallets(hashPrevBestCoinBase);
-        if (!vtx.empty()) hashPrevBestCoinBase = vtx[0].GetHash();
+        if (!vtx.empty()) hashPrevBestCoinBase = GetTxHash(0);
     }
 
     uiInterface.NotifyBlocksChanged();

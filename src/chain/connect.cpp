@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "chain/block.h"
 #include "chain/blockcheck.h"
 #include "chain/blockfile.h"
+#include "chain/checkqueue.h"
 #include "chain/reward.h"
 #include "chain/transaction.h"
 #include "chain/txcheck.h"
@@ -42,27 +44,32 @@ static void NotifyWallets(const CBlock& block, bool fUpdate, bool fConnect,
     for (const CTransaction& tx : block.vtx) SyncWithWallets(tx, &block, fUpdate, fConnect);
 }
 
-bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
-                          PendingWalletNotifications* pNotify) {
-    // The signature was judged on arrival; the rest is cheap enough to judge again against
-    // a block that may come from disk.
-    if (!CheckBlock(true, true, false)) return false;
+namespace {
 
-    // Every spent input reads its transaction from a block file; one handle per file.
-    ScopedBlockFileReads sharedReads;
-
-    // Transactions follow the header and their count directly in the block record.
-    unsigned int nTxPos = pindex->nBlockPos + HEADER_SIZE + GetSizeOfCompactSize(vtx.size());
-
+// What judging a block's connection leaves for recording it.
+struct ConnectTotals {
     PendingIndexMap mapQueuedChanges;
     int64_t nFees = 0;
     int64_t nValueIn = 0;
     int64_t nValueOut = 0;
+};
+
+// Every rule of connecting block at pindex, without recording anything: inputs, sig-op
+// counts, values, fees and the reward. Logs and scores as the rules say.
+bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, ConnectTotals& totals) {
+    // Transactions follow the header and their count directly in the block record.
+    unsigned int nTxPos = pindex->nBlockPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+
+    PendingIndexMap& mapQueuedChanges = totals.mapQueuedChanges;
+    int64_t& nFees = totals.nFees;
+    int64_t& nValueIn = totals.nValueIn;
+    int64_t& nValueOut = totals.nValueOut;
     int64_t nStakeReward = 0;
     unsigned int nSigOps = 0;
 
-    for (const CTransaction& tx : vtx) {
-        const uint256 hashTx = tx.GetHash();
+    for (size_t nTx = 0; nTx < block.vtx.size(); nTx++) {
+        const CTransaction& tx = block.vtx[nTx];
+        const uint256 hashTx = block.GetTxHash(nTx);
 
         // A copy of an older transaction must not hide outputs of it still unspent:
         // overwriting its record would make those coins unspendable.
@@ -74,7 +81,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
 
         nSigOps += tx.GetLegacySigOpCount();
         if (nSigOps > nMaxBlockSigOps)
-            return AddMisbehaviour(nBlockScoreInvalid, error("ConnectBlock() : too many sigops"));
+            return block.AddMisbehaviour(nBlockScoreInvalid, error("ConnectBlock() : too many sigops"));
 
         const CDiskTxPos posThisTx(pindex->nFile, pindex->nBlockPos, nTxPos);
         nTxPos += ::GetSerializeSize(tx, SERIAL_DISK, CLIENT_VERSION);
@@ -89,7 +96,7 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
             // Redeem scripts are only known once the spent outputs are.
             nSigOps += tx.GetP2SHSigOpCount(mapInputs);
             if (nSigOps > nMaxBlockSigOps)
-                return AddMisbehaviour(nBlockScoreInvalid, error("ConnectBlock() : too many sigops"));
+                return block.AddMisbehaviour(nBlockScoreInvalid, error("ConnectBlock() : too many sigops"));
 
             const int64_t nTxValueIn = tx.GetValueIn(mapInputs);
             const int64_t nTxValueOut = tx.GetValueOut();
@@ -111,25 +118,83 @@ bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
         mapQueuedChanges[hashTx] = CTxIndex(posThisTx, tx.vout.size());
     }
 
-    if (IsWorkBlock()) {
+    if (block.IsWorkBlock()) {
         const int64_t nReward = GetProofOfWorkReward(nFees);
-        const int64_t nActual = vtx[0].GetValueOut();
+        const int64_t nActual = block.vtx[0].GetValueOut();
         if (nActual > nReward)
-            return AddMisbehaviour(nBlockScoreSuspect,
+            return block.AddMisbehaviour(nBlockScoreSuspect,
                                    error("ConnectBlock() : coinbase reward exceeded (actual=%lld vs calculated=%lld)",
                                          (long long)nActual, (long long)nReward));
     }
-    if (IsStakeBlock()) {
+    if (block.IsStakeBlock()) {
         uint64_t nCoinAge = 0;
-        if (!vtx[1].GetCoinAge(txdb, nCoinAge))
+        if (!block.vtx[1].GetCoinAge(txdb, nCoinAge))
             return error("ConnectBlock() : %s unable to get coin age for coinstake",
-                         ShortTxHash(vtx[1].GetHash()).c_str());
+                         ShortTxHash(block.vtx[1].GetHash()).c_str());
         const int64_t nCalculatedStakeReward = GetProofOfStakeReward(pindex->nHeight, (int64_t)nCoinAge, nFees);
         if (nStakeReward > nCalculatedStakeReward)
-            return AddMisbehaviour(nBlockScoreInvalid,
+            return block.AddMisbehaviour(nBlockScoreInvalid,
                                    error("ConnectBlock() : coinstake pays too much(actual=%lld vs calculated=%lld)",
                                          (long long)nStakeReward, (long long)nCalculatedStakeReward));
     }
+
+    return true;
+}
+
+// The judgement with the signature checks spread over the pool. The verifications are left
+// for later (crypto/sighash.h), so the run on this thread is the real one only if all of
+// them pass; until that is known its log lines are held and the scores it adds are noted.
+// If one fails, lines and scores are dropped and the block is judged again in order, which
+// gives the verdict, the scores and the log lines of checking one signature after another.
+bool JudgeConnectionInParallel(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, ConnectTotals& totals) {
+    const int nBlockScore = block.nMisbehaviour;
+    std::vector<int> vTxScores;
+    vTxScores.reserve(block.vtx.size());
+    for (const CTransaction& tx : block.vtx) vTxScores.push_back(tx.nMisbehaviour);
+
+    bool fJudged = false;
+    {
+        ScopedLogHold hold;
+        BlockSignatureChecks checks;
+        bool fThrew = false;
+        try {
+            fJudged = JudgeConnection(block, txdb, pindex, totals);
+        } catch (...) {
+            // The run was the real one: its lines go out, and so does the exception.
+            if (checks.Wait()) throw;
+            fThrew = true;
+        }
+        if (!fThrew && checks.Wait()) return fJudged;
+        hold.Discard();
+    }
+    block.nMisbehaviour = nBlockScore;
+    for (size_t i = 0; i < block.vtx.size(); i++) block.vtx[i].nMisbehaviour = vTxScores[i];
+    totals = ConnectTotals();
+    return JudgeConnection(block, txdb, pindex, totals);
+}
+
+}  // namespace
+
+bool CBlock::ConnectBlock(CTxDB& txdb, CBlockIndex* pindex, bool fJustCheck,
+                          PendingWalletNotifications* pNotify) {
+    // The signature was judged on arrival; the rest is cheap enough to judge again against
+    // a block that may come from disk. A block that passed them and has not changed since
+    // (its hashes still frozen) would only pass again.
+    if (!(hashMemo.fFrozen && hashMemo.fChecked) && !CheckBlock(true, true, false)) return false;
+    FrozenBlockHashes frozen(*this);
+
+    // Every spent input reads its transaction from a block file; one handle per file.
+    ScopedBlockFileReads sharedReads;
+
+    ConnectTotals totals;
+    const bool fJudged = GetSignatureCheckThreads() > 1 && vtx.size() > 1
+                             ? JudgeConnectionInParallel(*this, txdb, pindex, totals)
+                             : JudgeConnection(*this, txdb, pindex, totals);
+    if (!fJudged) return false;
+    const PendingIndexMap& mapQueuedChanges = totals.mapQueuedChanges;
+    const int64_t nFees = totals.nFees;
+    const int64_t nValueIn = totals.nValueIn;
+    const int64_t nValueOut = totals.nValueOut;
 
     // Check-only: the block is judged; nothing is recorded or announced.
     if (fJustCheck) return true;

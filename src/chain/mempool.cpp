@@ -125,6 +125,8 @@ bool CTxMemPool::addIfNoConflict(const uint256& hash, const CTransaction& tx) {
 
 bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive) {
     LOCK(cs);
+    // Every connected block removes its transactions; with nothing pooled, spare the hashing.
+    if (mapTx.empty()) return true;
     uint256 hash = tx.GetHash();
     auto it = mapTx.find(hash);
     if (it == mapTx.end()) return true;

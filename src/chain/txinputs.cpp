@@ -124,7 +124,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
     fInvalid = false;
     if (IsCoinbaseTx()) return true;
 
-    const uint256 hash = GetHash();
+    // The id only names the transaction in the log lines of a refusal.
     for (const CTxIn& txin : vin) {
         const COutPoint& prevout = txin.prevout;
         if (inputsRet.count(prevout.hash)) continue;
@@ -151,17 +151,17 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
         if (!fFound && (fBlock || fMiner)) {
             if (fMiner) return fail(false);
             return fail(error("FetchInputs() : %s prev tx %s index entry not found",
-                              ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
+                              ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
         }
 
         if (!fFound || IsPoolTxPos(txindex.pos)) {
             if (!LookupPoolTx(prevout.hash, txPrev))
                 return fail(error("FetchInputs() : %s mempool Tx prev not found %s",
-                                  ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
+                                  ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
             if (!fFound) txindex.vSpent.resize(txPrev.vout.size());
         } else if (!txPrev.ReadFromDisk(txindex.pos)) {
             return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
-                              ShortTxHash(hash).c_str(), ShortTxHash(prevout.hash).c_str()));
+                              ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
         }
     }
 
@@ -174,7 +174,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
             fInvalid = true;
             return AddMisbehaviour(
                 100, error("FetchInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
-                           ShortTxHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           ShortTxHash(GetHash()).c_str(), (int)prevout.n, txPrev.vout.size(),
                            txindex.vSpent.size(), ShortTxHash(prevout.hash).c_str(),
                            txPrev.ToString().c_str()));
         }
@@ -208,7 +208,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
                                  bool fBlock, bool fMiner) const {
     if (IsCoinbaseTx()) return true;
 
-    const uint256 hash = GetHash();
+    // The id only names the transaction in the log lines of a refusal.
     auto entryFor = [&](const COutPoint& prevout) -> std::pair<CTxIndex, CTransaction>& {
         FetchedInputs::iterator mi = inputs.find(prevout.hash);
         if (mi == inputs.end())
@@ -228,7 +228,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
         if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size())
             return AddMisbehaviour(
                 100, error("ConnectInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
-                           ShortTxHash(hash).c_str(), (int)prevout.n, txPrev.vout.size(),
+                           ShortTxHash(GetHash()).c_str(), (int)prevout.n, txPrev.vout.size(),
                            txindex.vSpent.size(), ShortTxHash(prevout.hash).c_str(),
                            txPrev.ToString().c_str()));
 
@@ -264,13 +264,13 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
 
         if (!txindex.vSpent[prevout.n].IsNull()) {
             if (fMiner) return false;
-            return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(hash).c_str(),
+            return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(GetHash()).c_str(),
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
         if (!fSkipSignatures && !VerifySignature(txPrev, *this, i, 0))
             return AddMisbehaviour(
-                100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(hash).c_str()));
+                100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));
 
         txindex.vSpent[prevout.n] = posThisTx;
         if (fBlock || fMiner) mapTestPool[prevout.hash] = txindex;
@@ -281,18 +281,18 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
 
     const int64_t nValueOut = GetValueOut();
     if (nValueIn < nValueOut)
-        return AddMisbehaviour(100, error("ConnectInputs() : %s value in < value out", ShortTxHash(hash).c_str()));
+        return AddMisbehaviour(100, error("ConnectInputs() : %s value in < value out", ShortTxHash(GetHash()).c_str()));
 
     // Burned value leaves the money supply; it is neither paid out nor a fee.
     const int64_t nTxFee = nValueIn - nValueOut - GetBurnedValue();
     if (nTxFee < 0)
-        return AddMisbehaviour(100, error("ConnectInputs() : %s nTxFee < 0", ShortTxHash(hash).c_str()));
+        return AddMisbehaviour(100, error("ConnectInputs() : %s nTxFee < 0", ShortTxHash(GetHash()).c_str()));
 
     const int64_t nRequiredFee = GetMinFee();
     if (nTxFee < nRequiredFee) {
         if (!fBlock) return false;
         return AddMisbehaviour(
-            100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s", ShortTxHash(hash).c_str(),
+            100, error("ConnectInputs() : %s not paying required fee=%s, paid=%s", ShortTxHash(GetHash()).c_str(),
                        FormatMoney(nRequiredFee).c_str(), FormatMoney(nTxFee).c_str()));
     }
 

@@ -438,6 +438,9 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
                     scriptCode.FindAndDelete(CScript(vchSig));
                 }
 
+                // Which key a signature is matched with follows each verdict, so these
+                // checks cannot be left for later.
+                ScopedImmediateSignatureChecks immediate;
                 bool fSuccess = true;
                 while (fSuccess && nSigsCount > 0) {
                     valtype& vchSig = stacktop(stack, -isig);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "chain/transaction.h"
 #include "crypto/key.h"
@@ -166,6 +167,13 @@ void CSignatureCache::clear() {
     setValid.clear();
 }
 
+namespace {
+thread_local SignatureDeferral* pThreadDeferral = nullptr;
+}
+
+SignatureDeferral* GetThreadSignatureDeferral() { return pThreadDeferral; }
+void SetThreadSignatureDeferral(SignatureDeferral* pDeferral) { pThreadDeferral = pDeferral; }
+
 bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
               CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
     if (vchSig.empty()) return false;
@@ -179,6 +187,11 @@ bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchP
 
     CSignatureCache& signatureCache = GetSignatureCache();
     if (signatureCache.Get(sighash, vchSig, vchPubKey)) return true;
+
+    if (SignatureDeferral* pDeferral = GetThreadSignatureDeferral()) {
+        pDeferral->Defer(DeferredSignatureCheck{sighash, std::move(vchSig), std::move(vchPubKey)});
+        return true;
+    }
 
     if (!VerifyWithPubKeyBytes(vchPubKey, sighash, vchSig)) return false;
 

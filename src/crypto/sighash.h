@@ -40,6 +40,44 @@ bool IsCanonicalPubKey(const std::vector<unsigned char>& vchPubKey);
 bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
               CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
 
+// ---- Verifications left for later ----
+//
+// Block connection verifies a block's signatures on several threads. While a
+// SignatureDeferral is installed on a thread, CheckSig called there for a single-key
+// opcode (OP_CHECKSIG, OP_CHECKSIGVERIFY) records the verification it would make (one not
+// already in the cache) and reports success without making it. The script run is then
+// only the run the script would really have had if every recorded check passes: the
+// owner must verify them all and, if any fails, judge the whole work again without
+// deferral. Multi-key opcodes verify at once, since their matching of signatures to keys
+// follows each result.
+struct DeferredSignatureCheck {
+    uint256 hash;
+    std::vector<unsigned char> vchSig;  // DER, without the hash-type byte
+    std::vector<unsigned char> vchPubKey;
+};
+
+class SignatureDeferral {
+public:
+    virtual ~SignatureDeferral() {}
+    virtual void Defer(DeferredSignatureCheck&& check) = 0;
+};
+
+// The thread's deferral, or null. The installer keeps it alive while installed.
+SignatureDeferral* GetThreadSignatureDeferral();
+void SetThreadSignatureDeferral(SignatureDeferral* pDeferral);
+
+// Verifies at once on this thread for its lifetime, whatever deferral is installed.
+class ScopedImmediateSignatureChecks {
+public:
+    ScopedImmediateSignatureChecks() : pSaved(GetThreadSignatureDeferral()) { SetThreadSignatureDeferral(nullptr); }
+    ~ScopedImmediateSignatureChecks() { SetThreadSignatureDeferral(pSaved); }
+    ScopedImmediateSignatureChecks(const ScopedImmediateSignatureChecks&) = delete;
+    ScopedImmediateSignatureChecks& operator=(const ScopedImmediateSignatureChecks&) = delete;
+
+private:
+    SignatureDeferral* pSaved;
+};
+
 // Triples (signature hash, DER signature without hash-type byte, public key) that verified.
 // Bounded by -maxsigcachesize (default 50000); when full, random entries are evicted.
 class CSignatureCache {

@@ -18,11 +18,11 @@ std::map<uint256, CAlert> mapAlerts;
 CCriticalSection cs_mapAlerts;
 
 const char* const pszMainNetAlertPubKey =
-    "04fbd75466fa85a08ffe152bcaf179ccd64e578c21ecd06315b846717887ba84a4"
-    "40e819476ea9f064a3e1e712147cf05aff4ee6c0d4f7059ef2d11119d4708924";
+    "04a49fe33be211d1a8cf890ca06da471eb3b8b9e8c44254de4c9dc8eda61881ca2"
+    "c65ba6ae17e81890de79ab77d6e47664a68f1edb788d3cd90bb11e3c39843f10";
 const char* const pszTestNetAlertPubKey =
-    "0479836b46d38e0af4d1db50ee92175bdcbfaa53b4f4e47290642ce93096d4adca"
-    "d2069a9ae76d77a128be5009298fa57cf7a24511ad22c0026dfe5b6c7f9dd8e0";
+    "04a6e9acb76e136b00a0fbe32b3e61b730e04341cbfcc06d06dbab9c4f57adb16e"
+    "f8118d5e6ef6b81b4ad6c230abed1f644ac1144a2dad33a7b83c08bcfc2ea529";
 
 namespace {
 

@@ -8,7 +8,9 @@
 #include "chain/checkpoints.h"
 #include "chain/status.h"
 #include "chain/syncpoint.h"
+#include "net/addrman.h"
 #include "net/alert.h"
+#include "net/localaddr.h"
 #include "net/node.h"
 #include "support/globals.h"
 #include "support/hash.h"
@@ -27,12 +29,6 @@ namespace {
 int nAskedForBlocks = 0;
 // Salt of the address-relay choice; message handler thread only.
 uint256 hashAddrRelaySalt = 0;
-
-// The address manager and the table of own addresses are not kept yet: until they are,
-// every network counts as reachable, nothing is stored and no address is given out.
-bool IsReachableAddress(const CNetAddr&) { return true; }
-void StoreAddresses(const std::vector<CAddress>&, const CNetAddr&, int64_t) {}
-std::vector<CAddress> SampleKnownAddresses() { return std::vector<CAddress>(); }
 
 // Queues addr with the one or two peers (the sender among the candidates) that a salted
 // hash of the address, changing once a day, picks. Caller holds cs_main.
@@ -78,8 +74,11 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
     if (!vRecv.empty()) vRecv >> pfrom->nPeerStartHeight;
 
     if (pfrom->fInboundConn && addrMe.IsRoutable()) {
-        LOCK(pfrom->cs_vAddrQueue);
-        pfrom->addrLocalReported = addrMe;
+        {
+            LOCK(pfrom->cs_vAddrQueue);
+            pfrom->addrLocalReported = addrMe;
+        }
+        SeenLocal(addrMe);
     }
 
     if (nNonce == nLocalHostNonce && nNonce > 1) {
@@ -105,8 +104,18 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
     }
 
     if (!pfrom->fInboundConn) {
+        // Tell the peer where it can reach us, once we are not catching up any more.
+        if (!fNoListen && !IsInitialBlockDownload()) {
+            const CAddress addr = GetLocalAddress(&pfrom->addrPeer);
+            if (addr.IsRoutable()) pfrom->PushAddress(addr);
+        }
         pfrom->PushMessage("getaddr");
         pfrom->fAwaitingAddrReply = true;
+        addrman.Good(pfrom->addrPeer, GetAdjustedTime());
+    } else if (static_cast<const CNetAddr&>(pfrom->addrPeer) == static_cast<const CNetAddr&>(addrFrom)) {
+        // An inbound peer that names the address it came from is reachable there.
+        addrman.Add(addrFrom, addrFrom);
+        addrman.Good(addrFrom, GetAdjustedTime());
     }
 
     // The first download: the first suitable peer of the process's life, later ones only
@@ -150,7 +159,7 @@ HandlerResult ProcessVerackMessage(CNode* pfrom, CDataStream&) {
 HandlerResult ProcessAddrMessage(CNode* pfrom, CDataStream& vRecv) {
     std::vector<CAddress> vAddr;
     vRecv >> vAddr;
-    if (pfrom->nPeerVersion < CADDR_TIME_VERSION) return HandlerResult::EarlyTrue;
+    if (pfrom->nPeerVersion < CADDR_TIME_VERSION && addrman.size() > 1000) return HandlerResult::EarlyTrue;
     if (vAddr.size() > 1000) {
         pfrom->Misbehaving(20);
         error("message addr size() = %zu", vAddr.size());
@@ -165,13 +174,13 @@ HandlerResult ProcessAddrMessage(CNode* pfrom, CDataStream& vRecv) {
         if (addr.nSeenTime <= 100000000 || addr.nSeenTime > nNow + 10 * 60)
             addr.nSeenTime = static_cast<unsigned int>(nNow - 5 * 24 * 60 * 60);
         pfrom->AddAddressKnown(addr);
-        const bool fReachable = IsReachableAddress(addr);
+        const bool fReachable = IsReachable(addr);
         // Only small announcements of fresh addresses travel on: answers to "getaddr" do not.
         if (addr.nSeenTime > nSince && !pfrom->fAwaitingAddrReply && vAddr.size() <= 10 && addr.IsRoutable())
             RelayAddressToChosenPeers(addr, fReachable);
         if (fReachable) vAddrOk.push_back(addr);
     }
-    StoreAddresses(vAddrOk, pfrom->addrPeer, 2 * 60 * 60);
+    addrman.Add(vAddrOk, pfrom->addrPeer, 2 * 60 * 60);
     if (vAddr.size() < 1000) pfrom->fAwaitingAddrReply = false;
     if (pfrom->fOneShotConn) pfrom->fMarkedForDisconnect = true;
     return HandlerResult::Completed;
@@ -183,7 +192,7 @@ HandlerResult ProcessGetAddrMessage(CNode* pfrom, CDataStream&) {
         LOCK(pfrom->cs_vAddrQueue);
         pfrom->vAddrQueue.clear();
     }
-    for (const CAddress& addr : SampleKnownAddresses())
+    for (const CAddress& addr : addrman.GetAddr())
         if ((int64_t)addr.nSeenTime > nCutOff) pfrom->PushAddress(addr);
     return HandlerResult::Completed;
 }

@@ -30,8 +30,6 @@ CCriticalSection CNode::cs_setBanned;
 
 namespace {
 
-const SOCKET kNoSocket = static_cast<SOCKET>(~0U);
-
 // Addresses a peer is remembered to know, per connection.
 const size_t nMaxAddrSeen = 5000;
 
@@ -93,12 +91,12 @@ CNode::CNode(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNam
     : ssSend(SERIAL_NETWORK, INIT_PROTO_VERSION), setAddrSeen(nMaxAddrSeen) {
     InitFields(hSocketIn, addrIn, strNameIn, fInboundIn);
     // An inbound peer hears this node's version only after its own has arrived.
-    if (hConnSocket != kNoSocket && !fInboundConn) PushVersion();
+    if (hConnSocket != INVALID_SOCKET && !fInboundConn) PushVersion();
 }
 
 CNode::CNode(const CService& addrIn, const std::string& strNameIn, bool fInboundIn)
     : ssSend(SERIAL_NETWORK, INIT_PROTO_VERSION), setAddrSeen(nMaxAddrSeen) {
-    InitFields(kNoSocket, CAddress(addrIn), strNameIn, fInboundIn);
+    InitFields(INVALID_SOCKET, CAddress(addrIn), strNameIn, fInboundIn);
 }
 
 void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::string& strNameIn, bool fInboundIn) {
@@ -132,9 +130,9 @@ void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::stri
 }
 
 CNode::~CNode() {
-    if (hConnSocket != kNoSocket) {
+    if (hConnSocket != INVALID_SOCKET) {
         close(static_cast<int>(hConnSocket));
-        hConnSocket = kNoSocket;
+        hConnSocket = INVALID_SOCKET;
     }
 }
 
@@ -213,7 +211,7 @@ void CNode::EndMessage() {
 
     // An optimistic write from the sending thread; later buffers wait for the socket handler.
     // A node without a socket keeps its messages.
-    if (vSendQueue.size() == 1 && hConnSocket != kNoSocket) SocketSendData(this);
+    if (vSendQueue.size() == 1 && hConnSocket != INVALID_SOCKET) SocketSendData(this);
 
     LEAVE_CRITICAL_SECTION(cs_vSendQueue);
 }
@@ -257,10 +255,10 @@ void SocketSendData(CNode* pnode) {
 
 void CNode::CloseSocketDisconnect() {
     fMarkedForDisconnect = true;
-    if (hConnSocket == kNoSocket) return;
+    if (hConnSocket == INVALID_SOCKET) return;
     OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
     close(static_cast<int>(hConnSocket));
-    hConnSocket = kNoSocket;
+    hConnSocket = INVALID_SOCKET;
 
     // The queue is emptied only when nobody is reading it now; otherwise it goes with the node.
     TRY_LOCK(cs_vRecvQueue, lockRecv);
@@ -328,7 +326,8 @@ void CNode::AskFor(const CInv& inv) {
     // process. An entry more than two minutes in the past no longer delays a request (the
     // new one is due now either way), so dropping it changes no schedule.
     static int64_t nLastSweep = 0;
-    if (GetTime() - nLastSweep >= 60) {
+    // (A clock set back also sweeps, or the sweeps would pause until it caught up.)
+    if (GetTime() - nLastSweep >= 60 || GetTime() < nLastSweep) {
         nLastSweep = GetTime();
         const int64_t nStale = (GetTime() - 1) * 1000000 - 2 * 60 * 1000000;
         for (std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.begin(); it != mapAlreadyAskedFor.end();) {

@@ -20,7 +20,9 @@
 
 #include "net/mruset.h"
 #include "net/netaddress.h"
+#include "net/netbase.h"
 #include "net/protocol.h"
+#include "net/semaphore.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/streams.h"
@@ -29,9 +31,6 @@
 
 class CBlockIndex;
 class CNode;
-
-// A socket handle is a file descriptor; all bits set means none (as the resolver unit has it).
-typedef unsigned int SOCKET;
 
 // Limits on what a peer may make this node hold, in units of 1000 bytes (-maxreceivebuffer,
 // -maxsendbuffer); the send limit also bounds setInvSeen's entries.
@@ -116,6 +115,8 @@ public:
     bool fOutboundConn;
     bool fHandshakeDone;
     bool fMarkedForDisconnect;
+    // The outbound slot this connection holds; returned when the node is removed.
+    CSemaphoreGrant grantOutboundSlot;
 
 protected:
     int nRefCount;  // changed under cs_vNodes once the node is listed

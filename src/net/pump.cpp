@@ -7,6 +7,7 @@
 #include <map>
 
 #include "chain/chainstate.h"
+#include "net/addrman.h"
 #include "net/msg_checkpoint.h"
 #include "net/msg_handshake.h"
 #include "net/msg_inventory.h"
@@ -79,10 +80,7 @@ bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vR
         if (result == HandlerResult::EarlyFalse) return false;
     }
 
-    if (pfrom->fOutboundConn && MarksAddressConnected(strCommand)) {
-        // The address manager learns here that the address is in use now; it is told once
-        // it keeps addresses.
-    }
+    if (pfrom->fOutboundConn && MarksAddressConnected(strCommand)) AddressCurrentlyConnected(pfrom->addrPeer);
     return true;
 }
 

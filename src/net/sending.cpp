@@ -6,6 +6,7 @@
 #include "chain/status.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
+#include "net/localaddr.h"
 #include "net/msg_inventory.h"
 #include "net/node.h"
 #include "support/globals.h"
@@ -70,7 +71,10 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
                     LOCK(pnode->cs_vAddrQueue);
                     pnode->setAddrSeen.clear();
                 }
-                // The own address is offered here once the table of own addresses is kept.
+                if (!fNoListen) {
+                    const CAddress addr = GetLocalAddress(&pnode->addrPeer);
+                    if (addr.IsRoutable()) pnode->PushAddress(addr);
+                }
             }
         }
         nLastRebroadcast = GetTime();
@@ -105,6 +109,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
 
     std::vector<CInv> vGetData;
     const int64_t nNow = GetTime() * 1000000;
+    if (pto->mapGetDataSchedule.empty() || pto->mapGetDataSchedule.begin()->first > nNow) return true;
     CTxDB txdb("r");
     while (!pto->mapGetDataSchedule.empty() && pto->mapGetDataSchedule.begin()->first <= nNow) {
         const CInv inv = pto->mapGetDataSchedule.begin()->second;

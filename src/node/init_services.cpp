@@ -4,6 +4,8 @@
 // in the order and say in the log that they did nothing. See init.h for the contract.
 #include "node/init.h"
 
+#include <netinet/in.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -26,6 +28,8 @@
 #include "net/localaddr.h"
 #include "net/netaddress.h"
 #include "net/netbase.h"
+#include "net/netstart.h"
+#include "net/outbound.h"
 #include "node/shutdown.h"
 #include "ombrin/selftest.h"
 #include "rpc/server.h"
@@ -35,6 +39,7 @@
 #include "support/random.h"
 #include "support/strencodings.h"
 #include "support/sync.h"
+#include "support/threads.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 #include "wallet/db.h"
@@ -121,12 +126,25 @@ bool ApplyNetworkSettings()
     return true;
 }
 
-// Step 10: the listening sockets. Every -bind address is resolved (literally, never by a
-// name lookup); the sockets themselves belong to the connection manager, which this build
-// does not have yet.
+// Opens one listening socket; a network the node may not use is skipped silently.
+bool Bind(const CService& addrBind, bool fReportErrors)
+{
+    if (IsLimited(addrBind)) return false;
+    std::string strError;
+    if (!BindListenPort(addrBind, strError)) {
+        if (fReportErrors) ReportInitError(strError);
+        return false;
+    }
+    return true;
+}
+
+// Step 10: the listening sockets. Every -bind address is resolved literally, never by a
+// name lookup; without -bind the wildcard addresses of both families are bound, and a
+// failed IPv4 bind is reported only when IPv6 did not bind either.
 bool OpenListeningSockets()
 {
     if (fNoListen) return true;
+    bool fBound = false;
     if (mapArgs.count("-bind")) {
         for (const std::string& strBind : mapMultiArgs["-bind"]) {
             CService addrBind;
@@ -134,9 +152,18 @@ bool OpenListeningSockets()
                 ReportInitError(strprintf(_("Cannot resolve -bind address: '%s'").c_str(), strBind.c_str()));
                 return false;
             }
+            fBound |= Bind(addrBind, true);
         }
+    } else {
+        struct in_addr inaddrAny;
+        inaddrAny.s_addr = INADDR_ANY;
+        if (!IsLimited(NET_IPV6)) fBound |= Bind(CService(in6addr_any, GetListenPort()), false);
+        if (!IsLimited(NET_IPV4)) fBound |= Bind(CService(inaddrAny, GetListenPort()), !fBound);
     }
-    OutputDebugStringF("The peer-to-peer network is not part of this build: no listening sockets opened\n");
+    if (!fBound) {
+        ReportInitError(_("Failed to listen on any port. Use -listen=0 if you want this."));
+        return false;
+    }
     return true;
 }
 
@@ -164,6 +191,10 @@ bool ApplyOwnAddressesAndKeys()
     // The key is moved out of the option maps and never logged.
     if (mapArgs.count("-checkpointkey") && !Checkpoints::TakeCheckpointKeyOption())
         ReportInitError(_("Unable to sign checkpoint, wrong checkpointkey?\n"));
+
+    // Seed nodes are asked once for addresses and then left.
+    if (mapArgs.count("-seednode"))
+        for (const std::string& strDest : mapMultiArgs["-seednode"]) AddOneShot(strDest);
     return true;
 }
 
@@ -241,6 +272,9 @@ bool LoadMainWallet()
 // which closes cleanly, and the wallet's database environment.
 void FlushImportedBlocks()
 {
+    // The process ends without the ordered shutdown; threads started so far (the wallet's
+    // flush thread) stop touching the databases once they see the flag.
+    fShutdown = true;
     {
         LOCK(cs_main);
         if (nCurrentBlockFile != 0) {
@@ -309,7 +343,7 @@ void LoadPeerAddresses()
 // Step 17, items 4 and 5: the node thread and the RPC listener.
 void StartNodeThreads()
 {
-    OutputDebugStringF("The peer-to-peer network is not part of this build: no node thread started\n");
+    if (!NewThread(StartNode, nullptr)) ReportInitError(_("Error: could not start node"));
     if (fServer) StartRPCThreads();
 }
 

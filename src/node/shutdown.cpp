@@ -17,6 +17,7 @@
 
 #include "chain/chainstate.h"
 #include "chain/walletregistry.h"
+#include "net/netstart.h"
 #include "node/init.h"
 #include "rpc/server.h"
 #include "support/globals.h"
@@ -51,9 +52,11 @@ void ExitTimeout(void* /*parg*/)
 
 namespace {
 
-// The network threads arrive with the connection manager; until then none runs.
+// Waits for the counted network threads (the message handler without a limit) and writes
+// "peers.dat" a last time.
 void StopNetworkThreads()
 {
+    StopNode();
 }
 
 // The stake minter and the wallet's flush thread must be gone before the wallet object

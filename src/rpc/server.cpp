@@ -68,11 +68,6 @@ static void SetListenerState(ListenerState state) {
     cvListener.notify_all();
 }
 
-bool RPCServerListening() {
-    std::lock_guard<std::mutex> lock(csListener);
-    return listenerState == ListenerState::Listening;
-}
-
 bool WaitForRPCListener(int nMilliseconds) {
     std::unique_lock<std::mutex> lock(csListener);
     cvListener.wait_for(lock, std::chrono::milliseconds(nMilliseconds), [] {

@@ -25,9 +25,6 @@ bool StartRPCThreads();
 // Stops listening, releases every handler waiting on an idle connection and waits until
 // the listener and all handler threads have ended. Safe to call when nothing runs.
 void StopRPCThreads();
-// True once the listener has at least one listening socket; false after it gave up or
-// stopped. For start-up's report and for tests.
-bool RPCServerListening();
 // Blocks until the listener has either listened or given up (at most nMilliseconds).
 bool WaitForRPCListener(int nMilliseconds);
 

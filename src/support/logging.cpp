@@ -9,6 +9,7 @@
 #include <ctime>
 #include <mutex>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
@@ -71,13 +72,17 @@ boost::filesystem::path DebugLogPath() {
 
 }  // namespace
 
-int OutputDebugStringF(const char* pszFormat, ...) {
+namespace {
+
+// The lines held for this thread's innermost ScopedLogHold; null when none is active.
+thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
+
+// Writes text as one call's output; fEndsLine tells whether that call's format ended a line,
+// which is what decides whether the next call gets a timestamp.
+int WriteLogText(const std::string& strText, bool fEndsLine) {
     if (fPrintToConsole) {
-        va_list arg_ptr;
-        va_start(arg_ptr, pszFormat);
-        int ret = vprintf(pszFormat, arg_ptr);
-        va_end(arg_ptr);
-        return ret < 0 ? 0 : ret;
+        const size_t n = fwrite(strText.data(), 1, strText.size(), stdout);
+        return (int)n;
     }
     if (fPrintToDebugger) return 0;
 
@@ -112,16 +117,48 @@ int OutputDebugStringF(const char* pszFormat, ...) {
         if (gmtime_r(&now, &tmBuf) != nullptr) strftime(pszTime, sizeof(pszTime), "%x %H:%M:%S", &tmBuf);
         fprintf(fileout, "%s ", pszTime);
     }
-    // Only the format is looked at, so a line assembled from several calls gets one stamp.
-    const size_t len = strlen(pszFormat);
-    fStartedNewLine = len > 0 && pszFormat[len - 1] == '\n';
+    fStartedNewLine = fEndsLine;
 
+    return (int)fwrite(strText.data(), 1, strText.size(), fileout);
+}
+
+}  // namespace
+
+int OutputDebugStringF(const char* pszFormat, ...) {
     va_list arg_ptr;
     va_start(arg_ptr, pszFormat);
-    int ret = vfprintf(fileout, pszFormat, arg_ptr);
+    const std::string strText = vstrprintf(pszFormat, arg_ptr);
     va_end(arg_ptr);
-    return ret < 0 ? 0 : ret;
+    // Only the format is looked at, so a line assembled from several calls gets one stamp.
+    const size_t len = strlen(pszFormat);
+    const bool fEndsLine = len > 0 && pszFormat[len - 1] == '\n';
+    if (pHeldLines != nullptr) {
+        pHeldLines->emplace_back(strText, fEndsLine);
+        return (int)strText.size();
+    }
+    return WriteLogText(strText, fEndsLine);
 }
+
+ScopedLogHold::ScopedLogHold() : pOuter(pHeldLines) { pHeldLines = &vLines; }
+
+ScopedLogHold::~ScopedLogHold() {
+    pHeldLines = pOuter;
+    Release();
+}
+
+void ScopedLogHold::Release() {
+    // Lines go to the enclosing hold, if any, else to the log, in the order they came.
+    std::vector<std::pair<std::string, bool>> vOut;
+    vOut.swap(vLines);
+    for (const auto& line : vOut) {
+        if (pOuter != nullptr)
+            pOuter->push_back(line);
+        else
+            WriteLogText(line.first, line.second);
+    }
+}
+
+void ScopedLogHold::Discard() { vLines.clear(); }
 
 std::string vstrprintf(const char* format, va_list ap) {
     char buffer[50000];

@@ -9,12 +9,32 @@
 #include <cstdarg>
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Lets -Wformat check the callers of the printf-style functions below.
 #define ATTR_PRINTF(fmt_index, first_arg) __attribute__((format(__printf__, fmt_index, first_arg)))
 
 // Writes the formatted text to the log; returns the characters written, 0 when dropped.
 int OutputDebugStringF(const char* pszFormat, ...) ATTR_PRINTF(1, 2);
+
+// While one lives on a thread, the log lines of that thread are kept instead of written, so
+// that work done on speculation can either let them out as if written at once (Release, or
+// the end of the scope) or drop them (Discard). Holds nest; other threads log as usual.
+class ScopedLogHold {
+public:
+    ScopedLogHold();
+    ~ScopedLogHold();
+    ScopedLogHold(const ScopedLogHold&) = delete;
+    ScopedLogHold& operator=(const ScopedLogHold&) = delete;
+
+    void Release();
+    void Discard();
+
+private:
+    std::vector<std::pair<std::string, bool>> vLines;  // text, and whether its call ended a line
+    std::vector<std::pair<std::string, bool>>* pOuter;
+};
 
 // Formats into a string of any length. When the C library reports a formatting error
 // the text is empty; formatting never loops without end.

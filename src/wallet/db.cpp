@@ -46,11 +46,51 @@ bool SyncFile(const fs::path& path) {
     return fOk;
 }
 
+// Each block carries its size in front, so that it can be wiped whole when freed.
+const size_t kAllocHeader = 16;
+
+void* WipingMalloc(size_t n) {
+    char* base = static_cast<char*>(calloc(1, n + kAllocHeader));
+    if (!base) return nullptr;
+    *reinterpret_cast<size_t*>(base) = n;
+    return base + kAllocHeader;
+}
+
+void* WipingRealloc(void* p, size_t n) {
+    if (!p) return WipingMalloc(n);
+    char* q = static_cast<char*>(WipingMalloc(n));
+    if (!q) return nullptr;
+    const size_t nOld = *reinterpret_cast<size_t*>(static_cast<char*>(p) - kAllocHeader);
+    memcpy(q, p, std::min(nOld, n));
+    DbFree(p);
+    return q;
+}
+
+// Installed once, before the first Berkeley DB object exists.
+void InstallWipingAllocator() {
+    static bool fInstalled = false;
+    if (fInstalled) return;
+    fInstalled = true;
+    db_env_set_func_malloc(WipingMalloc);
+    db_env_set_func_realloc(WipingRealloc);
+    db_env_set_func_free(DbFree);
+}
+
 }  // namespace
+
+void DbFree(void* p) {
+    if (!p) return;
+    char* base = static_cast<char*>(p) - kAllocHeader;
+    OPENSSL_cleanse(p, *reinterpret_cast<size_t*>(base));
+    free(base);
+}
 
 // ---- CDBEnv ----
 
-CDBEnv::CDBEnv() : fDetachOnFlush(false), fEnvOpen(false), fInMemory(false) { NewEnvHandle(); }
+CDBEnv::CDBEnv() : fDetachOnFlush(false), fEnvOpen(false), fInMemory(false) {
+    InstallWipingAllocator();
+    NewEnvHandle();
+}
 
 CDBEnv::~CDBEnv() { EnvShutdown(); }
 
@@ -266,13 +306,46 @@ void CDBEnv::Flush(bool fShutdownIn) {
         if (fShutdownIn && mapFileUseCount.empty()) {
             char** listp = nullptr;
             dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
-            if (listp) free(listp);
+            if (listp) DbFree(listp);
             // The handles of the detached files were closed above; drop their entries so
             // a later Open starts with an empty cache.
             mapOpenDb.clear();
             EnvShutdown();
         }
     }
+}
+
+bool CDBEnv::RemoveOldLogs() {
+    LOCK(cs_env);
+    if (!fEnvOpen || fInMemory) return true;
+    bool fBusy = false;
+    for (const auto& entry : mapFileUseCount)
+        if (entry.second > 0) fBusy = true;
+    dbEnvHandle->txn_checkpoint(0, 0, 0);
+    if (fBusy) {
+        char** listp = nullptr;
+        dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
+        if (listp) DbFree(listp);
+        return false;
+    }
+    for (const auto& entry : mapFileUseCount) {
+        CloseDb(entry.first);
+        dbEnvHandle->lsn_reset(entry.first.c_str(), 0);
+    }
+    mapFileUseCount.clear();
+    mapOpenDb.clear();
+    // Every file now stands alone, so no log file is needed any more, the current one
+    // included: close the environment, delete them all and start a fresh log.
+    const fs::path pathDir = pathEnvDir;
+    EnvShutdown();
+    boost::system::error_code ec;
+    bool fRemoved = true;
+    for (fs::directory_iterator it(pathDir / "database", ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind("log.", 0) == 0 && !fs::remove(it->path(), ec))
+            fRemoved = false;
+    }
+    if (ec) fRemoved = false;
+    return Open(pathDir) && fRemoved;
 }
 
 // ---- CDB ----
@@ -378,8 +451,8 @@ int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, un
     int ret = pcursor->get(&datKey, &datValue, fFlags);
     if (ret != 0) return ret;
     if (datKey.get_data() == nullptr || datValue.get_data() == nullptr) {
-        if (datKey.get_data()) free(datKey.get_data());
-        if (datValue.get_data()) free(datValue.get_data());
+        if (datKey.get_data()) DbFree(datKey.get_data());
+        if (datValue.get_data()) DbFree(datValue.get_data());
         return 99999;
     }
 
@@ -392,8 +465,8 @@ int CDB::ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue, un
 
     OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
     OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
-    free(datKey.get_data());
-    free(datValue.get_data());
+    DbFree(datKey.get_data());
+    DbFree(datValue.get_data());
     return 0;
 }
 

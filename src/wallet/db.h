@@ -27,6 +27,13 @@
 
 class CDBEnv;
 
+// Berkeley DB allocates through these, for itself and for the records it hands out
+// (DB_DBT_MALLOC): every block starts zeroed and is wiped when freed. Pages it writes to a
+// file keep whatever their unused part held, and freed log and record buffers held wallet
+// keys; neither may reach a disk or linger in memory. Memory Berkeley DB returns must be
+// released with DbFree.
+void DbFree(void* p);
+
 // The version every record key and value is serialised with, and the "version" record's value.
 static const int DB_RECORD_VERSION = 3000000;
 
@@ -45,6 +52,9 @@ struct CDBTestHooks {
     std::function<int(int nResult)> filterCopyPut;
     // Called between the steps of a rewrite ("copied", "replaced").
     std::function<void(const char* pszStep)> atRewriteStep;
+    // Sees the serialised key of every record write of a CDB handle; true fails the write
+    // without storing anything.
+    std::function<bool(const CDataStream& ssKey)> failWrite;
 };
 extern CDBTestHooks dbTestHooks;
 
@@ -99,6 +109,11 @@ public:
 
     DbTxn* TxnBegin(int flags = DB_TXN_WRITE_NOSYNC);
 
+    // Detaches every file and deletes every log file, so that nothing written before (old
+    // plaintext records among it) survives in the logs; the environment is then reopened.
+    // False, after removing only the logs no longer needed, while a handle is open.
+    bool RemoveOldLogs();
+
 private:
     void NewEnvHandle();
 };
@@ -148,7 +163,7 @@ protected:
             fOk = false;
         }
         OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
-        free(datValue.get_data());
+        DbFree(datValue.get_data());
         return ret == 0 && fOk;
     }
 
@@ -164,7 +179,9 @@ protected:
         ssValue.reserve(10000);
         ssValue << value;
         Dbt datValue(ssValue.empty() ? nullptr : &ssValue[0], (u_int32_t)ssValue.size());
-        int ret = pDbHandle->put(pActiveTxn, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
+        int ret = (dbTestHooks.failWrite && dbTestHooks.failWrite(ssKey))
+                      ? DB_LOCK_DEADLOCK
+                      : pDbHandle->put(pActiveTxn, &datKey, &datValue, fOverwrite ? 0 : DB_NOOVERWRITE);
         OPENSSL_cleanse(datKey.get_data(), datKey.get_size());
         if (datValue.get_size()) OPENSSL_cleanse(datValue.get_data(), datValue.get_size());
         return ret == 0;

@@ -1,38 +1,167 @@
 #include "wallet/wallet.h"
-#include "chain/loghash.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/filesystem.hpp>
+
+#include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "chain/loghash.h"
 #include "chain/txcheck.h"
 #include "crypto/standard.h"
 #include "support/globals.h"
 #include "support/logging.h"
+#include "support/options.h"
+#include "support/strencodings.h"
+#include "support/threads.h"
 #include "support/timedata.h"
 
 unsigned int nDerivationMethodIndex = 0;
 bool fConfChange = false;
+bool fWalletUnlockStakingOnly = false;
 
-// ---- CWallet ----
-
-CWallet::CWallet() : fHasFile(false) {}
-
-CWallet::~CWallet() {}
-
-bool CWallet::AddKey(const CKey& key) {
-    // A wallet file would now receive the "keymeta" and "key" records.
-    return CCryptoKeyStore::AddKey(key);
+void AssignSecurePassphrase(CSecureText& strOut, const char* pszPassphrase, size_t nLength) {
+    strOut.clear();
+    // Past the in-object buffer, so the text only ever lands in a locked block.
+    strOut.reserve(std::max<size_t>(nLength, 100));
+    strOut.assign(pszPassphrase, nLength);
 }
 
-bool CWallet::AddCryptedKey(const CPubKey& vchPubKey,
-                            const std::vector<unsigned char>& vchCryptedSecret) {
-    // A wallet file would now receive the "ckey" record.
-    return CCryptoKeyStore::AddCryptedKey(vchPubKey, vchCryptedSecret);
+// ---- The object ----
+
+CWallet::CWallet() { InitWallet(); }
+
+CWallet::CWallet(const std::string& strWalletFileIn) {
+    InitWallet();
+    strFileName = strWalletFileIn;
+    fHasFile = true;
 }
 
-bool CWallet::AddCScript(const CScript& redeemScript) {
-    // A wallet file would now receive the redeem-script record.
-    return CBasicKeyStore::AddCScript(redeemScript);
+CWallet::~CWallet() {
+    // Only an encryption whose transaction could not begin leaves a handle behind.
+    delete pdbEncrypting;
+}
+
+void CWallet::InitWallet() {
+    pdbEncrypting = nullptr;
+    pwalletdbBulk = nullptr;
+    nWalletFormat = FEATURE_BASE;
+    nWalletFormatMax = FEATURE_BASE;
+    fHasFile = false;
+    fSplitBlockMode = false;
+    nLastMasterKeyID = 0;
+    nNextOrderPos = 0;
+    nEarliestKeyTime = 0;
+}
+
+bool CWallet::SetMinVersion(int nVersion, CWalletDB* pwalletdbIn, bool fExplicit) {
+    if (nWalletFormat >= nVersion) return true;
+    if (fExplicit && nVersion > nWalletFormatMax) nVersion = FEATURE_LATEST;
+    nWalletFormat = nVersion;
+    if (nVersion > nWalletFormatMax) nWalletFormatMax = nVersion;
+    if (fHasFile) {
+        CWalletDB* pwalletdb = pwalletdbIn ? pwalletdbIn : GetBulkHandle();
+        std::unique_ptr<CWalletDB> owned;
+        if (!pwalletdb) {
+            owned.reset(new CWalletDB(strFileName));
+            pwalletdb = owned.get();
+        }
+        if (nWalletFormat > FEATURE_WALLETCRYPT) pwalletdb->WriteMinVersion(nWalletFormat);
+    }
+    return true;
+}
+
+bool CWallet::SetMaxVersion(int nVersion) {
+    if (nWalletFormat > nVersion) return false;
+    nWalletFormatMax = nVersion;
+    return true;
+}
+
+int CWallet::LoadWallet(bool& fFirstRunRet) {
+    if (!fHasFile) return LOAD_OK;
+    fFirstRunRet = false;
+
+    // A rewrite replaces the file in one rename, so its copy outlives the original only
+    // if something else removed the file: never paper over that with a fresh wallet.
+    const boost::filesystem::path pathDir = GetDataDir();
+    boost::system::error_code ec;
+    const bool fHaveFile = boost::filesystem::exists(pathDir / strFileName, ec);
+    const bool fHaveCopy = boost::filesystem::exists(pathDir / CDB::RewriteCopyName(strFileName), ec);
+    if (fHaveCopy && !fHaveFile) {
+        OutputDebugStringF(
+            "ERROR: %s is missing but %s holds a rewritten copy of it; rename that file to %s "
+            "to use it. No new wallet is created.\n",
+            strFileName.c_str(), CDB::RewriteCopyName(strFileName).c_str(), strFileName.c_str());
+        return LOAD_FAILED;
+    }
+    if (fHaveCopy)
+        OutputDebugStringF("Found %s, the unfinished copy of an interrupted rewrite; %s is intact and is used\n",
+                           CDB::RewriteCopyName(strFileName).c_str(), strFileName.c_str());
+
+    int nLoadWalletRet;
+    {
+        CWalletDB walletdb(strFileName, "cr+");
+        nLoadWalletRet = walletdb.LoadWallet(this);
+    }
+    if (nLoadWalletRet == LOAD_NEEDS_REWRITE) {
+        if (CDB::Rewrite(strFileName, "\x04pool")) {
+            LOCK(cs_wallet);
+            setKeyPool.clear();
+            // The pool is refilled by the next top-up while the wallet is unlocked.
+        }
+        return LOAD_NEEDS_REWRITE;
+    }
+    if (nLoadWalletRet != LOAD_OK) return nLoadWalletRet;
+    fFirstRunRet = !vchDefaultPubKey.IsValid();
+
+    // The thread keeps its own copy of the name: it may outlive this object.
+    std::string* pstrFile = new std::string(strFileName);
+    if (!NewThread(ThreadFlushWalletDB, pstrFile)) delete pstrFile;
+    return LOAD_OK;
+}
+
+int64_t CWallet::IncOrderPosNext(CWalletDB* pwalletdb) {
+    int64_t nRet = nNextOrderPos++;
+    if (!fHasFile) return nRet;
+    if (!pwalletdb) pwalletdb = GetBulkHandle();
+    if (pwalletdb) {
+        pwalletdb->WriteOrderPosNext(nNextOrderPos);
+    } else {
+        CWalletDB(strFileName).WriteOrderPosNext(nNextOrderPos);
+    }
+    return nRet;
+}
+
+void CWallet::SetBestChain(const CBlockLocator& loc) {
+    if (!fHasFile) return;
+    CWalletDB walletdb(strFileName);
+    walletdb.WriteBestBlock(loc);
+}
+
+// ---- CWalletBulkWrite ----
+
+CWalletBulkWrite::CWalletBulkWrite(CWallet& walletIn) : wallet(walletIn), pOwned(nullptr) {
+    if (!wallet.fHasFile || wallet.GetBulkHandle()) return;
+    pOwned = new CWalletDB(wallet.strFileName);
+    wallet.pwalletdbBulk = pOwned;
+}
+
+CWalletBulkWrite::~CWalletBulkWrite() {
+    if (!pOwned) return;
+    wallet.pwalletdbBulk = nullptr;
+    delete pOwned;  // closing checkpoints once for the whole burst
+}
+
+// ---- Ownership and amounts ----
+
+bool CWallet::IsMine(const CTxIn& txin) const {
+    LOCK(cs_wallet);
+    auto mi = mapWallet.find(txin.prevout.hash);
+    if (mi == mapWallet.end()) return false;
+    const CWalletTx& prev = mi->second;
+    return txin.prevout.n < prev.vout.size() && IsMine(prev.vout[txin.prevout.n]);
 }
 
 bool CWallet::IsMine(const CTxOut& txout) const { return ::IsMine(*this, txout.scriptPubKey); }
@@ -100,15 +229,82 @@ int64_t CWallet::GetChange(const CTransaction& tx) const {
     return nChange;
 }
 
+// ---- Wallet transactions ----
+
+TxItems CWallet::OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount) {
+    TxItems txOrdered;
+    for (auto& entry : mapWallet) {
+        CWalletTx* wtx = &entry.second;
+        txOrdered.insert(std::make_pair(wtx->nOrderPosition, TxPair(wtx, (CAccountingEntry*)nullptr)));
+    }
+    acentries.clear();
+    if (fHasFile) {
+        CWalletDB walletdb(strFileName);
+        walletdb.ListAccountCreditDebit(strAccount, acentries);
+    }
+    for (CAccountingEntry& entry : acentries)
+        txOrdered.insert(std::make_pair(entry.nOrderPosition, TxPair((CWalletTx*)nullptr, &entry)));
+    return txOrdered;
+}
+
+unsigned int CWallet::ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime) {
+    unsigned int latestNow = wtx.nReceivedTime;
+    unsigned int latestEntry = 0;
+    // Entries a little ahead of the receipt time still count: clocks disagree.
+    const int64_t latestTolerated = (unsigned int)(latestNow + 300);
+    std::list<CAccountingEntry> acentries;
+    TxItems txOrdered = OrderedTxItems(acentries);
+    for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
+        CWalletTx* const pwtx = it->second.first;
+        if (pwtx == &wtx) continue;
+        CAccountingEntry* const pacentry = it->second.second;
+        int64_t nSmartTime;
+        if (pwtx) {
+            nSmartTime = pwtx->nSmartTime;
+            if (!nSmartTime) nSmartTime = pwtx->nReceivedTime;
+        } else {
+            nSmartTime = pacentry->nAcctTime;
+        }
+        if (nSmartTime <= latestTolerated) {
+            latestEntry = (unsigned int)nSmartTime;
+            if (nSmartTime > latestNow) latestNow = (unsigned int)nSmartTime;
+            break;
+        }
+    }
+    return std::max(latestEntry, std::min(nBlockTime, latestNow));
+}
+
+namespace {
+
+void ThreadRunWalletNotify(void* parg) {
+    std::unique_ptr<std::string> pstrCommand(static_cast<std::string*>(parg));
+    runCommand(*pstrCommand);
+}
+
+}  // namespace
+
 bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
-    // The in-memory part of adding: a wallet file would also write the record, assign
-    // the order position and the display time, and run -walletnotify.
-    LOCK(cs_wallet);
     uint256 hash = wtxIn.GetHash();
+    LOCK(cs_wallet);
     auto ret = mapWallet.insert(std::make_pair(hash, wtxIn));
     CWalletTx& wtx = ret.first->second;
-    wtx.pwalletOwner = this;
+    wtx.BindWallet(this);
     bool fInsertedNew = ret.second;
+    if (fInsertedNew) {
+        wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
+        wtx.nOrderPosition = IncOrderPosNext();
+        wtx.nSmartTime = wtx.nReceivedTime;
+        if (wtxIn.hashBlock != 0) {
+            auto mi = mapBlockIndex.find(wtxIn.hashBlock);
+            if (mi != mapBlockIndex.end()) {
+                wtx.nSmartTime = ComputeSmartTime(wtx, mi->second->nTime);
+            } else {
+                OutputDebugStringF("AddToWallet() : found %s in block %s not in index\n",
+                                   ShortTxHash(hash).c_str(), wtxIn.hashBlock.ToString().c_str());
+            }
+        }
+    }
+
     bool fUpdated = false;
     if (!fInsertedNew) {
         if (wtxIn.hashBlock != 0 && wtxIn.hashBlock != wtx.hashBlock) {
@@ -130,6 +326,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
         for (size_t i = 0; i < wtxIn.vfOutputSpent.size() && i < wtx.vfOutputSpent.size(); i++) {
             if (wtxIn.vfOutputSpent[i] && !wtx.vfOutputSpent[i]) {
                 wtx.vfOutputSpent[i] = 1;
+                wtx.fCacheAvailable = false;
                 fUpdated = true;
             }
         }
@@ -137,8 +334,17 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     OutputDebugStringF("AddToWallet %s  %s%s\n", ShortTxHash(hash).c_str(),
                        fInsertedNew ? "new" : "", fUpdated ? "update" : "");
 
+    if ((fInsertedNew || fUpdated) && fHasFile && !wtx.WriteToDisk()) return false;
+
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
     NotifyTransactionChanged(this, hash, fInsertedNew ? CT_NEW : CT_UPDATED);
+
+    std::string strCmd = GetArg("-walletnotify", "");
+    if (!strCmd.empty()) {
+        boost::replace_all(strCmd, "%s", hash.GetHex());
+        std::string* pstrCmd = new std::string(strCmd);
+        if (!NewThread(ThreadRunWalletNotify, pstrCmd)) delete pstrCmd;
+    }
     return true;
 }
 
@@ -153,7 +359,10 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
             continue;
         }
         if (!wtx.IsSpent(txin.prevout.n) && IsMine(wtx.vout[txin.prevout.n])) {
+            OutputDebugStringF("WalletUpdateSpent found spent coin %s TC %s\n",
+                               FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().ToString().c_str());
             wtx.MarkSpent(txin.prevout.n);
+            if (fHasFile) wtx.WriteToDisk();
             NotifyTransactionChanged(this, txin.prevout.hash, CT_UPDATED);
         }
     }
@@ -165,6 +374,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
         for (unsigned int i = 0; i < wtx.vout.size(); i++) {
             if (!IsMine(wtx.vout[i])) continue;
             wtx.MarkUnspent(i);
+            if (fHasFile) wtx.WriteToDisk();
             NotifyTransactionChanged(this, hash, CT_UPDATED);
         }
     }
@@ -185,14 +395,6 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
     return false;
 }
 
-bool CWallet::CreateCoinStake(const CKeyStore& /*keystore*/, unsigned int /*nBits*/,
-                              int64_t /*nSearchInterval*/, int64_t /*nFees*/,
-                              CTransaction& /*txNew*/, CKey& /*key*/) {
-    // Staking needs the coin selection of the file-backed wallet; this wallet never finds
-    // a kernel.
-    return false;
-}
-
 void CWallet::DisableTransaction(const CTransaction& tx) {
     if (!tx.IsCoinstakeTx() || GetDebit(tx) <= 0) return;
     LOCK(cs_wallet);
@@ -202,9 +404,29 @@ void CWallet::DisableTransaction(const CTransaction& tx) {
         CWalletTx& prev = mi->second;
         if (txin.prevout.n < prev.vout.size() && IsMine(prev.vout[txin.prevout.n])) {
             prev.MarkUnspent(txin.prevout.n);
-            // A wallet file would now rewrite prev's record.
+            if (fHasFile) prev.WriteToDisk();
         }
     }
+}
+
+void CWallet::MarkDirty() {
+    LOCK(cs_wallet);
+    for (auto& item : mapWallet) item.second.MarkDirty();
+}
+
+bool CWallet::EraseFromWallet(const uint256& hash) {
+    if (!fHasFile) return false;
+    LOCK(cs_wallet);
+    if (mapWallet.erase(hash)) CWalletDB(strFileName).EraseTx(hash);
+    return true;
+}
+
+bool CWallet::CreateCoinStake(const CKeyStore& /*keystore*/, unsigned int /*nBits*/,
+                              int64_t /*nSearchInterval*/, int64_t /*nFees*/,
+                              CTransaction& /*txNew*/, CKey& /*key*/) {
+    // Staking needs coin selection over the wallet's spendable outputs, which this wallet
+    // does not do yet; it never finds a kernel.
+    return false;
 }
 
 bool CWallet::GetTransaction(const uint256& hashTx, CWalletTx& wtx) {
@@ -221,89 +443,12 @@ void CWallet::Inventory(const uint256& hash) {
     if (mi != mapRequests.end()) mi->second++;
 }
 
-void CWallet::PrintWallet(const CBlock& block) {
-    {
-        LOCK(cs_wallet);
-        // The minting transaction of the block, when this wallet holds it.
-        auto printMinted = [&](const char* pszLabel, const CTransaction& tx) {
-            auto mi = mapWallet.find(tx.GetHash());
-            if (mi == mapWallet.end()) return;
-            const CWalletTx& wtx = mi->second;
-            OutputDebugStringF("    %s %d  %d  %lld", pszLabel, wtx.GetDepthInMainChain(),
-                               wtx.GetBlocksToMaturity(), (long long)GetCredit(wtx));
-        };
-        if (block.IsWorkBlock() && !block.vtx.empty()) printMinted("mine: ", block.vtx[0]);
-        if (block.IsStakeBlock()) printMinted("stake:", block.vtx[1]);
-    }
-    OutputDebugStringF("\n");
-}
-
 void CWallet::ResendWalletTransactions(bool /*fForce*/) {
-    // Rebroadcasting needs the peer relay and the receive times the file-backed wallet
-    // keeps; this wallet has nothing it sent.
-}
-
-void CWallet::SetBestChain(const CBlockLocator& /*loc*/) {
-    // The locator is the wallet file's "bestblock" record; without a file there is
-    // nothing to record.
+    // Rebroadcasting needs the peer relay of the wallet's own payments, which this wallet
+    // does not make yet.
 }
 
 void CWallet::UpdatedTransaction(const uint256& hashTx) {
     LOCK(cs_wallet);
     if (mapWallet.count(hashTx)) NotifyTransactionChanged(this, hashTx, CT_UPDATED);
-}
-
-void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
-    nIndex = -1;
-    keypool.vchPubKey = CPubKey();
-    LOCK(cs_wallet);
-    // The pool's records live in the wallet file; without one the pool stays empty and
-    // callers fall back to the default key. An index that got here anyway has no record.
-    if (setKeyPool.empty()) return;
-    setKeyPool.erase(setKeyPool.begin());
-    throw std::runtime_error("ReserveKeyFromKeyPool() : read failed");
-}
-
-void CWallet::KeepKey(int64_t /*nIndex*/) {
-    // A wallet file would now erase the pool record.
-}
-
-void CWallet::ReturnKey(int64_t nIndex) {
-    LOCK(cs_wallet);
-    setKeyPool.insert(nIndex);
-}
-
-// ---- CReserveKey ----
-
-CReserveKey::~CReserveKey() {
-    if (!fShutdown) ReturnKey();
-}
-
-bool CReserveKey::GetReservedKey(CPubKey& pubkey) {
-    if (nIndex == -1) {
-        CKeyPool keypool;
-        pwallet->ReserveKeyFromKeyPool(nIndex, keypool);
-        if (nIndex != -1) {
-            vchPubKey = keypool.vchPubKey;
-        } else {
-            LOCK(pwallet->cs_wallet);
-            if (!pwallet->vchDefaultPubKey.IsValid()) return false;
-            OutputDebugStringF("CReserveKey::GetReservedKey(): Warning: Using default key instead of a new key, top up your keypool!");
-            vchPubKey = pwallet->vchDefaultPubKey;
-        }
-    }
-    pubkey = vchPubKey;
-    return true;
-}
-
-void CReserveKey::KeepKey() {
-    if (nIndex != -1) pwallet->KeepKey(nIndex);
-    nIndex = -1;
-    vchPubKey = CPubKey();
-}
-
-void CReserveKey::ReturnKey() {
-    if (nIndex != -1) pwallet->ReturnKey(nIndex);
-    nIndex = -1;
-    vchPubKey = CPubKey();
 }

@@ -1,16 +1,22 @@
-// The wallet as the chain sees it: a key store that can encrypt its keys, the wallet's
-// transactions and request counts in memory, and the operations the chain calls on every
-// registered wallet. cs_wallet guards mapWallet, mapRequests, setKeyPool and the default
-// key; lock order is cs_main, then cs_wallet, then the key store's cs_store.
-// This object keeps nothing on disk: every operation behaves as a wallet without a wallet
-// file does. The file-backed wallet overrides the virtual operations to persist its state.
-// Only GetDebit and GetCredit throw (std::runtime_error for amounts out of range).
+// The wallet: a key store that can encrypt its keys, extended with the wallet's
+// transactions, key pool, key metadata, encrypted master keys, address book, default key,
+// version and change signals, persisted in its wallet file ("wallet.dat" unless start-up
+// picks another name). A file-less wallet (default constructor) keeps everything in memory
+// and writes nothing; the salvage path uses one to decode records.
+// cs_wallet guards the maps and counters; the key store's cs_store guards keys and the
+// master key. Lock order: cs_main, then cs_wallet, then cs_store, then bitdb's cs_env.
+// Callers of the key operations hold cs_wallet (the key store calls back into the wallet
+// with cs_store held). Both wallet signals are raised with cs_wallet held.
+// Failures are false results, except where an operation says it throws std::runtime_error
+// (key generation while locked, a bad pool record, amounts out of range).
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <boost/signals2/signal.hpp>
@@ -20,15 +26,28 @@
 #include "chain/transaction.h"
 #include "crypto/key.h"
 #include "crypto/keystore.h"
+#include "crypto/standard.h"
 #include "support/serialize.h"
 #include "support/sync.h"
 #include "support/ui_interface.h"
 #include "support/uint256.h"
+#include "wallet/coincontrol.h"
 #include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
 
+class CReserveKey;
 class CTxDB;
 class CWallet;
+
+// Amounts in base units.
+static const int64_t COIN = 100000000;
+static const int64_t CENT = 1000000;
+// A created transaction of this many serialised bytes or more is refused.
+static const unsigned int MAX_CREATED_TX_SIZE = 400000;
+
+// Set while the wallet is unlocked for staking only: payments refuse to run. Written by
+// the passphrase commands and dialog, read without a lock.
+extern bool fWalletUnlockStakingOnly;
 
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.
@@ -36,36 +55,141 @@ extern unsigned int nDerivationMethodIndex;
 // -confchange: unconfirmed change of the wallet's own payments is not trusted.
 extern bool fConfChange;
 
+// Wallet version levels: the lowest client version able to read the file.
+enum WalletFeature {
+    FEATURE_BASE = 10500,
+    FEATURE_WALLETCRYPT = 40000,
+    FEATURE_COMPRPUBKEY = 60000,
+    FEATURE_LATEST = 60000,
+};
+
+// Result of loading the wallet file.
+enum WalletLoadResult {
+    LOAD_OK = 0,
+    LOAD_CORRUPT = 1,
+    LOAD_RECORD_ERRORS = 2,
+    LOAD_TOO_NEW = 3,
+    LOAD_FAILED = 4,
+    LOAD_NEEDS_REWRITE = 5,
+};
+
+// Items of the wallet's history in order position: exactly one of the two is set.
+typedef std::pair<CWalletTx*, CAccountingEntry*> TxPair;
+typedef std::multimap<int64_t, TxPair> TxItems;
+
+// One spendable output of the wallet. pwtx points into the wallet's mapWallet and is valid
+// only while that entry lives; a list of these must not outlive a change of the map.
+class COutput {
+public:
+    const CWalletTx* pwtx;
+    int nOut;
+    int nDepth;  // when the list was built; 0 = only in the memory pool
+
+    COutput(const CWalletTx* pwtxIn, int nOutIn, int nDepthIn) : pwtx(pwtxIn), nOut(nOutIn), nDepth(nDepthIn) {}
+    std::string ToString() const;
+};
+
+// Chosen coins: (wallet transaction, output index), ordered by pointer, then index.
+typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
+
+// Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
+// (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
+extern int (*pfnSelectionRandInt)(int nMax);
+extern bool (*pfnSelectionCoinFlip)();
+
+// Copies a passphrase straight into locked memory. A string object keeps short texts in
+// its own (unlocked) storage, so room beyond that is reserved before anything is copied.
+void AssignSecurePassphrase(CSecureText& strOut, const char* pszPassphrase, size_t nLength);
+
 class CWallet : public CCryptoKeyStore {
 public:
+    // The handle whose transaction carries the first encryption, while EncryptWallet runs.
+    CWalletDB* pdbEncrypting;
+
+    int nWalletFormat;
+    int nWalletFormatMax;
+
     // Guards the maps and counters below.
     mutable CCriticalSection cs_wallet;
 
-    bool fHasFile;  // false here; the file-backed wallet sets it
+    bool fHasFile;
     std::string strFileName;
+    bool fSplitBlockMode;
+
+    std::set<int64_t> setKeyPool;
+    std::map<CKeyID, CKeyMetadata> mapKeyMeta;
+    typedef std::map<unsigned int, CMasterKey> MasterKeyMap;
+    MasterKeyMap mapEncryptedMasterKeys;
+    unsigned int nLastMasterKeyID;
 
     std::map<uint256, CWalletTx> mapWallet;
+    int64_t nNextOrderPos;
     // How often peers asked for a block or transaction the wallet tracks.
     std::map<uint256, int> mapRequests;
-    std::set<int64_t> setKeyPool;
     std::map<CDestination, std::string> mapAddressBook;
     CPubKey vchDefaultPubKey;
+    // Creation time of the oldest key; 0 = none known, 1 = some key's time is unknown.
+    int64_t nEarliestKeyTime;
 
-    // Raised with cs_wallet held when a wallet transaction is added or changed.
+    // Set by EncryptWallet when the user must be told more than that it worked: older
+    // backups still hold the keys unencrypted, or the old copies could not be cleaned up.
+    std::string strEncryptionWarning;
+
+    boost::signals2::signal<void(CWallet* wallet, const CDestination& address, const std::string& label,
+                                 bool isMine, ChangeType status)>
+        NotifyAddressBookChanged;
     boost::signals2::signal<void(CWallet* wallet, const uint256& hashTx, ChangeType status)>
         NotifyTransactionChanged;
 
     CWallet();
+    explicit CWallet(const std::string& strWalletFileIn);
     virtual ~CWallet();
 
     CWallet(const CWallet&) = delete;
     CWallet& operator=(const CWallet&) = delete;
 
-    // ---- Key-store overrides: the base store first; a wallet file then records the key ----
+    // ---- The object ----
+    bool SetMinVersion(int nVersion, CWalletDB* pwalletdbIn = nullptr, bool fExplicit = false);
+    bool SetMaxVersion(int nVersion);
+    int GetVersion() const { return nWalletFormat; }
+    bool CanSupportFeature(int nFeature) const { return nWalletFormatMax >= nFeature; }
+    // Loads the wallet file (creating it when missing) and starts the flush thread.
+    int LoadWallet(bool& fFirstRunRet);
+    int64_t IncOrderPosNext(CWalletDB* pwalletdb = nullptr);
+
+    // ---- Keys and encryption ----
+    CPubKey GenerateNewKey();
     bool AddKey(const CKey& key) override;
     bool AddCryptedKey(const CPubKey& vchPubKey,
                        const std::vector<unsigned char>& vchCryptedSecret) override;
     bool AddCScript(const CScript& redeemScript) override;
+    bool LoadKeyMetadata(const CPubKey& pubkey, const CKeyMetadata& metadata);
+    bool LoadCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
+    bool LoadCScript(const CScript& redeemScript) { return CBasicKeyStore::AddCScript(redeemScript); }
+    bool EncryptWallet(const CSecureText& strWalletPassphrase);
+    bool Unlock(const CSecureText& strWalletPassphrase);
+    bool ChangeWalletPassphrase(const CSecureText& strOldWalletPassphrase,
+                                const CSecureText& strNewWalletPassphrase);
+
+    // ---- Key pool ----
+    bool NewKeyPool();
+    // Throws std::runtime_error when a generated key cannot be written.
+    bool TopUpKeyPool(unsigned int nSize = 0);
+    // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.
+    // Throws std::runtime_error for a pool record that cannot be read or whose key is missing.
+    virtual void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
+    virtual void KeepKey(int64_t nIndex);
+    virtual void ReturnKey(int64_t nIndex);
+    int64_t AddReserveKey(const CKeyPool& keypool);
+    bool GetKeyFromPool(CPubKey& key, bool fAllowReuse = true);
+    int64_t GetOldestKeyPoolTime();
+    void GetAllReserveKeys(std::set<CKeyID>& setAddress) const;
+    void GetKeyBirthTimes(std::map<CKeyID, int64_t>& mapKeyBirth) const;
+    bool SetDefaultKey(const CPubKey& vchPubKey);
+
+    // ---- Address book ----
+    bool SetAddressBookName(const CDestination& address, const std::string& strName);
+    bool DelAddressBookName(const CDestination& address);
 
     // ---- What the chain calls on every registered wallet ----
 
@@ -90,12 +214,24 @@ public:
     virtual void PrintWallet(const CBlock& block);
     // Rebroadcasts the wallet's unconfirmed transactions.
     virtual void ResendWalletTransactions(bool fForce = false);
-    // Records the locator of the new best chain.
+    // Records the locator of the new best chain ("bestblock").
     virtual void SetBestChain(const CBlockLocator& loc);
     // Raises NotifyTransactionChanged (updated) when the wallet holds hashTx.
     virtual void UpdatedTransaction(const uint256& hashTx);
 
+    // ---- Wallet transactions ----
+    // Inserts or merges a wallet transaction, writes its record, updates spent flags and
+    // raises the signal; false only when the record could not be written.
+    virtual bool AddToWallet(const CWalletTx& wtxIn);
+    // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
+    void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
+    void MarkDirty();
+    bool EraseFromWallet(const uint256& hash);
+    // The history in order position. Caller holds cs_wallet; acentries must outlive it.
+    TxItems OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount = "");
+
     // ---- Ownership and amounts ----
+    bool IsMine(const CTxIn& txin) const;
     bool IsMine(const CTxOut& txout) const;
     // Some output is the wallet's and worth at least nMinimumInputValue.
     bool IsMine(const CTransaction& tx) const;
@@ -107,34 +243,76 @@ public:
     bool IsChange(const CTxOut& txout) const;
     int64_t GetChange(const CTransaction& tx) const;
 
-    // The open handle a bulk operation writes through, or null (see CWalletBulkWrite).
-    CWalletDB* GetBulkHandle() const { return pwalletdbBulk; }
+    // ---- Balances and spendable coins (balance.cpp) ----
+    // Each takes cs_wallet; callers may hold cs_main (taken first).
+    int64_t GetBalance() const;
+    int64_t GetUnconfirmedBalance() const;
+    int64_t GetImmatureBalance() const;
+    int64_t GetNewMint() const;
+    int64_t GetStake() const;
+    // Unspent outputs that are the wallet's, worth at least -mininput, of final transactions
+    // that are not immature minted coins; only trusted ones when fOnlyConfirmed; only the
+    // chosen outputs when coinControl has chosen any. mapWallet order, then output index.
+    void AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyConfirmed = true,
+                        const CCoinControl* coinControl = nullptr) const;
+    // The staking variant: final transactions at least nConf deep, no trust or maturity test.
+    void AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const;
+    std::map<CDestination, int64_t> GetAddressBalances();
+    // Own destinations linked by being spent together or paid change together. The caller
+    // holds cs_wallet.
+    std::set<std::set<CDestination>> GetAddressGroupings();
 
-protected:
-    CWalletDB* pwalletdbBulk = nullptr;
+    // ---- Coin selection (coinselect.cpp) ----
+    // Coin control's chosen outputs when it has any, else three confirmation tiers of
+    // SelectCoinsMinConf. Coins stamped later than nSpendTime are never chosen.
+    bool SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet& setCoinsRet,
+                     int64_t& nValueRet, const CCoinControl* coinControl = nullptr) const;
+    bool SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
+                            std::vector<COutput> vCoins, CoinSet& setCoinsRet, int64_t& nValueRet) const;
+    // Deep coins in wallet order until the target is reached (staking); always true.
+    bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
+                           int64_t& nValueRet) const;
 
+    // The open handle the wallet's writes go through while a bulk operation runs, or null.
+    CWalletDB* GetBulkHandle() const { return pdbEncrypting ? pdbEncrypting : pwalletdbBulk; }
+
+private:
+    friend class CWalletBulkWrite;
+    CWalletDB* pwalletdbBulk;
+
+    void InitWallet();
+    // Derives a key from the passphrase with the record's parameters and decrypts the
+    // master key with it.
+    bool DecryptMasterKey(const CSecureText& strPassphrase, const CMasterKey& kMasterKey,
+                          CSecureBytes& vMasterKey) const;
+    // The smart display time of a new transaction found in a block.
+    unsigned int ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime);
+};
+
+// Lets a burst of wallet writes (a key-pool top-up, a rescan) share one open handle and
+// so one checkpoint at its end instead of one per record. Nests: an inner scope reuses the
+// outer handle. Does nothing for a file-less wallet. Holds no lock; the caller holds
+// cs_wallet for the scope.
+class CWalletBulkWrite {
 public:
+    explicit CWalletBulkWrite(CWallet& walletIn);
+    ~CWalletBulkWrite();
+    CWalletBulkWrite(const CWalletBulkWrite&) = delete;
+    CWalletBulkWrite& operator=(const CWalletBulkWrite&) = delete;
 
-    // ---- Key pool ----
-    // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.
-    virtual void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
-    // Takes a reserved key out of the pool for good.
-    virtual void KeepKey(int64_t nIndex);
-    // Puts a reserved key back into the pool.
-    virtual void ReturnKey(int64_t nIndex);
+    // The handle to write through: the bulk handle, or null for a file-less wallet.
+    CWalletDB* Handle() const { return wallet.GetBulkHandle(); }
 
-protected:
-    // Inserts or merges a wallet transaction, updates spent flags and raises the signal.
-    virtual bool AddToWallet(const CWalletTx& wtxIn);
-    // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
-    void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
+private:
+    CWallet& wallet;
+    CWalletDB* pOwned;
 };
 
 // A key reserved from a wallet's key pool for one use; one object belongs to one thread.
 // Destroying it returns a still reserved key, except while shutting down.
 class CReserveKey {
 public:
-    explicit CReserveKey(CWallet* pwalletIn) : pwallet(pwalletIn), nIndex(-1) {}
+    explicit CReserveKey(CWallet* pwalletIn) : pwalletPool(pwalletIn), nPoolIndex(-1) {}
     ~CReserveKey();
 
     CReserveKey(const CReserveKey&) = delete;
@@ -147,7 +325,39 @@ public:
     void ReturnKey();
 
 private:
-    CWallet* pwallet;
-    int64_t nIndex;
+    CWallet* pwalletPool;
+    int64_t nPoolIndex;
     CPubKey vchPubKey;
 };
+
+// False for a file-less wallet; else the wallet's file name.
+bool GetWalletFile(CWallet* pwallet, std::string& strWalletFileOut);
+
+// ---- Loading (walletload.cpp) ----
+
+// Counters and flags gathered while reading the wallet file once.
+class CWalletScanState {
+public:
+    unsigned int nPlainKeys = 0;
+    unsigned int nCryptedKeys = 0;
+    unsigned int nKeysWithMeta = 0;
+    bool fSawCryptedKey = false;
+    bool fSawUnordered = false;
+    int nFileVersion = 0;
+    std::vector<uint256> vTxToRewrite;
+};
+
+// Decodes one record into the wallet; false (with strErr set for key records) when it
+// cannot be understood. Never throws.
+bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss,
+                  std::string& strType, std::string& strErr);
+bool IsKeyType(const std::string& strType);
+
+// ---- Backup, recovery and flushing (walletbackup.cpp) ----
+
+// The flush thread's body. Takes ownership of parg, a heap-allocated std::string holding
+// the wallet file name, so that it never reads through the wallet object.
+void ThreadFlushWalletDB(void* parg);
+// Copies the wallet file to strDest (a file, or a directory that receives the file name).
+// Refuses a target that is the wallet file itself.
+bool BackupWallet(const CWallet& wallet, const std::string& strDest);

@@ -202,4 +202,14 @@ public:
     int64_t GetAccountCreditDebit(const std::string& strAccount);
     // Appends the entries of strAccount ("*": every account) in key order.
     void ListAccountCreditDebit(const std::string& strAccount, std::list<CAccountingEntry>& acentries);
+
+    // Reads every record into pwallet; a WalletLoadResult.
+    int LoadWallet(CWallet* pwallet);
+    // Gives positions to the history items that lack one; LOAD_OK or LOAD_FAILED.
+    int ReorderTransactions(CWallet* pwallet);
+
+    // Moves a damaged file aside as "wallet.<time>.bak" and writes what can be salvaged
+    // (only key records with fOnlyKeys) into a fresh file under the old name.
+    static bool Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys);
+    static bool Recover(CDBEnv& dbenv, const std::string& strFile);
 };

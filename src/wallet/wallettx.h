@@ -113,6 +113,9 @@ public:
     int64_t GetCachedDebit() const;
     int64_t GetCredit(bool fUseCache = true) const;
     int64_t GetCachedChange() const;
+    // Unspent own value; 0 for a coinbase or coinstake not yet mature. Caller holds the
+    // wallet's lock (it writes the cache).
+    int64_t GetAvailableCredit(bool fUseCache = true) const;
     void GetAmounts(std::list<std::pair<CDestination, int64_t>>& listReceived,
                     std::list<std::pair<CDestination, int64_t>>& listSent, int64_t& nFee,
                     std::string& strSentAccount) const;

@@ -534,3 +534,54 @@ TEST(BlockText, DumpListsHeaderTransactionsAndCache) {
         "nTime=1545754511, nBits=1e00ffff, nNonce=9089738, vtx=1, vchBlockSig=)\n";
     EXPECT_EQ(text, head + "  " + block.vtx[0].ToString() + "  vMerkleTree: 512b59c576 \n");
 }
+
+// ---- Hashes computed once ----
+
+TEST(FrozenBlockHashes, AFrozenBlockAnswersWithItsOwnHashesUntilItChanges) {
+    const CBlock genesis = CreateGenesisBlock(true);
+    CBlock block = genesis;
+    CTransaction extra = genesis.vtx[0];
+    extra.nLockTime = 7;
+    block.vtx.push_back(extra);
+    const uint256 hashHeader = block.GetHash();
+    const uint256 hashExtra = extra.GetHash();
+    const uint256 hashMerkle = CBlock(block).BuildMerkleTree();
+
+    {
+        FrozenBlockHashes frozen(block);
+        EXPECT_EQ(block.GetHash(), hashHeader);
+        EXPECT_EQ(block.GetTxHash(1), hashExtra);
+        EXPECT_EQ(block.BuildMerkleTree(), hashMerkle);
+        {
+            FrozenBlockHashes nested(block);  // an inner scope leaves the outer's hashes alone
+        }
+        EXPECT_TRUE(block.hashMemo.fFrozen);
+
+        // A copy is a block of its own that nobody vouches for.
+        CBlock copy = block;
+        EXPECT_FALSE(copy.hashMemo.fFrozen);
+        copy.nNonce += 1;
+        EXPECT_NE(copy.GetHash(), hashHeader);
+
+        // Every way the block can take other content drops the frozen hashes.
+        CBlock changed = block;
+        {
+            FrozenBlockHashes frozenChanged(changed);
+            changed = genesis;
+            EXPECT_EQ(changed.GetHash(), genesis.GetHash());
+            EXPECT_EQ(changed.GetTxHash(0), genesis.vtx[0].GetHash());
+        }
+        {
+            FrozenBlockHashes frozenChanged(changed);
+            CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            ss << block;
+            ss >> changed;
+            EXPECT_EQ(changed.GetTxHash(1), hashExtra);
+            changed.SetNull();
+            EXPECT_FALSE(changed.hashMemo.fFrozen);
+        }
+    }
+    EXPECT_FALSE(block.hashMemo.fFrozen);
+    block.vtx[1].nLockTime = 8;
+    EXPECT_NE(block.GetTxHash(1), hashExtra);
+}

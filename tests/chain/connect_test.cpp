@@ -13,6 +13,7 @@
 
 #include "chain/block.h"
 #include "chain/blockcheck.h"
+#include "chain/checkqueue.h"
 #include "chain/chainstate.h"
 #include "chain/reward.h"
 #include "chain/targets.h"
@@ -23,6 +24,7 @@
 #include "common/chain_fixture.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "crypto/sighash.h"
 #include "crypto/standard.h"
 #include "support/bignum.h"
 #include "support/hash.h"
@@ -520,6 +522,91 @@ TEST_F(ConnectBlockTest, OffersOfASwitchKeepTheirOrder) {
     pending.Clear();
     pending.Deliver();
     EXPECT_EQ(registered.wallet.vOffers.size(), 1u) << "a cleared queue sends nothing";
+}
+
+// ---- Signature checks on several threads ----
+
+class ParallelConnectTest : public ConnectBlockTest {
+protected:
+    void TearDown() override {
+        SetSignatureCheckThreads(nThreadsSaved);
+        ConnectBlockTest::TearDown();
+    }
+
+    // A spend of the coinbase at nHeight (1..3 are mature on the next block) to nOut
+    // outputs; fBadSignature changes it after signing, so its signature no longer matches.
+    CTransaction Spend(int nHeight, int64_t nFeePaid, bool fBadSignature, int nOutputs = 1) {
+        const int64_t nValue = chain->Mined().Coinbase(nHeight).vout[0].nValue - nFeePaid;
+        std::vector<CTxOut> vout;
+        for (int i = 0; i < nOutputs; i++)
+            vout.push_back(CTxOut(nValue / nOutputs, PayToKeyHash(chain->Mined().Key(nHeight))));
+        CTransaction tx = MakeSignedSpend(chain->Mined().Coinbase(nHeight), 0, chain->Mined().Key(nHeight), vout);
+        if (fBadSignature) tx.vout[0].nValue -= 1;
+        return tx;
+    }
+
+    struct Outcome {
+        bool fOk;
+        std::string strLog;
+        int nBlockScore;
+        std::vector<int> vTxScores;
+    };
+
+    Outcome ConnectWith(StagedBlock& staged, int nThreads) {
+        SetSignatureCheckThreads(nThreads);
+        // Each run verifies for itself: a signature cached by the other run would hide it.
+        GetSignatureCache().clear();
+        staged.block.nMisbehaviour = 0;
+        for (const CTransaction& tx : staged.block.vtx) tx.nMisbehaviour = 0;
+        const StagedBlock::Trial trial = staged.TryConnect();
+        Outcome outcome{trial.fOk, trial.strLog, staged.block.nMisbehaviour, {}};
+        for (const CTransaction& tx : staged.block.vtx) outcome.vTxScores.push_back(tx.nMisbehaviour);
+        return outcome;
+    }
+
+    const int nThreadsSaved = GetSignatureCheckThreads();
+};
+
+TEST_F(ParallelConnectTest, VerdictsScoresAndLogLinesAreThoseOfCheckingInOrder) {
+    struct BlockCase {
+        const char* name;
+        std::vector<CTransaction> vtx;
+        bool fOk;
+    };
+    const CTransaction good1 = Spend(1, kFee, false, 3);
+    const CTransaction good2 = Spend(2, kFee, false);
+    const CTransaction bad2 = Spend(2, kFee, true);
+    const CTransaction good3 = Spend(3, kFee, false);
+    const CTransaction bad3 = Spend(3, kFee, true);
+    // Spends the first output of good1 again: a cheap failure after the signatures.
+    CTransaction doubleSpend = MakeSignedSpend(good1, 0, chain->Mined().Key(1),
+                                               {CTxOut(good1.vout[0].nValue - kFee, PayToKeyHash(chain->Mined().Key(1)))});
+    CTransaction doubleSpend2 = doubleSpend;
+    doubleSpend2.vout[0].nValue -= 1;  // and so another transaction id
+    // Pays out more than it takes in: a failure found before its signature matters.
+    const CTransaction overspend = Spend(3, -kCoin, false);
+    CTransaction chained = MakeSignedSpend(good1, 1, chain->Mined().Key(1),
+                                           {CTxOut(good1.vout[1].nValue - kFee, PayToKeyHash(chain->Mined().Key(2)))});
+
+    const BlockCase cases[] = {
+        {"all valid", {good1, good2, good3, chained}, true},
+        {"bad signature, then a double spend", {good1, bad2, doubleSpend, doubleSpend2}, false},
+        {"bad signature first", {bad2, good1, good3}, false},
+        {"bad signature last", {good1, good2, bad3}, false},
+        {"cheap failure before a bad signature", {good1, overspend, bad2}, false},
+        {"double spend before a bad signature", {good1, doubleSpend, doubleSpend2, bad3}, false},
+    };
+    for (const BlockCase& c : cases) {
+        std::unique_ptr<StagedBlock> staged = StageWorkBlock(c.vtx, 0);
+        const Outcome parallel = ConnectWith(*staged, 8);
+        const Outcome sequential = ConnectWith(*staged, 1);
+        EXPECT_EQ(sequential.fOk, c.fOk) << c.name << "\n" << sequential.strLog;
+        EXPECT_EQ(parallel.fOk, sequential.fOk) << c.name;
+        EXPECT_EQ(parallel.strLog, sequential.strLog) << c.name;
+        EXPECT_EQ(parallel.nBlockScore, sequential.nBlockScore) << c.name;
+        EXPECT_EQ(parallel.vTxScores, sequential.vTxScores) << c.name;
+        if (!c.fOk) EXPECT_FALSE(sequential.strLog.empty()) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A scripted TCP server on 127.0.0.1 for tests that need a peer, a proxy or a web server.
+// A scripted TCP server on 127.0.0.1 (or another loopback address, so that servers differ by
+// address and not only by port) for tests that need a peer, a proxy or a web server.
 // It listens on a free port chosen by the system and runs the handler, on its own thread,
 // for each connection it accepts (one at a time). The destructor stops accepting, waits
 // for the running handler and closes every socket; handlers must therefore end when the
@@ -25,7 +26,8 @@ class LoopbackServer {
 public:
     using Handler = std::function<void(int fd, LoopbackServer& server)>;
 
-    explicit LoopbackServer(Handler handlerIn) : handler(std::move(handlerIn)) {
+    explicit LoopbackServer(Handler handlerIn, const char* pszLoopbackIp = "127.0.0.1")
+        : handler(std::move(handlerIn)) {
         fdListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fdListen < 0) throw std::runtime_error("LoopbackServer: socket failed");
         const int one = 1;
@@ -33,7 +35,10 @@ public:
         struct sockaddr_in addr;
         std::memset(&addr, 0, sizeof(addr));
         addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (inet_pton(AF_INET, pszLoopbackIp, &addr.sin_addr) != 1 || (ntohl(addr.sin_addr.s_addr) >> 24) != 127) {
+            close(fdListen);
+            throw std::runtime_error("LoopbackServer: not a loopback address");
+        }
         addr.sin_port = 0;
         socklen_t len = sizeof(addr);
         if (bind(fdListen, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(fdListen, 16) != 0 ||

@@ -80,6 +80,23 @@ def body(test):
     check_equal(status, 1, "exit status when the database environment cannot be set up")
     check("EXCEPTION" in err and blocked.path("database") in err, "the fatal error is reported: %r" % err)
 
+    # A lock file that cannot be opened at all is a fatal error too.
+    os.remove(blocked.path("database"))
+    os.remove(blocked.path(".lock"))
+    os.makedirs(blocked.path(".lock"))
+    status, _, err = blocked.run()
+    check_equal(status, 1, "exit status when the lock file cannot be opened")
+    check("EXCEPTION" in err, "the fatal error is reported: %r" % err)
+
+    # A configuration file that cannot be parsed stops before anything starts.
+    conf = os.path.join(blocked.datadir, "mosVantrel.conf")
+    with open(conf, "w") as f:
+        f.write("[unclosed section\n")
+    status, _, err = blocked.run()
+    check_equal(status, 1, "exit status for a malformed configuration file")
+    check(err.startswith("Error reading configuration file: "), "the configuration error: %r" % err)
+    os.remove(conf)
+
     # The diagnostic options print and end start-up with status 1, without a message.
     status, _, err = node.run("-printblocktree")
     check_equal((status, err), (1, ""), "-printblocktree")

@@ -56,7 +56,7 @@ TEST_F(SocketPairTest, AnOutboundNodeWritesItsVersionAtOnceAnInboundOneNothing) 
     {
         CNode inbound(NodeEnd(), addrPeer, "", true);
         EXPECT_TRUE(ReadAvailable().empty());
-        inbound.hConnSocket = static_cast<SOCKET>(~0U);  // the pair stays open for the next node
+        inbound.hConnSocket = INVALID_SOCKET;  // the pair stays open for the next node
     }
     CNode outbound(NodeEnd(), addrPeer);
     nBestHeight = nBestHeightSaved;
@@ -143,7 +143,7 @@ TEST_F(SocketPairTest, AWriteToAPeerThatWentAwayDisconnectsWithoutASignal) {
     EXPECT_NE(strLog.find(strprintf("socket send error %d\n", EPIPE)), std::string::npos) << strLog;
     EXPECT_NE(strLog.find("disconnecting node 203.0.113.7:46740\n"), std::string::npos);
     EXPECT_TRUE(node.fMarkedForDisconnect);
-    EXPECT_EQ(node.hConnSocket, static_cast<SOCKET>(~0U));
+    EXPECT_EQ(node.hConnSocket, INVALID_SOCKET);
     // Closed already: only the flag, no second line.
     EXPECT_EQ(CaptureLog([&] { node.CloseSocketDisconnect(); }), "");
 }

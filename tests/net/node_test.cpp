@@ -103,9 +103,10 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     a.AskFor(item);
     b.AskFor(item);
     c.AskFor(item);
-    const int64_t nNow = (GetTime() - 1) * 1000000;
+    // Due a second ago, or just after the last time handed out in this process.
     ASSERT_EQ(a.mapGetDataSchedule.size(), 1u);
-    EXPECT_EQ(a.mapGetDataSchedule.begin()->first, nNow);
+    const int64_t nNow = a.mapGetDataSchedule.begin()->first;
+    EXPECT_GE(nNow, (GetTime() - 1) * 1000000);
     EXPECT_EQ(b.mapGetDataSchedule.begin()->first, nNow + 120 * 1000000);
     EXPECT_EQ(c.mapGetDataSchedule.begin()->first, nNow + 240 * 1000000);
     EXPECT_EQ(mapAlreadyAskedFor[item], nNow + 240 * 1000000);
@@ -118,10 +119,31 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_GE(mapTimes[HashOf(43)], nNow + 1);
     EXPECT_EQ(mapTimes[HashOf(44)], mapTimes[HashOf(43)] + 1);
 
-    // A later second: the clock's time again, no longer the counter's.
-    SetMockTime(1700000000 + 10);
+    // A later second (later than any other test's clock): the clock's time again, no
+    // longer the counter's.
+    SetMockTime(4000000000LL);
     a.AskFor(CInv(MSG_BLOCK, HashOf(45)));
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
+}
+
+TEST_F(NodeTest, RequestRecordsOfItemsThatNeverCameAreDropped) {
+    CNode a(IPv4("192.0.2.4"));
+    // A clock later than any other test's, so that this process's sweep is due.
+    const int64_t nStart = 4100000000LL;
+    SetMockTime(nStart);
+    a.AskFor(CInv(MSG_TX, HashOf(1)));
+    SetMockTime(nStart + 100);
+    a.AskFor(CInv(MSG_TX, HashOf(2)));
+    EXPECT_EQ(mapAlreadyAskedFor.size(), 2u) << "a sweep runs at most once a minute";
+    // Three minutes on, the first record is over two minutes old and delays nothing.
+    SetMockTime(nStart + 180);
+    a.AskFor(CInv(MSG_TX, HashOf(3)));
+    EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(1))), 0u);
+    EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(2))), 1u);
+    // Asked again after the sweep, it is due at once, as it would have been.
+    a.AskFor(CInv(MSG_TX, HashOf(1)));
+    EXPECT_EQ(mapAlreadyAskedFor[CInv(MSG_TX, HashOf(1))], a.mapGetDataSchedule.rbegin()->first);
+    EXPECT_LE(a.mapGetDataSchedule.rbegin()->first, (nStart + 180) * 1000000 + 10);
 }
 
 TEST_F(NodeTest, PushGetBlocksDoesNotRepeatTheSameRequest) {

@@ -343,3 +343,69 @@ TEST_F(RPCServerTest, AllowedAddressesListenEverywhereAndWarnWithoutTLS) {
         ns.hostAddress + ":" + std::to_string(port) + "/"));
     EXPECT_EQ(allowed.strOut, "{\"result\":\"help: unknown command: x\",\"error\":null,\"id\":1}\n");
 }
+
+namespace {
+
+// Holds a TCP port on one loopback address so the server cannot bind there.
+int OccupyPort(int port, bool fIPv6) {
+    const int fd = socket(fIPv6 ? AF_INET6 : AF_INET, SOCK_STREAM, 0);
+    int one = 1;
+    if (fIPv6) setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &one, sizeof(one));
+    int rc;
+    if (fIPv6) {
+        sockaddr_in6 addr{};
+        addr.sin6_family = AF_INET6;
+        addr.sin6_addr = in6addr_loopback;
+        addr.sin6_port = htons(static_cast<uint16_t>(port));
+        rc = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    } else {
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = htons(static_cast<uint16_t>(port));
+        rc = bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
+    }
+    if (rc != 0 || listen(fd, 1) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+TEST(RPCServerStart, PortInUse) {
+    const int port = FreeLoopbackPort();
+    ScopedArgs args(std::map<std::string, std::string>{{"-rpcuser", "user"}, {"-rpcpassword", "password"},
+                                                       {"-rpcport", std::to_string(port)}});
+    args.Erase("-rpcallowip");
+    std::string strMessage;
+    int nShutdowns = 0;
+    boost::signals2::scoped_connection box = uiInterface.ThreadSafeMessageBox.connect(
+        [&](const std::string& m, const std::string&, int) { strMessage = m; });
+    boost::signals2::scoped_connection shutdown = uiInterface.QueueShutdown.connect([&] { ++nShutdowns; });
+
+    // Taken on IPv6 only: the server listens on IPv4 and says nothing.
+    const int fd6 = OccupyPort(port, true);
+    if (fd6 < 0) GTEST_SKIP() << "no IPv6 loopback here";
+    ASSERT_TRUE(StartRPCThreads());
+    EXPECT_TRUE(WaitForRPCListener(5000));
+    StopRPCThreads();
+    EXPECT_EQ(strMessage, "");
+    EXPECT_EQ(nShutdowns, 0);
+
+    // Taken on both: the IPv4 message in a box, and a shutdown.
+    const int fd4 = OccupyPort(port, false);
+    ASSERT_GE(fd4, 0);
+    ASSERT_TRUE(StartRPCThreads());
+    EXPECT_FALSE(WaitForRPCListener(5000));
+    StopRPCThreads();
+    EXPECT_EQ(strMessage.rfind("An error occurred while setting up the RPC port " + std::to_string(port) +
+                                   " for listening on IPv4: ",
+                               0),
+              0u)
+        << strMessage;
+    EXPECT_EQ(nShutdowns, 1);
+    close(fd4);
+    close(fd6);
+}

@@ -1,0 +1,293 @@
+// Importing a block file as a user does (LoadExternalBlockFile into a fresh data directory,
+// every block accepted), beside the raw work of the same file: double SHA-256 of every
+// header and transaction, the merkle roots, and every input signature verified through
+// libsecp256k1 on one core. The file is a test-network chain of proof-of-work blocks whose
+// blocks after the first few spend five pay-to-key-hash outputs of an earlier coinbase.
+// The chain is mined against an easier proof-of-work limit than the test network's, so
+// that building it costs seconds, not hours; import and reference use the same limit.
+// Each import runs in a child process, so every run starts from an empty chain state.
+//
+//   build/bench/mosvantrel_bench --benchmark_filter=Import
+// Counters: import_ms, raw_ms and import_ratio (import / raw) on one check thread, and
+// import8_ms, import8_ratio with the signature checks spread over eight.
+
+#include <benchmark/benchmark.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/checkqueue.h"
+#include "chain/genesis.h"
+#include "chain/import.h"
+#include "chain/loadindex.h"
+#include "chain/reward.h"
+#include "chain/targets.h"
+#include "chain/txcheck.h"
+#include "chain/txdb.h"
+#include "crypto/keystore.h"
+#include "crypto/secp256k1_verify.h"
+#include "crypto/sighash.h"
+#include "crypto/sign.h"
+#include "crypto/standard.h"
+#include "support/bignum.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/serialize.h"
+#include "support/streams.h"
+#include "support/version.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+const int kOutputsPerCoinbase = 5;
+const unsigned int kSpacing = 1200;
+
+struct SignatureCheck {
+    uint256 hash;
+    std::vector<unsigned char> sig;  // DER, without the hash-type byte
+    std::vector<unsigned char> pubkey;
+};
+
+struct BuiltChain {
+    fs::path dir;
+    fs::path file;
+    std::vector<CBlock> vBlocks;  // 1..N, as stored in the file
+    std::vector<SignatureCheck> vChecks;
+
+    ~BuiltChain() {
+        boost::system::error_code ignored;
+        if (!dir.empty()) fs::remove_all(dir, ignored);
+    }
+};
+
+double Millis(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+const secp256k1_context* SigningContext() {
+    static secp256k1_context* const ctx = secp256k1_context_create(SECP256K1_CONTEXT_SIGN | SECP256K1_CONTEXT_VERIFY);
+    return ctx;
+}
+
+// An easy limit: about every second header meets it.
+CBigNum EasyLimit() { return CBigNum(~uint256(0) >> 1); }
+
+void UseTestNetwork(const fs::path& dataDir) {
+    mapArgs["-testnet"] = "1";
+    mapArgs["-datadir"] = dataDir.string();
+    fTestNet = true;
+    ApplyTestNetParameters();
+    ClearDatadirCache();
+    fPrintToDebugger = false;
+}
+
+// Mines nBlocks on the test-network genesis, without any chain state: the entries that
+// the target rule reads are kept here.
+std::unique_ptr<BuiltChain> BuildChain(int nBlocks) {
+    std::unique_ptr<BuiltChain> chain(new BuiltChain());
+    chain->dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-importbench-%%%%-%%%%");
+    fs::create_directories(chain->dir);
+    UseTestNetwork(chain->dir);
+    bnProofOfWorkLimit = EasyLimit();
+
+    std::vector<CKey> vKeys(64);
+    for (CKey& key : vKeys) {
+        key.MakeNewKey(true);
+    }
+
+    const CBlock genesis = CreateGenesisBlock(true);
+    std::vector<std::unique_ptr<CBlockIndex>> vIndex;
+    std::vector<uint256> vHashes;
+    vIndex.emplace_back(new CBlockIndex(0, 0, genesis));
+    vHashes.push_back(genesis.GetHash());
+    vIndex[0]->phashBlock = &vHashes[0];
+    vHashes.reserve(nBlocks + 1);
+    std::vector<CTransaction> vCoinbases(1, genesis.vtx[0]);
+
+    for (int h = 1; h <= nBlocks; h++) {
+        CBlockIndex* pindexPrev = vIndex.back().get();
+        CBlock block;
+        block.nVersion = CBlock::CURRENT_VERSION;
+        block.hashPrevBlock = vHashes.back();
+        block.nTime = pindexPrev->nTime + kSpacing;
+        block.nBits = GetNextTargetRequired(pindexPrev, false);
+
+        CBlockIndex* pindexBestSaved = pindexBest;
+        pindexBest = pindexPrev;
+        const int64_t nReward = GetProofOfWorkReward(0);
+        pindexBest = pindexBestSaved;
+
+        CTransaction coinbase;
+        coinbase.nTime = block.nTime;
+        coinbase.vin.resize(1);
+        coinbase.vin[0].scriptSig = CScript() << (int64_t)h << OP_0;
+        const CKey& payee = vKeys[h % vKeys.size()];
+        for (int i = 0; i < kOutputsPerCoinbase; i++)
+            coinbase.vout.push_back(CTxOut(nReward / kOutputsPerCoinbase - i,
+                                           GetScriptForDestination(payee.GetPubKey().GetID())));
+        block.vtx.push_back(coinbase);
+
+        // From the depth a coinbase matures at, every block spends one whole earlier coinbase.
+        const int nSpent = h - nCoinbaseMaturity - 1;
+        if (nSpent >= 1) {
+            const CTransaction& txPrev = vCoinbases[nSpent];
+            CTransaction tx;
+            std::vector<CScript> vScriptSigs;
+            tx.nTime = block.nTime;
+            int64_t nValueIn = 0;
+            for (int i = 0; i < (int)txPrev.vout.size(); i++) {
+                tx.vin.push_back(CTxIn(txPrev.GetHash(), i));
+                nValueIn += txPrev.vout[i].nValue;
+            }
+            tx.vout.push_back(CTxOut(nValueIn - 10 * MIN_TX_FEE, GetScriptForDestination(vKeys[(h * 7) % vKeys.size()].GetPubKey().GetID())));
+            // Signed through libsecp256k1: OpenSSL's constant-time signing would make the
+            // build take minutes.
+            const CKey& owner = vKeys[nSpent % vKeys.size()];
+            bool fCompressed = false;
+            const CSecret secret = owner.GetSecret(fCompressed);
+            const std::vector<unsigned char> pubkey = owner.GetPubKey().Raw();
+            for (unsigned int i = 0; i < tx.vin.size(); i++) {
+                SignatureCheck check;
+                check.hash = SignatureHash(txPrev.vout[i].scriptPubKey, tx, i, SIGHASH_ALL);
+                secp256k1_ecdsa_signature sig;
+                if (!secp256k1_ecdsa_sign(SigningContext(), &sig, check.hash.begin(), secret.data(), nullptr, nullptr))
+                    return nullptr;
+                unsigned char der[72];
+                size_t nDer = sizeof(der);
+                secp256k1_ecdsa_signature_serialize_der(SigningContext(), der, &nDer, &sig);
+                check.sig.assign(der, der + nDer);
+                check.pubkey = pubkey;
+                std::vector<unsigned char> vchSig = check.sig;
+                vchSig.push_back(SIGHASH_ALL);
+                chain->vChecks.push_back(check);
+                vScriptSigs.push_back(CScript() << vchSig << pubkey);
+            }
+            for (unsigned int i = 0; i < tx.vin.size(); i++) tx.vin[i].scriptSig = vScriptSigs[i];
+            vScriptSigs.clear();
+            block.vtx.push_back(tx);
+        }
+
+        block.hashMerkleRoot = block.BuildMerkleTree();
+        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+        while (block.GetHash() > hashTarget) block.nNonce++;
+
+        vHashes.push_back(block.GetHash());
+        vIndex.emplace_back(new CBlockIndex(0, 0, block));
+        vIndex.back()->phashBlock = &vHashes.back();
+        vIndex.back()->pprev = pindexPrev;
+        vIndex.back()->nHeight = h;
+        vCoinbases.push_back(block.vtx[0]);
+        chain->vBlocks.push_back(block);
+    }
+
+    chain->file = chain->dir / "bootstrap.dat";
+    CAutoFile out(fopen(chain->file.string().c_str(), "wb"), SERIAL_DISK, CLIENT_VERSION);
+    for (const CBlock& block : chain->vBlocks) {
+        const unsigned int nSize = out.GetSerializeSize(block);
+        out << FLATDATA(pchMessageStart) << nSize << block;
+    }
+    GetSignatureCache().clear();
+    return chain;
+}
+
+const BuiltChain& ChainOf(int nBlocks) {
+    static std::map<int, std::unique_ptr<BuiltChain>> chains;
+    std::unique_ptr<BuiltChain>& chain = chains[nBlocks];
+    if (!chain) chain = BuildChain(nBlocks);
+    return *chain;
+}
+
+double RawWorkMillis(const BuiltChain& chain) {
+    const auto start = std::chrono::steady_clock::now();
+    size_t nValid = 0;
+    for (const CBlock& block : chain.vBlocks) {
+        benchmark::DoNotOptimize(block.GetHash());
+        benchmark::DoNotOptimize(block.BuildMerkleTree());
+    }
+    for (const SignatureCheck& c : chain.vChecks)
+        nValid += secp256k1_verify::VerifyDER(c.pubkey.data(), c.pubkey.size(), c.hash.begin(), c.sig.data(),
+                                              c.sig.size());
+    const double ms = Millis(std::chrono::steady_clock::now() - start);
+    if (nValid != chain.vChecks.size()) return -1;
+    return ms;
+}
+
+// Imports the file into a fresh data directory in a child process; the import's time in
+// milliseconds, or a negative number when not every block was accepted.
+double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::string& strRun) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        close(fds[0]);
+        double result = -1;
+        const fs::path dir = chain.dir / strRun;
+        fs::create_directories(dir);
+        UseTestNetwork(dir);
+        if (LoadBlockIndex(true)) {
+            bnProofOfWorkLimit = EasyLimit();
+            GetSignatureCache().clear();
+            SetSignatureCheckThreads(nCheckThreads);
+            FILE* file = fopen(chain.file.string().c_str(), "rb");
+            const auto start = std::chrono::steady_clock::now();
+            const bool fOk = LoadExternalBlockFile(file);
+            const double ms = Millis(std::chrono::steady_clock::now() - start);
+            if (fOk && nBestHeight == (int)chain.vBlocks.size()) result = ms;
+            SetSignatureCheckThreads(0);
+        }
+        CloseIndexDatabase();
+        if (write(fds[1], &result, sizeof(result)) != sizeof(result)) _exit(1);
+        _exit(0);
+    }
+    close(fds[1]);
+    double result = -1;
+    if (read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    boost::system::error_code ignored;
+    fs::remove_all(chain.dir / strRun, ignored);
+    return result;
+}
+
+void BM_ImportBlockFile(benchmark::State& state) {
+    const int nBlocks = (int)state.range(0);
+    const BuiltChain& chain = ChainOf(nBlocks);
+    double raw = 0, import1 = 0, import8 = 0;
+    int nRun = 0;
+    for (auto _ : state) {
+        raw = RawWorkMillis(chain);
+        import1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
+        import8 = ImportMillis(chain, getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8, "run" + std::to_string(nRun++));
+        if (raw < 0 || import1 < 0 || import8 < 0) {
+            state.SkipWithError("a signature or a block was refused");
+            return;
+        }
+        state.SetIterationTime(import1 / 1000);
+    }
+    state.counters["blocks"] = nBlocks;
+    state.counters["inputs"] = (double)chain.vChecks.size();
+    state.counters["raw_ms"] = raw;
+    state.counters["import_ms"] = import1;
+    state.counters["import_ratio"] = import1 / raw;
+    state.counters["import8_ms"] = import8;
+    state.counters["import8_ratio"] = import8 / raw;
+    state.counters["import_us_per_block"] = import1 * 1000 / nBlocks;
+}
+BENCHMARK(BM_ImportBlockFile)->Arg(5000)->Arg(20000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,211 @@
+// The signature-check pool. See checkqueue.h for the contract.
+#include "chain/checkqueue.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "crypto/key.h"
+
+namespace {
+
+int DefaultThreads() {
+    const unsigned int nCores = std::thread::hardware_concurrency();
+    return (int)std::max(1u, std::min(8u, nCores));
+}
+
+// One block's deferred checks. Workers keep it alive while they verify one of its entries,
+// so the connecting thread never has to wait for a worker to let go of it.
+struct Session {
+    struct Entry {
+        explicit Entry(DeferredSignatureCheck&& checkIn) : check(std::move(checkIn)) {}
+        DeferredSignatureCheck check;
+        std::atomic<int> state{kQueued};
+    };
+    enum { kQueued = 0, kClaimed = 1, kPassed = 2, kFailed = 3 };
+
+    std::deque<Entry> entries;  // push_back keeps earlier entries where they are
+    size_t nNextUnclaimed = 0;  // guarded by the pool's mutex, as is the deque's shape
+    std::atomic<bool> fFailed{false};
+};
+
+// Verifies one entry and records the verdict; a verdict already there stays.
+void RunEntry(Session& session, Session::Entry& entry) {
+    if (session.fFailed.load(std::memory_order_relaxed)) return;
+    const bool fPassed = VerifyWithPubKeyBytes(entry.check.vchPubKey, entry.check.hash, entry.check.vchSig);
+    if (fPassed) GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+    int expected = entry.state.load();
+    while (expected < Session::kPassed &&
+           !entry.state.compare_exchange_weak(expected, fPassed ? Session::kPassed : Session::kFailed)) {
+    }
+    if (!fPassed) session.fFailed = true;
+}
+
+const int kSpinMicros = 500;
+
+class CheckPool {
+public:
+    std::mutex mutexSession;  // held by the open BlockSignatureChecks
+
+    void Resize(int nThreads) {
+        StopWorkers();
+        nThreads_ = std::max(1, nThreads);
+    }
+    int Threads() const { return nThreads_; }
+
+    void Begin() {
+        std::lock_guard<std::mutex> lock(mutex);
+        session = std::make_shared<Session>();
+    }
+
+    void Push(DeferredSignatureCheck&& check) {
+        StartWorkers();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            session->entries.emplace_back(std::move(check));
+            nUnclaimed++;
+        }
+        cvWork.notify_one();
+    }
+
+    // The connecting thread's share: it verifies every check no worker has taken, then
+    // gives the workers' running checks a short while and verifies any still unfinished
+    // itself. On a busy machine a worker may lose its core for a whole time slice; the
+    // block must not wait that long for one signature. True when every check passed.
+    bool Finish() {
+        std::shared_ptr<Session> current;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            current.swap(session);
+        }
+        Session& s = *current;
+        const auto start = std::chrono::steady_clock::now();
+        size_t nOwn = 0;
+        for (;;) {
+            Session::Entry* pEntry = nullptr;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (s.nNextUnclaimed < s.entries.size()) {
+                    pEntry = &s.entries[s.nNextUnclaimed++];
+                    nUnclaimed--;
+                }
+            }
+            if (pEntry == nullptr) break;
+            pEntry->state = Session::kClaimed;
+            RunEntry(s, *pEntry);
+            nOwn++;
+        }
+        // Patience for the workers: about as long as this thread's own checks took each.
+        const auto perCheck = nOwn ? (std::chrono::steady_clock::now() - start) / nOwn
+                                   : std::chrono::microseconds(200);
+        const auto deadline = std::chrono::steady_clock::now() + 2 * perCheck;
+        for (Session::Entry& entry : s.entries) {
+            if (s.fFailed) break;
+            if (entry.state.load() >= Session::kPassed) continue;
+            {
+                std::unique_lock<std::mutex> lock(mutex);
+                cvDone.wait_until(lock, deadline, [&] { return entry.state.load() >= Session::kPassed || s.fFailed; });
+            }
+            if (entry.state.load() < Session::kPassed) RunEntry(s, entry);
+        }
+        return !s.fFailed;
+    }
+
+private:
+    void StartWorkers() {
+        if (!workers.empty() || nThreads_ <= 1) return;
+        fStop = false;
+        fStopping = false;
+        for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
+    }
+
+    void StopWorkers() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            fStop = true;
+            fStopping = true;
+        }
+        cvWork.notify_all();
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
+    }
+
+    void WorkerLoop() {
+        std::unique_lock<std::mutex> lock(mutex);
+        auto hasWork = [this] { return fStop || (session && session->nNextUnclaimed < session->entries.size()); };
+        for (;;) {
+            // A block's checks come in bursts a few hundred microseconds apart; a worker that
+            // just finished one looks again for a while before it sleeps, as a wake-up on a
+            // busy machine can cost more than a verification.
+            const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(kSpinMicros);
+            if (!hasWork()) {
+                lock.unlock();
+                while (nUnclaimed.load(std::memory_order_relaxed) == 0 && !fStopping.load(std::memory_order_relaxed) &&
+                       std::chrono::steady_clock::now() < spinUntil)
+                    std::this_thread::yield();
+                lock.lock();
+            }
+            cvWork.wait(lock, hasWork);
+            if (fStop) return;
+            std::shared_ptr<Session> held = session;
+            Session::Entry& entry = held->entries[held->nNextUnclaimed++];
+            nUnclaimed--;
+            entry.state = Session::kClaimed;
+            lock.unlock();
+            RunEntry(*held, entry);
+            lock.lock();
+            cvDone.notify_all();
+        }
+    }
+
+    int nThreads_ = DefaultThreads();
+    std::mutex mutex;  // guards session, the shape of its entries, fStop and workers' wake-ups
+    std::condition_variable cvWork;
+    std::condition_variable cvDone;
+    std::shared_ptr<Session> session;
+    bool fStop = false;
+    std::vector<std::thread> workers;
+    // Read without the lock by spinning workers; changed under it.
+    std::atomic<size_t> nUnclaimed{0};
+    std::atomic<bool> fStopping{false};
+};
+
+// Never destroyed: workers may still wait on it while the process exits.
+CheckPool& Pool() {
+    static CheckPool* const pool = new CheckPool();
+    return *pool;
+}
+
+}  // namespace
+
+void SetSignatureCheckThreads(int nThreads) {
+    std::lock_guard<std::mutex> session(Pool().mutexSession);
+    Pool().Resize(nThreads);
+}
+
+int GetSignatureCheckThreads() { return Pool().Threads(); }
+
+BlockSignatureChecks::BlockSignatureChecks()
+    : sessionLock(Pool().mutexSession), pSaved(GetThreadSignatureDeferral()) {
+    Pool().Begin();
+    SetThreadSignatureDeferral(this);
+}
+
+BlockSignatureChecks::~BlockSignatureChecks() { Wait(); }
+
+void BlockSignatureChecks::Defer(DeferredSignatureCheck&& check) { Pool().Push(std::move(check)); }
+
+bool BlockSignatureChecks::Wait() {
+    if (!fWaited) {
+        fWaited = true;
+        SetThreadSignatureDeferral(pSaved);
+        fResult = Pool().Finish();
+    }
+    return fResult;
+}

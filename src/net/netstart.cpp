@@ -1,0 +1,230 @@
+// Node start and stop, the listening sockets and the thread counters.
+#include "net/netstart.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "chain/chainstate.h"
+#include "net/connman.h"
+#include "net/irc.h"
+#include "net/localaddr.h"
+#include "net/node.h"
+#include "net/outbound.h"
+#include "net/seeding.h"
+#include "node/init.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+
+std::atomic<int> vnThreadsRunning[THREAD_MAX];
+std::vector<SOCKET> vhListenSocket;
+
+namespace {
+
+std::atomic<void (*)(CWallet*)> pfnStakeMinerBody{nullptr};
+std::atomic<void (*)()> pfnRPCServerStop{nullptr};
+
+// The machine's interfaces that are up, loopback excepted, become own addresses.
+void DiscoverInterfaces() {
+    struct ifaddrs* myaddrs = nullptr;
+    if (getifaddrs(&myaddrs) != 0) return;
+    for (struct ifaddrs* ifa = myaddrs; ifa != nullptr; ifa = ifa->ifa_next) {
+        if (ifa->ifa_addr == nullptr) continue;
+        if ((ifa->ifa_flags & IFF_UP) == 0) continue;
+        if (strcmp(ifa->ifa_name, "lo") == 0 || strcmp(ifa->ifa_name, "lo0") == 0) continue;
+        if (ifa->ifa_addr->sa_family == AF_INET) {
+            const CNetAddr addr(reinterpret_cast<struct sockaddr_in*>(ifa->ifa_addr)->sin_addr);
+            if (AddLocal(addr, LOCAL_IF)) OutputDebugStringF("IPv4 %s: %s\n", ifa->ifa_name, addr.ToString().c_str());
+        } else if (ifa->ifa_addr->sa_family == AF_INET6) {
+            const CNetAddr addr(reinterpret_cast<struct sockaddr_in6*>(ifa->ifa_addr)->sin6_addr);
+            if (AddLocal(addr, LOCAL_IF)) OutputDebugStringF("IPv6 %s: %s\n", ifa->ifa_name, addr.ToString().c_str());
+        }
+    }
+    freeifaddrs(myaddrs);
+}
+
+int CountThreadsRunning() {
+    int nCount = 0;
+    for (int n = 0; n < THREAD_MAX; n++) nCount += vnThreadsRunning[n];
+    return nCount;
+}
+
+// Closes the sockets still open when the process ends.
+class CNetCleanup {
+public:
+    ~CNetCleanup() {
+        for (CNode* pnode : vNodes) {
+            if (pnode->hConnSocket != INVALID_SOCKET) CloseSocket(pnode->hConnSocket);
+        }
+        for (SOCKET hListenSocket : vhListenSocket) {
+            if (hListenSocket != INVALID_SOCKET && !CloseSocket(hListenSocket))
+                OutputDebugStringF("closesocket(hListenSocket) failed with error %d\n", errno);
+        }
+    }
+} instance_of_cnetcleanup;
+
+}  // namespace
+
+bool BindListenPort(const CService& addrBind, std::string& strError) {
+    strError = "";
+
+    struct sockaddr_storage sockaddr;
+    socklen_t len = sizeof(sockaddr);
+    if (!addrBind.GetSockAddr(reinterpret_cast<struct sockaddr*>(&sockaddr), &len)) {
+        strError = strprintf("Error: bind address family for %s not supported", addrBind.ToString().c_str());
+        OutputDebugStringF("%s\n", strError.c_str());
+        return false;
+    }
+
+    const int fd = socket(reinterpret_cast<struct sockaddr*>(&sockaddr)->sa_family, SOCK_STREAM | SOCK_CLOEXEC,
+                          IPPROTO_TCP);
+    if (fd < 0) {
+        strError = strprintf("Error: Couldn't open socket for incoming connections (socket returned error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        return false;
+    }
+    SOCKET hListenSocket = static_cast<SOCKET>(fd);
+
+    // Writes to closed connections never raise a signal here (every send passes
+    // MSG_NOSIGNAL); a restarted node may bind while old connections linger.
+    const int nOne = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &nOne, sizeof(nOne));
+    if (!SetSocketNonBlocking(hListenSocket, true)) {
+        strError = strprintf("Error: Couldn't set properties on socket for incoming connections (error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+    // IPv4 is bound on a socket of its own.
+    if (addrBind.IsIPv6()) setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &nOne, sizeof(nOne));
+
+    if (bind(fd, reinterpret_cast<struct sockaddr*>(&sockaddr), len) == SOCKET_ERROR) {
+        const int nErr = errno;
+        if (nErr == EADDRINUSE)
+            strError = strprintf(_("Unable to bind to %s on this computer. mosVantrel is probably already running."),
+                                 addrBind.ToString().c_str());
+        else
+            strError = strprintf(_("Unable to bind to %s on this computer (bind returned error %d, %s)"),
+                                 addrBind.ToString().c_str(), nErr, strerror(nErr));
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+    OutputDebugStringF("Bound to %s\n", addrBind.ToString().c_str());
+
+    if (listen(fd, 128) == SOCKET_ERROR) {
+        strError = strprintf("Error: Listening for incoming connections failed (listen returned error %d)", errno);
+        OutputDebugStringF("%s\n", strError.c_str());
+        CloseSocket(hListenSocket);
+        return false;
+    }
+
+    vhListenSocket.push_back(hListenSocket);
+    if (addrBind.IsRoutable() && fDiscover) AddLocal(addrBind, LOCAL_BIND);
+    return true;
+}
+
+void StartNode(void*) {
+    RenameThread("mosVantrel-start");
+
+    if (semOutbound == nullptr) {
+        const int nMaxOutbound = static_cast<int>(std::min<int64_t>(
+            MAX_OUTBOUND_CONNECTIONS, GetArg("-maxconnections", (int64_t)DEFAULT_MAX_CONNECTIONS)));
+        semOutbound = new CSemaphore(nMaxOutbound);
+    }
+
+    if (fDiscover) {
+        DiscoverInterfaces();
+        if (!IsLimited(NET_IPV4)) NewThread(ThreadGetMyExternalIP, nullptr);
+    }
+
+    if (!GetBoolArg("-dnsseed", true))
+        OutputDebugStringF("DNS seeding disabled\n");
+    else if (!NewThread(ThreadDNSAddressSeed, nullptr))
+        OutputDebugStringF("Error: NewThread(ThreadDNSAddressSeed) failed\n");
+
+    if (!NewThread(ThreadIRCSeed, nullptr)) OutputDebugStringF("Error: NewThread(ThreadIRCSeed) failed\n");
+    if (!NewThread(ThreadSocketHandler, nullptr)) OutputDebugStringF("Error: NewThread(ThreadSocketHandler) failed\n");
+    if (!NewThread(ThreadOpenAddedConnections, nullptr))
+        OutputDebugStringF("Error: NewThread(ThreadOpenAddedConnections) failed\n");
+    if (!NewThread(ThreadOpenConnections, nullptr))
+        OutputDebugStringF("Error: NewThread(ThreadOpenConnections) failed\n");
+    if (!NewThread(ThreadMessageHandler, nullptr))
+        OutputDebugStringF("Error: NewThread(ThreadMessageHandler) failed\n");
+    if (!NewThread(ThreadDumpAddress, nullptr)) OutputDebugStringF("Error; NewThread(ThreadDumpAddress) failed\n");
+
+    if (!GetBoolArg("-staking", true))
+        OutputDebugStringF("Staking disabled\n");
+    else if (!NewThread(ThreadStakeMiner, pwalletMain))
+        OutputDebugStringF("Error: NewThread(ThreadStakeMiner) failed\n");
+}
+
+bool StopNode() {
+    OutputDebugStringF("StopNode()\n");
+    fShutdown = true;
+    {
+        LOCK(cs_main);
+        nTransactionsUpdated++;
+    }
+    // Real time: the wait must end even while a test has stopped the clock.
+    const int64_t nStart = GetTimeMillis();
+
+    if (semOutbound != nullptr) {
+        for (int i = 0; i < MAX_OUTBOUND_CONNECTIONS; i++) semOutbound->give();
+    }
+    // The RPC server ends its listener and handler threads on its own stop.
+    if (void (*pfnStop)() = pfnRPCServerStop.load()) pfnStop();
+
+    while (CountThreadsRunning() > 0 && GetTimeMillis() - nStart <= STOPNODE_WAIT_SECONDS * 1000) MilliSleep(20);
+
+    if (vnThreadsRunning[THREAD_SOCKETHANDLER] > 0) OutputDebugStringF("ThreadSocketHandler still running\n");
+    if (vnThreadsRunning[THREAD_OPENCONNECTIONS] > 0) OutputDebugStringF("ThreadOpenConnections still running\n");
+    if (vnThreadsRunning[THREAD_MESSAGEHANDLER] > 0) OutputDebugStringF("ThreadMessageHandler still running\n");
+    if (vnThreadsRunning[THREAD_RPCLISTENER] > 0) OutputDebugStringF("ThreadRPCListener still running\n");
+    if (vnThreadsRunning[THREAD_RPCHANDLER] > 0) OutputDebugStringF("ThreadsRPCServer still running\n");
+    if (vnThreadsRunning[THREAD_DNSSEED] > 0) OutputDebugStringF("ThreadDNSAddressSeed still running\n");
+    if (vnThreadsRunning[THREAD_ADDEDCONNECTIONS] > 0)
+        OutputDebugStringF("ThreadOpenAddedConnections still running\n");
+    if (vnThreadsRunning[THREAD_DUMPADDRESS] > 0) OutputDebugStringF("ThreadDumpAddresses still running\n");
+    if (vnThreadsRunning[THREAD_MINTER] > 0) OutputDebugStringF("ThreadStakeMiner still running\n");
+
+    // The message handler ends between two messages once it sees the flag, and the RPC
+    // handlers once their stop hook ran: these waits end.
+    while (vnThreadsRunning[THREAD_MESSAGEHANDLER] > 0 || vnThreadsRunning[THREAD_RPCHANDLER] > 0) MilliSleep(20);
+    MilliSleep(50);
+    DumpAddresses();
+    return true;
+}
+
+void MapPort() {}
+
+void SetStakeMinerBody(void (*pfnStakeMiner)(CWallet*)) { pfnStakeMinerBody = pfnStakeMiner; }
+
+void SetRPCServerStopHook(void (*pfnStopRPC)()) { pfnRPCServerStop = pfnStopRPC; }
+
+void ThreadStakeMiner(void* parg) {
+    OutputDebugStringF("ThreadStakeMiner started\n");
+    CWallet* pwallet = static_cast<CWallet*>(parg);
+    vnThreadsRunning[THREAD_MINTER]++;
+    try {
+        if (void (*pfnBody)(CWallet*) = pfnStakeMinerBody.load()) pfnBody(pwallet);
+        vnThreadsRunning[THREAD_MINTER]--;
+    } catch (std::exception& e) {
+        vnThreadsRunning[THREAD_MINTER]--;
+        PrintException(&e, "ThreadStakeMiner()");
+    } catch (...) {
+        vnThreadsRunning[THREAD_MINTER]--;
+        PrintException(nullptr, "ThreadStakeMiner()");
+    }
+    OutputDebugStringF("ThreadStakeMiner exiting, %d threads remaining\n", vnThreadsRunning[THREAD_MINTER].load());
+}

@@ -1,0 +1,66 @@
+// Starting and stopping the connection manager: the listening sockets, the table of
+// thread counters that shutdown waits on, StartNode (the thread that starts every network
+// thread and the stake minter) and StopNode (sets the shutdown flag, wakes the threads
+// waiting for outbound slots, stops the RPC server through its hook, waits for the counted
+// threads and writes "peers.dat" a last time). Every counted thread ends once fShutdown is
+// set, so StopNode always returns. The counters are atomic; vhListenSocket is written by
+// start-up before the socket handler starts and only read afterwards. Nothing throws.
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "net/netaddress.h"
+#include "net/netbase.h"
+
+class CWallet;
+
+// Slots of vnThreadsRunning: a thread raises its slot while it works and lowers it while it
+// sleeps or waits, so that StopNode can tell when each counted thread is idle or gone.
+enum ThreadSlot {
+    THREAD_SOCKETHANDLER = 0,
+    THREAD_OPENCONNECTIONS = 1,  // also every caller of OpenNetworkConnection around its connect
+    THREAD_MESSAGEHANDLER = 2,
+    THREAD_RPCLISTENER = 3,
+    THREAD_UPNP = 4,  // reserved: no router ports are mapped
+    THREAD_DNSSEED = 5,
+    THREAD_ADDEDCONNECTIONS = 6,
+    THREAD_DUMPADDRESS = 7,
+    THREAD_RPCHANDLER = 8,  // one count per RPC handler thread
+    THREAD_MINTER = 9,
+
+    THREAD_MAX = 10,
+};
+
+extern std::atomic<int> vnThreadsRunning[THREAD_MAX];
+
+// The listening sockets opened by BindListenPort.
+extern std::vector<SOCKET> vhListenSocket;
+
+// Opens a non-blocking listening socket on addrBind (backlog 128) and, when the address is
+// routable and discovery is on, adds it as an own address. On failure strError holds the
+// text for the user and nothing is kept.
+bool BindListenPort(const CService& addrBind, std::string& strError);
+
+// Thread body started by start-up (argument ignored): starts every network thread.
+void StartNode(void* parg);
+// Stops the network threads (see the contract above); always returns true.
+bool StopNode();
+
+// This system maps no router ports.
+void MapPort();
+
+// The stake-minter thread: counted in slot 9, runs the stake minter on the wallet given.
+void ThreadStakeMiner(void* parg);
+// The stake minter's body, installed by the unit that builds blocks; until then the thread
+// has nothing to run and ends at once.
+void SetStakeMinerBody(void (*pfnStakeMiner)(CWallet*));
+
+// The RPC server's stop: StopNode calls it before it waits for the counted threads, and it
+// must return once the RPC listener and every RPC handler thread have ended (or are
+// counted down in slots 3 and 8). Installed by the RPC server's start; none by default.
+void SetRPCServerStopHook(void (*pfnStopRPC)());
+
+// How long StopNode waits for the counted threads before it names those still running.
+static const int STOPNODE_WAIT_SECONDS = 20;

@@ -1,0 +1,298 @@
+// Outbound connections and their two opener threads.
+#include "net/outbound.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+#include <vector>
+
+#include "net/addrman.h"
+#include "net/connman.h"
+#include "net/localaddr.h"
+#include "net/netbase.h"
+#include "net/netstart.h"
+#include "net/node.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+
+CSemaphore* semOutbound = nullptr;
+std::deque<std::string> vOneShots;
+CCriticalSection cs_vOneShots;
+
+unsigned short GetDefaultPort() { return fTestNet ? 46740 : 56740; }
+
+void AddOneShot(const std::string& strDest) {
+    LOCK(cs_vOneShots);
+    vOneShots.push_back(strDest);
+}
+
+void ProcessOneShot() {
+    std::string strDest;
+    {
+        LOCK(cs_vOneShots);
+        if (vOneShots.empty()) return;
+        strDest = vOneShots.front();
+        vOneShots.pop_front();
+    }
+    if (semOutbound == nullptr) return;
+    CAddress addr;
+    CSemaphoreGrant grant(*semOutbound, true);
+    if (grant) {
+        if (!OpenNetworkConnection(addr, &grant, strDest.c_str(), true)) AddOneShot(strDest);
+    }
+}
+
+CNode* FindNode(const CNetAddr& ip) {
+    LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (static_cast<const CNetAddr&>(pnode->addrPeer) == ip) return pnode;
+    return nullptr;
+}
+
+CNode* FindNode(const std::string& strName) {
+    LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (pnode->strPeerName == strName) return pnode;
+    return nullptr;
+}
+
+CNode* FindNode(const CService& addr) {
+    LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes)
+        if (static_cast<const CService&>(pnode->addrPeer) == addr) return pnode;
+    return nullptr;
+}
+
+CNode* ConnectNode(CAddress addrConnect, const char* pszDest) {
+    if (pszDest == nullptr) {
+        if (IsLocal(addrConnect)) return nullptr;
+        // Already connected: hand out the existing node.
+        LOCK(cs_vNodes);
+        CNode* pnode = FindNode(static_cast<const CService&>(addrConnect));
+        if (pnode) {
+            pnode->AcquireRef();
+            return pnode;
+        }
+    }
+
+    OutputDebugStringF("trying connection %s lastseen=%.1fhrs\n",
+                       pszDest ? pszDest : addrConnect.ToString().c_str(),
+                       pszDest ? 0.0 : static_cast<double>(GetAdjustedTime() - addrConnect.nSeenTime) / 3600.0);
+
+    SOCKET hSocket = INVALID_SOCKET;
+    const bool fConnected = pszDest ? ConnectSocketByName(addrConnect, hSocket, pszDest, GetDefaultPort(), nConnectTimeout)
+                                    : ConnectSocket(addrConnect, hSocket, nConnectTimeout);
+    if (!fConnected) return nullptr;
+
+    addrman.Attempt(addrConnect, GetAdjustedTime());
+    OutputDebugStringF("connected %s\n", pszDest ? pszDest : addrConnect.ToString().c_str());
+
+    if (!SetSocketNonBlocking(hSocket, true))
+        OutputDebugStringF("ConnectSocket() : fcntl non-blocking setting failed, error %d\n", errno);
+
+    CNode* pnode = new CNode(hSocket, addrConnect, pszDest ? pszDest : "", false);
+    {
+        LOCK(cs_vNodes);
+        pnode->AcquireRef();
+        vNodes.push_back(pnode);
+    }
+    pnode->nConnectTime = GetTime();
+    return pnode;
+}
+
+bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound, const char* strDest,
+                           bool fOneShot) {
+    if (fShutdown) return false;
+    if (strDest == nullptr) {
+        if (IsLocal(addrConnect) || FindNode(static_cast<const CNetAddr&>(addrConnect)) ||
+            CNode::IsBanned(addrConnect) || FindNode(addrConnect.ToStringIPPort()))
+            return false;
+    } else if (FindNode(std::string(strDest))) {
+        return false;
+    }
+
+    vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
+    CNode* pnode = ConnectNode(addrConnect, strDest);
+    vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
+    if (fShutdown) return false;
+    if (!pnode) return false;
+    if (grantOutbound) grantOutbound->HandOverTo(pnode->grantOutboundSlot);
+    pnode->fOutboundConn = true;
+    if (fOneShot) pnode->fOneShotConn = true;
+    return true;
+}
+
+namespace {
+
+// Sleeps in 500 ms steps; false once shutdown began.
+bool SleepHalfSeconds(int nCount) {
+    for (int i = 0; i < nCount; i++) {
+        MilliSleep(500);
+        if (fShutdown) return false;
+    }
+    return true;
+}
+
+// Lowers the thread's slot while it waits; a shutdown ends the wait early.
+void UncountedSleep(ThreadSlot slot, int64_t nMilliseconds) {
+    vnThreadsRunning[slot]--;
+    for (int64_t nSlept = 0; nSlept < nMilliseconds && !fShutdown; nSlept += 100)
+        MilliSleep(std::min<int64_t>(100, nMilliseconds - nSlept));
+    vnThreadsRunning[slot]++;
+}
+
+}  // namespace
+
+void ThreadOpenConnections2(void*) {
+    OutputDebugStringF("ThreadOpenConnections started\n");
+
+    // A fixed list: only those, by name, and never the address manager.
+    if (mapArgs.count("-connect") && !mapMultiArgs["-connect"].empty()) {
+        const std::vector<std::string> vConnect = mapMultiArgs["-connect"];
+        for (int64_t nLoop = 0;; nLoop++) {
+            ProcessOneShot();
+            for (const std::string& strAddr : vConnect) {
+                CAddress addr;
+                OpenNetworkConnection(addr, nullptr, strAddr.c_str());
+                if (!SleepHalfSeconds(static_cast<int>(std::min<int64_t>(nLoop, 10)))) return;
+            }
+            MilliSleep(500);
+            if (fShutdown) return;
+        }
+    }
+
+    while (true) {
+        ProcessOneShot();
+
+        UncountedSleep(THREAD_OPENCONNECTIONS, 500);
+        if (fShutdown) return;
+
+        vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
+        CSemaphoreGrant grant(*semOutbound);
+        vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
+        if (fShutdown) return;
+
+        // One outbound peer per network group.
+        int nOutbound = 0;
+        std::set<std::vector<unsigned char>> setConnected;
+        {
+            LOCK(cs_vNodes);
+            for (const CNode* pnode : vNodes) {
+                if (!pnode->fInboundConn) {
+                    setConnected.insert(pnode->addrPeer.GetGroup());
+                    nOutbound++;
+                }
+            }
+        }
+
+        const int64_t nANow = GetAdjustedTime();
+        CAddress addrConnect;
+        int nTries = 0;
+        while (true) {
+            const CAddress addr = addrman.Select(10 + std::min(nOutbound, 8) * 10);
+            // Nothing usable left in the tables for this pass.
+            if (!addr.IsValid() || setConnected.count(addr.GetGroup()) || IsLocal(addr)) break;
+            if (nTries >= 100) break;
+            nTries++;
+            if (IsLimited(addr)) continue;
+            // Not the same address again within ten minutes, unless little else is known.
+            if (nANow - addr.nLastAttempt < 600 && nTries < 30) continue;
+            // Other ports only when the default one gives nothing.
+            if (addr.GetPort() != GetDefaultPort() && nTries < 50) continue;
+            addrConnect = addr;
+            break;
+        }
+
+        if (addrConnect.IsValid()) OpenNetworkConnection(addrConnect, &grant);
+    }
+}
+
+void ThreadOpenConnections(void* parg) {
+    RenameThread("mosVantrel-opencon");
+    vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
+    try {
+        ThreadOpenConnections2(parg);
+    } catch (std::exception& e) {
+        vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
+        PrintException(&e, "ThreadOpenConnections()");
+    } catch (...) {
+        vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
+        PrintException(nullptr, "ThreadOpenConnections()");
+    }
+    vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
+    OutputDebugStringF("ThreadOpenConnections exited\n");
+}
+
+void ThreadOpenAddedConnections2(void*) {
+    OutputDebugStringF("ThreadOpenAddedConnections started\n");
+    if (mapArgs.count("-addnode") == 0) return;
+    const std::vector<std::string> vAddNode = mapMultiArgs["-addnode"];
+
+    if (HaveNameProxy()) {
+        // Names go to the proxy as they are.
+        while (!fShutdown) {
+            for (const std::string& strAddNode : vAddNode) {
+                CAddress addr;
+                CSemaphoreGrant grant(*semOutbound);
+                OpenNetworkConnection(addr, &grant, strAddNode.c_str());
+                MilliSleep(500);
+                if (fShutdown) return;
+            }
+            UncountedSleep(THREAD_ADDEDCONNECTIONS, 120000);
+        }
+        return;
+    }
+
+    std::vector<std::vector<CService>> vservAddressesToAdd;
+    for (const std::string& strAddNode : vAddNode) {
+        std::vector<CService> vservNode;
+        if (Lookup(strAddNode.c_str(), vservNode, GetDefaultPort(), fNameLookup, 0))
+            vservAddressesToAdd.push_back(vservNode);
+    }
+    while (true) {
+        std::vector<std::vector<CService>> vservConnectAddresses = vservAddressesToAdd;
+        // An entry any of whose addresses is connected needs nothing.
+        {
+            LOCK(cs_vNodes);
+            for (const CNode* pnode : vNodes) {
+                for (auto it = vservConnectAddresses.begin(); it != vservConnectAddresses.end();) {
+                    bool fConnected = false;
+                    for (const CService& addrNode : *it)
+                        if (static_cast<const CService&>(pnode->addrPeer) == addrNode) fConnected = true;
+                    if (fConnected)
+                        it = vservConnectAddresses.erase(it);
+                    else
+                        ++it;
+                }
+            }
+        }
+        for (const std::vector<CService>& vserv : vservConnectAddresses) {
+            CSemaphoreGrant grant(*semOutbound);
+            OpenNetworkConnection(CAddress(vserv[0]), &grant);
+            MilliSleep(500);
+            if (fShutdown) return;
+        }
+        if (fShutdown) return;
+        UncountedSleep(THREAD_ADDEDCONNECTIONS, 120000);
+        if (fShutdown) return;
+    }
+}
+
+void ThreadOpenAddedConnections(void* parg) {
+    RenameThread("mosVantrel-opencon");
+    vnThreadsRunning[THREAD_ADDEDCONNECTIONS]++;
+    try {
+        ThreadOpenAddedConnections2(parg);
+    } catch (std::exception& e) {
+        vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
+        PrintException(&e, "ThreadOpenAddedConnections()");
+    } catch (...) {
+        vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
+        PrintException(nullptr, "ThreadOpenAddedConnections()");
+    }
+    vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
+    OutputDebugStringF("ThreadOpenAddedConnections exited\n");
+}

@@ -1,0 +1,93 @@
+// The DNS seeder and the address dumper.
+#include "net/seeding.h"
+
+#include "net/addrdb.h"
+#include "net/addrman.h"
+#include "net/netbase.h"
+#include "net/netstart.h"
+#include "net/outbound.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/random.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+
+std::vector<std::pair<std::string, std::string>> strDNSSeed;
+
+void ThreadDNSAddressSeed2(void*) {
+    OutputDebugStringF("ThreadDNSAddressSeed started\n");
+    int found = 0;
+
+    if (!fTestNet) {
+        OutputDebugStringF("Loading addresses from DNS seeds (could take a while)\n");
+        for (const auto& [strLabel, strHost] : strDNSSeed) {
+            if (HaveNameProxy()) {
+                AddOneShot(strHost);
+                continue;
+            }
+            std::vector<CNetAddr> vaddr;
+            std::vector<CAddress> vAdd;
+            if (LookupHost(strHost.c_str(), vaddr, 0, true)) {
+                for (const CNetAddr& ip : vaddr) {
+                    CAddress addr(CService(ip, GetDefaultPort()), 1);
+                    // Between three and seven days old, so that fresher addresses win.
+                    addr.nSeenTime = static_cast<uint32_t>(GetTime() - 3 * 24 * 60 * 60 - GetRand(4 * 24 * 60 * 60));
+                    vAdd.push_back(addr);
+                    found++;
+                }
+            }
+            addrman.Add(vAdd, CNetAddr(strLabel, true));
+        }
+    }
+    OutputDebugStringF("%d addresses found from DNS seeds\n", found);
+}
+
+void ThreadDNSAddressSeed(void* parg) {
+    RenameThread("mosVantrel-dnsseed");
+    vnThreadsRunning[THREAD_DNSSEED]++;
+    try {
+        ThreadDNSAddressSeed2(parg);
+    } catch (std::exception& e) {
+        vnThreadsRunning[THREAD_DNSSEED]--;
+        PrintException(&e, "ThreadDNSAddressSeed()");
+    } catch (...) {
+        vnThreadsRunning[THREAD_DNSSEED]--;
+        throw;
+    }
+    vnThreadsRunning[THREAD_DNSSEED]--;
+    OutputDebugStringF("ThreadDNSAddressSeed exited\n");
+}
+
+void DumpAddresses() {
+    const int64_t nStart = GetTimeMillis();
+    CAddrDB adb;
+    adb.Write(addrman);
+    OutputDebugStringF("Flushed %d addresses to peers.dat  %lldms\n", addrman.size(),
+                       static_cast<long long>(GetTimeMillis() - nStart));
+}
+
+void ThreadDumpAddress2(void*) {
+    vnThreadsRunning[THREAD_DUMPADDRESS]++;
+    while (!fShutdown) {
+        DumpAddresses();
+        vnThreadsRunning[THREAD_DUMPADDRESS]--;
+        // The node's clock decides when the next write is due, so a test's clock drives it;
+        // a shutdown ends the wait at once.
+        const int64_t nNext = GetTime() + DUMP_ADDRESSES_INTERVAL;
+        while (!fShutdown && GetTime() < nNext) MilliSleep(100);
+        vnThreadsRunning[THREAD_DUMPADDRESS]++;
+    }
+    vnThreadsRunning[THREAD_DUMPADDRESS]--;
+}
+
+void ThreadDumpAddress(void* parg) {
+    RenameThread("mosVantrel-adrdump");
+    try {
+        ThreadDumpAddress2(parg);
+    } catch (std::exception& e) {
+        PrintException(&e, "ThreadDumpAddress()");
+    } catch (...) {
+        throw;
+    }
+    OutputDebugStringF("ThreadDumpAddress exited\n");
+}

@@ -1,0 +1,26 @@
+// First addresses from DNS seeds, and "peers.dat" kept current. The DNS seeder runs once at
+// start on the main network: it resolves each seed's host name and adds the answers to the
+// address manager, or, when names must go through a proxy, queues the names as one-shot
+// connections. No seed is built in: the table is empty unless the operator fills it, and
+// the seeder then finds nothing. The address dumper writes "peers.dat" at start and then
+// every 600 s of the node's clock; StopNode writes it once more. Neither holds a lock while
+// it resolves or writes; the address manager's lock serialises the writers.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// Seeds as (label, host name); the label, resolved as a host, names the source of the
+// addresses. Filled before StartNode; empty by default.
+extern std::vector<std::pair<std::string, std::string>> strDNSSeed;
+
+// Seconds between two writes of "peers.dat".
+static const int DUMP_ADDRESSES_INTERVAL = 600;
+
+void ThreadDNSAddressSeed(void* parg);
+void ThreadDNSAddressSeed2(void* parg);
+// Writes the address manager to "peers.dat" and logs the count and the time taken.
+void DumpAddresses();
+void ThreadDumpAddress(void* parg);
+void ThreadDumpAddress2(void* parg);

@@ -1,0 +1,222 @@
+// The key pool, reserved keys, the default key and the key-date queries of the wallet dump.
+#include <algorithm>
+#include <stdexcept>
+
+#include "chain/chainstate.h"
+#include "chain/status.h"
+#include "support/globals.h"
+#include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+// -keypool, never below 0.
+int64_t KeyPoolSizeOption() { return std::max<int64_t>(GetArg("-keypool", (int64_t)100), 0); }
+
+}  // namespace
+
+bool CWallet::NewKeyPool() {
+    LOCK(cs_wallet);
+    CWalletBulkWrite bulk(*this);
+    CWalletDB* pdb = bulk.Handle();
+    for (int64_t nIndex : setKeyPool)
+        if (pdb) pdb->ErasePool(nIndex);
+    setKeyPool.clear();
+    if (IsLocked()) return false;
+    // Pool entries stand for pool records; a wallet without a file keeps none.
+    if (!fHasFile) return true;
+
+    int64_t nKeys = KeyPoolSizeOption();
+    for (int64_t i = 0; i < nKeys; i++) {
+        int64_t nIndex = i + 1;
+        CKeyPool pool(GenerateNewKey());
+        pdb->WritePool(nIndex, pool);
+        setKeyPool.insert(nIndex);
+    }
+    OutputDebugStringF("CWallet::NewKeyPool wrote %lld new keys\n", (long long)nKeys);
+    return true;
+}
+
+bool CWallet::TopUpKeyPool(unsigned int nSize) {
+    LOCK(cs_wallet);
+    if (IsLocked()) return false;
+    if (!fHasFile) return true;
+    CWalletBulkWrite bulk(*this);
+    CWalletDB* pdb = bulk.Handle();
+
+    unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
+    while (setKeyPool.size() < (size_t)(nTargetSize + 1)) {
+        int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
+        CKeyPool pool(GenerateNewKey());
+        if (!pdb->WritePool(nEnd, pool))
+            throw std::runtime_error("TopUpKeyPool() : writing generated key failed");
+        setKeyPool.insert(nEnd);
+        OutputDebugStringF("keypool added key %lld, size=%zu\n", (long long)nEnd, setKeyPool.size());
+    }
+    return true;
+}
+
+void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
+    nIndex = -1;
+    keypool.vchPubKey = CPubKey();
+    LOCK(cs_wallet);
+    if (!IsLocked()) TopUpKeyPool();
+    if (setKeyPool.empty()) return;
+
+    nIndex = *(setKeyPool.begin());
+    setKeyPool.erase(setKeyPool.begin());
+    // A file-less wallet keeps no pool records, so nothing can be read for the index.
+    if (!fHasFile || !CWalletDB(strFileName).ReadPool(nIndex, keypool))
+        throw std::runtime_error("ReserveKeyFromKeyPool() : read failed");
+    if (!keypool.vchPubKey.IsValid() || !HaveKey(keypool.vchPubKey.GetID()))
+        throw std::runtime_error("ReserveKeyFromKeyPool() : unknown key in key pool");
+    if (fDebug && GetBoolArg("-printkeypool")) OutputDebugStringF("keypool reserve %lld\n", (long long)nIndex);
+}
+
+void CWallet::KeepKey(int64_t nIndex) {
+    if (fHasFile) CWalletDB(strFileName).ErasePool(nIndex);
+    if (fDebug) OutputDebugStringF("keypool keep %lld\n", (long long)nIndex);
+}
+
+void CWallet::ReturnKey(int64_t nIndex) {
+    {
+        LOCK(cs_wallet);
+        setKeyPool.insert(nIndex);
+    }
+    if (fDebug) OutputDebugStringF("keypool return %lld\n", (long long)nIndex);
+}
+
+int64_t CWallet::AddReserveKey(const CKeyPool& keypool) {
+    LOCK2(cs_main, cs_wallet);
+    int64_t nIndex = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
+    if (fHasFile && !CWalletDB(strFileName).WritePool(nIndex, keypool))
+        throw std::runtime_error("AddReserveKey() : writing added key failed");
+    setKeyPool.insert(nIndex);
+    return nIndex;
+}
+
+bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse) {
+    int64_t nIndex = 0;
+    CKeyPool keypool;
+    LOCK(cs_wallet);
+    ReserveKeyFromKeyPool(nIndex, keypool);
+    if (nIndex != -1) {
+        KeepKey(nIndex);
+        result = keypool.vchPubKey;
+        return true;
+    }
+    if (fAllowReuse && vchDefaultPubKey.IsValid()) {
+        result = vchDefaultPubKey;
+        return true;
+    }
+    if (IsLocked()) return false;
+    result = GenerateNewKey();
+    return true;
+}
+
+int64_t CWallet::GetOldestKeyPoolTime() {
+    int64_t nIndex = 0;
+    CKeyPool keypool;
+    ReserveKeyFromKeyPool(nIndex, keypool);
+    if (nIndex == -1) return GetTime();
+    ReturnKey(nIndex);
+    return keypool.nPoolTime;
+}
+
+void CWallet::GetAllReserveKeys(std::set<CKeyID>& setAddress) const {
+    setAddress.clear();
+    std::unique_ptr<CWalletDB> pdb;
+    if (fHasFile) pdb.reset(new CWalletDB(strFileName));
+    LOCK2(cs_main, cs_wallet);
+    for (int64_t id : setKeyPool) {
+        CKeyPool keypool;
+        if (!pdb || !pdb->ReadPool(id, keypool))
+            throw std::runtime_error("GetAllReserveKeyHashes() : read failed");
+        // A record with a malformed key is reported like a missing key, not trusted.
+        if (!keypool.vchPubKey.IsValid() || !HaveKey(keypool.vchPubKey.GetID()))
+            throw std::runtime_error("GetAllReserveKeyHashes() : unknown key in key pool");
+        setAddress.insert(keypool.vchPubKey.GetID());
+    }
+}
+
+void CWallet::GetKeyBirthTimes(std::map<CKeyID, int64_t>& mapKeyBirth) const {
+    mapKeyBirth.clear();
+    for (const auto& entry : mapKeyMeta)
+        if (entry.second.nKeyCreateTime) mapKeyBirth[entry.first] = entry.second.nKeyCreateTime;
+
+    CBlockIndex* pindexMax = FindBlockByHeight(std::max(0, nBestHeight - 144));
+    std::map<CKeyID, CBlockIndex*> mapKeyFirstBlock;
+    std::set<CKeyID> setKeys;
+    GetKeys(setKeys);
+    for (const CKeyID& keyid : setKeys)
+        if (mapKeyBirth.count(keyid) == 0) mapKeyFirstBlock[keyid] = pindexMax;
+    if (mapKeyFirstBlock.empty()) return;
+
+    std::vector<CKeyID> vAffected;
+    for (const auto& entry : mapWallet) {
+        const CWalletTx& wtx = entry.second;
+        auto blit = mapBlockIndex.find(wtx.hashBlock);
+        if (blit == mapBlockIndex.end() || !blit->second->IsOnMainChain()) continue;
+        int nHeight = blit->second->nHeight;
+        for (const CTxOut& txout : wtx.vout) {
+            ExtractAffectedKeys(*this, txout.scriptPubKey, vAffected);
+            for (const CKeyID& keyid : vAffected) {
+                auto rit = mapKeyFirstBlock.find(keyid);
+                if (rit != mapKeyFirstBlock.end() && rit->second && nHeight < rit->second->nHeight)
+                    rit->second = blit->second;
+            }
+            vAffected.clear();
+        }
+    }
+    for (const auto& entry : mapKeyFirstBlock)
+        if (entry.second) mapKeyBirth[entry.first] = (int64_t)(uint32_t)(entry.second->nTime - 7200);
+}
+
+bool CWallet::SetDefaultKey(const CPubKey& vchPubKey) {
+    if (fHasFile && !CWalletDB(strFileName).WriteDefaultKey(vchPubKey)) return false;
+    vchDefaultPubKey = vchPubKey;
+    return true;
+}
+
+bool GetWalletFile(CWallet* pwallet, std::string& strWalletFileOut) {
+    if (!pwallet->fHasFile) return false;
+    strWalletFileOut = pwallet->strFileName;
+    return true;
+}
+
+// ---- CReserveKey ----
+
+CReserveKey::~CReserveKey() {
+    if (!fShutdown) ReturnKey();
+}
+
+bool CReserveKey::GetReservedKey(CPubKey& pubkey) {
+    if (nPoolIndex == -1) {
+        CKeyPool keypool;
+        pwalletPool->ReserveKeyFromKeyPool(nPoolIndex, keypool);
+        if (nPoolIndex != -1) {
+            vchPubKey = keypool.vchPubKey;
+        } else {
+            LOCK(pwalletPool->cs_wallet);
+            if (!pwalletPool->vchDefaultPubKey.IsValid()) return false;
+            OutputDebugStringF("CReserveKey::GetReservedKey(): Warning: Using default key instead of a new key, top up your keypool!");
+            vchPubKey = pwalletPool->vchDefaultPubKey;
+        }
+    }
+    pubkey = vchPubKey;
+    return true;
+}
+
+void CReserveKey::KeepKey() {
+    if (nPoolIndex != -1) pwalletPool->KeepKey(nPoolIndex);
+    nPoolIndex = -1;
+    vchPubKey = CPubKey();
+}
+
+void CReserveKey::ReturnKey() {
+    if (nPoolIndex != -1) pwalletPool->ReturnKey(nPoolIndex);
+    nPoolIndex = -1;
+    vchPubKey = CPubKey();
+}

@@ -1,0 +1,149 @@
+// The wallet file as a whole: the flush thread that detaches it after the last write,
+// backup copies, and the salvage of a damaged file.
+#include <memory>
+
+#include <boost/filesystem.hpp>
+
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+namespace fs = boost::filesystem;
+
+void ThreadFlushWalletDB(void* parg) {
+    std::unique_ptr<std::string> pstrFile(static_cast<std::string*>(parg));
+    const std::string& strFile = *pstrFile;
+    RenameThread("mosVantrel-wallet");
+    static bool fOneThread;
+    if (fOneThread) return;
+    fOneThread = true;
+    if (!GetBoolArg("-flushwallet", true)) return;
+
+    unsigned int nLastSeen = nWalletDBUpdated;
+    unsigned int nLastFlushed = nWalletDBUpdated;
+    int64_t nLastWalletUpdate = GetTime();
+    while (!fShutdown) {
+        MilliSleep(500);
+        if (nLastSeen != nWalletDBUpdated) {
+            nLastSeen = nWalletDBUpdated;
+            nLastWalletUpdate = GetTime();
+        }
+        if (nLastFlushed == nWalletDBUpdated || GetTime() - nLastWalletUpdate <= 1) continue;
+
+        TRY_LOCK(bitdb.cs_env, lockDb);
+        if (!lockDb) continue;
+        int nRefCount = 0;
+        for (const auto& entry : bitdb.mapFileUseCount) nRefCount += entry.second;
+        if (nRefCount != 0 || fShutdown) continue;
+        auto mi = bitdb.mapFileUseCount.find(strFile);
+        if (mi == bitdb.mapFileUseCount.end()) continue;
+
+        OutputDebugStringF("Flushing wallet.dat\n");
+        nLastFlushed = nWalletDBUpdated;
+        int64_t nStart = GetMillisecondTime();
+        bitdb.CloseDb(strFile);
+        bitdb.CheckpointLSN(strFile);
+        bitdb.mapFileUseCount.erase(mi);
+        OutputDebugStringF("Flushed wallet.dat %lldms\n", (long long)(GetMillisecondTime() - nStart));
+    }
+}
+
+bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
+    if (!wallet.fHasFile) return false;
+    while (!fShutdown) {
+        {
+            LOCK(bitdb.cs_env);
+            auto mi = bitdb.mapFileUseCount.find(wallet.strFileName);
+            if (mi == bitdb.mapFileUseCount.end() || mi->second == 0) {
+                const fs::path pathSrc = GetDataDir() / wallet.strFileName;
+                fs::path pathDest(strDest);
+                if (fs::is_directory(pathDest)) pathDest /= wallet.strFileName;
+
+                // Copying a file onto itself would truncate it first: the wallet is lost.
+                boost::system::error_code ec;
+                if (fs::equivalent(pathSrc, pathDest, ec) && !ec) {
+                    OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(),
+                                       "the target is the wallet file itself");
+                    return false;
+                }
+
+                if (bitdb.fEnvOpen) {
+                    bitdb.CloseDb(wallet.strFileName);
+                    bitdb.CheckpointLSN(wallet.strFileName);
+                }
+                bitdb.mapFileUseCount.erase(wallet.strFileName);
+                try {
+                    fs::copy_file(pathSrc, pathDest, fs::copy_options::overwrite_existing);
+                    OutputDebugStringF("copied wallet.dat to %s\n", pathDest.string().c_str());
+                    return true;
+                } catch (const fs::filesystem_error& e) {
+                    OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(), e.what());
+                    return false;
+                }
+            }
+        }
+        MilliSleep(100);
+    }
+    return false;
+}
+
+bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys) {
+    int64_t now = GetTime();
+    std::string newFilename = strprintf("wallet.%lld.bak", (long long)now);
+
+    int result = dbenv.dbEnvHandle->dbrename(nullptr, strFile.c_str(), nullptr, newFilename.c_str(), DB_AUTO_COMMIT);
+    if (result != 0) {
+        OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), newFilename.c_str());
+        return false;
+    }
+    OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), newFilename.c_str());
+
+    std::vector<SalvagedRecord> salvagedData;
+    bool fSuccess = dbenv.Salvage(newFilename, true, salvagedData);
+    if (salvagedData.empty()) {
+        OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", newFilename.c_str());
+        return false;
+    }
+    OutputDebugStringF("Salvage(aggressive) found %zu records\n", salvagedData.size());
+
+    std::unique_ptr<Db> pdbCopy(new Db(dbenv.dbEnvHandle.get(), 0));
+    int ret = pdbCopy->open(nullptr, strFile.c_str(), "main", DB_BTREE, DB_CREATE, 0);
+    if (ret > 0) {
+        OutputDebugStringF("Cannot create database file %s\n", strFile.c_str());
+        return false;
+    }
+    CWallet dummyWallet;
+    CWalletScanState wss;
+
+    DbTxn* ptxn = dbenv.TxnBegin();
+    for (SalvagedRecord& row : salvagedData) {
+        if (fOnlyKeys) {
+            CDataStream ssKey(row.first, SERIAL_DISK, DB_RECORD_VERSION);
+            CDataStream ssValue(row.second, SERIAL_DISK, DB_RECORD_VERSION);
+            std::string strType, strErr;
+            bool fReadOK = ReadKeyValue(&dummyWallet, ssKey, ssValue, wss, strType, strErr);
+            if (!IsKeyType(strType)) continue;
+            if (!fReadOK) {
+                OutputDebugStringF("WARNING: CWalletDB::Recover skipping %s: %s\n", strType.c_str(), strErr.c_str());
+                continue;
+            }
+        }
+        Dbt datKey(row.first.data(), (u_int32_t)row.first.size());
+        Dbt datValue(row.second.data(), (u_int32_t)row.second.size());
+        int ret2 = pdbCopy->put(ptxn, &datKey, &datValue, DB_NOOVERWRITE);
+        // Berkeley DB's own failures are negative; only a key written already is harmless.
+        if (ret2 != 0 && ret2 != DB_KEYEXIST) fSuccess = false;
+    }
+    if (ptxn) ptxn->commit(0);
+    pdbCopy->close(0);
+    for (SalvagedRecord& row : salvagedData) {
+        OPENSSL_cleanse(row.first.data(), row.first.size());
+        OPENSSL_cleanse(row.second.data(), row.second.size());
+    }
+    return fSuccess;
+}
+
+bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile) { return Recover(dbenv, strFile, false); }

@@ -1,0 +1,280 @@
+// Loading the wallet file: one decoder per record kind, the scan over the whole file with
+// its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
+#include <stdexcept>
+
+#include "chain/txcheck.h"
+#include "crypto/base58.h"
+#include "support/hash.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "wallet/wallet.h"
+
+bool IsKeyType(const std::string& strType) {
+    return strType == "key" || strType == "wkey" || strType == "mkey" || strType == "ckey";
+}
+
+namespace {
+
+// Loads a plain key record's private key against its public key.
+bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
+                  bool fLegacy, std::string& strErr) {
+    CKey key;
+    key.SetPubKey(CPubKey(vchPubKey));
+    if (!key.SetPrivKey(pkey)) {
+        strErr = "Error reading wallet database: CPrivKey corrupt";
+        return false;
+    }
+    if (key.GetPubKey() != CPubKey(vchPubKey)) {
+        strErr = fLegacy ? "Error reading wallet database: CWalletKey pubkey inconsistency"
+                         : "Error reading wallet database: CPrivKey pubkey inconsistency";
+        return false;
+    }
+    if (!key.IsValid()) {
+        strErr = fLegacy ? "Error reading wallet database: invalid CWalletKey"
+                         : "Error reading wallet database: invalid CPrivKey";
+        return false;
+    }
+    if (!pwallet->CCryptoKeyStore::AddKey(key)) {
+        strErr = "Error reading wallet database: LoadKey failed";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss,
+                  std::string& strType, std::string& strErr) {
+    try {
+        ssKey >> strType;
+        if (strType == "name") {
+            std::string strAddress;
+            ssKey >> strAddress;
+            std::string strLabel;
+            ssValue >> strLabel;
+            pwallet->mapAddressBook[CCaldrixAddress(strAddress).Get()] = strLabel;
+        } else if (strType == "tx") {
+            uint256 hash;
+            ssKey >> hash;
+            CWalletTx& wtx = pwallet->mapWallet[hash];
+            bool fReadOk = true;
+            try {
+                ssValue >> wtx;
+            } catch (...) {
+                fReadOk = false;
+            }
+            if (!fReadOk || !wtx.CheckTransaction() || wtx.GetHash() != hash) {
+                pwallet->mapWallet.erase(hash);
+                return false;
+            }
+            wtx.BindWallet(pwallet);
+            // Values of the older layouts carry the order fields behind the wallet fields.
+            if (31404 <= wtx.fTimeIsTxTime && wtx.fTimeIsTxTime <= 31703) {
+                if (!ssValue.empty()) {
+                    char fTmp;
+                    char fUnused;
+                    ssValue >> fTmp >> fUnused >> wtx.strSourceAccount;
+                    strErr = strprintf("LoadWallet() upgrading tx ver=%d %d '%s' %s", wtx.fTimeIsTxTime, fTmp,
+                                       wtx.strSourceAccount.c_str(), hash.GetHex().c_str());
+                    wtx.fTimeIsTxTime = fTmp;
+                } else {
+                    strErr = strprintf("LoadWallet() repairing tx ver=%d %s", wtx.fTimeIsTxTime, hash.GetHex().c_str());
+                    wtx.fTimeIsTxTime = 0;
+                }
+                wss.vTxToRewrite.push_back(hash);
+            }
+            if (wtx.nOrderPosition == -1) wss.fSawUnordered = true;
+        } else if (strType == "acentry") {
+            std::string strAccount;
+            ssKey >> strAccount;
+            uint64_t nNumber;
+            ssKey >> nNumber;
+            if (nNumber > nAccountingEntryNumber) nAccountingEntryNumber = nNumber;
+            if (!wss.fSawUnordered) {
+                CAccountingEntry acentry;
+                ssValue >> acentry;
+                if (acentry.nOrderPosition == -1) wss.fSawUnordered = true;
+            }
+        } else if (strType == "key" || strType == "wkey") {
+            std::vector<unsigned char> vchPubKey;
+            ssKey >> vchPubKey;
+            if (strType == "key") {
+                wss.nPlainKeys++;
+                CPrivKey pkey;
+                ssValue >> pkey;
+                if (!LoadPlainKey(pwallet, vchPubKey, pkey, false, strErr)) return false;
+            } else {
+                CWalletKey wkey;
+                ssValue >> wkey;
+                if (!LoadPlainKey(pwallet, vchPubKey, wkey.vchLegacySecret, true, strErr)) return false;
+            }
+        } else if (strType == "mkey") {
+            unsigned int nID;
+            ssKey >> nID;
+            CMasterKey kMasterKey;
+            ssValue >> kMasterKey;
+            if (pwallet->mapEncryptedMasterKeys.count(nID) != 0) {
+                strErr = strprintf("Error reading wallet database: duplicate CMasterKey id %u", nID);
+                return false;
+            }
+            pwallet->mapEncryptedMasterKeys[nID] = kMasterKey;
+            if (pwallet->nLastMasterKeyID < nID) pwallet->nLastMasterKeyID = nID;
+        } else if (strType == "ckey") {
+            wss.nCryptedKeys++;
+            std::vector<unsigned char> vchPubKey;
+            ssKey >> vchPubKey;
+            std::vector<unsigned char> vchPrivKey;
+            ssValue >> vchPrivKey;
+            if (!pwallet->LoadCryptedKey(CPubKey(vchPubKey), vchPrivKey)) {
+                strErr = "Error reading wallet database: LoadCryptedKey failed";
+                return false;
+            }
+            wss.fSawCryptedKey = true;
+        } else if (strType == "keymeta") {
+            CPubKey vchPubKey;
+            ssKey >> vchPubKey;
+            CKeyMetadata keyMeta;
+            ssValue >> keyMeta;
+            wss.nKeysWithMeta++;
+            pwallet->LoadKeyMetadata(vchPubKey, keyMeta);
+            if (!pwallet->nEarliestKeyTime || keyMeta.nKeyCreateTime < pwallet->nEarliestKeyTime)
+                pwallet->nEarliestKeyTime = keyMeta.nKeyCreateTime;
+        } else if (strType == "defaultkey") {
+            std::vector<unsigned char> vch;
+            ssValue >> vch;
+            pwallet->vchDefaultPubKey = CPubKey(vch);
+        } else if (strType == "pool") {
+            int64_t nIndex;
+            ssKey >> nIndex;
+            CKeyPool keypool;
+            ssValue >> keypool;
+            pwallet->setKeyPool.insert(nIndex);
+            // Pool records come before "keymeta" records; a key's own metadata replaces this.
+            CKeyID keyid = keypool.vchPubKey.GetID();
+            if (pwallet->mapKeyMeta.count(keyid) == 0) pwallet->mapKeyMeta[keyid] = CKeyMetadata(keypool.nPoolTime);
+        } else if (strType == "version") {
+            ssValue >> wss.nFileVersion;
+            if (wss.nFileVersion == 10300) wss.nFileVersion = 300;
+        } else if (strType == "cscript") {
+            uint160 hash;
+            ssKey >> hash;
+            CScript script;
+            ssValue >> script;
+            if (!pwallet->LoadCScript(script)) {
+                strErr = "Error reading wallet database: LoadCScript failed";
+                return false;
+            }
+        } else if (strType == "orderposnext") {
+            ssValue >> pwallet->nNextOrderPos;
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+int CWalletDB::LoadWallet(CWallet* pwallet) {
+    pwallet->vchDefaultPubKey = CPubKey();
+    CWalletScanState wss;
+    bool fNoncriticalErrors = false;
+    int result = LOAD_OK;
+
+    try {
+        LOCK(pwallet->cs_wallet);
+        int nMinVersion = 0;
+        if (Read(std::string("minversion"), nMinVersion)) {
+            if (nMinVersion > DB_RECORD_VERSION) return LOAD_TOO_NEW;
+            pwallet->nWalletFormat = nMinVersion;
+            if (pwallet->nWalletFormatMax < nMinVersion) pwallet->nWalletFormatMax = nMinVersion;
+        }
+
+        Dbc* pcursor = GetCursor();
+        if (!pcursor) {
+            OutputDebugStringF("Error getting wallet database cursor\n");
+            return LOAD_CORRUPT;
+        }
+        while (true) {
+            CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
+            CDataStream ssValue(SERIAL_DISK, DB_RECORD_VERSION);
+            int ret = ReadAtCursor(pcursor, ssKey, ssValue);
+            if (ret == DB_NOTFOUND) break;
+            if (ret != 0) {
+                pcursor->close();
+                OutputDebugStringF("Error reading next record from wallet database\n");
+                return LOAD_CORRUPT;
+            }
+            std::string strType, strErr;
+            if (!ReadKeyValue(pwallet, ssKey, ssValue, wss, strType, strErr)) {
+                if (IsKeyType(strType)) {
+                    result = LOAD_CORRUPT;
+                } else {
+                    fNoncriticalErrors = true;
+                    if (strType == "tx") SoftSetBoolArg("-rescan", true);
+                }
+            }
+            if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
+        }
+        pcursor->close();
+    } catch (...) {
+        result = LOAD_CORRUPT;
+    }
+
+    if (fNoncriticalErrors && result == LOAD_OK) result = LOAD_RECORD_ERRORS;
+    // A damaged file is not written to.
+    if (result != LOAD_OK) return result;
+
+    OutputDebugStringF("nFileVersion = %d\n", wss.nFileVersion);
+    OutputDebugStringF("Keys: %u plaintext, %u encrypted, %u w/ metadata, %u total\n", wss.nPlainKeys,
+                       wss.nCryptedKeys, wss.nKeysWithMeta, wss.nPlainKeys + wss.nCryptedKeys);
+    if (wss.nPlainKeys + wss.nCryptedKeys != wss.nKeysWithMeta) pwallet->nEarliestKeyTime = 1;
+
+    for (const uint256& hash : wss.vTxToRewrite) WriteTx(hash, pwallet->mapWallet[hash]);
+
+    if (wss.fSawCryptedKey && (wss.nFileVersion == 40000 || wss.nFileVersion == 50000))
+        return LOAD_NEEDS_REWRITE;
+    if (wss.nFileVersion < DB_RECORD_VERSION) WriteVersion(DB_RECORD_VERSION);
+    if (wss.fSawUnordered) return ReorderTransactions(pwallet);
+    return LOAD_OK;
+}
+
+int CWalletDB::ReorderTransactions(CWallet* pwallet) {
+    LOCK(pwallet->cs_wallet);
+    typedef std::multimap<int64_t, TxPair> TxItemsByTime;
+    TxItemsByTime txByTime;
+    for (auto& entry : pwallet->mapWallet) {
+        CWalletTx* wtx = &entry.second;
+        txByTime.insert(std::make_pair((int64_t)wtx->nReceivedTime, TxPair(wtx, (CAccountingEntry*)nullptr)));
+    }
+    std::list<CAccountingEntry> acentries;
+    ListAccountCreditDebit("", acentries);
+    for (CAccountingEntry& entry : acentries)
+        txByTime.insert(std::make_pair(entry.nAcctTime, TxPair((CWalletTx*)nullptr, &entry)));
+
+    int64_t& nOrderPosNext = pwallet->nNextOrderPos;
+    nOrderPosNext = 0;
+    std::vector<int64_t> nOrderPosOffsets;
+    for (auto& item : txByTime) {
+        CWalletTx* const pwtx = item.second.first;
+        CAccountingEntry* const pacentry = item.second.second;
+        int64_t& nOrderPos = pwtx ? pwtx->nOrderPosition : pacentry->nOrderPosition;
+
+        if (nOrderPos == -1) {
+            nOrderPos = nOrderPosNext++;
+            nOrderPosOffsets.push_back(nOrderPos);
+            if (pacentry && !WriteAccountingEntry(pacentry->nAcctEntryNo, *pacentry)) return LOAD_FAILED;
+        } else {
+            int64_t nOrderPosOff = 0;
+            for (int64_t nOffsetStart : nOrderPosOffsets)
+                if (nOrderPos >= nOffsetStart) ++nOrderPosOff;
+            nOrderPos += nOrderPosOff;
+            nOrderPosNext = std::max(nOrderPosNext, nOrderPos + 1);
+            if (!nOrderPosOff) continue;
+            if (pwtx) {
+                if (!WriteTx(pwtx->GetHash(), *pwtx)) return LOAD_FAILED;
+            } else if (!WriteAccountingEntry(pacentry->nAcctEntryNo, *pacentry)) {
+                return LOAD_FAILED;
+            }
+        }
+    }
+    return LOAD_OK;
+}

@@ -1,0 +1,294 @@
+// The version handshake, addresses and keep-alive messages with scripted peers over socket
+// pairs.
+#include "net/msg_handshake.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/status.h"
+#include "common/chain_fixture.h"
+#include "peer_fixture.h"
+
+namespace {
+
+// On the installed test-network chain (the handlers read the index).
+class HandshakeTest : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        SetMockTime(1700000000);
+    }
+    NetStateGuard guard;
+};
+
+TEST_F(HandshakeTest, AnInboundPeerGetsVersionThenVerackAt209AndNoGetaddr) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.5")), true);
+    EXPECT_TRUE(peer.Drain().empty()) << "nothing before the peer's version";
+    VersionFields fields;
+    fields.addrMe = CAddress(IPv4("198.51.100.77", 46740));
+    fields.addrFrom = CAddress(IPv4("203.0.113.5"));
+    fields.nStartHeight = 4321;
+    peer.Send("version", VersionPayload(fields));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_GE(vMessages.size(), 2u);
+    EXPECT_EQ(vMessages[0].strCommand, "version");
+    EXPECT_EQ(vMessages[1].strCommand, "verack");
+    EXPECT_TRUE(vMessages[1].vchPayload.empty()) << "verack is the 24-byte header alone";
+    for (const QueuedMessage& msg : vMessages) EXPECT_NE(msg.strCommand, "getaddr");
+
+    // Both went out at 209: the version's addresses have no time field.
+    const std::string strUserAgent = "/ mosVantrel:3.0.0/";
+    EXPECT_EQ(vMessages[0].vchPayload.size(), 4u + 8 + 8 + 26 + 26 + 8 + 1 + strUserAgent.size() + 4);
+
+    CNode* pnode = peer.node;
+    EXPECT_EQ(pnode->nPeerVersion, PROTOCOL_VERSION);
+    EXPECT_EQ(pnode->strPeerUserAgent, "/scripted:1.0/");
+    EXPECT_EQ(pnode->nPeerStartHeight, 4321);
+    EXPECT_TRUE(pnode->fHandshakeDone);
+    EXPECT_FALSE(pnode->fPeerClient);
+    EXPECT_EQ(pnode->ssSend.GetVersion(), PROTOCOL_VERSION) << "what follows uses the agreed version";
+    EXPECT_EQ(pnode->addrLocalReported, fields.addrMe);
+    EXPECT_NE(strLog.find("receive version message: version 3000000, blocks=4321, us=198.51.100.77:46740, "
+                          "them=203.0.113.5:46740, peer=203.0.113.5:46740\n"),
+              std::string::npos)
+        << strLog;
+}
+
+TEST_F(HandshakeTest, AnOutboundPeerGetsVerackThenGetaddr) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.6")), false);
+    const std::vector<QueuedMessage> vFirst = peer.Drain();
+    ASSERT_EQ(Commands(vFirst), std::vector<std::string>{"version"}) << "sent when the connection opened";
+    VersionFields fields;
+    fields.nServices = 0;  // not a full node
+    peer.Send("version", VersionPayload(fields));
+    peer.Deliver();
+    const std::vector<std::string> vCommands = Commands(peer.Drain());
+    ASSERT_GE(vCommands.size(), 2u);
+    EXPECT_EQ(vCommands[0], "verack");
+    EXPECT_EQ(vCommands[1], "getaddr");
+    EXPECT_TRUE(peer.node->fAwaitingAddrReply);
+    EXPECT_TRUE(peer.node->fPeerClient);
+}
+
+TEST_F(HandshakeTest, AnObsoleteVersionIsRefusedAndDisconnected) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.7")), true);
+    VersionFields fields;
+    fields.nVersion = 2999999;
+    peer.Send("version", VersionPayload(fields));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("partner 203.0.113.7:46740 using obsolete version 2999999; disconnecting\n"),
+              std::string::npos)
+        << strLog;
+    EXPECT_NE(strLog.find("ProcessMessage(version, "), std::string::npos);
+    EXPECT_TRUE(peer.node->fMarkedForDisconnect);
+    EXPECT_FALSE(peer.node->fHandshakeDone);
+    EXPECT_TRUE(peer.Drain().empty());
+}
+
+TEST_F(HandshakeTest, ItsOwnNonceMeansAConnectionToItself) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.8")), false);
+    peer.Drain();
+    VersionFields fields;
+    fields.nNonce = nLocalHostNonce;
+    peer.Send("version", VersionPayload(fields));
+    const std::string strLog = CaptureLog([&] { EXPECT_TRUE(peer.Deliver()); });
+    EXPECT_NE(strLog.find("connected to self at 203.0.113.8:46740, disconnecting\n"), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("FAILED"), std::string::npos);
+    EXPECT_TRUE(peer.node->fMarkedForDisconnect);
+    EXPECT_TRUE(peer.Drain().empty()) << "no verack";
+
+    // A nonce of 1 is no nonce at all.
+    nLocalHostNonce = 1;
+    ScriptedPeer other(CAddress(IPv4("203.0.113.9")), true);
+    fields.nNonce = 1;
+    other.Send("version", VersionPayload(fields));
+    other.Deliver();
+    EXPECT_FALSE(other.node->fMarkedForDisconnect);
+    EXPECT_TRUE(other.node->fHandshakeDone);
+}
+
+TEST_F(HandshakeTest, AVersionOfFourFieldsIsAccepted) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.10")), true);
+    VersionFields fields;
+    fields.nFields = 4;
+    peer.Send("version", VersionPayload(fields));
+    peer.Deliver();
+    EXPECT_TRUE(peer.node->fHandshakeDone);
+    EXPECT_EQ(peer.node->nPeerStartHeight, -1);
+    EXPECT_EQ(peer.node->strPeerUserAgent, "");
+}
+
+TEST_F(HandshakeTest, AVersionCutShortKeepsWhatWasRead) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.11")), true);
+    std::vector<char> vch = VersionPayload(VersionFields());
+    vch.resize(8);  // the version and half the services
+    peer.Send("version", vch);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("ProcessMessages(version, 8 bytes) : Exception 'CDataStream::read() : end of data' caught"),
+              std::string::npos)
+        << strLog;
+    EXPECT_NE(strLog.find("ProcessMessage(version, 8 bytes) FAILED\n"), std::string::npos);
+    EXPECT_EQ(peer.node->nPeerVersion, PROTOCOL_VERSION);
+    EXPECT_FALSE(peer.node->fHandshakeDone);
+}
+
+TEST_F(HandshakeTest, PingIsAnsweredWithItsNonce) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.12")), true);
+    peer.Handshake();
+    for (uint64_t nNonce : {(uint64_t)0, (uint64_t)0xfeedfacecafebeefULL}) {
+        peer.SendValues("ping", nNonce);
+        peer.Deliver();
+        const std::vector<QueuedMessage> vMessages = peer.Drain();
+        ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"pong"});
+        CDataStream ss = vMessages[0].Payload();
+        uint64_t nBack = 1;
+        ss >> nBack;
+        EXPECT_EQ(nBack, nNonce);
+    }
+    // A peer of version 60000 pings without a nonce and hears nothing back.
+    peer.node->nPeerVersion = 60000;
+    peer.Send("ping", {});
+    peer.Deliver();
+    EXPECT_TRUE(peer.Drain().empty());
+}
+
+TEST_F(HandshakeTest, VerackSwitchesTheQueuedMessagesToTheAgreedVersion) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.13")), true);
+    peer.Send("version", VersionPayload(VersionFields()));
+    peer.Deliver();
+    EXPECT_EQ(peer.node->nRecvStreamVersion, INIT_PROTO_VERSION);
+    // "verack" and a 30-byte-address "addr" in one read.
+    peer.Send("verack", {});
+    CAddress addr(IPv4("192.0.2.200"));
+    addr.nSeenTime = (unsigned int)GetAdjustedTime();
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << std::vector<CAddress>{addr};
+    peer.Send("addr", std::vector<char>(ss.begin(), ss.end()));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_EQ(peer.node->nRecvStreamVersion, PROTOCOL_VERSION);
+    EXPECT_EQ(strLog.find("FAILED"), std::string::npos) << strLog;
+    LOCK(peer.node->cs_vAddrQueue);
+    EXPECT_EQ(peer.node->setAddrSeen.count(addr), 1u) << "the addr was read with its time field";
+}
+
+TEST_F(HandshakeTest, AnnouncedHeightsFeedThePeersBlockCount) {
+    std::vector<std::unique_ptr<ScriptedPeer>> vPeers;
+    for (int i = 0; i < 5; i++) {
+        vPeers.emplace_back(new ScriptedPeer(CAddress(IPv4("203.0.113.20", (unsigned short)(1000 + i))), true));
+        VersionFields fields;
+        fields.nStartHeight = 777777;
+        vPeers.back()->Send("version", VersionPayload(fields));
+        vPeers.back()->Deliver();
+    }
+    EXPECT_EQ(GetNumBlocksOfPeers(), 777777);
+}
+
+class AddrTest : public HandshakeTest {
+protected:
+    std::vector<char> AddrPayload(const std::vector<CAddress>& vAddr) {
+        CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+        ss << vAddr;
+        return std::vector<char>(ss.begin(), ss.end());
+    }
+    std::vector<CAddress> FreshAddresses(size_t n, const char* pszPrefix = "198.18.0.") {
+        std::vector<CAddress> v;
+        for (size_t i = 0; i < n; i++) {
+            CAddress addr(IPv4((std::string(pszPrefix) + std::to_string(1 + i % 250)).c_str(),
+                               (unsigned short)(1000 + i / 250)));
+            addr.nSeenTime = (unsigned int)GetAdjustedTime();
+            v.push_back(addr);
+        }
+        return v;
+    }
+};
+
+TEST_F(AddrTest, MoreThanAThousandEntriesCostTwentyPoints) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.30")), true);
+    peer.Handshake();
+    peer.Send("addr", AddrPayload(FreshAddresses(1001)));
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("ERROR: message addr size() = 1001\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("Misbehaving: 203.0.113.30:46740 (0 -> 20)\n"), std::string::npos);
+    EXPECT_EQ(peer.node->nBanScore, 20);
+    LOCK(peer.node->cs_vAddrQueue);
+    EXPECT_TRUE(peer.node->setAddrSeen.empty()) << "nothing taken from it";
+}
+
+TEST_F(AddrTest, AThousandKeepTheReplyAwaitedFewerEndIt) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.31")), false);
+    peer.Drain();
+    peer.Handshake();
+    ASSERT_TRUE(peer.node->fAwaitingAddrReply);
+    peer.Send("addr", AddrPayload(FreshAddresses(1000)));
+    peer.Deliver();
+    EXPECT_TRUE(peer.node->fAwaitingAddrReply);
+    EXPECT_EQ(peer.node->nBanScore, 0);
+    peer.Send("addr", AddrPayload(FreshAddresses(999, "198.19.0.")));
+    peer.Deliver();
+    EXPECT_FALSE(peer.node->fAwaitingAddrReply);
+}
+
+TEST_F(AddrTest, SmallFreshAnnouncementsAreRelayedToChosenPeers) {
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.32")), true);
+    sender.Handshake();
+    ScriptedPeer a(CAddress(IPv4("203.0.113.33")), true), b(CAddress(IPv4("203.0.113.34")), true),
+        c(CAddress(IPv4("203.0.113.35")), true);
+    for (ScriptedPeer* p : {&a, &b, &c}) p->Handshake();
+
+    // Fresh and routable: each goes to two of the four peers (the sender may be one of them).
+    std::vector<CAddress> vFresh = FreshAddresses(10);
+    sender.Send("addr", AddrPayload(vFresh));
+    sender.Deliver();
+    size_t nQueued = 0;
+    for (ScriptedPeer* p : {&sender, &a, &b, &c}) {
+        LOCK(p->node->cs_vAddrQueue);
+        nQueued += p->node->vAddrQueue.size();
+    }
+    EXPECT_GT(nQueued, 0u);
+    EXPECT_LE(nQueued, 20u);
+    {
+        LOCK(sender.node->cs_vAddrQueue);
+        EXPECT_TRUE(sender.node->vAddrQueue.empty()) << "the sender knows them: its slot is spent without sending";
+    }
+
+    // Eleven entries, or stale or future times: stored as known, relayed to nobody.
+    for (ScriptedPeer* p : {&a, &b, &c}) {
+        LOCK(p->node->cs_vAddrQueue);
+        p->node->vAddrQueue.clear();
+    }
+    std::vector<CAddress> vEleven = FreshAddresses(11, "198.20.0.");
+    std::vector<CAddress> vOdd = FreshAddresses(2, "198.21.0.");
+    vOdd[0].nSeenTime = 0;
+    vOdd[1].nSeenTime = (unsigned int)GetAdjustedTime() + 3600;
+    sender.Send("addr", AddrPayload(vEleven));
+    sender.Send("addr", AddrPayload(vOdd));
+    sender.Deliver();
+    for (ScriptedPeer* p : {&a, &b, &c}) {
+        LOCK(p->node->cs_vAddrQueue);
+        EXPECT_TRUE(p->node->vAddrQueue.empty());
+    }
+}
+
+TEST_F(AddrTest, QueuedAddressesGoOutInTheTricklePassInBatchesOfAThousand) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.36")), true);
+    peer.Handshake();
+    for (const CAddress& addr : FreshAddresses(2500)) peer.node->PushAddress(addr);
+    peer.Deliver(false);
+    EXPECT_TRUE(peer.Drain().empty()) << "addresses wait for the trickle pass";
+    peer.Deliver(true);
+    std::vector<size_t> vSizes;
+    for (const QueuedMessage& msg : peer.Drain()) {
+        ASSERT_EQ(msg.strCommand, "addr");
+        CDataStream ss = msg.Payload();
+        std::vector<CAddress> vAddr;
+        ss >> vAddr;
+        vSizes.push_back(vAddr.size());
+    }
+    EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 1000, 500}));
+}
+
+}  // namespace

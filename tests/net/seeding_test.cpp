@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "common/chain_fixture.h"
+#include "common/log_capture.h"
+#include "net/addrman.h"
+#include "net/netbase.h"
+#include "net/outbound.h"
+#include "net/seeding.h"
+#include "support/timedata.h"
+
+namespace {
+
+class Seeding : public ::testing::Test {
+protected:
+    void SetUp() override { SetMockTime(1700000000); }
+    void TearDown() override {
+        strDNSSeed.clear();
+        SetNameProxy(CService(), 0);
+        LOCK(cs_vOneShots);
+        vOneShots.clear();
+        SetMockTime(0);
+    }
+};
+
+TEST_F(Seeding, NoSeedIsBuiltIn) {
+    EXPECT_TRUE(strDNSSeed.empty());
+    const std::string log = CaptureLog([] { ThreadDNSAddressSeed(nullptr); });
+    EXPECT_NE(log.find("0 addresses found from DNS seeds\n"), std::string::npos) << log;
+}
+
+TEST_F(Seeding, TestNetworkOnlyLogsItsStartAndNothingFound) {
+    TestNetScope testnet;
+    strDNSSeed = {{"seed", "1.2.3.4"}};
+    const std::string log = CaptureLog([] { ThreadDNSAddressSeed(nullptr); });
+    EXPECT_EQ(log, "ThreadDNSAddressSeed started\n0 addresses found from DNS seeds\nThreadDNSAddressSeed exited\n");
+}
+
+TEST_F(Seeding, WithANameProxySeedsBecomeOneShots) {
+    for (int i = 0; i < 10; i++) strDNSSeed.push_back({"label" + std::to_string(i), "seed" + std::to_string(i) + ".example.test"});
+    ASSERT_TRUE(SetNameProxy(CService("127.0.0.1:9050"), 5));
+    const int nBefore = addrman.size();
+    const std::string log = CaptureLog([] { ThreadDNSAddressSeed2(nullptr); });
+    EXPECT_NE(log.find("0 addresses found from DNS seeds\n"), std::string::npos) << log;
+    LOCK(cs_vOneShots);
+    ASSERT_EQ(vOneShots.size(), 10u);
+    EXPECT_EQ(vOneShots.front(), "seed0.example.test");
+    EXPECT_EQ(addrman.size(), nBefore);
+}
+
+// Numeric seed names resolve without asking any name server.
+TEST_F(Seeding, SeedAddressesAreThreeToSevenDaysOld) {
+    strDNSSeed = {{"9.9.9.9", "1.2.3.4"}, {"9.9.9.9", "1.3.3.4"}};
+    std::vector<CNetAddr> vProbe;
+    if (!LookupHost("1.2.3.4", vProbe, 0, true)) GTEST_SKIP() << "this machine resolves no IPv4 text with lookups on";
+    const std::string log = CaptureLog([] { ThreadDNSAddressSeed2(nullptr); });
+    EXPECT_NE(log.find("2 addresses found from DNS seeds\n"), std::string::npos) << log;
+    for (const char* text : {"1.2.3.4", "1.3.3.4"}) {
+        CAddrInfo info;
+        ASSERT_TRUE(addrman.GetEntry(CNetAddr(text), info)) << text;
+        EXPECT_EQ(info.GetPort(), 56740);
+        EXPECT_EQ(info.addrSource, CNetAddr("9.9.9.9"));
+        EXPECT_LE(info.nSeenTime, GetTime() - 3 * 86400);
+        EXPECT_GT(info.nSeenTime, GetTime() - 7 * 86400);
+    }
+}
+
+TEST_F(Seeding, DumpAddressesLogsCountAndTime) {
+    const std::string log = CaptureLog([] { DumpAddresses(); });
+    EXPECT_NE(log.find("Flushed " + std::to_string(addrman.size()) + " addresses to peers.dat  "), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("ms\n"), std::string::npos);
+}
+
+}  // namespace

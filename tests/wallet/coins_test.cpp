@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace {
+
+int NoShuffle(int) { return 0; }
+int SwapWithLast(int n) { return n - 1; }
+bool AlwaysInclude() { return true; }
+
+// Injects the selection's randomness for one test.
+class SelectionRandomScope {
+public:
+    SelectionRandomScope(int (*pfnRandInt)(int), bool (*pfnFlip)())
+        : pfnRandIntSaved(pfnSelectionRandInt), pfnFlipSaved(pfnSelectionCoinFlip) {
+        pfnSelectionRandInt = pfnRandInt;
+        pfnSelectionCoinFlip = pfnFlip;
+    }
+    ~SelectionRandomScope() {
+        pfnSelectionRandInt = pfnRandIntSaved;
+        pfnSelectionCoinFlip = pfnFlipSaved;
+    }
+
+private:
+    int (*pfnRandIntSaved)(int);
+    bool (*pfnFlipSaved)();
+};
+
+std::multiset<int64_t> Values(const CoinSet& setCoins) {
+    std::multiset<int64_t> values;
+    for (const auto& coin : setCoins) values.insert(coin.first->vout[coin.second].nValue);
+    return values;
+}
+
+}  // namespace
+
+TEST_F(SpendableWalletTest, BalanceFiguresFollowMaturityTrustAndSpends) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    int64_t nImmature = 0;
+    for (int h = 4; h <= 12; h++) nImmature += Reward(h);
+    const int64_t nMature = Reward(1) + Reward(2) + Reward(3);
+    EXPECT_EQ(wallet->GetBalance(), nMature);
+    EXPECT_EQ(wallet->GetImmatureBalance(), nImmature);
+    EXPECT_EQ(wallet->GetNewMint(), nImmature);
+    EXPECT_EQ(wallet->GetStake(), 0);
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), 0);
+    EXPECT_EQ(Stored(chain->Mined().Coinbase(5).GetHash()).GetAvailableCredit(), 0) << "immature";
+
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins);
+    ASSERT_EQ(vCoins.size(), 3u);
+    for (const COutput& out : vCoins) EXPECT_GE(out.nDepth, 10);
+
+    // Someone else's payment waiting in the memory pool is unconfirmed, not spendable.
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    CTransaction incoming;
+    incoming.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(77)), 0)));
+    incoming.vout.push_back(CTxOut(500, scriptMine));
+    incoming.vout.push_back(CTxOut(900, PayToKeyHash(foreign)));
+    mempool.addUnchecked(incoming.GetHash(), incoming);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(incoming, nullptr, true));
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), 500);
+    EXPECT_EQ(wallet->GetBalance(), nMature);
+    wallet->AvailableCoins(vCoins);
+    EXPECT_EQ(vCoins.size(), 3u);
+    wallet->AvailableCoins(vCoins, false);
+    EXPECT_EQ(vCoins.size(), 4u) << "all transactions: the pooled output at depth 0 too";
+    wallet->AvailableCoinsMinConf(vCoins, 0);
+    EXPECT_EQ(vCoins.size(), 13u) << "staking list: no trust and no maturity test";
+    wallet->AvailableCoinsMinConf(vCoins, 10);
+    EXPECT_EQ(vCoins.size(), 3u);
+
+    // Coin control narrows the list to what passes every other filter.
+    CCoinControl control;
+    control.Choose(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0));
+    control.Choose(COutPoint(chain->Mined().Coinbase(7).GetHash(), 0));  // immature
+    control.Choose(COutPoint(incoming.GetHash(), 1));                     // not ours
+    wallet->AvailableCoins(vCoins, true, &control);
+    ASSERT_EQ(vCoins.size(), 1u);
+    EXPECT_EQ(vCoins[0].pwtx->GetHash(), chain->Mined().Coinbase(2).GetHash());
+
+    // An output below -mininput is in neither list, whatever coin control says.
+    const int64_t nSavedMinimum = nMinimumInputValue;
+    nMinimumInputValue = Reward(2) + 1;
+    wallet->AvailableCoins(vCoins, true, &control);
+    EXPECT_TRUE(vCoins.empty());
+    wallet->AvailableCoinsMinConf(vCoins, 10);
+    EXPECT_EQ(vCoins.size(), (size_t)(Reward(1) > Reward(2)) + (Reward(3) > Reward(2)));
+    nMinimumInputValue = nSavedMinimum;
+
+    // A spend flag leaves the cached figures at once.
+    CWalletTx& coin1 = wallet->mapWallet.at(chain->Mined().Coinbase(1).GetHash());
+    coin1.MarkSpent(0);
+    EXPECT_EQ(wallet->GetBalance(), Reward(2) + Reward(3));
+    EXPECT_THROW(coin1.MarkSpent(1), std::runtime_error);
+}
+
+TEST_F(SpendableWalletTest, AddressViewsListSpentDestinationsAndLinkSpendsWithTheirChange) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const CPubKey change = wallet->GenerateNewKey();
+    CTransaction payment;
+    payment.nTime = (uint32_t)GetAdjustedTime();
+    payment.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    payment.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0)));
+    payment.vout.push_back(CTxOut(1000, PayToKeyHash(foreign)));
+    payment.vout.push_back(CTxOut(Reward(1) + Reward(2) - 1000 - 10000, GetScriptForDestination(change.GetID())));
+    mempool.addUnchecked(payment.GetHash(), payment);
+    CWalletTx wtx(wallet.get(), payment);
+    for (int h : {1, 2}) {
+        wtx.vtxSupporting.push_back(CMerkleTx(chain->Mined().Coinbase(h)));
+        wtx.vtxSupporting.back().SetMerkleBranch(&chain->Mined().Block(h));
+    }
+    ASSERT_TRUE(wallet->AddToWallet(wtx));
+
+    const CDestination key1 = chain->Mined().Key(1).GetPubKey().GetID();
+    const CDestination key2 = chain->Mined().Key(2).GetPubKey().GetID();
+    const CDestination key3 = chain->Mined().Key(3).GetPubKey().GetID();
+    std::map<CDestination, int64_t> balances = wallet->GetAddressBalances();
+    ASSERT_EQ(balances.count(key1), 1u);
+    EXPECT_EQ(balances[key1], 0) << "spent, still listed";
+    EXPECT_EQ(balances[key3], Reward(3));
+    EXPECT_EQ(balances[CDestination(change.GetID())], Reward(1) + Reward(2) - 11000) << "own change in the pool";
+    EXPECT_EQ(balances.count(chain->Mined().Key(5).GetPubKey().GetID()), 0u) << "immature";
+
+    std::set<std::set<CDestination>> groupings = wallet->GetAddressGroupings();
+    const std::set<CDestination> linked{key1, key2, CDestination(change.GetID())};
+    EXPECT_EQ(groupings.count(linked), 1u);
+    EXPECT_EQ(groupings.count(std::set<CDestination>{key3}), 1u);
+    EXPECT_EQ(groupings.size(), 1u + 10u) << "the linked three, then one per other coinbase key";
+    size_t nDestinations = 0;
+    for (const auto& group : groupings) nDestinations += group.size();
+    EXPECT_EQ(nDestinations, 13u) << "a partition: no destination twice";
+}
+
+// Free-standing coins for the value search: (value, depth, from the wallet, stamped late).
+struct SelectionCase {
+    const char* name;
+    std::vector<int64_t> vValues;
+    int64_t nTarget;
+    bool fOk;
+    std::multiset<int64_t> expected;
+};
+
+TEST_F(SpendableWalletTest, ValueSearchPrefersExactThenSmallCoinsThenTheClosestCover) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    SelectionRandomScope random(NoShuffle, AlwaysInclude);
+    const SelectionCase kCases[] = {
+        {"exact single coin", {COIN, 2 * COIN, 5 * COIN}, 2 * COIN, true, {2 * COIN}},
+        {"small coins add up exactly", {COIN, 2 * COIN, 10 * COIN}, 3 * COIN, true, {COIN, 2 * COIN}},
+        {"too few small coins: the larger one", {COIN, 10 * COIN, 20 * COIN}, 3 * COIN, true, {10 * COIN}},
+        {"not enough at all", {COIN, COIN}, 3 * COIN, false, {}},
+        {"subset hits the target", {50 * CENT, 30 * CENT, 20 * CENT}, 70 * CENT, true, {50 * CENT, 20 * CENT}},
+        {"subset closer than the larger coin", {50 * CENT, 30 * CENT, 85 * CENT}, 70 * CENT, true,
+         {50 * CENT, 30 * CENT}},
+        {"larger coin no worse than the subset", {50 * CENT, 30 * CENT, 75 * CENT}, 70 * CENT, true, {75 * CENT}},
+        {"within a cent above the target counts as small", {70 * CENT + CENT / 2, 2 * COIN}, 70 * CENT, true,
+         {2 * COIN}},
+        {"empty target from nothing", {}, 0, true, {}},
+    };
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    for (const SelectionCase& c : kCases) {
+        std::vector<CWalletTx> vtx;
+        vtx.reserve(c.vValues.size());
+        std::vector<COutput> vCoins;
+        for (size_t i = 0; i < c.vValues.size(); i++) {
+            CTransaction tx;
+            tx.nTime = nNow - 100;
+            tx.vout.push_back(CTxOut(c.vValues[i], scriptMine));
+            tx.nLockTime = (uint32_t)i;  // distinct hashes
+            vtx.push_back(CWalletTx(wallet.get(), tx));
+        }
+        for (const CWalletTx& wtx : vtx) vCoins.push_back(COutput(&wtx, 0, 20));
+        CoinSet setCoins;
+        int64_t nValue = -1;
+        EXPECT_EQ(wallet->SelectCoinsMinConf(c.nTarget, nNow, 1, 10, vCoins, setCoins, nValue), c.fOk) << c.name;
+        if (!c.fOk) continue;
+        EXPECT_EQ(Values(setCoins), c.expected) << c.name;
+        int64_t nSum = 0;
+        for (int64_t n : c.expected) nSum += n;
+        EXPECT_EQ(nValue, nSum) << c.name;
+    }
+}
+
+TEST_F(SpendableWalletTest, ValueSearchHonoursDepthTiersSpendTimeAndTheShuffle) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    auto coin = [&](int64_t nValue, uint32_t nTime, bool fFromMe, uint32_t nSalt) {
+        CTransaction tx;
+        tx.nTime = nTime;
+        tx.nLockTime = nSalt;
+        // Spending a coin of the wallet makes it the wallet's own transaction.
+        if (fFromMe) tx.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+        tx.vout.push_back(CTxOut(nValue, scriptMine));
+        return CWalletTx(wallet.get(), tx);
+    };
+    CWalletTx theirs = coin(5 * COIN, nNow - 100, false, 1);
+    CWalletTx mine = coin(5 * COIN, nNow - 100, true, 2);
+    CWalletTx late = coin(5 * COIN, nNow + 100, false, 3);
+    ASSERT_TRUE(mine.IsFromMe());
+    CoinSet setCoins;
+    int64_t nValue;
+
+    // Others' coins need ten confirmations in the first tier, own coins one.
+    EXPECT_FALSE(wallet->SelectCoinsMinConf(COIN, nNow, 1, 10, {COutput(&theirs, 0, 9)}, setCoins, nValue));
+    EXPECT_TRUE(wallet->SelectCoinsMinConf(COIN, nNow, 1, 10, {COutput(&mine, 0, 1)}, setCoins, nValue));
+    EXPECT_FALSE(wallet->SelectCoinsMinConf(COIN, nNow, 1, 1, {COutput(&mine, 0, 0)}, setCoins, nValue));
+    EXPECT_TRUE(wallet->SelectCoinsMinConf(COIN, nNow, 0, 1, {COutput(&mine, 0, 0)}, setCoins, nValue));
+    // A coin stamped after the spending transaction is never chosen.
+    EXPECT_FALSE(wallet->SelectCoinsMinConf(COIN, nNow, 0, 0, {COutput(&late, 0, 50)}, setCoins, nValue));
+    EXPECT_TRUE(setCoins.empty());
+    EXPECT_EQ(nValue, 0);
+
+    // Between equal larger coins the first in shuffled order wins.
+    std::vector<COutput> vTwo{COutput(&theirs, 0, 20), COutput(&mine, 0, 20)};
+    {
+        SelectionRandomScope random(NoShuffle, AlwaysInclude);
+        ASSERT_TRUE(wallet->SelectCoinsMinConf(COIN, nNow, 1, 10, vTwo, setCoins, nValue));
+        EXPECT_EQ(setCoins.begin()->first, &theirs);
+    }
+    {
+        SelectionRandomScope random(SwapWithLast, AlwaysInclude);
+        ASSERT_TRUE(wallet->SelectCoinsMinConf(COIN, nNow, 1, 10, vTwo, setCoins, nValue));
+        EXPECT_EQ(setCoins.begin()->first, &mine);
+    }
+}
+
+TEST_F(SpendableWalletTest, SelectCoinsFallsThroughTiersAndChecksChosenCoins) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    CoinSet setCoins;
+    int64_t nValue = 0;
+    ASSERT_TRUE(wallet->SelectCoins(Reward(1) / 2, nNow, setCoins, nValue));
+    EXPECT_EQ(setCoins.size(), 1u);
+    EXPECT_FALSE(wallet->SelectCoins(Reward(1) + Reward(2) + Reward(3) + 1, nNow, setCoins, nValue));
+    EXPECT_TRUE(setCoins.empty());
+    EXPECT_EQ(nValue, 0);
+
+    // Spend all three mature coins to ourselves: the unconfirmed own output is reachable
+    // only through the third tier.
+    CTransaction merge;
+    merge.nTime = nNow - 10;
+    int64_t nTotal = 0;
+    CWalletTx wtx(wallet.get());
+    for (int h : {1, 2, 3}) {
+        merge.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(h).GetHash(), 0)));
+        nTotal += Reward(h);
+        wtx.vtxSupporting.push_back(CMerkleTx(chain->Mined().Coinbase(h)));
+        wtx.vtxSupporting.back().SetMerkleBranch(&chain->Mined().Block(h));
+    }
+    merge.vout.push_back(CTxOut(nTotal - 10000, scriptMine));
+    *(CTransaction*)&wtx = merge;
+    mempool.addUnchecked(merge.GetHash(), merge);
+    ASSERT_TRUE(wallet->AddToWallet(wtx));
+    ASSERT_TRUE(Stored(merge.GetHash()).IsTrusted());
+    EXPECT_TRUE(wallet->SelectCoins(COIN, nNow, setCoins, nValue));
+    ASSERT_EQ(setCoins.size(), 1u);
+    EXPECT_EQ(setCoins.begin()->first->GetHash(), merge.GetHash());
+    EXPECT_EQ(nValue, nTotal - 10000);
+
+    // Chosen coins: no tiers, but the spend-time rule holds for them as well.
+    CCoinControl control;
+    control.Choose(COutPoint(merge.GetHash(), 0));
+    nValue = 0;
+    setCoins.clear();
+    EXPECT_TRUE(wallet->SelectCoins(COIN, nNow, setCoins, nValue, &control));
+    EXPECT_EQ(nValue, nTotal - 10000);
+    nValue = 0;
+    setCoins.clear();
+    EXPECT_FALSE(wallet->SelectCoins(COIN, nNow - 20, setCoins, nValue, &control))
+        << "a chosen coin stamped after the payment would make it invalid";
+    EXPECT_TRUE(setCoins.empty());
+}
+
+TEST_F(SpendableWalletTest, SimpleSelectionTakesDeepCoinsInWalletOrder) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    CoinSet setCoins;
+    int64_t nValue;
+    EXPECT_TRUE(wallet->SelectCoinsSimple(1, nNow, 10, setCoins, nValue));
+    EXPECT_EQ(setCoins.size(), 1u);
+    EXPECT_TRUE(wallet->SelectCoinsSimple(100 * Reward(1), nNow, 10, setCoins, nValue));
+    EXPECT_EQ(setCoins.size(), 3u) << "all deep coins, the target unreached";
+    EXPECT_EQ(nValue, Reward(1) + Reward(2) + Reward(3));
+    EXPECT_TRUE(wallet->SelectCoinsSimple(1, chain->Index(1)->nTime - 1, 10, setCoins, nValue));
+    EXPECT_TRUE(setCoins.empty()) << "every coin is stamped later";
+}

@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/log_capture.h"
+#include "crypto/base58.h"
+#include "support/allocators.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+CSecureText Passphrase(const char* psz) {
+    CSecureText str;
+    AssignSecurePassphrase(str, psz, strlen(psz));
+    return str;
+}
+
+class WalletTest : public WalletDirTest {
+protected:
+    // A loaded file-backed wallet, as start-up makes one.
+    std::unique_ptr<CWallet> Load(int* pnResult = nullptr, bool* pfFirstRun = nullptr) {
+        std::unique_ptr<CWallet> pwallet(new CWallet("wallet.dat"));
+        bool fFirstRun = false;
+        int nResult = pwallet->LoadWallet(fFirstRun);
+        if (pnResult) *pnResult = nResult;
+        if (pfFirstRun) *pfFirstRun = fFirstRun;
+        return pwallet;
+    }
+
+    // Start-up's first run: the newest format, a default key from the pool, its label.
+    void FirstRun(CWallet& wallet) {
+        LOCK(wallet.cs_wallet);
+        wallet.SetMaxVersion(3000000);
+        wallet.SetMinVersion(FEATURE_LATEST);
+        CPubKey newDefaultKey;
+        ASSERT_TRUE(wallet.GetKeyFromPool(newDefaultKey, false));
+        ASSERT_TRUE(wallet.SetDefaultKey(newDefaultKey));
+        wallet.SetAddressBookName(wallet.vchDefaultPubKey.GetID(), "");
+    }
+
+    // Every plaintext 32-byte secret the wallet's keys have.
+    static std::vector<std::string> Secrets(CWallet& wallet) {
+        std::vector<std::string> v;
+        std::set<CKeyID> setKeys;
+        wallet.GetKeys(setKeys);
+        for (const CKeyID& id : setKeys) {
+            CKey key;
+            if (!wallet.GetKey(id, key)) continue;
+            bool fCompressed;
+            CSecret secret = key.GetSecret(fCompressed);
+            v.push_back(std::string(secret.begin(), secret.end()));
+        }
+        return v;
+    }
+
+    // The bytes of every file of the data directory, logs included.
+    std::string AllFileBytes() const {
+        std::string strAll;
+        for (fs::recursive_directory_iterator it(dir->Path()), end; it != end; ++it) {
+            if (!fs::is_regular_file(it->path())) continue;
+            std::ifstream in(it->path().string(), std::ios::binary);
+            strAll.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return strAll;
+    }
+};
+
+}  // namespace
+
+TEST_F(WalletTest, NewObjectStartsAtTheBaseVersion) {
+    CWallet wallet;
+    EXPECT_EQ(wallet.nWalletFormat, 10500);
+    EXPECT_EQ(wallet.nWalletFormatMax, 10500);
+    EXPECT_FALSE(wallet.fHasFile);
+    bool fFirstRun = true;
+    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+    EXPECT_TRUE(fFirstRun) << "a file-less wallet leaves the flag alone";
+    EXPECT_FALSE(wallet.SetAddressBookName(CKeyID(), "x"));
+    EXPECT_FALSE(wallet.DelAddressBookName(CKeyID()));
+}
+
+TEST_F(WalletTest, FirstRunMakesCompressedKeysAndAFullPool) {
+    int nResult = -1;
+    bool fFirstRun = false;
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog = CaptureLog([&] { pwallet = Load(&nResult, &fFirstRun); });
+    ASSERT_EQ(nResult, LOAD_OK);
+    EXPECT_TRUE(fFirstRun);
+    EXPECT_NE(strLog.find("nFileVersion = 3000000\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("Keys: 0 plaintext, 0 encrypted, 0 w/ metadata, 0 total\n"), std::string::npos);
+    EXPECT_EQ(pwallet->nEarliestKeyTime, 0);
+
+    FirstRun(*pwallet);
+    EXPECT_EQ(pwallet->nWalletFormat, 60000);
+    std::set<CKeyID> setKeys;
+    pwallet->GetKeys(setKeys);
+    EXPECT_EQ(setKeys.size(), 101u);
+    EXPECT_EQ(*pwallet->setKeyPool.begin(), 2);
+    EXPECT_EQ(*pwallet->setKeyPool.rbegin(), 101);
+    EXPECT_EQ(pwallet->setKeyPool.size(), 100u);
+    EXPECT_TRUE(pwallet->vchDefaultPubKey.IsCompressed());
+    ASSERT_EQ(pwallet->mapAddressBook.count(pwallet->vchDefaultPubKey.GetID()), 1u);
+    EXPECT_EQ(pwallet->mapAddressBook[pwallet->vchDefaultPubKey.GetID()], "");
+    const CPubKey defaultKey = pwallet->vchDefaultPubKey;
+    pwallet.reset();
+
+    // The file holds it all: a reload is no first run and finds every key and pool entry.
+    pwallet = Load(&nResult, &fFirstRun);
+    ASSERT_EQ(nResult, LOAD_OK);
+    EXPECT_FALSE(fFirstRun);
+    EXPECT_EQ(pwallet->vchDefaultPubKey, defaultKey);
+    EXPECT_EQ(pwallet->setKeyPool.size(), 100u);
+    EXPECT_EQ(pwallet->nWalletFormat, 60000);
+    setKeys.clear();
+    pwallet->GetKeys(setKeys);
+    EXPECT_EQ(setKeys.size(), 101u);
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "key"), 101u);
+    EXPECT_EQ(CountKind(kinds, "keymeta"), 101u);
+    EXPECT_EQ(CountKind(kinds, "pool"), 100u);
+    EXPECT_EQ(CountKind(kinds, "minversion"), 1u);
+}
+
+TEST_F(WalletTest, VersionRules) {
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    ASSERT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+    {
+        CWalletDB db("wallet.dat");
+        EXPECT_TRUE(wallet.SetMinVersion(FEATURE_WALLETCRYPT, &db, true));
+    }
+    EXPECT_EQ(wallet.nWalletFormat, 60000) << "an explicit raise past the maximum lands on the latest";
+    EXPECT_EQ(wallet.nWalletFormatMax, 60000);
+    int nMin = 0;
+    EXPECT_TRUE(CWalletDB("wallet.dat").ReadMinVersion(nMin));
+    EXPECT_EQ(nMin, 60000);
+    EXPECT_FALSE(wallet.SetMaxVersion(59999));
+    EXPECT_TRUE(wallet.SetMaxVersion(60000));
+
+    CWallet other("other.dat");
+    ASSERT_EQ(other.LoadWallet(fFirstRun), LOAD_OK);
+    other.SetMaxVersion(60000);
+    other.SetMinVersion(FEATURE_WALLETCRYPT, nullptr, true);
+    EXPECT_EQ(other.nWalletFormat, 40000);
+    EXPECT_FALSE(CWalletDB("other.dat").ReadMinVersion(nMin)) << "40000 itself writes nothing";
+
+    EXPECT_EQ(other.IncOrderPosNext(), 0);
+    int64_t nNext = 0;
+    EXPECT_TRUE(TestDB("other.dat").Read(std::string("orderposnext"), nNext));
+    EXPECT_EQ(nNext, 1);
+}
+
+TEST_F(WalletTest, KeysAreWrittenByKind) {
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    ASSERT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+    LOCK(wallet.cs_wallet);
+    wallet.SetMaxVersion(59999);
+    CPubKey uncompressed = wallet.GenerateNewKey();
+    EXPECT_EQ(uncompressed.size(), 65u);
+    EXPECT_EQ(wallet.nWalletFormat, 10500);
+    wallet.SetMaxVersion(60000);
+    CPubKey compressed = wallet.GenerateNewKey();
+    EXPECT_EQ(compressed.size(), 33u);
+    EXPECT_EQ(wallet.nWalletFormat, 60000);
+
+    CScript script = GetScriptForDestination(compressed.GetID());
+    EXPECT_TRUE(wallet.AddCScript(script));
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "key"), 2u);
+    EXPECT_EQ(CountKind(kinds, "keymeta"), 2u);
+    EXPECT_EQ(CountKind(kinds, "cscript"), 1u);
+
+    // Metadata: a zero time never lowers the earliest key time.
+    int64_t nEarliest = wallet.nEarliestKeyTime;
+    wallet.LoadKeyMetadata(compressed, CKeyMetadata(0));
+    EXPECT_EQ(wallet.nEarliestKeyTime, nEarliest);
+    wallet.LoadKeyMetadata(compressed, CKeyMetadata(nEarliest - 10));
+    EXPECT_EQ(wallet.nEarliestKeyTime, nEarliest - 10);
+}
+
+TEST_F(WalletTest, EncryptLockUnlockAndChangeThePassphrase) {
+    mapArgs["-keypool"] = "5";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    CWallet& wallet = *pwallet;
+    std::vector<std::string> vSecrets = Secrets(wallet);
+    ASSERT_EQ(vSecrets.size(), 6u);
+    EXPECT_FALSE(wallet.Unlock(Passphrase("anything"))) << "a plaintext wallet cannot be unlocked";
+
+    std::string strLog = CaptureLog([&] { ASSERT_TRUE(wallet.EncryptWallet(Passphrase("correct horse"))); });
+    EXPECT_NE(strLog.find("Encrypting Wallet with an nDeriveIterations of "), std::string::npos);
+    EXPECT_NE(strLog.find("earlier backup of the wallet still holds its keys unencrypted"), std::string::npos);
+    EXPECT_NE(wallet.strEncryptionWarning.find("earlier backup"), std::string::npos);
+    EXPECT_TRUE(wallet.IsCrypted());
+    EXPECT_TRUE(wallet.IsLocked());
+    EXPECT_GE(wallet.nWalletFormat, 40000);
+    EXPECT_FALSE(wallet.EncryptWallet(Passphrase("again")));
+    ASSERT_EQ(wallet.mapEncryptedMasterKeys.size(), 1u);
+    EXPECT_EQ(wallet.mapEncryptedMasterKeys.begin()->first, 1u);
+    EXPECT_GE(wallet.mapEncryptedMasterKeys.begin()->second.nDeriveIterations, 25000u);
+    EXPECT_EQ(*wallet.setKeyPool.begin(), 1) << "a fresh pool";
+    EXPECT_EQ(wallet.setKeyPool.size(), 5u);
+
+    // Not one private key's secret is left in the file or the logs.
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "key"), 0u);
+    EXPECT_EQ(CountKind(kinds, "wkey"), 0u);
+    EXPECT_EQ(CountKind(kinds, "ckey"), 11u) << "six keys and the five of the new pool";
+    EXPECT_EQ(CountKind(kinds, "mkey"), 1u);
+    bitdb.Flush(false);
+    const std::string strFiles = AllFileBytes();
+    for (const std::string& secret : vSecrets) EXPECT_EQ(strFiles.find(secret), std::string::npos);
+
+    EXPECT_FALSE(wallet.Unlock(Passphrase("wrong")));
+    EXPECT_TRUE(wallet.IsLocked());
+    EXPECT_THROW(wallet.GenerateNewKey(), std::runtime_error) << "no new key while locked";
+    ASSERT_TRUE(wallet.Unlock(Passphrase("correct horse")));
+    EXPECT_FALSE(wallet.IsLocked());
+    EXPECT_FALSE(wallet.Unlock(Passphrase("correct horse"))) << "already unlocked";
+
+    // Wrong old passphrase: false, and locked even though it was unlocked.
+    EXPECT_FALSE(wallet.ChangeWalletPassphrase(Passphrase("wrong"), Passphrase("new")));
+    EXPECT_TRUE(wallet.IsLocked());
+    ASSERT_TRUE(wallet.Unlock(Passphrase("correct horse")));
+    ASSERT_TRUE(wallet.ChangeWalletPassphrase(Passphrase("correct horse"), Passphrase("battery staple")));
+    EXPECT_FALSE(wallet.IsLocked()) << "stays unlocked";
+    wallet.Lock();
+    ASSERT_TRUE(wallet.ChangeWalletPassphrase(Passphrase("battery staple"), Passphrase("third")));
+    EXPECT_TRUE(wallet.IsLocked()) << "locked again";
+    pwallet.reset();
+
+    // The reloaded wallet opens with the last passphrase only.
+    pwallet = Load();
+    EXPECT_TRUE(pwallet->IsLocked());
+    EXPECT_FALSE(pwallet->Unlock(Passphrase("battery staple")));
+    EXPECT_TRUE(pwallet->Unlock(Passphrase("third")));
+    EXPECT_EQ(Secrets(*pwallet).size(), 11u);
+}
+
+TEST_F(WalletTest, FailedMasterKeyWritesChangeNothing) {
+    mapArgs["-keypool"] = "2";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    auto IsMasterKeyRecord = [](const CDataStream& ssKey) {
+        return ssKey.size() > 5 && std::string(ssKey.begin(), ssKey.begin() + 5) == "\x04mkey";
+    };
+    dbTestHooks.failWrite = IsMasterKeyRecord;
+    EXPECT_FALSE(pwallet->EncryptWallet(Passphrase("secret")));
+    dbTestHooks.failWrite = nullptr;
+    EXPECT_FALSE(pwallet->IsCrypted());
+    EXPECT_TRUE(pwallet->mapEncryptedMasterKeys.empty());
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "ckey"), 0u) << "no key encrypted without its master key";
+    EXPECT_EQ(CountKind(kinds, "key"), 3u);
+
+    ASSERT_TRUE(pwallet->EncryptWallet(Passphrase("secret")));
+    dbTestHooks.failWrite = IsMasterKeyRecord;
+    EXPECT_FALSE(pwallet->ChangeWalletPassphrase(Passphrase("secret"), Passphrase("other")));
+    dbTestHooks.failWrite = nullptr;
+    pwallet->Lock();
+    EXPECT_FALSE(pwallet->Unlock(Passphrase("other")));
+    EXPECT_TRUE(pwallet->Unlock(Passphrase("secret"))) << "memory kept the record the file holds";
+    pwallet.reset();
+    pwallet = Load();
+    EXPECT_TRUE(pwallet->Unlock(Passphrase("secret")));
+}
+
+TEST_F(WalletTest, ShortPassphrasesLiveInLockedMemory) {
+    CSecureText str;
+    AssignSecurePassphrase(str, "abc", 3);
+    const char* pObject = reinterpret_cast<const char*>(&str);
+    EXPECT_TRUE(str.data() < pObject || str.data() >= pObject + sizeof(str)) << "not in the object's own buffer";
+    EXPECT_GT(LockedPageManager::Instance().GetPageCount(str.data()), 0);
+    EXPECT_EQ(str, CSecureText("abc"));
+}
+
+TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
+    mapArgs["-keypool"] = "0";
+    std::unique_ptr<CWallet> pwallet = Load();
+    CWallet& wallet = *pwallet;
+    LOCK(wallet.cs_wallet);
+    EXPECT_TRUE(wallet.NewKeyPool());
+    EXPECT_TRUE(wallet.setKeyPool.empty()) << "-keypool=0 writes no keys";
+    EXPECT_TRUE(wallet.TopUpKeyPool());
+    EXPECT_EQ(wallet.setKeyPool.size(), 1u) << "a top-up still leaves one key";
+    mapArgs["-keypool"] = "-3";
+    wallet.TopUpKeyPool();
+    EXPECT_EQ(wallet.setKeyPool.size(), 1u) << "negative counts as 0";
+
+    wallet.TopUpKeyPool(2);
+    ASSERT_EQ(wallet.setKeyPool.size(), 3u);
+    wallet.TopUpKeyPool(5);
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a top-up to 5 fills to 5 + 1";
+
+    mapArgs["-keypool"] = "0";
+    int64_t nFirst, nSecond;
+    CKeyPool first, second;
+    wallet.ReserveKeyFromKeyPool(nFirst, first);
+    wallet.ReserveKeyFromKeyPool(nSecond, second);
+    EXPECT_EQ(nFirst, 1);
+    EXPECT_EQ(nSecond, 2);
+    EXPECT_TRUE(wallet.HaveKey(first.vchPubKey.GetID()));
+    wallet.ReturnKey(nFirst);
+    int64_t nAgain;
+    CKeyPool again;
+    wallet.ReserveKeyFromKeyPool(nAgain, again);
+    EXPECT_EQ(nAgain, 1);
+    EXPECT_EQ(again.vchPubKey, first.vchPubKey);
+    wallet.KeepKey(nAgain);
+    CKeyPool gone;
+    EXPECT_FALSE(CWalletDB("wallet.dat").ReadPool(1, gone)) << "a kept key's record is erased";
+    wallet.ReturnKey(nSecond);
+
+    std::set<CKeyID> setReserve;
+    wallet.GetAllReserveKeys(setReserve);
+    EXPECT_EQ(setReserve.size(), wallet.setKeyPool.size());
+
+    {
+        CReserveKey reserve(&wallet);
+        CPubKey pubkey, pubkey2;
+        ASSERT_TRUE(reserve.GetReservedKey(pubkey));
+        ASSERT_TRUE(reserve.GetReservedKey(pubkey2));
+        EXPECT_EQ(pubkey, pubkey2) << "one reservation";
+        EXPECT_EQ(wallet.setKeyPool.count(2), 0u);
+    }
+    EXPECT_EQ(wallet.setKeyPool.count(2), 1u) << "destroyed unkept: returned";
+    {
+        CReserveKey reserve(&wallet);
+        CPubKey pubkey;
+        ASSERT_TRUE(reserve.GetReservedKey(pubkey));
+        reserve.KeepKey();
+    }
+    EXPECT_EQ(wallet.setKeyPool.count(2), 0u);
+
+    // A bad pool record: the reservation throws and the index stays out.
+    {
+        CWalletDB db("wallet.dat");
+        CKeyPool bogus;
+        CKey foreign;
+        foreign.MakeNewKey(true);
+        bogus.vchPubKey = foreign.GetPubKey();
+        db.WritePool(*wallet.setKeyPool.begin(), bogus);
+    }
+    int64_t nBad;
+    CKeyPool bad;
+    int64_t nLowest = *wallet.setKeyPool.begin();
+    EXPECT_THROW(wallet.ReserveKeyFromKeyPool(nBad, bad), std::runtime_error);
+    EXPECT_EQ(wallet.setKeyPool.count(nLowest), 0u);
+}
+
+TEST_F(WalletTest, LockedWalletFallsBackToTheDefaultKey) {
+    mapArgs["-keypool"] = "1";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    CWallet& wallet = *pwallet;
+    ASSERT_TRUE(wallet.EncryptWallet(Passphrase("pw")));
+    LOCK(wallet.cs_wallet);
+    CPubKey key;
+    ASSERT_TRUE(wallet.GetKeyFromPool(key, false)) << "the pool's one key";
+    EXPECT_TRUE(wallet.setKeyPool.empty());
+    EXPECT_FALSE(wallet.GetKeyFromPool(key, false)) << "locked, empty pool, no reuse";
+    ASSERT_TRUE(wallet.GetKeyFromPool(key, true));
+    EXPECT_EQ(key, wallet.vchDefaultPubKey);
+    int64_t nNow = GetTime();
+    EXPECT_GE(wallet.GetOldestKeyPoolTime(), nNow);
+    CReserveKey reserve(&wallet);
+    std::string strLog = CaptureLog([&] { EXPECT_TRUE(reserve.GetReservedKey(key)); });
+    EXPECT_NE(strLog.find("Warning: Using default key instead of a new key, top up your keypool!"), std::string::npos);
+}
+
+TEST_F(WalletTest, AddressBookSignalsEveryChange) {
+    std::unique_ptr<CWallet> pwallet = Load();
+    CWallet& wallet = *pwallet;
+    LOCK(wallet.cs_wallet);
+    CPubKey mine = wallet.GenerateNewKey();
+    CKey foreignKey;
+    foreignKey.MakeNewKey(true);
+    const CDestination foreign = foreignKey.GetPubKey().GetID();
+    struct Event { std::string label; bool fMine; ChangeType status; };
+    std::vector<Event> events;
+    wallet.NotifyAddressBookChanged.connect(
+        [&](CWallet*, const CDestination&, const std::string& label, bool fMine, ChangeType status) {
+            events.push_back(Event{label, fMine, status});
+        });
+    EXPECT_TRUE(wallet.SetAddressBookName(mine.GetID(), "me"));
+    EXPECT_TRUE(wallet.SetAddressBookName(mine.GetID(), "me"));
+    EXPECT_TRUE(wallet.SetAddressBookName(foreign, "them"));
+    EXPECT_TRUE(wallet.DelAddressBookName(foreign));
+    EXPECT_TRUE(wallet.DelAddressBookName(foreign)) << "a missing entry still erases its record";
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(events[0].status, CT_NEW);
+    EXPECT_TRUE(events[0].fMine);
+    EXPECT_EQ(events[1].status, CT_UPDATED);
+    EXPECT_EQ(events[2].status, CT_NEW);
+    EXPECT_FALSE(events[2].fMine);
+    EXPECT_EQ(events[3].status, CT_DELETED);
+    EXPECT_EQ(events[3].label, "");
+    EXPECT_EQ(events[4].status, CT_DELETED);
+
+    auto records = RawRecordMap("wallet.dat");
+    const std::string strMineKey = SerialHex(std::make_pair(std::string("name"), CCaldrixAddress(mine.GetID()).ToString()));
+    EXPECT_EQ(records[strMineKey], SerialHex(std::string("me")));
+    EXPECT_EQ(records.count(SerialHex(std::make_pair(std::string("name"), CCaldrixAddress(foreign).ToString()))), 0u);
+}

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "common/log_capture.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+class WalletBackupTest : public WalletDirTest {
+protected:
+    std::unique_ptr<CWallet> LoadWithKey() {
+        std::unique_ptr<CWallet> pwallet(new CWallet("wallet.dat"));
+        bool fFirstRun;
+        EXPECT_EQ(pwallet->LoadWallet(fFirstRun), LOAD_OK);
+        LOCK(pwallet->cs_wallet);
+        pwallet->GenerateNewKey();
+        pwallet->SetAddressBookName(CKeyID(uint160(uint64_t(1))), "book");
+        return pwallet;
+    }
+};
+
+}  // namespace
+
+TEST_F(WalletBackupTest, CopiesToAFileOrADirectoryAndNeverOntoItself) {
+    std::unique_ptr<CWallet> pwallet = LoadWithKey();
+    const auto before = RawRecords("wallet.dat");
+
+    EXPECT_FALSE(BackupWallet(CWallet(), dir->Path())) << "no file, no backup";
+
+    const fs::path backupDir = DataPath("backups");
+    fs::create_directories(backupDir);
+    ASSERT_TRUE(BackupWallet(*pwallet, backupDir.string()));
+    EXPECT_TRUE(fs::exists(backupDir / "wallet.dat"));
+    {
+        FILE* f = fopen(DataPath("copy.dat").string().c_str(), "w");
+        fputs("old contents", f);
+        fclose(f);
+    }
+    ASSERT_TRUE(BackupWallet(*pwallet, DataPath("copy.dat").string()));
+
+    // The copies are whole databases: Debian's verifier accepts them.
+    int nStatus = -1;
+    RunCommand("db5.3_verify -q " + (backupDir / "wallet.dat").string() + " " + DataPath("copy.dat").string(), &nStatus);
+    EXPECT_EQ(nStatus, 0);
+
+    // Onto the wallet itself, by its directory or its own path: refused, file intact.
+    std::string strLog = CaptureLog([&] {
+        EXPECT_FALSE(BackupWallet(*pwallet, dir->Path()));
+        EXPECT_FALSE(BackupWallet(*pwallet, DataPath("wallet.dat").string()));
+        EXPECT_FALSE(BackupWallet(*pwallet, (DataPath("backups") / ".." / "wallet.dat").string()));
+    });
+    EXPECT_NE(strLog.find("the target is the wallet file itself"), std::string::npos);
+    EXPECT_EQ(RawRecords("wallet.dat"), before);
+}
+
+TEST_F(WalletBackupTest, BackupWaitsForOpenHandles) {
+    std::unique_ptr<CWallet> pwallet = LoadWithKey();
+    TestDB* pholder = new TestDB("wallet.dat", "r");
+    bool fResult = false;
+    std::thread t([&] { fResult = BackupWallet(*pwallet, DataPath("later.dat").string()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    EXPECT_FALSE(fs::exists(DataPath("later.dat")));
+    delete pholder;
+    t.join();
+    EXPECT_TRUE(fResult);
+    EXPECT_TRUE(fs::exists(DataPath("later.dat")));
+}
+
+TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
+    {
+        std::unique_ptr<CWallet> pwallet = LoadWithKey();
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 60; i++) pwallet->SetAddressBookName(CKeyID(uint160(uint64_t(100 + i))), std::string(150, 'n'));
+    }
+    bitdb.Close();
+    const fs::path path = DataPath("wallet.dat");
+    DamageFile(path, (long)fs::file_size(path) / 2 + 200, 2000);
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+
+    std::string strLog = CaptureLog([] {
+        EXPECT_NE(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_INTACT);
+    });
+    EXPECT_NE(strLog.find("Renamed wallet.dat to wallet."), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("Salvage(aggressive) found "), std::string::npos);
+    bool fBackup = false;
+    for (fs::directory_iterator it(dir->Path()), end; it != end; ++it)
+        if (it->path().filename().string().rfind("wallet.", 0) == 0 && it->path().extension() == ".bak") fBackup = true;
+    EXPECT_TRUE(fBackup) << "the damaged file stays as wallet.<time>.bak";
+
+    // The new file loads, with the key and the readable records.
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    int nResult = wallet.LoadWallet(fFirstRun);
+    EXPECT_TRUE(nResult == LOAD_OK || nResult == LOAD_RECORD_ERRORS) << nResult;
+    std::set<CKeyID> setKeys;
+    wallet.GetKeys(setKeys);
+    EXPECT_EQ(setKeys.size(), 1u);
+    EXPECT_GT(wallet.mapAddressBook.size(), 1u);
+}
+
+TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
+    { std::unique_ptr<CWallet> pwallet = LoadWithKey(); }
+    bitdb.Flush(false);
+    EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat", true));
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "key"), 1u);
+    EXPECT_EQ(CountKind(kinds, "name"), 0u);
+    EXPECT_EQ(CountKind(kinds, "keymeta"), 0u);
+
+    bitdb.Flush(false);
+    SetMockTime(GetTime() + 5);  // a backup name of its own
+    {
+        TestDB db("wallet.dat");
+        db.Write(std::make_pair(std::string("key"), std::vector<unsigned char>(33, 2)), std::string("junk"));
+    }
+    bitdb.Flush(false);
+    std::string strLog = CaptureLog([] { EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat", true)); });
+    SetMockTime(0);
+    EXPECT_NE(strLog.find("WARNING: CWalletDB::Recover skipping key: "), std::string::npos) << strLog;
+    EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "key"), 1u);
+}
+
+// The flush thread runs once per process, so this scenario runs in a process of its own.
+TEST_F(WalletBackupTest, FlushesOnceAfterQuiet) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            mapArgs["-flushwallet"] = "1";
+            { TestDB db("wallet.dat", "cr+"); }
+            int64_t nNow = 1700000000;
+            SetMockTime(nNow);
+            std::thread flusher(ThreadFlushWalletDB, new std::string("wallet.dat"));
+            // The thread takes the update counter as already flushed when it starts: let it start first.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            LogCapture capture;
+            CWalletDB("wallet.dat").WriteName("a", "b");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            SetMockTime(nNow + 1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            bool fEarly = bitdb.mapFileUseCount.count("wallet.dat") == 0;
+            SetMockTime(nNow + 3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            bool fFlushed = bitdb.mapFileUseCount.count("wallet.dat") == 0;
+            // An open handle anywhere postpones the flush.
+            TestDB* pother = new TestDB("other.dat", "cr+");
+            CWalletDB("wallet.dat").WriteName("c", "d");
+            SetMockTime(nNow + 10);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            bool fHeldBack = bitdb.mapFileUseCount.count("wallet.dat") == 1;
+            delete pother;
+            SetMockTime(nNow + 20);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+            bool fSecond = bitdb.mapFileUseCount.count("wallet.dat") == 0;
+            fShutdown = true;
+            flusher.join();
+            std::string strLog = capture.Text();
+            size_t nFlushes = 0;
+            for (size_t pos = 0; (pos = strLog.find("Flushing wallet.dat\n", pos)) != std::string::npos; pos++) nFlushes++;
+            bool fLogged = strLog.find("Flushed wallet.dat ") != std::string::npos;
+            fprintf(stderr, "early=%d flushed=%d heldback=%d second=%d flushes=%zu logged=%d\n", fEarly, fFlushed,
+                    fHeldBack, fSecond, nFlushes, fLogged);
+            _exit(!fEarly && fFlushed && fHeldBack && fSecond && nFlushes == 2 && fLogged ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "early=0 flushed=1 heldback=1 second=1 flushes=2 logged=1");
+}

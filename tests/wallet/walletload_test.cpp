@@ -1,0 +1,323 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/log_capture.h"
+#include "crypto/base58.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+CTransaction PaymentTo(const CScript& script, int64_t nValue, uint64_t nSalt, unsigned int nOutputs = 1) {
+    CTransaction tx;
+    tx.vin.push_back(CTxIn(uint256(nSalt), 0));
+    for (unsigned int i = 0; i < nOutputs; i++) tx.vout.push_back(CTxOut(nValue + i, script));
+    return tx;
+}
+
+// The serialised wallet transaction, as the "tx" record holds it.
+std::vector<unsigned char> TxValue(const CWalletTx& wtx) {
+    CDataStream ss(SERIAL_DISK, DB_RECORD_VERSION);
+    ss << wtx;
+    return std::vector<unsigned char>(ss.begin(), ss.end());
+}
+
+class WalletLoadTest : public WalletDirTest {
+protected:
+    int LoadFile(std::unique_ptr<CWallet>& pwallet, std::string* pstrLog = nullptr) {
+        pwallet.reset(new CWallet("wallet.dat"));
+        bool fFirstRun = false;
+        int nResult = -1;
+        std::string strLog = CaptureLog([&] { nResult = pwallet->LoadWallet(fFirstRun); });
+        if (pstrLog) *pstrLog = strLog;
+        return nResult;
+    }
+    std::string FileBytes() const {
+        std::ifstream in(DataPath("wallet.dat").string(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+};
+
+}  // namespace
+
+TEST(WalletTxRecord, PacksItsFieldsIntoTheInfoMap) {
+    CScript script = CScript() << OP_TRUE;
+    CWalletTx wtx(nullptr, PaymentTo(script, 10, 1, 3));
+    wtx.mapTxInfo["comment"] = "rent";
+    wtx.nOrderPosition = 7;
+    wtx.nSmartTime = 1600000000;
+    wtx.nReceivedTime = 1599999999;
+    wtx.fSentByMe = 1;
+    wtx.MarkSpent(1);
+    wtx.vOrderInfo.push_back(std::make_pair("a", "b"));
+
+    std::vector<unsigned char> v = TxValue(wtx);
+    EXPECT_EQ(TxValue(wtx), v) << "writing twice gives the same bytes";
+    EXPECT_EQ(wtx.mapTxInfo, (mapValue_t{{"comment", "rent"}})) << "the packed keys leave again";
+
+    // Items 6 to 11, decoded by hand after the bare merkle transaction.
+    CDataStream ss(v, SERIAL_DISK, DB_RECORD_VERSION);
+    CMerkleTx merkle;
+    std::vector<CMerkleTx> vSupporting;
+    std::vector<std::pair<std::string, std::string>> vPairs;
+    ss >> merkle >> vSupporting;
+    uint64_t nPairs = ReadCompactSize(ss);
+    for (uint64_t i = 0; i < nPairs; i++) {
+        std::pair<std::string, std::string> item;
+        ss >> item;
+        vPairs.push_back(item);
+    }
+    EXPECT_EQ(vPairs, (std::vector<std::pair<std::string, std::string>>{
+                          {"comment", "rent"}, {"fromaccount", ""}, {"n", "7"}, {"spent", "010"},
+                          {"timesmart", "1600000000"}}));
+    std::vector<std::pair<std::string, std::string>> vOrder;
+    unsigned int fTimeIsTxTime, nReceived;
+    char fSentByMe, fAnySpent;
+    ss >> vOrder >> fTimeIsTxTime >> nReceived >> fSentByMe >> fAnySpent;
+    EXPECT_EQ(nReceived, 1599999999u);
+    EXPECT_EQ(fSentByMe, 1);
+    EXPECT_EQ(fAnySpent, 1);
+    EXPECT_TRUE(ss.empty());
+
+    CWalletTx back;
+    CDataStream(v, SERIAL_DISK, DB_RECORD_VERSION) >> back;
+    EXPECT_EQ(back.GetHash(), wtx.GetHash());
+    EXPECT_EQ(back.nOrderPosition, 7);
+    EXPECT_EQ(back.nSmartTime, 1600000000u);
+    EXPECT_EQ(back.GetTxTime(), 1600000000u);
+    EXPECT_EQ(back.vfOutputSpent, (std::vector<char>{0, 1, 0}));
+    EXPECT_EQ(back.mapTxInfo, (mapValue_t{{"comment", "rent"}}));
+    EXPECT_EQ(back.vOrderInfo, wtx.vOrderInfo);
+}
+
+TEST(WalletTxRecord, ReadsEverySpentForm) {
+    CScript script = CScript() << OP_TRUE;
+    struct Case { const char* pszSpent; char fAnySpent; std::vector<char> expected; };
+    const Case cases[] = {
+        {nullptr, 1, {1, 1, 1}},   // no "spent" key: the any-spent byte for every output
+        {nullptr, 0, {0, 0, 0}},
+        {"0120", 0, {0, 1, 1, 0}},  // any character but "0" is spent; extra flags are kept
+        {"", 0, {}},
+    };
+    for (const Case& c : cases) {
+        CWalletTx wtx(nullptr, PaymentTo(script, 5, 2, 3));
+        CDataStream ss(SERIAL_DISK, DB_RECORD_VERSION);
+        mapValue_t mapInfo{{"version", "9"}};
+        if (c.pszSpent) mapInfo["spent"] = c.pszSpent;
+        ss << *(CMerkleTx*)&wtx << std::vector<CMerkleTx>() << mapInfo
+           << std::vector<std::pair<std::string, std::string>>() << (unsigned int)0 << (unsigned int)0 << (char)0
+           << c.fAnySpent;
+        CWalletTx back;
+        ss >> back;
+        EXPECT_EQ(back.vfOutputSpent, c.expected) << (c.pszSpent ? c.pszSpent : "(none)");
+        EXPECT_TRUE(back.mapTxInfo.empty()) << "a stored \"version\" key disappears";
+        EXPECT_EQ(back.nOrderPosition, -1);
+        EXPECT_EQ(back.nSmartTime, 0u);
+        if (back.vfOutputSpent.size() == 4) {
+            EXPECT_TRUE(back.IsSpent(2));
+            back.MarkUnspent(2);
+            EXPECT_EQ(back.vfOutputSpent.size(), 3u) << "the next mark drops the extra flags";
+        }
+    }
+    CWalletTx none(nullptr, CTransaction());
+    CWalletTx noneBack;
+    CDataStream(TxValue(none), SERIAL_DISK, DB_RECORD_VERSION) >> noneBack;
+    EXPECT_TRUE(noneBack.vfOutputSpent.empty());
+}
+
+TEST_F(WalletLoadTest, TransactionsRoundTripAndLegacyFormsAreUpgraded) {
+    CKey key;
+    key.MakeNewKey(true);
+    const CScript script = GetScriptForDestination(key.GetPubKey().GetID());
+    CWalletTx current(nullptr, PaymentTo(script, 1000, 10));
+    current.nOrderPosition = 0;
+    current.mapTxInfo["to"] = "Bob";
+    CWalletTx repair(nullptr, PaymentTo(script, 2000, 11));
+    repair.nOrderPosition = 1;
+    repair.fTimeIsTxTime = 31404;
+    CWalletTx upgrade(nullptr, PaymentTo(script, 3000, 12));
+    upgrade.nOrderPosition = 2;
+    upgrade.fTimeIsTxTime = 31500;
+    {
+        TestDB db("wallet.dat", "cr+");
+        db.Write(std::make_pair(std::string("tx"), current.GetHash()), current);
+        db.Write(std::make_pair(std::string("tx"), repair.GetHash()), repair);
+        // The older layout put a char, a char and the source account behind the value.
+        CDataStream ss(SERIAL_DISK, DB_RECORD_VERSION);
+        ss << upgrade << (char)1 << (char)0 << std::string("savings");
+        std::vector<char> v(ss.begin(), ss.end());
+        db.Write(std::make_pair(std::string("tx"), upgrade.GetHash()), CFlatData((void*)v.data(), (void*)(v.data() + v.size())));
+        db.Write(std::string("orderposnext"), int64_t(3));
+    }
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    ASSERT_EQ(LoadFile(pwallet, &strLog), LOAD_OK);
+    ASSERT_EQ(pwallet->mapWallet.size(), 3u);
+    EXPECT_EQ(pwallet->mapWallet[current.GetHash()].mapTxInfo, (mapValue_t{{"to", "Bob"}}));
+    EXPECT_EQ(pwallet->mapWallet[current.GetHash()].pwalletOwner, pwallet.get());
+    EXPECT_EQ(pwallet->mapWallet[repair.GetHash()].fTimeIsTxTime, 0u);
+    EXPECT_NE(strLog.find("LoadWallet() repairing tx ver=31404 " + repair.GetHash().GetHex()), std::string::npos);
+    EXPECT_EQ(pwallet->mapWallet[upgrade.GetHash()].fTimeIsTxTime, 1u);
+    EXPECT_EQ(pwallet->mapWallet[upgrade.GetHash()].strSourceAccount, "savings");
+    EXPECT_NE(strLog.find("LoadWallet() upgrading tx ver=31500 1 'savings' " + upgrade.GetHash().GetHex()),
+              std::string::npos);
+    EXPECT_EQ(pwallet->nNextOrderPos, 3);
+
+    // Written back in the current layout.
+    auto records = RawRecordMap("wallet.dat");
+    EXPECT_EQ(records[SerialHex(std::make_pair(std::string("tx"), upgrade.GetHash()))],
+              HexStr(TxValue(pwallet->mapWallet[upgrade.GetHash()])));
+}
+
+TEST_F(WalletLoadTest, CraftedFilesGiveTheirLoadResults) {
+    CKey key, other;
+    key.MakeNewKey(true);
+    other.MakeNewKey(true);
+    const CScript script = GetScriptForDestination(key.GetPubKey().GetID());
+
+    // A key record whose private key belongs to another public key: corrupt, scan goes on.
+    {
+        TestDB db("wallet.dat", "cr+");
+        db.Write(std::make_pair(std::string("key"), key.GetPubKey().Raw()), other.GetPrivKey());
+        db.Write(std::make_pair(std::string("name"), std::string("x")), std::string("later record"));
+    }
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_CORRUPT);
+    EXPECT_NE(strLog.find("Error reading wallet database: CPrivKey pubkey inconsistency\n"), std::string::npos);
+    EXPECT_EQ(pwallet->mapAddressBook.size(), 1u) << "the other records are still read";
+    pwallet.reset();
+    bitdb.Close();
+    fs::remove(DataPath("wallet.dat"));
+
+    // A truncated transaction: record errors, a rescan is asked for, the keys are in.
+    {
+        TestDB db("wallet.dat", "cr+");
+        CWalletDB(std::string("wallet.dat")).WriteKey(key.GetPubKey(), key.GetPrivKey(), CKeyMetadata(5));
+        CWalletTx wtx(nullptr, PaymentTo(script, 1, 20));
+        std::vector<unsigned char> v = TxValue(wtx);
+        v.resize(v.size() - 3);
+        db.Write(std::make_pair(std::string("tx"), wtx.GetHash()), CFlatData((void*)v.data(), (void*)(v.data() + v.size())));
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_RECORD_ERRORS);
+    EXPECT_TRUE(pwallet->mapWallet.empty()) << "no partial entry stays";
+    EXPECT_TRUE(pwallet->HaveKey(key.GetPubKey().GetID()));
+    EXPECT_EQ(mapArgs["-rescan"], "1");
+    pwallet.reset();
+    bitdb.Close();
+    fs::remove(DataPath("wallet.dat"));
+
+    // Too new: nothing is loaded and the file is not touched.
+    {
+        TestDB db("wallet.dat", "cr+");
+        db.Write(std::string("minversion"), 3000001);
+        db.Write(std::string("version"), 10300);
+        db.Write(std::string("defaultkey"), key.GetPubKey().Raw());
+    }
+    bitdb.Close();
+    const std::string strBefore = FileBytes();
+    EXPECT_EQ(LoadFile(pwallet), LOAD_TOO_NEW);
+    EXPECT_FALSE(pwallet->vchDefaultPubKey.IsValid());
+    bitdb.Close();
+    EXPECT_EQ(FileBytes(), strBefore);
+    {
+        TestDB db("wallet.dat");
+        db.Write(std::string("minversion"), 3000000);
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_OK);
+    EXPECT_EQ(pwallet->nWalletFormat, 3000000);
+    int nVersion = 0;
+    TestDB("wallet.dat").ReadVersion(nVersion);
+    EXPECT_EQ(nVersion, 3000000) << "10300 reads as 300 and is raised";
+    pwallet.reset();
+    bitdb.Close();
+    fs::remove(DataPath("wallet.dat"));
+
+    // An early encrypted file: rewritten without its pool records.
+    {
+        TestDB db("wallet.dat", "cr+");
+        db.WriteVersion(50000);
+        db.Write(std::make_pair(std::string("ckey"), key.GetPubKey().Raw()), std::vector<unsigned char>(48, 7));
+        db.Write(std::make_pair(std::string("pool"), int64_t(1)), CKeyPool(key.GetPubKey()));
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_NEEDS_REWRITE);
+    EXPECT_TRUE(pwallet->setKeyPool.empty());
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "pool"), 0u);
+    EXPECT_EQ(CountKind(kinds, "ckey"), 1u);
+}
+
+TEST_F(WalletLoadTest, KeyTimesAndPoolMetadata) {
+    CKey a, b, pooled;
+    a.MakeNewKey(true);
+    b.MakeNewKey(true);
+    pooled.MakeNewKey(true);
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        db.WriteKey(a.GetPubKey(), a.GetPrivKey(), CKeyMetadata(500));
+        TestDB raw("wallet.dat");
+        raw.Write(std::make_pair(std::string("key"), b.GetPubKey().Raw()), b.GetPrivKey(), false);
+        raw.Write(std::make_pair(std::string("key"), pooled.GetPubKey().Raw()), pooled.GetPrivKey(), false);
+        CKeyPool pool(pooled.GetPubKey());
+        pool.nPoolTime = 700;
+        db.WritePool(1, pool);
+    }
+    std::unique_ptr<CWallet> pwallet;
+    ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
+    EXPECT_EQ(pwallet->nEarliestKeyTime, 1) << "a key without metadata: time unknown";
+    EXPECT_EQ(pwallet->mapKeyMeta[pooled.GetPubKey().GetID()].nKeyCreateTime, 700) << "the pool time";
+    pwallet.reset();
+    {
+        TestDB db("wallet.dat");
+        db.Write(std::make_pair(std::string("keymeta"), pooled.GetPubKey()), CKeyMetadata(650));
+    }
+    ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
+    EXPECT_EQ(pwallet->mapKeyMeta[pooled.GetPubKey().GetID()].nKeyCreateTime, 650) << "its own metadata wins";
+}
+
+TEST_F(WalletLoadTest, UnorderedHistoryIsRenumberedByTime) {
+    CScript script = CScript() << OP_TRUE;
+    std::vector<CWalletTx> vtx;
+    for (int i = 0; i < 3; i++) {
+        CWalletTx wtx(nullptr, PaymentTo(script, 100 + i, 30 + i));
+        wtx.nReceivedTime = 1000 + 10 * i;
+        vtx.push_back(wtx);
+    }
+    vtx[2].nOrderPosition = 0;  // already placed
+    CAccountingEntry entry;
+    entry.nAcctTime = 1015;
+    entry.strOtherAcct = "b";
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        for (const CWalletTx& wtx : vtx) db.WriteTx(wtx.GetHash(), wtx);
+        db.WriteAccountingEntry(1, entry);
+    }
+    std::unique_ptr<CWallet> pwallet;
+    ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
+    EXPECT_EQ(pwallet->mapWallet[vtx[0].GetHash()].nOrderPosition, 0);
+    EXPECT_EQ(pwallet->mapWallet[vtx[1].GetHash()].nOrderPosition, 1);
+    // Position 0 moves up by the one position handed out earlier that is at most 0.
+    EXPECT_EQ(pwallet->mapWallet[vtx[2].GetHash()].nOrderPosition, 1);
+    EXPECT_EQ(pwallet->nNextOrderPos, 3);
+    std::list<CAccountingEntry> entries;
+    CWalletDB("wallet.dat").ListAccountCreditDebit("", entries);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries.front().nOrderPosition, 2) << "the entry is written at once";
+}
+
+TEST_F(WalletLoadTest, MissingWalletWithALeftoverRewriteIsNotReplaced) {
+    { TestDB db("wallet.dat", "cr+"); }
+    bitdb.Close();
+    fs::rename(DataPath("wallet.dat"), DataPath("wallet.dat.rewrite"));
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_FAILED);
+    EXPECT_FALSE(fs::exists(DataPath("wallet.dat"))) << "no fresh wallet in its place";
+    EXPECT_NE(strLog.find("wallet.dat.rewrite holds a rewritten copy"), std::string::npos) << strLog;
+}
