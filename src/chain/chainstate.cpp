@@ -71,3 +71,4 @@ unsigned int nMinerSleep = 500;
 int64_t nTransactionFee = 10000;
 int64_t nReserveBalance = 0;
 int64_t nMinimumInputValue = 0;
+std::atomic<int64_t> nLastCoinStakeSearchInterval{0};

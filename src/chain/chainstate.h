@@ -5,6 +5,7 @@
 // comment names another lock. Block index entries and orphan blocks are never freed.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -98,4 +99,7 @@ extern unsigned int nMinerSleep;
 extern int64_t nTransactionFee;     // fee per started 1,000 bytes
 extern int64_t nReserveBalance;     // kept out of staking
 extern int64_t nMinimumInputValue;  // smallest output coin selection uses
+// Length in seconds of the stake minter's last coinstake search window; 0 while it waits
+// (locked wallet, initial download). Written by the minter thread, read without a lock.
+extern std::atomic<int64_t> nLastCoinStakeSearchInterval;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
@@ -21,6 +22,9 @@ std::mutex mutexPeerBlockCounts;  // leaf: guards cPeerBlockCounts
 
 int Distance(int a, int b) { return a > b ? a - b : b - a; }
 
+// The best chain by height as of the last BestChainEntryAtHeight call; cs_main.
+std::vector<CBlockIndex*> vBestChainByHeight;
+
 }  // namespace
 
 CBlockIndex* FindBlockByHeight(int nHeight) {
@@ -38,6 +42,20 @@ CBlockIndex* FindBlockByHeight(int nHeight) {
     pblockindexFBBHLast = pblockindex;
     return pblockindex;
 }
+
+CBlockIndex* BestChainEntryAtHeight(int nHeight) {
+    if (pindexBest == nullptr || nHeight < 0 || nHeight > nBestHeight) return nullptr;
+    if (vBestChainByHeight.size() != (size_t)nBestHeight + 1 || vBestChainByHeight.back() != pindexBest) {
+        // Every entry below one that is already in place is in place too: the chain under
+        // an entry is fixed by its pprev links, so the walk stops at the fork.
+        vBestChainByHeight.resize((size_t)nBestHeight + 1, nullptr);
+        for (CBlockIndex* p = pindexBest; p != nullptr && vBestChainByHeight[p->nHeight] != p; p = p->pprev)
+            vBestChainByHeight[p->nHeight] = p;
+    }
+    return vBestChainByHeight[nHeight];
+}
+
+void ResetBestChainHeightIndex() { std::vector<CBlockIndex*>().swap(vBestChainByHeight); }
 
 void AddPeerBlockCount(int nHeight) {
     std::lock_guard<std::mutex> lock(mutexPeerBlockCounts);

@@ -21,6 +21,15 @@ CBlockIndex* FindBlockByHeight(int nHeight);
 // the tip changes. Guarded by cs_main.
 extern CBlockIndex* pblockindexFBBHLast;
 
+// The same answer as walking pprev back from the tip to nHeight, in constant time: a
+// height index of the best chain, brought up to date on the first call after the tip
+// moved (only the entries above the fork are rewritten). Null outside 0 .. nBestHeight.
+// Caller holds cs_main.
+CBlockIndex* BestChainEntryAtHeight(int nHeight);
+// Forgets the height index; for code that frees index entries (tests), since the index
+// trusts that an entry it holds is never freed. Caller holds cs_main.
+void ResetBestChainHeightIndex();
+
 // Records a start height announced by a peer in its version message. Use this rather than
 // cPeerBlockCounts.input, which GetNumBlocksOfPeers reads from other threads.
 void AddPeerBlockCount(int nHeight);

@@ -26,6 +26,10 @@
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 
+// The peers and the listening sockets are defined here, before instance_of_cnetcleanup, so
+// that they still exist when its destructor closes their sockets at process exit.
+std::vector<CNode*> vNodes;
+CCriticalSection cs_vNodes;
 std::atomic<int> vnThreadsRunning[THREAD_MAX];
 std::vector<SOCKET> vhListenSocket;
 
@@ -59,13 +63,12 @@ int CountThreadsRunning() {
     return nCount;
 }
 
-// Closes the sockets still open when the process ends.
+// Closes the listening sockets still open when the process ends. The peers' sockets are
+// left to the process's end: vNodes lives in another unit, so at this point of the static
+// destruction it may already be gone.
 class CNetCleanup {
 public:
     ~CNetCleanup() {
-        for (CNode* pnode : vNodes) {
-            if (pnode->hConnSocket != INVALID_SOCKET) CloseSocket(pnode->hConnSocket);
-        }
         for (SOCKET hListenSocket : vhListenSocket) {
             if (hListenSocket != INVALID_SOCKET && !CloseSocket(hListenSocket))
                 OutputDebugStringF("closesocket(hListenSocket) failed with error %d\n", errno);

@@ -20,8 +20,6 @@
 #include "support/version.h"
 
 std::map<CInv, int64_t> mapAlreadyAskedFor;
-std::vector<CNode*> vNodes;
-CCriticalSection cs_vNodes;
 uint64_t nLocalServices = NODE_NETWORK;
 uint64_t nLocalHostNonce = 0;
 

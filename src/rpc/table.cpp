@@ -7,6 +7,9 @@
 #include "chain/status.h"
 #include "node/init.h"
 #include "node/shutdown.h"
+#include "rpc/chain_cmds.h"
+#include "rpc/net_cmds.h"
+#include "rpc/rawtx_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -20,11 +23,11 @@ static const CRPCCommand vRPCCommands[] = {
     //  name                      handler   safe mode  no locks
     {"help",                      &help,    true,      true},
     {"stop",                      &stop,    true,      true},
-    {"getbestblockhash",          nullptr,  true,      false},
-    {"getblockcount",             nullptr,  true,      false},
-    {"getconnectioncount",        nullptr,  true,      false},
-    {"getpeerinfo",               nullptr,  true,      false},
-    {"getdifficulty",             nullptr,  true,      false},
+    {"getbestblockhash",          &getbestblockhash,  true,      false},
+    {"getblockcount",             &getblockcount,  true,      false},
+    {"getconnectioncount",        &getconnectioncount,  true,      false},
+    {"getpeerinfo",               &getpeerinfo,  true,      false},
+    {"getdifficulty",             &getdifficulty,  true,      false},
     {"getinfo",                   nullptr,  true,      false},
     {"getsubsidy",                nullptr,  true,      false},
     {"getmininginfo",             nullptr,  true,      false},
@@ -54,10 +57,10 @@ static const CRPCCommand vRPCCommands[] = {
     {"sendmany",                  nullptr,  false,     false},
     {"addmultisigaddress",        nullptr,  false,     false},
     {"addredeemscript",           nullptr,  false,     false},
-    {"getrawmempool",             nullptr,  true,      false},
-    {"getblock",                  nullptr,  false,     false},
-    {"getblockbynumber",          nullptr,  false,     false},
-    {"getblockhash",              nullptr,  false,     false},
+    {"getrawmempool",             &getrawmempool,  true,      false},
+    {"getblock",                  &getblock,  false,     false},
+    {"getblockbynumber",          &getblockbynumber,  false,     false},
+    {"getblockhash",              &getblockhash,  false,     false},
     {"gettransaction",            nullptr,  false,     false},
     {"listtransactions",          nullptr,  false,     false},
     {"listaddressgroupings",      nullptr,  false,     false},
@@ -66,7 +69,7 @@ static const CRPCCommand vRPCCommands[] = {
     {"getwork",                   nullptr,  true,      false},
     {"getworkex",                 nullptr,  true,      false},
     {"listaccounts",              nullptr,  false,     false},
-    {"settxfee",                  nullptr,  false,     false},
+    {"settxfee",                  &settxfee,  false,     false},
     {"getblocktemplate",          nullptr,  true,      false},
     {"submitblock",               nullptr,  false,     false},
     {"listsinceblock",            nullptr,  false,     false},
@@ -75,19 +78,19 @@ static const CRPCCommand vRPCCommands[] = {
     {"importwallet",              nullptr,  false,     false},
     {"importprivkey",             nullptr,  false,     false},
     {"listunspent",               nullptr,  false,     false},
-    {"getrawtransaction",         nullptr,  false,     false},
-    {"createrawtransaction",      nullptr,  false,     false},
-    {"decoderawtransaction",      nullptr,  false,     false},
-    {"decodescript",              nullptr,  false,     false},
+    {"getrawtransaction",         &getrawtransaction,  false,     false},
+    {"createrawtransaction",      &createrawtransaction,  false,     false},
+    {"decoderawtransaction",      &decoderawtransaction,  false,     false},
+    {"decodescript",              &decodescript,  false,     false},
     {"signrawtransaction",        nullptr,  false,     false},
-    {"sendrawtransaction",        nullptr,  false,     false},
-    {"getcheckpoint",             nullptr,  true,      false},
+    {"sendrawtransaction",        &sendrawtransaction,  false,     false},
+    {"getcheckpoint",             &getcheckpoint,  true,      false},
     {"reservebalance",            nullptr,  false,     true},
     {"checkwallet",               nullptr,  false,     true},
     {"repairwallet",              nullptr,  false,     true},
     {"resendtx",                  nullptr,  false,     true},
     {"makekeypair",               nullptr,  false,     true},
-    {"sendalert",                 nullptr,  false,     false},
+    {"sendalert",                 &sendalert,  false,     false},
 };
 static_assert(sizeof(vRPCCommands) / sizeof(vRPCCommands[0]) == 70);
 

@@ -72,6 +72,41 @@ private:
 
 }  // namespace
 
+// The answer of walking pprev back from the tip, for every height.
+void ExpectHeightIndexMatchesWalk(const CBlockIndex* pindexTip) {
+    for (const CBlockIndex* p = pindexTip; p != nullptr; p = p->pprev)
+        EXPECT_EQ(BestChainEntryAtHeight(p->nHeight), p) << p->nHeight;
+    EXPECT_EQ(BestChainEntryAtHeight(-1), nullptr);
+    EXPECT_EQ(BestChainEntryAtHeight(pindexTip->nHeight + 1), nullptr);
+}
+
+TEST_F(ChainStatusTest, HeightIndexFollowsTheTipAcrossForks) {
+    std::deque<CBlockIndex> main = MakeLinkedChain(300);
+    // A branch from height 200 that grows past the main chain, and one that ends below it.
+    std::deque<CBlockIndex> longer = MakeLinkedChain(350);
+    std::deque<CBlockIndex> shorter = MakeLinkedChain(250);
+    longer[201].pprev = &main[200];
+    shorter[101].pprev = &main[100];
+    LOCK(cs_main);
+    ResetBestChainHeightIndex();
+
+    SetBest(&main[0], &main[300]);
+    ExpectHeightIndexMatchesWalk(&main[300]);
+    SetBest(&main[0], &main[150]);  // the tip moved back (a disconnect)
+    ExpectHeightIndexMatchesWalk(&main[150]);
+    SetBest(&main[0], &longer[350]);
+    ExpectHeightIndexMatchesWalk(&longer[350]);
+    EXPECT_EQ(BestChainEntryAtHeight(200), &main[200]);
+    SetBest(&main[0], &shorter[250]);
+    ExpectHeightIndexMatchesWalk(&shorter[250]);
+    EXPECT_EQ(BestChainEntryAtHeight(201), &shorter[201]);
+    SetBest(&main[0], &main[300]);
+    ExpectHeightIndexMatchesWalk(&main[300]);
+    SetBest(nullptr, nullptr);
+    EXPECT_EQ(BestChainEntryAtHeight(0), nullptr);
+    ResetBestChainHeightIndex();
+}
+
 TEST_F(ChainStatusTest, FindBlockByHeightStartsFromTheNearerEnd) {
     // Two chains of the same heights: the tip belongs to `real`, the genesis pointer to
     // `decoy`, so each answer shows which end the walk started from.

@@ -273,6 +273,7 @@ void ClearBestChain() {
     nBestChainTrust = 0;
     nTimeBestReceived = 0;
     pblockindexFBBHLast = nullptr;
+    ResetBestChainHeightIndex();
     ResetHardenedPathCache();
 }
 

@@ -116,3 +116,44 @@ def wait_stopped(node, timeout=20):
 
 def elapsed(since):
     return time.monotonic() - since
+
+
+def rpc(node, method, *params):
+    """One call; returns (result, error) with every object as a list of (name, value)
+    pairs, so member order and repeated names stay visible."""
+    c = http.client.HTTPConnection("127.0.0.1", node.rpcport, timeout=60)
+    c.request("POST", "/", json.dumps({"method": method, "params": list(params), "id": 1}),
+              {"Authorization": AUTH})
+    body = c.getresponse().read()
+    c.close()
+    reply = dict(json.loads(body, object_pairs_hook=list))
+    return reply["result"], reply["error"] and dict(reply["error"])
+
+
+def result(node, method, *params):
+    """The result of a call that must succeed."""
+    value, error = rpc(node, method, *params)
+    check(error is None, "%s %r failed: %r" % (method, params, error))
+    return value
+
+
+def names(pairs):
+    return [name for name, _ in pairs]
+
+
+def member(pairs, name):
+    """The value of the first member called name."""
+    for n, v in pairs:
+        if n == name:
+            return v
+    raise KeyError(name)
+
+
+def raw_body(node, method, *params):
+    """The reply body exactly as sent, for checks of the text itself (eight decimals)."""
+    c = http.client.HTTPConnection("127.0.0.1", node.rpcport, timeout=60)
+    c.request("POST", "/", json.dumps({"method": method, "params": list(params), "id": 1}),
+              {"Authorization": AUTH})
+    body = c.getresponse().read()
+    c.close()
+    return body.decode()

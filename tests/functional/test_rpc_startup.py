@@ -28,12 +28,18 @@ def check_weak_password_refused(test, node):
 
 def check_help(node):
     code, out, err = client(node, "help")
-    check_equal((code, out), (0, "help [command]\nstop <detach>\n"), "help lists one synopsis per command")
+    lines = out.splitlines()
+    check_equal(code, 0, "help's exit status")
+    check_equal([line.split(" ")[0] for line in lines], sorted(line.split(" ")[0] for line in lines),
+                "help lists the commands in name order")
+    check("help [command]" in lines and "stop <detach>" in lines and "getblock <hash> [txinfo]" in lines,
+          "one synopsis line per command: %r" % lines)
+    check_equal(len(lines), len(set(lines)), "each command once")
     code, out, err = client(node, "help", "stop")
     check_equal(out, "stop <detach>\n<detach> is true or false to detach the database or not for this stop only\n"
                      "Stop mosVantrel server (and possibly override the detachdb config value).\n", "help stop")
-    code, out, err = client(node, "help", "getinfo")
-    check_equal(out, "help: unknown command: getinfo\n", "help of a command this build lacks")
+    code, out, err = client(node, "help", "getInfo")
+    check_equal(out, "help: unknown command: getInfo\n", "help of a name the table lacks")
 
 
 def check_stop_with_idle_pooled_client(node):

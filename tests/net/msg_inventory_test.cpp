@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chain/mempool.h"
+#include "chain/targets.h"
 #include "chain/orphantx.h"
 #include "common/chain_fixture.h"
 #include "peer_fixture.h"
@@ -276,6 +277,81 @@ TEST_F(InventoryTest, ABlockThatCannotBeReadBackIsSkippedAndTheRestServed) {
     ss >> block;
     EXPECT_EQ(block.GetHash(), BlockHash(6));
     EXPECT_EQ(peer.node->nBanScore, 0);
+}
+
+TEST_F(InventoryTest, AStakeBlockWithAForgedCoinstakeSignatureBansItsSender) {
+    // A proof-of-stake block on the tip, well formed and signed by the key its coinstake
+    // pays, whose coinstake input carries a signature that does not verify.
+    const CBlockIndex* pindexTip = chain->Index(12);
+    CKey key;
+    key.MakeNewKey(false);
+    CBlock block;
+    block.hashPrevBlock = pindexTip->GetBlockHash();
+    block.nTime = pindexTip->nTime + 600;
+    block.nBits = GetNextTargetRequired(pindexTip, true);
+    CTransaction coinbase;
+    coinbase.nTime = block.nTime;
+    coinbase.vin.resize(1);
+    coinbase.vin[0].scriptSig = CScript() << (int64_t)13 << OP_0;
+    coinbase.vout.push_back(CTxOut(0, CScript()));
+    CTransaction coinstake;
+    coinstake.nTime = block.nTime;
+    coinstake.vin.push_back(CTxIn(chain->Mined().Coinbase(3).GetHash(), 0));
+    coinstake.vin[0].scriptSig = CScript() << std::vector<unsigned char>(71, 0x30);
+    coinstake.vout.push_back(CTxOut(0, CScript()));
+    coinstake.vout.push_back(CTxOut(chain->Mined().Coinbase(3).vout[0].nValue, CScript() << key.GetPubKey() << OP_CHECKSIG));
+    block.vtx = {coinbase, coinstake};
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    ASSERT_TRUE(key.Sign(block.GetHash(), block.vchBlockSig));
+    SetMockTime(block.nTime + 60);
+
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.54")), true);
+    peer.Handshake();
+    peer.SendValues("block", block);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("VerifySignature failed on coinstake"), std::string::npos) << strLog;
+    EXPECT_EQ(peer.node->nBanScore, 100) << "the coinstake's score reaches the block's sender";
+    EXPECT_TRUE(CNode::IsBanned(peer.node->addrPeer));
+    EXPECT_EQ(mapBlockIndex.count(block.GetHash()), 0u);
+}
+
+TEST_F(InventoryTest, TheOrphanPoolKeepsNoLargeOrphanAndEvictsBeyondItsBound) {
+    const MinedChain& mined = chain->Mined();
+    const CTransaction& cb = mined.Coinbase(2);
+    const CTransaction parent =
+        MakeSignedSpend(cb, 0, mined.Key(2), {CTxOut(cb.vout[0].nValue - 10000, PayToKeyHash(mined.Key(2)))});
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.55")), true);
+    peer.Handshake();
+
+    // Over 5000 bytes: missing inputs, but not kept.
+    std::vector<CTxOut> vBig(160, CTxOut(1000000, PayToKeyHash(mined.Key(2))));
+    const CTransaction big = MakeSignedSpend(parent, 0, mined.Key(2), vBig);
+    ASSERT_GT(GetSerializeSize(big, SERIAL_NETWORK, PROTOCOL_VERSION), 5000u);
+    peer.SendValues("tx", big);
+    CaptureLog([&] { peer.Deliver(); });
+    {
+        LOCK(cs_main);
+        EXPECT_TRUE(mapOrphanTransactions.empty());
+    }
+
+    // At the bound, one more orphan evicts one.
+    {
+        LOCK(cs_main);
+        for (uint64_t i = 1; i <= MAX_ORPHAN_TRANSACTIONS; i++) {
+            CTransaction orphan;
+            orphan.vin.push_back(CTxIn(uint256(i), 0));
+            orphan.vout.push_back(CTxOut(1, CScript() << OP_TRUE));
+            ASSERT_TRUE(AddOrphanTx(orphan));
+        }
+    }
+    const CTransaction child =
+        MakeSignedSpend(parent, 0, mined.Key(2), {CTxOut(parent.vout[0].nValue - 10000, PayToKeyHash(mined.Key(2)))});
+    peer.SendValues("tx", child);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("mapOrphan overflow, removed 1 tx\n"), std::string::npos) << strLog.substr(0, 2000);
+    LOCK(cs_main);
+    EXPECT_EQ(mapOrphanTransactions.size(), (size_t)MAX_ORPHAN_TRANSACTIONS);
+    EXPECT_EQ(peer.node->nBanScore, 0) << "missing inputs cost nothing";
 }
 
 TEST_F(InventoryTest, AnEmptyPoolAnswersMempoolWithNothing) {

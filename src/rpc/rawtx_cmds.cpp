@@ -1,0 +1,158 @@
+#include "rpc/rawtx_cmds.h"
+
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "chain/mempool.h"
+#include "chain/transaction.h"
+#include "chain/txdb.h"
+#include "chain/walletregistry.h"
+#include "crypto/base58.h"
+#include "crypto/script.h"
+#include "crypto/standard.h"
+#include "net/relay.h"
+#include "rpc/txjson.h"
+#include "rpc/values.h"
+#include "support/hash.h"
+#include "support/serialize.h"
+#include "support/streams.h"
+#include "support/strencodings.h"
+#include "support/version.h"
+
+static std::string TransactionHex(const CTransaction& tx) {
+    CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssTx << tx;
+    return HexStr(ssTx.begin(), ssTx.end());
+}
+
+// One transaction from the front of the hex text's bytes; whatever follows it is ignored.
+static CTransaction DecodeTransactionHex(const std::string& strHex) {
+    const std::vector<unsigned char> txData(ParseHex(strHex));
+    CDataStream ssData(txData, SERIAL_NETWORK, PROTOCOL_VERSION);
+    CTransaction tx;
+    try {
+        ssData >> tx;
+    } catch (const std::exception&) {
+        throw JSONRPCError(RPC_DESERIALIZATION_ERROR, "TX decode failed");
+    }
+    return tx;
+}
+
+Value getrawtransaction(const Array& params, bool fHelp) {
+    if (fHelp || params.size() < 1 || params.size() > 2)
+        throw std::runtime_error("getrawtransaction <txid> [verbose=0]\n"
+                                 "If verbose=0, returns a string that is\n"
+                                 "serialized, hex-encoded data for <txid>.\n"
+                                 "If verbose is non-zero, returns an Object\n"
+                                 "with information about <txid>.");
+    uint256 hash;
+    hash.SetHex(params[0].get_str());
+    const bool fVerbose = params.size() > 1 && params[1].get_int() != 0;
+
+    CTransaction tx;
+    uint256 hashBlock = 0;
+    if (!GetTransaction(hash, tx, hashBlock))
+        throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "No information available about transaction");
+
+    const std::string strHex = TransactionHex(tx);
+    if (!fVerbose) return strHex;
+    Object result;
+    result.push_back(Pair("hex", strHex));
+    TxToJSON(tx, hashBlock, result);
+    return result;
+}
+
+Value createrawtransaction(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 2)
+        throw std::runtime_error("createrawtransaction [{\"txid\":txid,\"vout\":n},...] {address:amount,...}\n"
+                                 "Create a transaction spending given inputs\n"
+                                 "(array of objects containing transaction id and output number),\n"
+                                 "sending to given address(es).\n"
+                                 "Returns hex-encoded raw transaction.\n"
+                                 "Note that the transaction's inputs are not signed, and\n"
+                                 "it is not stored in the wallet or transmitted to the network.");
+    RPCTypeCheck(params, {array_type, obj_type});
+    const Array& inputs = params[0].get_array();
+    const Object& sendTo = params[1].get_obj();
+
+    CTransaction rawTx;  // version 1, stamped with the adjusted time of now
+    for (const Value& input : inputs) {
+        const Object& o = input.get_obj();
+        const Value& txid_v = find_value(o, "txid");
+        if (txid_v.type() != str_type)
+            throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter, missing txid key");
+        const std::string& txid = txid_v.get_str();
+        if (!IsHex(txid)) throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter, expected hex txid");
+        const Value& vout_v = find_value(o, "vout");
+        if (vout_v.type() != int_type)
+            throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter, missing vout key");
+        const int nOutput = vout_v.get_int();
+        if (nOutput < 0) throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter, vout must be positive");
+        uint256 hashPrev;
+        hashPrev.SetHex(txid);
+        rawTx.vin.push_back(CTxIn(COutPoint(hashPrev, (uint32_t)nOutput)));
+    }
+
+    std::set<CCaldrixAddress> setAddress;
+    for (const Pair& s : sendTo) {
+        const CCaldrixAddress address(s.name_);
+        if (!address.IsValid())
+            throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("Invalid mosVantrel address: ") + s.name_);
+        if (!setAddress.insert(address).second)
+            throw JSONRPCError(RPC_INVALID_PARAMETER, std::string("Invalid parameter, duplicated address: ") + s.name_);
+        CScript scriptPubKey;
+        scriptPubKey.SetDestination(address.Get());
+        rawTx.vout.push_back(CTxOut(AmountFromValue(s.value_), scriptPubKey));
+    }
+    return TransactionHex(rawTx);
+}
+
+Value decoderawtransaction(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("decoderawtransaction <hex string>\n"
+                                 "Return a JSON object representing the serialized, hex-encoded transaction.");
+    RPCTypeCheck(params, {str_type});
+    const CTransaction tx = DecodeTransactionHex(params[0].get_str());
+    Object result;
+    TxToJSON(tx, 0, result);
+    return result;
+}
+
+Value decodescript(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("decodescript <hex string>\nDecode a hex-encoded script.");
+    RPCTypeCheck(params, {str_type});
+    CScript script;
+    if (!params[0].get_str().empty()) {
+        const std::vector<unsigned char> scriptData(ParseHexV(params[0], "argument"));
+        script = CScript(scriptData.begin(), scriptData.end());
+    }
+    Object r;
+    ScriptPubKeyToJSON(script, r, false);
+    r.push_back(Pair("p2sh", CCaldrixAddress(CScriptID(Hash160(script.begin(), script.end()))).ToString()));
+    return r;
+}
+
+Value sendrawtransaction(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("sendrawtransaction <hex string>\n"
+                                 "Submits raw transaction (serialized, hex-encoded) to local node and network.");
+    RPCTypeCheck(params, {str_type});
+    CTransaction tx = DecodeTransactionHex(params[0].get_str());
+    const uint256 hashTx = tx.GetHash();
+
+    CTransaction existingTx;
+    uint256 hashBlock = 0;
+    if (GetTransaction(hashTx, existingTx, hashBlock)) {
+        if (hashBlock != 0)
+            throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("transaction already in block ") + hashBlock.GetHex());
+        // Already in the pool: relayed again below, not offered to the pool or wallets twice.
+    } else {
+        CTxDB txdb("r");
+        if (!tx.AcceptToMemoryPool(txdb, true, nullptr)) throw JSONRPCError(RPC_DESERIALIZATION_ERROR, "TX rejected");
+        SyncWithWallets(tx, nullptr, true, true);
+    }
+    RelayTransaction(tx, hashTx);
+    return hashTx.GetHex();
+}
