@@ -11,20 +11,16 @@ raises SkipTest with the reason, so CTest shows the scenario as skipped, never a
 Standard library only.
 """
 
-import base64
 import http.client
 import json
 import os
 import re
-import socket
 import subprocess
 import time
 
 from framework import NODE_BINARY, SkipTest, TestFailure, check, wait_until
+from rpc_util import AUTH, PASSWORD, USER, can_connect
 
-USER = "user"
-PASSWORD = "password"
-AUTH = "Basic " + base64.b64encode(("%s:%s" % (USER, PASSWORD)).encode()).decode()
 SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
 NO_NETWORK_LINE = "The peer-to-peer network is not part of this build"
 COIN = 100000000
@@ -52,18 +48,10 @@ def call(node, method, *params, timeout=60):
     return reply["result"]
 
 
-def rpc_answers(node):
-    try:
-        with socket.create_connection(("127.0.0.1", node.rpcport), timeout=1):
-            return True
-    except OSError:
-        return False
-
-
 def start_server_node(node, *extra, timeout=120):
     """Starts the node with the RPC server on and waits until it answers."""
     node.start(*(SERVER_ARGS + list(extra)), timeout=timeout)
-    wait_until(lambda: rpc_answers(node), 30, "the RPC port of node%d" % node.index)
+    wait_until(lambda: can_connect(node.rpcport), 30, "the RPC port of node%d" % node.index)
 
 
 def link_args(nodes, links, index):
@@ -91,10 +79,7 @@ def require_network(node):
     """Skips the test unless the node runs its peer-to-peer network (listens on its port)."""
     if NO_NETWORK_LINE in node.new_log():
         raise SkipTest("this build starts no peer-to-peer network threads (\"%s\" in debug.log)" % NO_NETWORK_LINE)
-    try:
-        with socket.create_connection(("127.0.0.1", node.port), timeout=2):
-            pass
-    except OSError:
+    if not can_connect(node.port):
         raise SkipTest("node%d does not listen on its peer-to-peer port %d" % (node.index, node.port))
 
 

@@ -23,7 +23,8 @@ def body(test):
 
     start_server_node(nodes[0])
     require_network(nodes[0])
-    start_server_node(nodes[1], "-connect=127.0.0.1:%d" % nodes[0].port)
+    # -connect alone switches listening off; the middle node must also accept the third.
+    start_server_node(nodes[1], "-connect=127.0.0.1:%d" % nodes[0].port, "-listen=1")
     start_server_node(nodes[2], "-connect=127.0.0.1:%d" % nodes[1].port)
     check_equal(block_count(nodes[0]), TEST_BLOCK_COUNT, "height of the importing node")
 

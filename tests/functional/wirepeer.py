@@ -12,18 +12,15 @@ It also reads block files (the import format: magic, length, block) into blocks 
 hashes, so a test can serve a chain it has on disk. Standard library only.
 """
 
-import hashlib
 import os
 import random
 import socket
 import struct
 import time
 
-# The test network's message start and the protocol version this client speaks.
-TESTNET_MAGIC = bytes([0xC1, 0xC6, 0xC1, 0xC6])
-PROTOCOL_VERSION = 3000000
+from p2p_util import NODE_NETWORK, PROTOCOL_VERSION, TESTNET_MAGIC, ip_bytes, sha256d
+
 INIT_PROTO_VERSION = 209
-NODE_NETWORK = 1
 HEADER_SIZE = 24
 MAX_MESSAGE_SIZE = 0x02000000
 MSG_TX = 1
@@ -35,10 +32,6 @@ class PeerClosed(Exception):
 
 
 # ---- values as the wire writes them ----
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
 
 def checksum(payload):
     return sha256d(payload)[:4]
@@ -89,9 +82,7 @@ def vector(items):
 def net_address(ip="127.0.0.1", port=0, services=NODE_NETWORK, time_field=None):
     """A network address: with time_field, the form of "addr" entries; without, the form
     of the version message."""
-    packed = socket.inet_pton(socket.AF_INET, ip)
-    ip16 = b"\x00" * 10 + b"\xff\xff" + packed
-    body = u64(services) + ip16 + struct.pack(">H", port)
+    body = u64(services) + ip_bytes(ip) + struct.pack(">H", port)
     return (u32(time_field) + body) if time_field is not None else body
 
 
