@@ -189,3 +189,34 @@ def rss_kib(process):
 
 def elapsed_since(start):
     return time.monotonic() - start
+
+
+# ---- peers on non-loopback addresses ----
+
+NAMESPACE_ENV = "MOSVANTREL_TEST_NETNS"
+
+
+def run_in_own_namespace(script, addresses, prefix="mvnet"):
+    """Runs the script again inside a network namespace of its own whose loopback interface
+    also carries the given addresses (peers there are not loopback peers, so they can be
+    banned), then removes the namespace. Returns the script's exit status; 77 (skipped) with
+    the reason printed where a namespace cannot be made."""
+    ns = "%s%d" % (prefix, os.getpid())
+    made = subprocess.run(["ip", "netns", "add", ns], capture_output=True, text=True)
+    if made.returncode != 0:
+        print("SKIPPED: a network namespace cannot be made here (ip netns add: %s)" % made.stderr.strip())
+        return 77
+    try:
+        subprocess.run(["ip", "-n", ns, "link", "set", "lo", "up"], check=True)
+        for address in addresses:
+            subprocess.run(["ip", "-n", ns, "addr", "add", address + "/32", "dev", "lo"], check=True)
+        env = dict(os.environ)
+        env[NAMESPACE_ENV] = ns
+        return subprocess.run(["ip", "netns", "exec", ns, "/usr/bin/python3", os.path.abspath(script)],
+                              env=env).returncode
+    finally:
+        subprocess.run(["ip", "netns", "del", ns])
+
+
+def inside_own_namespace():
+    return bool(os.environ.get(NAMESPACE_ENV))
