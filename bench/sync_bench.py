@@ -37,7 +37,7 @@ def main():
 
     def body(test):
         started = time.monotonic()
-        chain, _ = make_chain(test, args.blocks)
+        chain = make_chain(test, args.blocks).path
         print("mined %d blocks with signed spends in %.1f s" % (args.blocks, time.monotonic() - started))
 
         source = test.add_node()

@@ -112,21 +112,33 @@ def block_count(node):
     return int(heights[-1]) if heights else 0
 
 
+class MinedChain:
+    """A block file mined for the test, the secrets of its coinbases by height, and the hex
+    of a signed payment outside the chain that spends a mature coinbase."""
+
+    def __init__(self, path, keys, payment_hex):
+        self.path = path
+        self.keys = keys
+        self.payment_hex = payment_hex
+
+
 def make_chain(test, count, name="chain"):
     """Mines a test-network chain of count blocks with signed spends (a few seconds per
-    hundred blocks); returns the block file's path and {height: secret} of its coinbases."""
+    hundred blocks)."""
     tool = os.path.join(os.path.dirname(NODE_BINARY), "make_test_blocks")
     if not os.access(tool, os.X_OK):
         raise TestFailure("no make_test_blocks beside the node binary (%s)" % tool)
     path = os.path.join(test.tmpdir, name + ".dat")
-    keys_path = path + ".keys"
-    subprocess.run([tool, "--spends", "--keys", keys_path, str(count), path], check=True, timeout=600)
+    subprocess.run([tool, "--spends", "--keys", path + ".keys", "--payment", path + ".payment", str(count), path],
+                   check=True, timeout=600)
     keys = {}
-    with open(keys_path) as f:
+    with open(path + ".keys") as f:
         for line in f:
             height, secret = line.split()
             keys[int(height)] = secret
-    return path, keys
+    with open(path + ".payment") as f:
+        payment_hex = f.read().strip()
+    return MinedChain(path, keys, payment_hex)
 
 
 def import_keys(node, secrets):

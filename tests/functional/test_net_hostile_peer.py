@@ -11,7 +11,6 @@ own with non-loopback addresses; where namespaces cannot be made it is skipped."
 
 import os
 import random
-import socket
 import struct
 import sys
 import time
@@ -20,7 +19,7 @@ from framework import TEST_BLOCKS, NodeTest, check, check_equal
 from network import (block_count, inside_own_namespace, rss_kib, run_in_own_namespace, start_server_node,
                      wait_for_heights)
 from wirepeer import (MAX_MESSAGE_SIZE, MSG_BLOCK, MSG_TX, PeerClosed, WirePeer, net_address, read_block_file,
-                      u32, u64, vector, inv, write_block_file)
+                      u64, vector, inv, write_block_file)
 
 NODE_IP = "10.232.0.1"
 HONEST_IP = "10.232.0.2"
