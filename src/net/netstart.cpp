@@ -18,7 +18,6 @@
 #include "net/node.h"
 #include "net/outbound.h"
 #include "net/seeding.h"
-#include "node/init.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -35,7 +34,6 @@ std::vector<SOCKET> vhListenSocket;
 
 namespace {
 
-std::atomic<void (*)(CWallet*)> pfnStakeMinerBody{nullptr};
 std::atomic<void (*)()> pfnRPCServerStop{nullptr};
 
 // The machine's interfaces that are up, loopback excepted, become own addresses.
@@ -166,10 +164,7 @@ void StartNode(void*) {
         OutputDebugStringF("Error: NewThread(ThreadMessageHandler) failed\n");
     if (!NewThread(ThreadDumpAddress, nullptr)) OutputDebugStringF("Error; NewThread(ThreadDumpAddress) failed\n");
 
-    if (!GetBoolArg("-staking", true))
-        OutputDebugStringF("Staking disabled\n");
-    else if (!NewThread(ThreadStakeMiner, pwalletMain))
-        OutputDebugStringF("Error: NewThread(ThreadStakeMiner) failed\n");
+    if (!GetBoolArg("-staking", true)) OutputDebugStringF("Staking disabled\n");
 }
 
 bool StopNode() {
@@ -211,23 +206,4 @@ bool StopNode() {
 
 void MapPort() {}
 
-void SetStakeMinerBody(void (*pfnStakeMiner)(CWallet*)) { pfnStakeMinerBody = pfnStakeMiner; }
-
 void SetRPCServerStopHook(void (*pfnStopRPC)()) { pfnRPCServerStop = pfnStopRPC; }
-
-void ThreadStakeMiner(void* parg) {
-    OutputDebugStringF("ThreadStakeMiner started\n");
-    CWallet* pwallet = static_cast<CWallet*>(parg);
-    vnThreadsRunning[THREAD_MINTER]++;
-    try {
-        if (void (*pfnBody)(CWallet*) = pfnStakeMinerBody.load()) pfnBody(pwallet);
-        vnThreadsRunning[THREAD_MINTER]--;
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_MINTER]--;
-        PrintException(&e, "ThreadStakeMiner()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_MINTER]--;
-        PrintException(nullptr, "ThreadStakeMiner()");
-    }
-    OutputDebugStringF("ThreadStakeMiner exiting, %d threads remaining\n", vnThreadsRunning[THREAD_MINTER].load());
-}

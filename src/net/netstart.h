@@ -1,6 +1,7 @@
 // Starting and stopping the connection manager: the listening sockets, the table of
 // thread counters that shutdown waits on, StartNode (the thread that starts every network
-// thread and the stake minter) and StopNode (sets the shutdown flag, wakes the threads
+// thread; the stake minter is started by start-up beside it and joined by shutdown before
+// the wallet goes, so StartNode only logs when staking is off) and StopNode (sets the shutdown flag, wakes the threads
 // waiting for outbound slots, stops the RPC server through its hook, waits for the counted
 // threads and writes "peers.dat" a last time). Every counted thread ends once fShutdown is
 // set, so StopNode always returns. The counters are atomic; vhListenSocket is written by
@@ -14,8 +15,6 @@
 #include "net/netaddress.h"
 #include "net/netbase.h"
 
-class CWallet;
-
 // Slots of vnThreadsRunning: a thread raises its slot while it works and lowers it while it
 // sleeps or waits, so that StopNode can tell when each counted thread is idle or gone.
 enum ThreadSlot {
@@ -28,7 +27,7 @@ enum ThreadSlot {
     THREAD_ADDEDCONNECTIONS = 6,
     THREAD_DUMPADDRESS = 7,
     THREAD_RPCHANDLER = 8,  // one count per RPC handler thread
-    THREAD_MINTER = 9,
+    THREAD_MINTER = 9,  // the stake minter, when it counts itself
 
     THREAD_MAX = 10,
 };
@@ -50,12 +49,6 @@ bool StopNode();
 
 // This system maps no router ports.
 void MapPort();
-
-// The stake-minter thread: counted in slot 9, runs the stake minter on the wallet given.
-void ThreadStakeMiner(void* parg);
-// The stake minter's body, installed by the unit that builds blocks; until then the thread
-// has nothing to run and ends at once.
-void SetStakeMinerBody(void (*pfnStakeMiner)(CWallet*));
 
 // The RPC server's stop: StopNode calls it before it waits for the counted threads, and it
 // must return once the RPC listener and every RPC handler thread have ended (or are

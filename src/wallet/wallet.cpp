@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem.hpp>
 
 #include "chain/blockindex.h"
@@ -274,15 +273,6 @@ unsigned int CWallet::ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlock
     return std::max(latestEntry, std::min(nBlockTime, latestNow));
 }
 
-namespace {
-
-void ThreadRunWalletNotify(void* parg) {
-    std::unique_ptr<std::string> pstrCommand(static_cast<std::string*>(parg));
-    runCommand(*pstrCommand);
-}
-
-}  // namespace
-
 bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     uint256 hash = wtxIn.GetHash();
     LOCK(cs_wallet);
@@ -339,12 +329,9 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
     NotifyTransactionChanged(this, hash, fInsertedNew ? CT_NEW : CT_UPDATED);
 
-    std::string strCmd = GetArg("-walletnotify", "");
-    if (!strCmd.empty()) {
-        boost::replace_all(strCmd, "%s", hash.GetHex());
-        std::string* pstrCmd = new std::string(strCmd);
-        if (!NewThread(ThreadRunWalletNotify, pstrCmd)) delete pstrCmd;
-    }
+    // Only a change is worth a command: merges that changed nothing and repeated offers
+    // from a rescan are not.
+    if (fInsertedNew || fUpdated) QueueWalletNotify(hash);
     return true;
 }
 
@@ -441,11 +428,6 @@ void CWallet::Inventory(const uint256& hash) {
     LOCK(cs_wallet);
     auto mi = mapRequests.find(hash);
     if (mi != mapRequests.end()) mi->second++;
-}
-
-void CWallet::ResendWalletTransactions(bool /*fForce*/) {
-    // Rebroadcasting needs the peer relay of the wallet's own payments, which this wallet
-    // does not make yet.
 }
 
 void CWallet::UpdatedTransaction(const uint256& hashTx) {

@@ -92,6 +92,20 @@ public:
 // Chosen coins: (wallet transaction, output index), ordered by pointer, then index.
 typedef std::set<std::pair<const CWalletTx*, unsigned int>> CoinSet;
 
+// The process-wide resend schedule (Unix seconds, 0 at start): the earliest next unforced
+// resend and the last one. Only the message handler thread resends unforced.
+extern int64_t nNextWalletResendTime;
+extern int64_t nLastWalletResendTime;
+
+// Pending -walletnotify commands beyond this many are dropped (and logged).
+static const size_t WALLET_NOTIFY_QUEUE_MAX = 1000;
+// Queues the -walletnotify command for hash (once while it waits); one runner thread runs
+// the queued commands in order. Does nothing while the option is empty. Any thread.
+void QueueWalletNotify(const uint256& hash);
+size_t WalletNotifyQueueLength();
+// How often, at most, a rescan reports its progress (log and init message).
+extern int64_t nRescanProgressMillis;
+
 // Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
 // (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
 extern int (*pfnSelectionRandInt)(int nMax);
@@ -226,6 +240,10 @@ public:
     // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
     void MarkDirty();
+    // Offers every transaction of the main chain from pindexStart on (skipping blocks well
+    // before the oldest key); returns how many were added or merged. Reports progress.
+    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    int ScanForWalletTransaction(const uint256& hashTx);
     bool EraseFromWallet(const uint256& hash);
     // The history in order position. Caller holds cs_wallet; acentries must outlive it.
     TxItems OrderedTxItems(std::list<CAccountingEntry>& acentries, const std::string& strAccount = "");
@@ -272,6 +290,34 @@ public:
     // Deep coins in wallet order until the target is reached (staking); always true.
     bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
                            int64_t& nValueRet) const;
+
+    // ---- Payments (payment.cpp) ----
+    // Builds and signs a payment to vecSend (split over nSplitBlock equal outputs each in
+    // split-block mode), with change and the fee its size requires. Takes cs_main, then
+    // cs_wallet. False (nothing stored) when the amounts are bad, the coins do not cover
+    // amounts and fee (nFeeRet then holds that attempt's fee), signing fails or the
+    // transaction is too large.
+    bool CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& vecSend, CWalletTx& wtxNew,
+                           CReserveKey& reservekey, int64_t& nFeeRet, int nSplitBlock = 1,
+                           const CCoinControl* coinControl = nullptr);
+    bool CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, CReserveKey& reservekey,
+                           int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
+    // Offers the payment to the memory pool; once accepted keeps the change key, stores the
+    // payment, marks its coins spent and relays it. A refused payment changes nothing.
+    bool CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey);
+    // Creates and commits; the empty text on success, else the user's error text ("ABORTED"
+    // when the user declined the fee).
+    std::string SendMoney(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, bool fAskFee = false);
+    std::string SendMoneyToDestination(const CDestination& address, int64_t nValue, CWalletTx& wtxNew,
+                                       bool fAskFee = false);
+
+    // ---- Spent-flag repair (repair.cpp) ----
+    // Compares the spent flags with the transaction index; counts (and unless fCheckOnly
+    // mends) outputs marked spent that the index shows unspent and the reverse.
+    void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
+    // Marks coins the index shows spent, rescans for their spenders and offers the wallet's
+    // unconfirmed transactions to the memory pool again.
+    void ReacceptWalletTransactions();
 
     // The open handle the wallet's writes go through while a bulk operation runs, or null.
     CWalletDB* GetBulkHandle() const { return pdbEncrypting ? pdbEncrypting : pwalletdbBulk; }

@@ -128,6 +128,14 @@ public:
     // Peer requests for it (or its block); -1 when the wallet does not track it.
     int GetRequestCount() const;
 
+    // Refills vtxSupporting with the shallow ancestors (below depth 3) the wallet, their own
+    // supporting lists or the block files know, oldest first. Takes the wallet's lock.
+    void AddSupportingTransactions(CTxDB& txdb);
+    // Relays the supporting transactions, then this one, each unless the index holds it;
+    // never a coinbase or coinstake. The second form opens the index read-only.
+    void RelayWalletTransaction(CTxDB& txdb);
+    void RelayWalletTransaction();
+
     // Offers the supporting transactions that are neither pooled nor confirmed to the
     // memory pool, then this one; the result is this one's. Holds the pool's lock
     // throughout. Defined in chain/merkletx.cpp

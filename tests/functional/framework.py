@@ -94,6 +94,8 @@ class Node:
         self.rpcport = free_port()
         self.process = None
         self.runs = 0
+        # The program this node runs; the desktop tests put mosVantrel-qt here.
+        self.binary = NODE_BINARY
 
     # ---- paths ----
 
@@ -119,7 +121,7 @@ class Node:
     # ---- running ----
 
     def command(self, extra_args, with_datadir=True):
-        args = [NODE_BINARY]
+        args = [self.binary]
         if with_datadir:
             args.append("-datadir=" + self.datadir)
         if self.testnet:

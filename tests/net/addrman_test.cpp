@@ -354,7 +354,13 @@ TEST_F(AddrManTest, InvariantsHoldThroughoutARandomRun) {
     int nSelected = 0;
     size_t nLargestNew = 0;
     size_t nLargestTried = 0;
-    for (int step = 0; step < 6000; step++) {
+    // The bucket key is random, so how soon a bucket fills varies: the run goes on past 6,000
+    // steps until a new and a tried bucket have each been full once.
+    auto bothFilled = [&] {
+        return nLargestNew == static_cast<size_t>(ADDRMAN_NEW_BUCKET_SIZE) &&
+               nLargestTried == static_cast<size_t>(ADDRMAN_TRIED_BUCKET_SIZE);
+    };
+    for (int step = 0; step < 40000 && (step < 6000 || !bothFilled()); step++) {
         if (pick(100) == 0) SetMockTime(nTime += pick(4 * 86400));
         const int op = pick(100);
         const std::string text = randomAddr();

@@ -1,4 +1,8 @@
 // The socket and message threads against scripted peers on loopback.
+#include <sys/resource.h>
+#include <sys/select.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -82,6 +86,36 @@ TEST_F(ConnManChain, AddressesToldByOnePeerReachAnother) {
         nReceived += vGot.size();
     }
     EXPECT_GT(nReceived, 10u);
+}
+
+// Descriptors beyond what select could watch are served like any other.
+TEST_F(ConnManChain, PeerWithADescriptorAboveFdSetSizeIsServed) {
+    struct rlimit limit;
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    if (limit.rlim_cur < FD_SETSIZE + 64) GTEST_SKIP() << "the descriptor limit is below " << FD_SETSIZE + 64;
+    std::vector<int> vFiller;
+    while (vFiller.empty() || vFiller.back() < FD_SETSIZE + 8) {
+        const int fd = dup(STDERR_FILENO);
+        ASSERT_GE(fd, 0);
+        vFiller.push_back(fd);
+    }
+    struct Closer {
+        std::vector<int>& v;
+        ~Closer() {
+            for (int fd : v) close(fd);
+        }
+    } closer{vFiller};
+    Listen();
+    ASSERT_GE(static_cast<int>(vhListenSocket.back()), FD_SETSIZE);
+    StartThreads(true);
+    TcpPeer peer(nListenPort);
+    ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
+    {
+        LOCK(cs_vNodes);
+        EXPECT_GE(static_cast<int>(vNodes[0]->hConnSocket), FD_SETSIZE);
+    }
+    ASSERT_TRUE(peer.SendVersion(CAddress(CService(CNetAddr("127.0.0.1"), nListenPort))));
+    EXPECT_TRUE(peer.WaitForCommand("verack"));
 }
 
 TEST_F(ConnMan, InboundConnectionsStopAtMaxConnectionsMinusFifty) {

@@ -1,0 +1,58 @@
+# The desktop program mosVantrel-qt and its widget tests. Qt 6 Widgets; forms from
+# src/gui/forms (uic), pictures and catalogues from src/gui/res (rcc), the "en" plural
+# catalogue compiled with lrelease.
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test LinguistTools)
+
+file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/src/gui/*.cpp" "${CMAKE_SOURCE_DIR}/src/gui/*.h")
+list(FILTER GUI_SOURCES EXCLUDE REGEX "/src/gui/main\\.cpp$")
+file(GLOB GUI_FORMS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/forms/*.ui")
+
+# The forms are compiled explicitly: automatic uic would take the core's
+# "support/ui_interface.h" for a form's header.
+set(GUI_FORM_HEADERS "")
+if(GUI_FORMS)
+  qt6_wrap_ui(GUI_FORM_HEADERS ${GUI_FORMS})
+endif()
+add_library(mosvantrel_gui STATIC ${GUI_SOURCES} ${GUI_FORM_HEADERS})
+set_target_properties(mosvantrel_gui PROPERTIES AUTOMOC ON)
+target_include_directories(mosvantrel_gui PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}")
+target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets)
+target_compile_options(mosvantrel_gui PRIVATE ${MOSVANTREL_WARNINGS})
+
+# Compiled-in catalogues: the "en" one only carries the plural forms of texts with %n.
+file(GLOB GUI_TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/locale/*.ts")
+set_source_files_properties(${GUI_TS_FILES} PROPERTIES OUTPUT_LOCATION "${CMAKE_BINARY_DIR}/gui_translations")
+qt6_add_translation(GUI_QM_FILES ${GUI_TS_FILES})
+set(GUI_QM_RESOURCES "")
+foreach(qm IN LISTS GUI_QM_FILES)
+  get_filename_component(qm_name "${qm}" NAME_WE)
+  string(REGEX REPLACE "^mosvantrel_" "" lang "${qm_name}")
+  set_source_files_properties("${qm}" PROPERTIES QT_RESOURCE_ALIAS "${lang}")
+  list(APPEND GUI_QM_RESOURCES "${qm}")
+endforeach()
+
+add_executable(mosVantrel-qt "${CMAKE_SOURCE_DIR}/src/gui/main.cpp" "${CMAKE_SOURCE_DIR}/src/gui/res/caldrix.qrc")
+set_target_properties(mosVantrel-qt PROPERTIES AUTOMOC ON AUTORCC ON)
+qt6_add_resources(mosVantrel-qt caldrix_translations PREFIX "/translations" BASE "${CMAKE_BINARY_DIR}/gui_translations"
+                  FILES ${GUI_QM_RESOURCES})
+target_link_libraries(mosVantrel-qt PRIVATE mosvantrel_gui)
+target_compile_options(mosVantrel-qt PRIVATE ${MOSVANTREL_WARNINGS})
+
+# Widget tests run without a display (QT_QPA_PLATFORM=offscreen, set by their main).
+file(GLOB_RECURSE GUI_TEST_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*_test.cpp")
+if(GUI_TEST_SOURCES)
+  add_executable(gui_tests ${GUI_TEST_SOURCES} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
+  set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
+  target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data")
+  target_link_libraries(gui_tests PRIVATE mosvantrel_gui Qt6::Test GTest::gtest GTest::gmock)
+  target_include_directories(gui_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
+  target_compile_options(gui_tests PRIVATE ${MOSVANTREL_WARNINGS})
+  gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
+
+# A small X client that saves the screen of the display it runs on: the Xvfb tests of
+# the real program take their screenshots with it.
+add_executable(gui_screengrab "${CMAKE_SOURCE_DIR}/tests/gui/tools/screengrab.cpp")
+target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)

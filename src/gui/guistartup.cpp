@@ -1,0 +1,64 @@
+#include "gui/guistartup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTranslator>
+#include <cstdlib>
+
+#include "gui/caldrixgui.h"
+#include "gui/qtcompat.h"
+#include "support/logging.h"
+
+QString SettingsApplicationName(bool fTestNetSelected)
+{
+    return fTestNetSelected ? QStringLiteral("mosVantrel-Qt-testnet") : QStringLiteral("mosVantrel-Qt");
+}
+
+void SetSettingsStoreNames(bool fTestNetSelected)
+{
+    QApplication::setOrganizationName(QStringLiteral("mosVantrel"));
+    QApplication::setOrganizationDomain(QString());
+    QApplication::setApplicationName(SettingsApplicationName(fTestNetSelected));
+}
+
+LanguageNames ChooseLanguage(const QString& strLangOption)
+{
+    LanguageNames names;
+    names.full = strLangOption.isEmpty() ? QLocale::system().name() : strLangOption;
+    const int cut = names.full.lastIndexOf(QLatin1Char('_'));
+    names.base = cut < 0 ? QString() : names.full.left(cut);
+    return names;
+}
+
+void LoadTranslators(QApplication& app, const LanguageNames& names, Translators& tr)
+{
+    const QString qtDir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    tr.qtBase = std::make_unique<QTranslator>();
+    tr.qtFull = std::make_unique<QTranslator>();
+    tr.appBase = std::make_unique<QTranslator>();
+    tr.appFull = std::make_unique<QTranslator>();
+    if (tr.qtBase->load(QStringLiteral("qt_") + names.base, qtDir)) app.installTranslator(tr.qtBase.get());
+    if (tr.qtFull->load(QStringLiteral("qt_") + names.full, qtDir)) app.installTranslator(tr.qtFull.get());
+    // An empty name would make load() look for the directory itself.
+    if (!names.base.isEmpty() && tr.appBase->load(names.base, QStringLiteral(":/translations/")))
+        app.installTranslator(tr.appBase.get());
+    if (!names.full.isEmpty() && tr.appFull->load(names.full, QStringLiteral(":/translations/")))
+        app.installTranslator(tr.appFull.get());
+}
+
+void handleRunawayException(std::exception* e)
+{
+    PrintExceptionContinue(e, "Runaway exception");
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Runaway exception"),
+                    CaldrixGUI::tr("A fatal error occurred. mosVantrel can no longer continue safely and will quit.") +
+                        QStringLiteral("\n\n") + QtCompat::fromNarrow(GetMiscWarning()),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    std::exit(1);
+}
+
+void ipcScanRelay(int /*argc*/, char* /*argv*/[]) {}
+void ipcInit(int /*argc*/, char* /*argv*/[]) {}

@@ -1,0 +1,41 @@
+// The steps of the GUI program's start-up that do not need the event loop, apart from
+// main so that tests can run them: the settings-store names, the language names, the
+// translators, the runaway-exception box. GUI thread only. handleRunawayException never
+// returns; nothing else throws.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include <exception>
+#include <memory>
+
+class QApplication;
+
+// "mosVantrel-Qt", or "mosVantrel-Qt-testnet" on the test network.
+QString SettingsApplicationName(bool fTestNetSelected);
+// Organisation and application name of the settings store; before the options model.
+void SetSettingsStoreNames(bool fTestNetSelected);
+
+// The full language name (-lang, else the system locale's) and the name cut before its
+// last underscore ("de_DE" gives "de"; a name without one gives an empty base name).
+struct LanguageNames {
+    QString full;
+    QString base;
+};
+LanguageNames ChooseLanguage(const QString& strLangOption);
+
+// Qt's catalogues for the base and the full name, then the program's: each translator is
+// installed only when its catalogue loads. Owned by the caller; later ones win.
+struct Translators {
+    std::unique_ptr<QTranslator> qtBase, qtFull, appBase, appFull;
+};
+void LoadTranslators(QApplication& app, const LanguageNames& names, Translators& translators);
+
+// Logs the exception (or an exception of unknown type when null), shows the fatal box
+// and ends the process with exit code 1.
+[[noreturn]] void handleRunawayException(std::exception* e);
+
+// Inter-process hooks; nothing to do on this platform.
+void ipcScanRelay(int argc, char* argv[]);
+void ipcInit(int argc, char* argv[]);

@@ -1,0 +1,138 @@
+// mosVantrel-qt: the node with the desktop interface. Options and "mosVantrel.conf", the
+// settings store, translators, the GUI's handlers of the core's signals, the splash
+// screen, AppInit2 on the GUI thread, the event loop, then the ordered tear-down and
+// Shutdown.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSplashScreen>
+#include <QTimer>
+#include <exception>
+#include <memory>
+
+#include "gui/bridge.h"
+#include "gui/caldrixgui.h"
+#include "gui/guistartup.h"
+#include "gui/models/optionsmodel.h"
+#include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
+#include "node/init.h"
+#include "node/shutdown.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+
+namespace {
+
+// Clears guiref when it leaves scope, so that the bridge never reaches a window that
+// is being destroyed, on the normal path and while an exception unwinds alike.
+struct GuiRefGuard {
+    ~GuiRefGuard() { guiref.store(nullptr); }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    ipcScanRelay(argc, argv);
+
+    Q_INIT_RESOURCE(caldrix);
+    QApplication app(argc, argv);
+
+    // Owned by the application: long plain tooltips anywhere wrap as rich text.
+    app.installEventFilter(new GUIUtil::ToolTipToRichTextFilter(80, &app));
+
+    ParseParameters(argc, argv);
+
+    if (GetDataDir(false).empty()) {
+        // No translator is loaded yet, so the text stays as it is.
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("mosVantrel"),
+                        QStringLiteral("Error: Specified data directory \"%1\" does not exist.")
+                            .arg(QtCompat::fromNarrow(mapArgs["-datadir"])),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+    try {
+        ReadConfigFile(mapArgs, mapMultiArgs);
+    } catch (const std::exception& e) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("mosVantrel"),
+                        QStringLiteral("Error reading configuration file: %1").arg(QtCompat::fromNarrow(e.what())),
+                        QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return 1;
+    }
+
+    // After the configuration file, so that -testnet given there selects the store too.
+    SetSettingsStoreNames(GetBoolArg("-testnet", false));
+    OptionsModel optionsModel;
+
+    const LanguageNames lang = ChooseLanguage(QtCompat::fromNarrow(GetArg("-lang", "")));
+    Translators translators;
+    LoadTranslators(app, lang, translators);
+
+    ConnectGUIHandlers();
+
+    if (mapArgs.count("-?") || mapArgs.count("--help")) {
+        GUIUtil::HelpMessageBox help;
+        help.showOrPrint();
+        return 1;
+    }
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/images/splash")), Qt::WindowStaysOnTopHint);
+    if (GetBoolArg("-splash", true) && !GetBoolArg("-min", false)) {
+        splash.show();
+        splashref.store(&splash);
+    }
+
+    app.processEvents();
+    app.setQuitOnLastWindowClosed(false);
+
+    if (GUIUtil::GetStartOnSystemStartup()) GUIUtil::SetStartOnSystemStartup(true);
+
+    try {
+        std::unique_ptr<CaldrixGUI> window = std::make_unique<CaldrixGUI>();
+        GuiRefGuard clearGuiRef;
+        guiref.store(window.get());
+
+        if (!AppInit2()) {
+            splashref.store(nullptr);
+            RemoveOwnPidFile();
+            return 1;
+        }
+
+        window->showNetworkInTitle();
+        if (splashref.load()) {
+            splash.finish(window.get());
+            splashref.store(nullptr);
+        }
+
+        // SIGTERM and SIGINT only raise a flag; the event loop looks at it here.
+        QTimer signalPoll;
+        QObject::connect(&signalPoll, &QTimer::timeout, &app, [] {
+            if (fRequestShutdown) QApplication::quit();
+        });
+        signalPoll.start(200);
+
+        if (GetBoolArg("-min", false))
+            window->showMinimized();
+        else
+            window->show();
+
+        ipcInit(argc, argv);
+        app.exec();
+        signalPoll.stop();
+
+        window->hide();
+        guiref.store(nullptr);
+        Shutdown(nullptr);
+        window.reset();
+    } catch (std::exception& e) {
+        handleRunawayException(&e);
+    } catch (...) {
+        handleRunawayException(nullptr);
+    }
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include "gui/util/guiutil.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <QThread>
+#include <QUrl>
+#include <cstdio>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "gui/qtcompat.h"
+#include "gui/widgets/inputwidgets.h"
+#include "node/help.h"
+#include "support/options.h"
+#include "support/version.h"
+
+namespace GUIUtil {
+
+QString dateTimeStr(const QDateTime& date)
+{
+    return QLocale::system().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+           date.toString(QStringLiteral("hh:mm"));
+}
+
+QString dateTimeStr(qint64 nTime)
+{
+    return dateTimeStr(QtCompat::fromUnixTime(static_cast<uint32_t>(nTime)));
+}
+
+QFont caldrixAddressFont()
+{
+    QFont font(QStringLiteral("Monospace"));
+    font.setStyleHint(QFont::Monospace);
+    return font;
+}
+
+void setupAddressWidget(QLineEdit* widget, QWidget* parent)
+{
+    widget->setMaxLength(35);
+    widget->setValidator(new CaldrixAddressValidator(parent));
+    widget->setFont(caldrixAddressFont());
+}
+
+void setupAmountWidget(QLineEdit* widget, QWidget* parent)
+{
+    QDoubleValidator* amountValidator = new QDoubleValidator(parent);
+    amountValidator->setDecimals(8);
+    amountValidator->setBottom(0.0);
+    widget->setValidator(amountValidator);
+    widget->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString HtmlEscape(const QString& str, bool fMultiLine)
+{
+    QString escaped = QtCompat::escapeHtml(str);
+    if (fMultiLine) escaped = escaped.replace(QStringLiteral("\n"), QStringLiteral("<br>\n"));
+    return escaped;
+}
+
+QString HtmlEscape(const std::string& str, bool fMultiLine)
+{
+    return HtmlEscape(QtCompat::fromNarrow(str), fMultiLine);
+}
+
+void copyEntryData(QAbstractItemView* view, int column, int role)
+{
+    if (!view || !view->selectionModel()) return;
+    const QModelIndexList selection = view->selectionModel()->selectedRows(column);
+    if (!selection.isEmpty()) QApplication::clipboard()->setText(selection.at(0).data(role).toString());
+}
+
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression filter_re(
+        QRegularExpression::anchoredPattern(QStringLiteral(".* \\(\\*\\.(.*)[ \\)]")));
+    const QRegularExpressionMatch match = filter_re.match(filter);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+QString addFilterSuffix(const QString& name, const QString& suffix)
+{
+    if (name.isEmpty() || suffix.isEmpty() || !QFileInfo(name).suffix().isEmpty()) return name;
+    QString result = name;
+    if (!result.endsWith(QLatin1Char('.'))) result.append(QLatin1Char('.'));
+    return result + suffix;
+}
+
+QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        QString* selectedSuffixOut)
+{
+    QString selectedFilter;
+    const QString myDir =
+        dir.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : dir;
+    const QString result = QFileDialog::getSaveFileName(parent, caption, myDir, filter, &selectedFilter);
+    const QString selectedSuffix = filterSuffix(selectedFilter);
+    if (selectedSuffixOut) *selectedSuffixOut = selectedSuffix;
+    return addFilterSuffix(result, selectedSuffix);
+}
+
+Qt::ConnectionType blockingGUIThreadConnection()
+{
+    if (QThread::currentThread() != qApp->thread()) return Qt::BlockingQueuedConnection;
+    return Qt::DirectConnection;
+}
+
+bool checkPoint(const QPoint& p, const QWidget* w)
+{
+    QWidget* atW = QApplication::widgetAt(w->mapToGlobal(p));
+    if (!atW) return false;
+    return atW->window() == w;
+}
+
+bool isObscured(QWidget* w)
+{
+    return !(checkPoint(QPoint(0, 0), w) && checkPoint(QPoint(w->width() - 1, 0), w) &&
+             checkPoint(QPoint(0, w->height() - 1), w) && checkPoint(QPoint(w->width() - 1, w->height() - 1), w) &&
+             checkPoint(QPoint(w->width() / 2, w->height() / 2), w));
+}
+
+void openDebugLogfile()
+{
+    const boost::filesystem::path pathDebug = GetDataDir() / "debug.log";
+    if (boost::filesystem::exists(pathDebug))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(pathDebug.string())));
+}
+
+bool GetStartOnSystemStartup()
+{
+    return false;
+}
+
+bool SetStartOnSystemStartup(bool /*fAutoStart*/)
+{
+    return false;
+}
+
+ToolTipToRichTextFilter::ToolTipToRichTextFilter(int threshold, QObject* parent)
+    : QObject(parent), size_threshold(threshold)
+{
+}
+
+bool ToolTipToRichTextFilter::eventFilter(QObject* obj, QEvent* evt)
+{
+    if (evt->type() == QEvent::ToolTipChange) {
+        QWidget* widget = qobject_cast<QWidget*>(obj);
+        if (widget) {
+            const QString tooltip = widget->toolTip();
+            if (tooltip.size() > size_threshold && !tooltip.startsWith(QStringLiteral("<qt>")) &&
+                !Qt::mightBeRichText(tooltip)) {
+                // The replacement starts with "<qt>", so its own change event passes.
+                widget->setToolTip(QStringLiteral("<qt>") + HtmlEscape(tooltip, true) + QStringLiteral("<qt/>"));
+                return true;
+            }
+        }
+    }
+    return QObject::eventFilter(obj, evt);
+}
+
+HelpMessageBox::HelpMessageBox(QWidget* parent) : QMessageBox(parent)
+{
+    header = tr("mosVantrel-Qt") + QStringLiteral(" ") + tr("version") + QStringLiteral(" ") +
+             QtCompat::fromNarrow(FormatFullVersion()) + QStringLiteral("\n\n") + tr("Usage:") +
+             QStringLiteral("\n") + QStringLiteral("  mosVantrel-qt [") + tr("command-line options") +
+             QStringLiteral("]                     ") + QStringLiteral("\n");
+
+    coreOptions = QtCompat::fromNarrow(HelpMessage());
+
+    uiOptions = tr("UI options") + QStringLiteral(":\n") + QStringLiteral("  -lang=<lang>           ") +
+                tr("Set language, for example \"de_DE\" (default: system locale)") + QStringLiteral("\n") +
+                QStringLiteral("  -min                   ") + tr("Start minimized") + QStringLiteral("\n") +
+                QStringLiteral("  -splash                ") + tr("Show splash screen on startup (default: 1)") +
+                QStringLiteral("\n");
+
+    setWindowTitle(tr("mosVantrel-Qt"));
+    setTextFormat(Qt::PlainText);
+    // The em spaces widen the box, which Qt otherwise sizes to the short header.
+    setText(header + QString(QChar(0x2003)).repeated(50));
+    setDetailedText(coreOptions + QStringLiteral("\n") + uiOptions);
+}
+
+QString HelpMessageBox::consoleText() const
+{
+    return header + QStringLiteral("\n") + coreOptions + QStringLiteral("\n") + uiOptions;
+}
+
+void HelpMessageBox::printToConsole()
+{
+    const QByteArray bytes = consoleText().toUtf8();
+    fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    fflush(stdout);
+}
+
+void HelpMessageBox::showOrPrint()
+{
+    printToConsole();
+}
+
+}  // namespace GUIUtil

@@ -1,0 +1,104 @@
+// GUIUtil: small helpers shared by the windows: dates, the address font and the set-up
+// of address and amount edits, HTML escaping, clipboard copies, the save dialog that
+// adds the suffix, the connection kind of calls that must wait for the GUI thread,
+// window coverage, the debug log, start at login, the long-tooltip filter and the
+// command-line help box. GUI thread only, except blockingGUIThreadConnection. The
+// payment-URI parser of this namespace lives in paymenturi.h.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+class QAbstractItemView;
+class QDateTime;
+class QFont;
+class QLineEdit;
+class QPoint;
+class QWidget;
+
+namespace GUIUtil {
+
+// The short local date, a blank and "hh:mm".
+QString dateTimeStr(const QDateTime& datetime);
+// The seconds are read as an unsigned 32-bit count, as block and wallet times are.
+QString dateTimeStr(qint64 nTime);
+
+QFont caldrixAddressFont();
+
+// At most 35 characters, the address validator (owned by parent) and the address font.
+void setupAddressWidget(QLineEdit* widget, QWidget* parent);
+// A validator for 8 decimals from 0 (owned by parent), right aligned.
+void setupAmountWidget(QLineEdit* widget, QWidget* parent);
+
+// "<", ">", "&" and the double quote as entities; with multiLine each "\n" also
+// gets a "<br>" before it. Every outside text shown in a rich-text label goes through
+// here, so a label or an alert can never inject markup.
+QString HtmlEscape(const QString& str, bool fMultiLine = false);
+QString HtmlEscape(const std::string& str, bool fMultiLine = false);
+
+// Copies the first selected row's data of the column in role to the clipboard.
+void copyEntryData(QAbstractItemView* view, int column, int role = Qt::EditRole);
+
+// The suffix of a filter such as "Comma separated file (*.csv)"; empty without one.
+QString filterSuffix(const QString& filter);
+// name with "." and the suffix appended when it has no suffix of its own.
+QString addFilterSuffix(const QString& name, const QString& suffix);
+// A save dialog; the chosen name gets the selected filter's suffix when it has none.
+// Empty when cancelled. selectedSuffixOut, when given, gets the selected suffix.
+QString getSaveFileName(QWidget* parent, const QString& caption, const QString& dir, const QString& filter,
+                        QString* selectedSuffixOut = nullptr);
+
+// Direct on the GUI thread, blocking queued from any other thread.
+Qt::ConnectionType blockingGUIThreadConnection();
+
+// The top-level window of the widget found at p (in w's coordinates) on screen is w's.
+bool checkPoint(const QPoint& p, const QWidget* w);
+// True when any corner or the centre of w is covered or off screen.
+bool isObscured(QWidget* w);
+
+// Opens debug.log of the data directory with the desktop's handler when it exists.
+void openDebugLogfile();
+
+// Start at login has no form on this platform: the query is false, the setter fails.
+bool GetStartOnSystemStartup();
+bool SetStartOnSystemStartup(bool fAutoStart);
+
+// Turns plain tooltips longer than size_threshold characters into rich text, so that
+// they wrap instead of running off the screen.
+class ToolTipToRichTextFilter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ToolTipToRichTextFilter(int size_threshold, QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* evt) override;
+
+private:
+    int size_threshold;
+};
+
+// The help of the command line: the header, the core's options and the GUI's own.
+class HelpMessageBox : public QMessageBox {
+    Q_OBJECT
+
+public:
+    explicit HelpMessageBox(QWidget* parent = nullptr);
+
+    // This platform has no console window to show it in: it is printed.
+    void showOrPrint();
+    // Writes the header, the core options and the UI options to standard output.
+    void printToConsole();
+    // The text printToConsole writes.
+    QString consoleText() const;
+
+private:
+    QString header;
+    QString coreOptions;
+    QString uiOptions;
+};
+
+}  // namespace GUIUtil

@@ -1,0 +1,136 @@
+#include "gui/widgets/amountfield.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <cmath>
+
+#include "gui/util/units.h"
+#include "gui/widgets/inputwidgets.h"
+
+CaldrixAmountField::CaldrixAmountField(QWidget* parent) : QWidget(parent), amount(nullptr), currentUnit(-1)
+{
+    amount = new QDoubleSpinBox(this);
+    // The decimal point is "." in every locale, as in the amounts the core writes.
+    amount->setLocale(QLocale::c());
+    amount->setDecimals(8);
+    amount->installEventFilter(this);
+    amount->setMaximumWidth(170);
+    amount->setSingleStep(0.001);
+
+    QHBoxLayout* layout = new QHBoxLayout(this);
+    layout->addWidget(amount);
+    unit = new QValueComboBox(this);
+    unit->setModel(new CaldrixUnits(this));
+    layout->addWidget(unit);
+    layout->addStretch(1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setLayout(layout);
+
+    setFocusPolicy(Qt::TabFocus);
+    setFocusProxy(amount);
+
+    connect(amount, &QDoubleSpinBox::textChanged, this, &CaldrixAmountField::textChanged);
+    connect(unit, &QComboBox::currentIndexChanged, this, &CaldrixAmountField::unitChanged);
+
+    unitChanged(unit->currentIndex());
+}
+
+void CaldrixAmountField::setText(const QString& text)
+{
+    if (text.isEmpty())
+        amount->clear();
+    else
+        amount->setValue(text.toDouble());
+}
+
+void CaldrixAmountField::clear()
+{
+    amount->clear();
+    unit->setCurrentIndex(0);
+}
+
+bool CaldrixAmountField::validate()
+{
+    bool valid = true;
+    if (amount->value() == 0.0)
+        valid = false;
+    else if (!CaldrixUnits::parse(currentUnit, text(), nullptr))
+        valid = false;
+    setValid(valid);
+    return valid;
+}
+
+void CaldrixAmountField::setValid(bool valid)
+{
+    amount->setStyleSheet(valid ? QString() : QString::fromLatin1(STYLE_INVALID));
+}
+
+QString CaldrixAmountField::text() const
+{
+    if (amount->text().isEmpty()) return QString();
+    return amount->text();
+}
+
+bool CaldrixAmountField::eventFilter(QObject* object, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        setValid(true);
+    } else if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        QKeyEvent* keyEvent = static_cast<QKeyEvent*>(event);
+        if (keyEvent->key() == Qt::Key_Comma) {
+            QKeyEvent periodKeyEvent(event->type(), Qt::Key_Period, keyEvent->modifiers(), QStringLiteral("."),
+                                     keyEvent->isAutoRepeat(), keyEvent->count());
+            QApplication::sendEvent(object, &periodKeyEvent);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+QWidget* CaldrixAmountField::setupTabChain(QWidget* prev)
+{
+    QWidget::setTabOrder(prev, amount);
+    return amount;
+}
+
+qint64 CaldrixAmountField::value(bool* valid_out) const
+{
+    qint64 val_out = 0;
+    const bool valid = CaldrixUnits::parse(currentUnit, text(), &val_out);
+    if (valid_out) *valid_out = valid;
+    return val_out;
+}
+
+void CaldrixAmountField::setValue(qint64 value)
+{
+    setText(CaldrixUnits::format(currentUnit, value));
+}
+
+void CaldrixAmountField::unitChanged(int idx)
+{
+    unit->setToolTip(unit->itemData(idx, Qt::ToolTipRole).toString());
+    const int newUnit = unit->itemData(idx, Qt::UserRole).toInt();
+
+    bool valid = false;
+    const qint64 currentValue = value(&valid);
+
+    currentUnit = newUnit;
+    const int unitDecimals = CaldrixUnits::decimals(currentUnit);
+    amount->setDecimals(unitDecimals);
+    amount->setMaximum(std::pow(10.0, CaldrixUnits::amountDigits(currentUnit)) - std::pow(10.0, -unitDecimals));
+
+    if (valid)
+        setValue(currentValue);
+    else
+        amount->clear();
+    setValid(true);
+}
+
+void CaldrixAmountField::setDisplayUnit(int newUnit)
+{
+    unit->setValue(newUnit);
+}

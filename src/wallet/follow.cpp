@@ -1,0 +1,129 @@
+// Following the chain beyond single transactions: rescans of the stored chain (with their
+// progress) and the -walletnotify queue.
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include <boost/algorithm/string/replace.hpp>
+
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "support/globals.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/threads.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "wallet/wallet.h"
+
+int64_t nRescanProgressMillis = 5000;
+
+namespace {
+
+// Commands waiting for the -walletnotify runner. Deliberately never destroyed: the runner
+// is detached and may still hold it while the process exits.
+struct WalletNotifyQueue {
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::deque<uint256> queue;
+    std::set<uint256> setQueued;  // a hash waits at most once
+    bool fRunnerStarted = false;
+    size_t nDropped = 0;
+};
+
+WalletNotifyQueue& NotifyQueue() {
+    static WalletNotifyQueue* pqueue = new WalletNotifyQueue();
+    return *pqueue;
+}
+
+// Runs the queued commands one after the other, outside every wallet lock.
+void ThreadWalletNotify() {
+    RenameThread("mosVantrel-walletnotify");
+    WalletNotifyQueue& q = NotifyQueue();
+    while (true) {
+        uint256 hash;
+        {
+            std::unique_lock<std::mutex> lock(q.mutex);
+            q.cond.wait(lock, [&] { return !q.queue.empty(); });
+            hash = q.queue.front();
+            q.queue.pop_front();
+            q.setQueued.erase(hash);
+        }
+        std::string strCmd = GetArg("-walletnotify", "");
+        if (strCmd.empty()) continue;
+        boost::replace_all(strCmd, "%s", hash.GetHex());
+        runCommand(strCmd);
+    }
+}
+
+}  // namespace
+
+void QueueWalletNotify(const uint256& hash) {
+    if (GetArg("-walletnotify", "").empty()) return;
+    WalletNotifyQueue& q = NotifyQueue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.setQueued.count(hash)) return;
+    // A rescan can change thousands of transactions in seconds; a shell per change at that
+    // rate would swamp the machine, so past the bound the oldest waiting stay and new ones
+    // are dropped with a log line.
+    if (q.queue.size() >= WALLET_NOTIFY_QUEUE_MAX) {
+        if (q.nDropped++ % 1000 == 0)
+            OutputDebugStringF("walletnotify: %u commands waiting; %s and later changes are not notified\n",
+                               (unsigned int)q.queue.size(), hash.GetHex().c_str());
+        return;
+    }
+    q.queue.push_back(hash);
+    q.setQueued.insert(hash);
+    if (!q.fRunnerStarted) {
+        q.fRunnerStarted = true;
+        std::thread(ThreadWalletNotify).detach();
+    }
+    q.cond.notify_one();
+}
+
+size_t WalletNotifyQueueLength() {
+    WalletNotifyQueue& q = NotifyQueue();
+    std::lock_guard<std::mutex> lock(q.mutex);
+    return q.queue.size();
+}
+
+int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate) {
+    int ret = 0;
+    CBlockIndex* pindex = pindexStart;
+    LOCK(cs_wallet);
+    // Thousands of records may be written: one handle, one checkpoint at the end.
+    CWalletBulkWrite bulk(*this);
+    const int nStartHeight = pindex ? pindex->nHeight : 0;
+    const int nSpan = std::max(1, nBestHeight - nStartHeight);
+    int64_t nLastProgress = GetTimeMillis();
+    while (pindex) {
+        // Blocks well before the oldest key cannot pay it.
+        if (nEarliestKeyTime) {
+            while (pindex && (int64_t)pindex->nTime < nEarliestKeyTime - 7200) pindex = pindex->pnext;
+            if (!pindex) break;
+        }
+        CBlock block;
+        block.ReadFromDisk(pindex, true);
+        for (const CTransaction& tx : block.vtx)
+            if (AddToWalletIfInvolvingMe(tx, &block, fUpdate)) ret++;
+
+        const int64_t nNow = GetTimeMillis();
+        if (nNow - nLastProgress >= nRescanProgressMillis) {
+            nLastProgress = nNow;
+            const int nPercent = std::min(100, std::max(0, (pindex->nHeight - nStartHeight) * 100 / nSpan));
+            OutputDebugStringF("Rescanning: block %d of %d (%d%%), %d transactions found\n", pindex->nHeight,
+                               nBestHeight, nPercent, ret);
+            uiInterface.InitMessage(strprintf("%s %d%%", _("Rescanning...").c_str(), nPercent));
+        }
+        pindex = pindex->pnext;
+    }
+    return ret;
+}
+
+int CWallet::ScanForWalletTransaction(const uint256& hashTx) {
+    CTransaction tx;
+    tx.ReadFromDisk(COutPoint(hashTx, 0));
+    return AddToWalletIfInvolvingMe(tx, nullptr, true) ? 1 : 0;
+}

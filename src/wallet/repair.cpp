@@ -1,0 +1,100 @@
+// Bringing the wallet's spent flags in line with the transaction index, which records for
+// every output of a confirmed transaction whether and where it was spent.
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "chain/txdb.h"
+#include "support/logging.h"
+#include "support/strencodings.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+bool IndexShowsSpent(const CTxIndex& txindex, unsigned int n) {
+    return n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+}
+
+}  // namespace
+
+void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly) {
+    nMismatchFound = 0;
+    nBalanceInQuestion = 0;
+
+    LOCK(cs_wallet);
+    std::vector<CWalletTx*> vCoins;
+    vCoins.reserve(mapWallet.size());
+    for (auto& item : mapWallet) vCoins.push_back(&item.second);
+
+    CTxDB txdb("r");
+    for (CWalletTx* pcoin : vCoins) {
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
+            const bool fMine = IsMine(pcoin->vout[n]);
+            const bool fMarked = pcoin->IsSpent(n);
+            const bool fIndexSpent = IndexShowsSpent(txindex, n);
+            if (!fMine || fMarked == fIndexSpent) continue;
+            OutputDebugStringF("FixSpentCoins found %s coin %s TC %s[%d], %s\n", fMarked ? "lost" : "spent",
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().ToString().c_str(), n,
+                               fCheckOnly ? "repair not attempted" : "repairing");
+            nMismatchFound++;
+            nBalanceInQuestion += pcoin->vout[n].nValue;
+            if (fCheckOnly) continue;
+            if (fMarked)
+                pcoin->MarkUnspent(n);
+            else
+                pcoin->MarkSpent(n);
+            if (fHasFile) pcoin->WriteToDisk();
+        }
+    }
+}
+
+void CWallet::ReacceptWalletTransactions() {
+    CTxDB txdb("r");
+    bool fRepeat = true;
+    while (fRepeat) {
+        LOCK(cs_wallet);
+        fRepeat = false;
+        bool fMissing = false;
+        for (auto& item : mapWallet) {
+            CWalletTx& wtx = item.second;
+            auto flag = [&](unsigned int n) { return n < wtx.vfOutputSpent.size() && wtx.vfOutputSpent[n]; };
+            // Minted coins already spent need no second look.
+            if ((wtx.IsCoinbaseTx() && flag(0)) || (wtx.IsCoinstakeTx() && flag(1))) continue;
+
+            CTxIndex txindex;
+            bool fUpdated = false;
+            if (txdb.ReadTxIndex(wtx.GetHash(), txindex)) {
+                if (txindex.vSpent.size() != wtx.vout.size()) {
+                    OutputDebugStringF(
+                        "ERROR: ReacceptWalletTransactions() : txindex.vSpent.size() %zu != wtx.vout.size() %zu\n",
+                        txindex.vSpent.size(), wtx.vout.size());
+                    continue;
+                }
+                for (unsigned int i = 0; i < txindex.vSpent.size(); i++) {
+                    if (wtx.IsSpent(i)) continue;
+                    if (!txindex.vSpent[i].IsNull() && IsMine(wtx.vout[i])) {
+                        wtx.MarkSpent(i);
+                        fUpdated = true;
+                        fMissing = true;
+                    }
+                }
+                if (fUpdated) {
+                    OutputDebugStringF("ReacceptWalletTransactions found spent coin %s TC %s\n",
+                                       FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().ToString().c_str());
+                    wtx.MarkDirty();
+                    if (fHasFile) wtx.WriteToDisk();
+                }
+            } else if (!wtx.IsCoinbaseTx() && !wtx.IsCoinstakeTx()) {
+                // Not in a block: put it back into the memory pool.
+                wtx.AcceptWalletTransaction(txdb);
+            }
+        }
+        if (fMissing) {
+            // The spenders of those coins are somewhere in the chain: find them.
+            if (ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;
+        }
+    }
+}

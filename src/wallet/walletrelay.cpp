@@ -1,0 +1,114 @@
+// Getting the wallet's own payments to the network: the unconfirmed ancestors a payment
+// carries along, relaying them before it, and rebroadcasting what stays out of the chain.
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "chain/chainstate.h"
+#include "chain/txdb.h"
+#include "net/relay.h"
+#include "support/logging.h"
+#include "support/random.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+int64_t nNextWalletResendTime = 0;
+int64_t nLastWalletResendTime = 0;
+
+namespace {
+
+// Ancestors this deep are settled: a peer has them, so the search stops there.
+const int SUPPORTING_COPY_DEPTH = 3;
+
+bool IsMinted(const CTransaction& tx) { return tx.IsCoinbaseTx() || tx.IsCoinstakeTx(); }
+
+}  // namespace
+
+void CWalletTx::AddSupportingTransactions(CTxDB& txdb) {
+    vtxSupporting.clear();
+    if (SetMerkleBranch() < SUPPORTING_COPY_DEPTH) {
+        std::deque<uint256> vWorkQueue;
+        for (const CTxIn& txin : vin) vWorkQueue.push_back(txin.prevout.hash);
+
+        LOCK(pwalletOwner->cs_wallet);
+        std::map<uint256, const CMerkleTx*> mapWalletPrev;
+        std::set<uint256> setAlreadyDone;
+        for (size_t i = 0; i < vWorkQueue.size(); i++) {
+            const uint256 hash = vWorkQueue[i];
+            if (!setAlreadyDone.insert(hash).second) continue;
+
+            CMerkleTx tx;
+            auto mi = pwalletOwner->mapWallet.find(hash);
+            if (mi != pwalletOwner->mapWallet.end()) {
+                tx = mi->second;
+                for (const CMerkleTx& txWalletPrev : mi->second.vtxSupporting)
+                    mapWalletPrev[txWalletPrev.GetHash()] = &txWalletPrev;
+            } else if (mapWalletPrev.count(hash)) {
+                tx = *mapWalletPrev[hash];
+            } else if (txdb.ReadDiskTx(hash, tx)) {
+                // Taken from the block files without its block: SetMerkleBranch finds it.
+            } else {
+                OutputDebugStringF("ERROR: AddSupportingTransactions() : unsupported transaction\n");
+                continue;
+            }
+
+            const int nDepth = tx.SetMerkleBranch();
+            vtxSupporting.push_back(tx);
+            if (nDepth < SUPPORTING_COPY_DEPTH)
+                for (const CTxIn& txin : tx.vin) vWorkQueue.push_back(txin.prevout.hash);
+        }
+    }
+    std::reverse(vtxSupporting.begin(), vtxSupporting.end());
+}
+
+void CWalletTx::RelayWalletTransaction(CTxDB& txdb) {
+    for (const CMerkleTx& tx : vtxSupporting) {
+        if (IsMinted(tx)) continue;
+        const uint256 hash = tx.GetHash();
+        if (!txdb.ContainsTx(hash)) RelayTransaction((const CTransaction&)tx, hash);
+    }
+    if (IsMinted(*this)) return;
+    const uint256 hash = GetHash();
+    if (!txdb.ContainsTx(hash)) {
+        OutputDebugStringF("Relaying wtx %s\n", hash.ToString().substr(0, 10).c_str());
+        RelayTransaction((const CTransaction&)*this, hash);
+    }
+}
+
+void CWalletTx::RelayWalletTransaction() {
+    CTxDB txdb("r");
+    RelayWalletTransaction(txdb);
+}
+
+void CWallet::ResendWalletTransactions(bool fForce) {
+    if (!fForce) {
+        // Now and then, at random, so that a payment's timing does not point at its sender;
+        // and only after a new block, since peers that refused it then may take it now.
+        const int64_t nNow = GetTime();
+        if (nNow < nNextWalletResendTime) return;
+        const bool fFirst = (nNextWalletResendTime == 0);
+        nNextWalletResendTime = nNow + (int64_t)GetRand(30 * 60);
+        if (fFirst) return;
+        if (nTimeBestReceived < nLastWalletResendTime) return;
+        nLastWalletResendTime = nNow;
+    }
+
+    OutputDebugStringF("ResendWalletTransactions()\n");
+    CTxDB txdb("r");
+    LOCK(cs_wallet);
+    std::multimap<unsigned int, CWalletTx*> mapSorted;
+    for (auto& item : mapWallet) {
+        CWalletTx& wtx = item.second;
+        if (fForce || nTimeBestReceived - (int64_t)wtx.nReceivedTime > 5 * 60)
+            mapSorted.insert(std::make_pair(wtx.nReceivedTime, &wtx));
+    }
+    for (auto& item : mapSorted) {
+        CWalletTx& wtx = *item.second;
+        if (wtx.CheckTransaction())
+            wtx.RelayWalletTransaction(txdb);
+        else
+            OutputDebugStringF("ResendWalletTransactions() : CheckTransaction failed for transaction %s\n",
+                               wtx.GetHash().ToString().c_str());
+    }
+}

@@ -1,0 +1,127 @@
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QDoubleValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QThread>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include "gui/util/guiutil.h"
+#include "node/help.h"
+
+namespace {
+
+TEST(GUIUtil, HtmlEscapeEscapesMarkupAndOptionallyBreaksLines)
+{
+    EXPECT_EQ(GUIUtil::HtmlEscape(QStringLiteral("a<b\nc")), QStringLiteral("a&lt;b\nc"));
+    EXPECT_EQ(GUIUtil::HtmlEscape(QStringLiteral("a<b\nc"), true), QStringLiteral("a&lt;b<br>\nc"));
+    EXPECT_EQ(GUIUtil::HtmlEscape(QStringLiteral("<script>&\"x\"</script>")),
+              QStringLiteral("&lt;script&gt;&amp;&quot;x&quot;&lt;/script&gt;"));
+    EXPECT_EQ(GUIUtil::HtmlEscape(std::string("caf\xC3\xA9 <b>"), false), QString::fromUtf8("caf\xC3\xA9 &lt;b&gt;"));
+}
+
+// What the application-wide filter leaves on a label after the tooltip is set.
+QString FilteredToolTip(const QString& tip)
+{
+    QLabel label;
+    GUIUtil::ToolTipToRichTextFilter filter(80);
+    label.installEventFilter(&filter);
+    label.setToolTip(tip);
+    return label.toolTip();
+}
+
+TEST(GUIUtil, ToolTipFilterTurnsLongPlainTipsIntoEscapedRichText)
+{
+    const QString tip80 = QString(QLatin1Char('a')).repeated(79) + QLatin1Char('<');
+    ASSERT_EQ(tip80.size(), 80);
+    EXPECT_EQ(FilteredToolTip(tip80), tip80) << "80 characters stay as they are";
+
+    const QString tip81 = QString(QLatin1Char('a')).repeated(79) + QStringLiteral("<\n");
+    ASSERT_EQ(tip81.size(), 81);
+    EXPECT_EQ(FilteredToolTip(tip81), QStringLiteral("<qt>") + QString(QLatin1Char('a')).repeated(79) +
+                                          QStringLiteral("&lt;<br>\n<qt/>"));
+
+    const QString rich = QStringLiteral("<b>") + QString(QLatin1Char('x')).repeated(90) + QStringLiteral("</b>");
+    EXPECT_EQ(FilteredToolTip(rich), rich) << "rich text is not touched";
+    const QString qt = QStringLiteral("<qt>") + QString(QLatin1Char('y')).repeated(90);
+    EXPECT_EQ(FilteredToolTip(qt), qt);
+}
+
+TEST(GUIUtil, SaveNameGetsTheSuffixOfTheChosenFilter)
+{
+    EXPECT_EQ(GUIUtil::filterSuffix(QStringLiteral("Comma separated file (*.csv)")), QStringLiteral("csv"));
+    EXPECT_EQ(GUIUtil::filterSuffix(QStringLiteral("Wallet Data (*.dat)")), QStringLiteral("dat"));
+    EXPECT_EQ(GUIUtil::filterSuffix(QStringLiteral("All files")), QString());
+    EXPECT_EQ(GUIUtil::filterSuffix(QString()), QString());
+
+    const QString csv = QStringLiteral("csv");
+    EXPECT_EQ(GUIUtil::addFilterSuffix(QStringLiteral("/tmp/export"), csv), QStringLiteral("/tmp/export.csv"));
+    EXPECT_EQ(GUIUtil::addFilterSuffix(QStringLiteral("/tmp/export."), csv), QStringLiteral("/tmp/export.csv"));
+    EXPECT_EQ(GUIUtil::addFilterSuffix(QStringLiteral("/tmp/export.txt"), csv), QStringLiteral("/tmp/export.txt"));
+    EXPECT_EQ(GUIUtil::addFilterSuffix(QString(), csv), QString()) << "a cancelled dialog gets no suffix";
+    EXPECT_EQ(GUIUtil::addFilterSuffix(QStringLiteral("/tmp/export"), QString()), QStringLiteral("/tmp/export"));
+}
+
+TEST(GUIUtil, DateTimeIsTheShortLocalDateAndHoursMinutes)
+{
+    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0);
+    EXPECT_EQ(GUIUtil::dateTimeStr(0), QLocale::system().toString(epoch.date(), QLocale::ShortFormat) +
+                                           QStringLiteral(" ") + epoch.toString(QStringLiteral("hh:mm")));
+    // Read as an unsigned 32-bit count: -1 is the last second of 2106.
+    EXPECT_EQ(GUIUtil::dateTimeStr(-1), GUIUtil::dateTimeStr(QDateTime::fromSecsSinceEpoch(4294967295LL)));
+}
+
+TEST(GUIUtil, BlockingConnectionIsDirectOnlyOnTheGuiThread)
+{
+    EXPECT_EQ(GUIUtil::blockingGUIThreadConnection(), Qt::DirectConnection);
+    Qt::ConnectionType fromWorker = Qt::AutoConnection;
+    QThread* worker = QThread::create([&fromWorker] { fromWorker = GUIUtil::blockingGUIThreadConnection(); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    EXPECT_EQ(fromWorker, Qt::BlockingQueuedConnection);
+}
+
+TEST(GUIUtil, AddressAndAmountWidgets)
+{
+    QWidget parent;
+    QLineEdit address(&parent);
+    GUIUtil::setupAddressWidget(&address, &parent);
+    EXPECT_EQ(address.maxLength(), 35);
+    ASSERT_NE(address.validator(), nullptr);
+    EXPECT_EQ(address.validator()->parent(), &parent);
+    EXPECT_EQ(address.font().family(), QStringLiteral("Monospace"));
+    EXPECT_EQ(GUIUtil::caldrixAddressFont().styleHint(), QFont::Monospace);
+
+    QLineEdit amount(&parent);
+    GUIUtil::setupAmountWidget(&amount, &parent);
+    const auto* validator = qobject_cast<const QDoubleValidator*>(amount.validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->decimals(), 8);
+    EXPECT_EQ(validator->bottom(), 0.0);
+    EXPECT_EQ(amount.alignment(), Qt::AlignRight | Qt::AlignVCenter);
+}
+
+TEST(GUIUtil, HelpBoxHasHeaderCoreAndUiOptions)
+{
+    GUIUtil::HelpMessageBox help;
+    const QString text = help.consoleText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("mosVantrel-Qt version ")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\nUsage:\n  mosVantrel-qt [command-line options]                     \n\n")));
+    EXPECT_TRUE(text.contains(QString::fromStdString(HelpMessage())));
+    EXPECT_TRUE(text.endsWith(QStringLiteral(
+        "UI options:\n"
+        "  -lang=<lang>           Set language, for example \"de_DE\" (default: system locale)\n"
+        "  -min                   Start minimized\n"
+        "  -splash                Show splash screen on startup (default: 1)\n")));
+    EXPECT_TRUE(help.text().endsWith(QString(QChar(0x2003)).repeated(50)));
+    EXPECT_EQ(help.textFormat(), Qt::PlainText);
+    EXPECT_FALSE(GUIUtil::GetStartOnSystemStartup());
+    EXPECT_FALSE(GUIUtil::SetStartOnSystemStartup(true));
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "common/log_capture.h"
+#include "support/options.h"
+#include "support/ui_interface.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace {
+
+std::vector<std::string> ReadLines(const boost::filesystem::path& path) {
+    std::vector<std::string> v;
+    std::ifstream in(path.string());
+    std::string line;
+    while (std::getline(in, line)) v.push_back(line);
+    return v;
+}
+
+// Waits until the file holds nLines lines (or ten seconds pass), then a little longer so
+// that a surplus command would show.
+std::vector<std::string> WaitForLines(const boost::filesystem::path& path, size_t nLines) {
+    for (int i = 0; i < 200 && ReadLines(path).size() < nLines; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return ReadLines(path);
+}
+
+}  // namespace
+
+TEST_F(WalletChainTest, WalletNotifyRunsOncePerChangedTransaction) {
+    const boost::filesystem::path pathOut = DataPath("notified.txt");
+    mapArgs["-walletnotify"] = "echo %s >> " + pathOut.string();
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    CWalletTx wtx(wallet.get(), coinbase);
+    ASSERT_TRUE(wallet->AddToWallet(wtx));
+    ASSERT_TRUE(wallet->AddToWallet(wtx)) << "nothing new to merge";
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, nullptr, true));
+    std::vector<std::string> vLines = WaitForLines(pathOut, 1);
+    ASSERT_EQ(vLines.size(), 1u);
+    EXPECT_EQ(vLines[0], coinbase.GetHash().GetHex());
+
+    // Learning its block is a change.
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    vLines = WaitForLines(pathOut, 2);
+    ASSERT_EQ(vLines.size(), 2u);
+    EXPECT_EQ(vLines[1], coinbase.GetHash().GetHex());
+}
+
+TEST_F(WalletChainTest, RescanFindsPaymentsReportsProgressAndSkipsBlocksBeforeTheKeys) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(5)));
+    wallet->nEarliestKeyTime = 0;
+    EXPECT_EQ(wallet->ScanForWalletTransactions(nullptr), 0);
+
+    std::vector<std::string> vMessages;
+    boost::signals2::scoped_connection conn =
+        uiInterface.InitMessage.connect([&](const std::string& str) { vMessages.push_back(str); });
+    const int64_t nSavedInterval = nRescanProgressMillis;
+    nRescanProgressMillis = 0;
+    std::string strLog;
+    {
+        LogCapture capture;
+        EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, true), 2);
+        strLog = capture.Text();
+    }
+    nRescanProgressMillis = nSavedInterval;
+    EXPECT_EQ(wallet->mapWallet.size(), 2u);
+    EXPECT_NE(strLog.find("Rescanning: block 6 of 12 (50%), 2 transactions found\n"), std::string::npos) << strLog;
+    ASSERT_EQ(vMessages.size(), 13u) << "one report per block at this interval";
+    EXPECT_EQ(vMessages.back(), "Rescanning... 100%");
+
+    // Again, without updates: nothing new. With the oldest key far past block 5, only
+    // blocks from two hours before it are read.
+    EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, false), 0);
+    wallet->nEarliestKeyTime = chain->Index(8)->nTime + 7200;
+    EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, true), 0);
+    wallet->nEarliestKeyTime = chain->Index(5)->nTime + 7200;
+    EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, true), 1) << "block 5 itself, merged";
+    EXPECT_EQ(wallet->ScanForWalletTransaction(chain->Mined().Coinbase(1).GetHash()), 1);
+}
+
+TEST_F(WalletChainTest, PaymentsBelowTheMinimumInputAreNotKeptButStillSpend) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    const int64_t nSavedMinimum = nMinimumInputValue;
+    nMinimumInputValue = 1000;
+    CTransaction dust;
+    dust.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(5)), 0)));
+    dust.vout.push_back(CTxOut(999, scriptMine));
+    EXPECT_FALSE(wallet->AddToWalletIfInvolvingMe(dust, nullptr, true));
+    EXPECT_EQ(wallet->mapWallet.count(dust.GetHash()), 0u);
+
+    // Someone else's transaction spending our coin (as a copy of the wallet elsewhere might).
+    CTransaction elsewhere = Spend({COutPoint(coinbase.GetHash(), 0)}, 1, 999);
+    elsewhere.vout[0].scriptPubKey = CScript() << OP_TRUE;
+    EXPECT_TRUE(wallet->AddToWalletIfInvolvingMe(elsewhere, nullptr, true)) << "it spends our coin";
+    EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
+    nMinimumInputValue = nSavedMinimum;
+}

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "chain/txcheck.h"
+#include "net/protocol.h"
+#include "net/relay.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+#include "wallet_fixture.h"
+
+namespace {
+
+// Payments stamped just after the tip, so that blocks mined on it may carry them.
+class PaymentTest : public SpendableWalletTest {
+protected:
+    void SetUp() override {
+        SpendableWalletTest::SetUp();
+        SetMockTime(chain->Tip()->nTime + 100);
+        foreign.MakeNewKey(true);
+        scriptForeign = PayToKeyHash(foreign);
+        mapArgs["-keypool"] = "5";
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->TopUpKeyPool());
+        nTransactionFeeSaved = nTransactionFee;
+    }
+    void TearDown() override {
+        nTransactionFee = nTransactionFeeSaved;
+        wallet->fSplitBlockMode = false;
+        fWalletUnlockStakingOnly = false;
+        {
+            LOCK(cs_mapRelay);
+            mapRelay.clear();
+            vRelayExpiration.clear();
+        }
+        SetMockTime(0);
+        SpendableWalletTest::TearDown();
+    }
+
+    static int64_t ValueIn(CWallet& w, const CTransaction& tx) {
+        int64_t n = 0;
+        for (const CTxIn& txin : tx.vin) n += w.mapWallet.at(txin.prevout.hash).vout[txin.prevout.n].nValue;
+        return n;
+    }
+    static bool Relayed(const uint256& hash) {
+        LOCK(cs_mapRelay);
+        return mapRelay.count(CInv(MSG_TX, hash)) != 0;
+    }
+
+    CKey foreign;
+    CScript scriptForeign;
+    int64_t nTransactionFeeSaved;
+};
+
+}  // namespace
+
+TEST_F(PaymentTest, CreateAndCommitPayWithChangeAndTheFeeTheSizeRequires) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const int64_t nBalance = wallet->GetBalance();
+    const size_t nPool = wallet->setKeyPool.size();
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee = -1;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 5 * COIN, wtx, reservekey, nFee));
+
+    const unsigned int nBytes = ::GetSerializeSize(*(CTransaction*)&wtx, SERIAL_NETWORK, PROTOCOL_VERSION);
+    EXPECT_EQ(nFee, std::max(nTransactionFee * (1 + nBytes / 1000), wtx.GetMinFee(1, GMF_SEND, nBytes)));
+    EXPECT_EQ(ValueIn(*wallet, wtx) - wtx.GetValueOut(), nFee);
+    ASSERT_EQ(wtx.vout.size(), 2u);
+    EXPECT_TRUE(wallet->IsChange(wtx.vout[0])) << "one payment output: the change goes first";
+    EXPECT_EQ(wtx.vout[1].scriptPubKey, scriptForeign);
+    EXPECT_EQ(wtx.vout[1].nValue, 5 * COIN);
+    EXPECT_TRUE(wtx.fTimeIsTxTime);
+    EXPECT_TRUE(wtx.fSentByMe);
+    ASSERT_EQ(wtx.vtxSupporting.size(), wtx.vin.size()) << "confirmed parents travel along, not deeper";
+    EXPECT_EQ(wallet->mapWallet.count(wtx.GetHash()), 0u) << "nothing stored before the commit";
+
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    EXPECT_TRUE(mempool.exists(wtx.GetHash()));
+    EXPECT_TRUE(Relayed(wtx.GetHash()));
+    EXPECT_EQ(wallet->setKeyPool.size(), nPool - 1) << "the change key left the pool";
+    EXPECT_EQ(wallet->mapRequests.at(wtx.GetHash()), 0);
+    for (const CTxIn& txin : wtx.vin) EXPECT_TRUE(Stored(txin.prevout.hash).IsSpent(txin.prevout.n));
+    EXPECT_EQ(wallet->GetBalance(), nBalance - 5 * COIN - nFee) << "own change counts at once";
+
+    // Confirmed: the same balance, plus the coinbase that matured with the new block.
+    CBlockIndex* pindex = chain->AppendBlock(MinedChain::MineBlock(chain->Tip(), foreign, {wtx}, 0));
+    CBlock block;
+    ASSERT_TRUE(block.ReadFromDisk(pindex));
+    for (const CTransaction& tx : block.vtx) wallet->AddToWalletIfInvolvingMe(tx, &block, true);
+    EXPECT_EQ(Stored(wtx.GetHash()).GetDepthInMainChain(), 1);
+    EXPECT_EQ(wallet->GetBalance(), nBalance - 5 * COIN - nFee + Reward(4));
+}
+
+TEST_F(PaymentTest, SplitBlockModeSpreadsEachAmountOverEqualOutputs) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    wallet->fSplitBlockMode = true;
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    std::vector<std::pair<CScript, int64_t>> vecSend{{scriptForeign, 10 * COIN}};
+    ASSERT_TRUE(wallet->CreateTransaction(vecSend, wtx, reservekey, nFee, 3));
+    EXPECT_GE(nFee, COIN);
+    std::vector<int64_t> vPaid;
+    for (const CTxOut& txout : wtx.vout)
+        if (txout.scriptPubKey == scriptForeign) vPaid.push_back(txout.nValue);
+    EXPECT_EQ(vPaid, (std::vector<int64_t>{333333333, 333333333, 333333334}));
+    EXPECT_EQ(wtx.vout.size(), 4u) << "and the change";
+}
+
+TEST_F(PaymentTest, CoinControlPicksTheCoinsAndWhereTheChangeGoes) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const size_t nPool = wallet->setKeyPool.size();
+    const uint256 hashCoin = chain->Mined().Coinbase(2).GetHash();
+    CCoinControl control;
+    control.Choose(COutPoint(hashCoin, 0));
+    control.fReturnChange = true;
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, COIN, wtx, reservekey, nFee, &control));
+    ASSERT_EQ(wtx.vin.size(), 1u);
+    EXPECT_EQ(wtx.vin[0].prevout, COutPoint(hashCoin, 0));
+    EXPECT_EQ(wtx.vout[0].scriptPubKey, GetScriptForDestination(chain->Mined().Key(2).GetPubKey().GetID()))
+        << "change back to the spent coin's key";
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    EXPECT_EQ(wallet->setKeyPool.size(), nPool) << "no key reserved for the change";
+
+    CKey custom;
+    custom.MakeNewKey(true);
+    CCoinControl control2;
+    control2.Choose(COutPoint(chain->Mined().Coinbase(3).GetHash(), 0));
+    control2.destCustomChange = custom.GetPubKey().GetID();
+    CWalletTx wtx2;
+    CReserveKey reservekey2(wallet.get());
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, COIN, wtx2, reservekey2, nFee, &control2));
+    EXPECT_EQ(wtx2.vout[0].scriptPubKey, PayToKeyHash(custom));
+
+    // A chosen coin that does not cover the payment fails it.
+    CWalletTx wtx3;
+    CReserveKey reservekey3(wallet.get());
+    EXPECT_FALSE(wallet->CreateTransaction(scriptForeign, Reward(3), wtx3, reservekey3, nFee, &control2));
+}
+
+TEST_F(PaymentTest, ARefusedPaymentLeavesTheWalletAsItWas) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // Two payments built from overlapping coins: only the first can enter the pool.
+    CCoinControl controlA, controlB;
+    controlA.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    controlB.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    controlB.Choose(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0));
+    CWalletTx wtxA, wtxB;
+    CReserveKey reserveA(wallet.get()), reserveB(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, COIN, wtxA, reserveA, nFee, &controlA));
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, COIN, wtxB, reserveB, nFee, &controlB));
+    ASSERT_TRUE(wallet->CommitTransaction(wtxA, reserveA));
+    const int64_t nBalance = wallet->GetBalance();
+    const size_t nPool = wallet->setKeyPool.size();
+
+    LogCapture capture;
+    EXPECT_FALSE(wallet->CommitTransaction(wtxB, reserveB));
+    EXPECT_NE(capture.Text().find("CommitTransaction() : Error: Transaction not valid\n"), std::string::npos);
+    EXPECT_EQ(wallet->mapWallet.count(wtxB.GetHash()), 0u);
+    EXPECT_FALSE(Stored(chain->Mined().Coinbase(2).GetHash()).IsSpent(0));
+    EXPECT_EQ(wallet->GetBalance(), nBalance);
+    reserveB.ReturnKey();
+    EXPECT_EQ(wallet->setKeyPool.size(), nPool + 1) << "B's change key goes back";
+}
+
+TEST_F(PaymentTest, SendMoneyTellsWhyItCannotPay) {
+    CWalletTx wtx;
+    EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), 0, wtx), "Invalid amount");
+    const int64_t nBalance = wallet->GetBalance();
+    EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), nBalance, wtx), "Insufficient funds");
+
+    fWalletUnlockStakingOnly = true;
+    EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx),
+              "Error: Wallet unlocked for staking only, unable to create transaction.");
+    fWalletUnlockStakingOnly = false;
+
+    // Only the fee pushes it over the balance.
+    EXPECT_EQ(wallet->SendMoney(scriptForeign, nBalance, wtx),
+              "Error: This transaction requires a transaction fee of at least 0.0001 because of its amount, "
+              "complexity, or use of recently received funds  ");
+
+    {
+        boost::signals2::scoped_connection conn =
+            uiInterface.ThreadSafeAskFee.connect([](int64_t, const std::string&) { return false; });
+        const size_t nPool = wallet->setKeyPool.size();
+        EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx, true), "ABORTED");
+        EXPECT_EQ(wallet->setKeyPool.size(), nPool);
+        EXPECT_EQ(wallet->GetBalance(), nBalance);
+    }
+    CWalletTx wtxSent;
+    EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), COIN, wtxSent), "");
+    EXPECT_TRUE(mempool.exists(wtxSent.GetHash()));
+
+    {
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->EncryptWallet(CSecureText("a passphrase")));
+    }
+    ASSERT_TRUE(wallet->IsLocked());
+    EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "Error: Wallet locked, unable to create transaction  ");
+}
