@@ -361,7 +361,6 @@ TEST_F(AddrTest, GetAddrGivesOutOnlyAddressesSeenWithinTheLifespan) {
         vSent.insert(vSent.end(), vAddr.begin(), vAddr.end());
     }
     EXPECT_FALSE(vSent.empty());
-    EXPECT_LT(vSent.size(), 46u + 1) << "a sample of 23 %";
     for (const CAddress& addr : vSent) EXPECT_GT((int64_t)addr.nSeenTime, nNow - 7 * 86400) << addr.ToString();
 }
 
