@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/accept.h"
 #include "chain/mempool.h"
 #include "chain/targets.h"
 #include "chain/orphantx.h"
@@ -362,6 +363,32 @@ TEST_F(InventoryTest, AnEmptyPoolAnswersMempoolWithNothing) {
     EXPECT_TRUE(peer.Drain().empty());
 }
 
+TEST_F(InventoryTest, MempoolAnnouncesAtMostFiftyThousandInOneInv) {
+    {
+        LOCK(cs_main);
+        for (uint64_t i = 1; i <= 60000; i++) {
+            CTransaction tx;
+            tx.vin.push_back(CTxIn(uint256(i), 0));
+            tx.vout.push_back(CTxOut(1, CScript() << OP_TRUE));
+            ASSERT_TRUE(mempool.addUnchecked(tx.GetHash(), tx));
+        }
+    }
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.58")), true);
+    peer.Handshake();
+    peer.Send("mempool", {});
+    peer.Deliver();
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    CDataStream ss = vMessages[0].Payload();
+    std::vector<CInv> vInv;
+    ss >> vInv;
+    ASSERT_EQ(vInv.size(), 50000u);
+    std::vector<uint256> vHashes;
+    mempool.queryHashes(vHashes);
+    EXPECT_EQ(vInv.back(), CInv(MSG_TX, vHashes[49999])) << "the first 50,000 in hash order";
+    EXPECT_TRUE(std::is_sorted(vInv.begin(), vInv.end()));
+}
+
 TEST_F(InventoryTest, TransactionsWaitForTheTricklePassUnlessTheirSaltedHashSaysGo) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.48")), true);
     peer.Handshake();
@@ -450,6 +477,60 @@ TEST_F(InventoryTest, AGetDataForThousandsOfBlocksIsServedWithinTheSendLimit) {
     EXPECT_GT(nPasses, 10) << "served over several passes";
     // Serving stops at the first block that reaches the limit.
     EXPECT_LE(nMaxQueued, nLimit + nBlockBytes) << "queued at most " << nMaxQueued;
+}
+
+// The default chain installed only up to block 10, so blocks 11 and 12 can arrive.
+class ShortTipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testnet.reset(new TestNetScope());
+        chain.reset(new InstalledChain(MinedChain::Get(), 10));
+        SetMockTime(chain->Mined().Block(12).nTime + 600);
+    }
+    void TearDown() override {
+        {
+            LOCK(cs_main);
+            ClearOrphanBlocks();
+        }
+        chain.reset();
+        testnet.reset();
+    }
+    NetStateGuard guard;
+    std::unique_ptr<TestNetScope> testnet;
+    std::unique_ptr<InstalledChain> chain;
+};
+
+TEST_F(ShortTipTest, AnAnnouncedOrphanBlockFetchesItsMissingAncestorsNotItself) {
+    const CBlock& block12 = chain->Mined().Block(12);
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.56")), true), announcer(CAddress(IPv4("203.0.113.57")), true);
+    sender.Handshake();
+    announcer.Handshake();
+    sender.SendValues("block", block12);
+    CaptureLog([&] { sender.Deliver(); });
+    {
+        LOCK(cs_main);
+        ASSERT_EQ(mapOrphanBlocks.count(block12.GetHash()), 1u);
+    }
+
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << std::vector<CInv>{CInv(MSG_BLOCK, block12.GetHash())};
+    announcer.Send("inv", std::vector<char>(ss.begin(), ss.end()));
+    announcer.Deliver();
+    const std::vector<QueuedMessage> vMessages = announcer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"getblocks"});
+    CDataStream ssGetBlocks = vMessages[0].Payload();
+    CBlockLocator locator;
+    uint256 hashStop;
+    ssGetBlocks >> locator >> hashStop;
+    EXPECT_EQ(locator.vHave.front(), chain->Index(10)->GetBlockHash()) << "from the best block";
+    EXPECT_EQ(hashStop, block12.GetHash()) << "up to the orphan chain's root";
+
+    // Block 11 arrives: both connect.
+    sender.SendValues("block", chain->Mined().Block(11));
+    CaptureLog([&] { sender.Deliver(); });
+    LOCK(cs_main);
+    EXPECT_EQ(nBestHeight, 12);
+    EXPECT_TRUE(mapOrphanBlocks.empty());
 }
 
 // A chain longer than one "getblocks" answer.

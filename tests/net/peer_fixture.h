@@ -17,6 +17,7 @@
 #include "chain/chainstate.h"
 #include "common/log_capture.h"
 #include "common/queued_messages.h"
+#include "net/addrman.h"
 #include "net/alert.h"
 #include "net/node.h"
 #include "net/pump.h"
@@ -164,12 +165,16 @@ inline std::vector<std::string> Commands(const std::vector<QueuedMessage>& vMess
     return v;
 }
 
-// Restores the options, the clock and the process-wide relay, request, alert and ban
-// state the message handlers change.
+// Restores the options, the clock, the address manager and the process-wide relay,
+// request, alert and ban state the message handlers change.
 class NetStateGuard {
 public:
-    NetStateGuard() : mapArgsSaved(mapArgs), nLocalHostNonceSaved(nLocalHostNonce) {}
+    NetStateGuard()
+        : mapArgsSaved(mapArgs), nLocalHostNonceSaved(nLocalHostNonce), ssAddrManSaved(SERIAL_DISK, CLIENT_VERSION) {
+        addrman.Serialize(ssAddrManSaved, SERIAL_DISK, CLIENT_VERSION);
+    }
     ~NetStateGuard() {
+        addrman.Unserialize(ssAddrManSaved, SERIAL_DISK, CLIENT_VERSION);
         mapArgs = mapArgsSaved;
         nLocalHostNonce = nLocalHostNonceSaved;
         SetMockTime(0);
@@ -190,4 +195,5 @@ public:
 private:
     std::map<std::string, std::string> mapArgsSaved;
     uint64_t nLocalHostNonceSaved;
+    CDataStream ssAddrManSaved;
 };

@@ -1,0 +1,115 @@
+// The sending step's gates and its daily address refresh, with scripted peers on the
+// installed test-network chain.
+#include "net/sending.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chain/status.h"
+#include "common/chain_fixture.h"
+#include "net/localaddr.h"
+#include "peer_fixture.h"
+
+namespace {
+
+class SendingTest : public ChainFixture {
+protected:
+    void SetUp() override {
+        ChainFixture::SetUp();
+        SetMockTime(1700000000);
+    }
+    void TearDown() override {
+        {
+            LOCK(cs_mapLocalHost);
+            mapLocalHost.clear();
+            for (int n = 0; n < NET_MAX; n++) vfReachable[n] = false;
+        }
+        ChainFixture::TearDown();
+    }
+    NetStateGuard guard;
+};
+
+TEST_F(SendingTest, APeerWithoutAHandledVersionGetsNothingNotEvenAPing) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.100")), true);
+    peer.node->nLastSendTime = GetTime() - 7200;
+    peer.node->PushInventory(CInv(MSG_BLOCK, uint256(1)));
+    {
+        LOCK(cs_main);
+        peer.node->AskFor(CInv(MSG_TX, uint256(2)));
+    }
+    SetMockTime(GetTime() + 1);
+    peer.Deliver(true);
+    EXPECT_TRUE(peer.Drain().empty());
+}
+
+TEST_F(SendingTest, APeerWithDataStillQueuedIsNotPinged) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.101")), true);
+    peer.Handshake();
+    SetMockTime(peer.node->nLastSendTime + 1801);
+    {
+        LOCK(peer.node->cs_vSendQueue);
+        peer.node->PushMessage("verack");
+        SendMessages(peer.node, false);
+    }
+    EXPECT_EQ(Commands(peer.Drain()), std::vector<std::string>{"verack"});
+    // Writing it was a send; half an hour and a second after that, a pass pings.
+    SetMockTime(peer.node->nLastSendTime + 1801);
+    peer.Deliver();
+    EXPECT_EQ(Commands(peer.Drain()), std::vector<std::string>{"ping"});
+}
+
+TEST_F(SendingTest, TheDailyRefreshOffersTheOwnAddressAndThenForgetsWhatPeersKnew) {
+    const CService addrLocal = IPv4("198.51.100.9");
+    ASSERT_TRUE(AddLocal(addrLocal, LOCAL_MANUAL));
+    ScriptedPeer a(CAddress(IPv4("203.0.113.102")), true), b(CAddress(IPv4("203.0.113.103")), true);
+    a.Handshake();
+    b.Handshake();
+    // Far past every other test's clock, so that a refresh is due; out of the initial
+    // download once the old tip has stood still.
+    int64_t nNow = 4200000000LL;
+    SetMockTime(nNow);
+    IsInitialBlockDownload();
+    SetMockTime(nNow += 60);
+    ASSERT_FALSE(IsInitialBlockDownload());
+
+    const CAddress addrKnown(IPv4("192.0.2.200"));
+    {
+        LOCK(b.node->cs_vAddrQueue);
+        b.node->setAddrSeen.insert(addrKnown);
+    }
+    auto addressesSent = [](ScriptedPeer& peer) {
+        std::vector<CAddress> vAll;
+        for (const QueuedMessage& msg : peer.Drain()) {
+            if (msg.strCommand != "addr") continue;
+            CDataStream ss = msg.Payload();
+            std::vector<CAddress> vAddr;
+            ss >> vAddr;
+            vAll.insert(vAll.end(), vAddr.begin(), vAddr.end());
+        }
+        return vAll;
+    };
+    // One peer's pass refreshes every peer; addresses go out in each one's trickle pass.
+    a.Deliver(false);
+    a.Deliver(true);
+    b.Deliver(true);
+    std::vector<CAddress> vA = addressesSent(a), vB = addressesSent(b);
+    ASSERT_EQ(vA.size(), 1u);
+    EXPECT_EQ(CService(vA[0]), addrLocal);
+    ASSERT_EQ(vB.size(), 1u);
+
+    // Not again within a day; a day and a second later the known sets are emptied first.
+    SetMockTime(nNow + 86400);
+    b.Deliver(true);
+    EXPECT_TRUE(addressesSent(b).empty());
+    SetMockTime(nNow + 86401);
+    b.Deliver(true);
+    vB = addressesSent(b);
+    ASSERT_EQ(vB.size(), 1u) << "the own address again, although b was told it yesterday";
+    EXPECT_EQ(CService(vB[0]), addrLocal);
+    LOCK(b.node->cs_vAddrQueue);
+    EXPECT_EQ(b.node->setAddrSeen.count(addrKnown), 0u);
+}
+
+}  // namespace
