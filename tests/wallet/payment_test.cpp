@@ -350,8 +350,10 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     };
     clearRelay();
 
+    // Received well before the current best block, which arrived before any resend.
     const int64_t T = GetTime();
-    nTimeBestReceived = Stored(hash).nReceivedTime + 301;
+    wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(T - 1000);
+    nTimeBestReceived = T - 500;
     wallet->ResendWalletTransactions();
     EXPECT_FALSE(Relayed(hash)) << "the first call only schedules";
     ASSERT_GE(nNextWalletResendTime, T);
