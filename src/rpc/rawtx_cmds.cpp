@@ -14,11 +14,13 @@
 #include "net/relay.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
+#include "rpc/wallet_util.h"
 #include "support/hash.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/strencodings.h"
 #include "support/version.h"
+#include "wallet/wallet.h"
 
 static std::string TransactionHex(const CTransaction& tx) {
     CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
@@ -61,6 +63,56 @@ Value getrawtransaction(const Array& params, bool fHelp) {
     result.push_back(Pair("hex", strHex));
     TxToJSON(tx, hashBlock, result);
     return result;
+}
+
+Value listunspent(const Array& params, bool fHelp) {
+    if (fHelp || params.size() > 3)
+        throw std::runtime_error("listunspent [minconf=1] [maxconf=9999999]  [\"address\",...]\n"
+                                 "Returns array of unspent transaction outputs\n"
+                                 "with between minconf and maxconf (inclusive) confirmations.\n"
+                                 "Optionally filtered to only include txouts paid to specified addresses.\n"
+                                 "Results are an array of Objects, each of which has:\n"
+                                 "{txid, vout, scriptPubKey, amount, confirmations}");
+    RPCTypeCheck(params, {int_type, int_type, array_type});
+    const int nMinDepth = params.size() > 0 ? params[0].get_int() : 1;
+    const int nMaxDepth = params.size() > 1 ? params[1].get_int() : 9999999;
+
+    std::set<CCaldrixAddress> setAddress;
+    if (params.size() > 2) {
+        for (const Value& input : params[2].get_array()) {
+            const CCaldrixAddress address(input.get_str());
+            if (!address.IsValid())
+                throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("Invalid mosVantrel address: ") + input.get_str());
+            if (!setAddress.insert(address).second)
+                throw JSONRPCError(RPC_INVALID_PARAMETER, std::string("Invalid parameter, duplicated address: ") + input.get_str());
+        }
+    }
+
+    CWallet& wallet = RequireWallet();
+    std::vector<COutput> vecOutputs;
+    wallet.AvailableCoins(vecOutputs, false);
+    Array results;
+    for (const COutput& out : vecOutputs) {
+        if (out.nDepth < nMinDepth || out.nDepth > nMaxDepth) continue;
+        const CTxOut& txout = out.pwtx->vout[out.nOut];
+        CDestination address;
+        const bool fHasAddress = ExtractDestination(txout.scriptPubKey, address);
+        if (!setAddress.empty() && (!fHasAddress || !setAddress.count(CCaldrixAddress(address)))) continue;
+
+        Object entry;
+        entry.push_back(Pair("txid", out.pwtx->GetHash().GetHex()));
+        entry.push_back(Pair("vout", out.nOut));
+        if (fHasAddress) {
+            entry.push_back(Pair("address", CCaldrixAddress(address).ToString()));
+            const auto it = wallet.mapAddressBook.find(address);
+            if (it != wallet.mapAddressBook.end()) entry.push_back(Pair("account", it->second));
+        }
+        entry.push_back(Pair("scriptPubKey", HexStr(txout.scriptPubKey.begin(), txout.scriptPubKey.end())));
+        entry.push_back(Pair("amount", ValueFromAmount(txout.nValue)));
+        entry.push_back(Pair("confirmations", out.nDepth));
+        results.push_back(std::move(entry));
+    }
+    return results;
 }
 
 Value createrawtransaction(const Array& params, bool fHelp) {

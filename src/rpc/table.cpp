@@ -7,9 +7,12 @@
 #include "chain/status.h"
 #include "node/init.h"
 #include "node/shutdown.h"
+#include "rpc/account_cmds.h"
+#include "rpc/balance_cmds.h"
 #include "rpc/chain_cmds.h"
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
+#include "rpc/wallet_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -28,19 +31,19 @@ static const CRPCCommand vRPCCommands[] = {
     {"getconnectioncount",        &getconnectioncount,  true,      false},
     {"getpeerinfo",               &getpeerinfo,  true,      false},
     {"getdifficulty",             &getdifficulty,  true,      false},
-    {"getinfo",                   nullptr,  true,      false},
+    {"getinfo",                   &getinfo,  true,      false},
     {"getsubsidy",                nullptr,  true,      false},
     {"getmininginfo",             nullptr,  true,      false},
     {"getstakinginfo",            nullptr,  true,      false},
-    {"getnewaddress",             nullptr,  true,      false},
-    {"getnewpubkey",              nullptr,  true,      false},
-    {"getaccountaddress",         nullptr,  true,      false},
-    {"setaccount",                nullptr,  true,      false},
-    {"getaccount",                nullptr,  false,     false},
-    {"getaddressesbyaccount",     nullptr,  true,      false},
+    {"getnewaddress",             &getnewaddress,  true,      false},
+    {"getnewpubkey",              &getnewpubkey,  true,      false},
+    {"getaccountaddress",         &getaccountaddress,  true,      false},
+    {"setaccount",                &setaccount,  true,      false},
+    {"getaccount",                &getaccount,  false,     false},
+    {"getaddressesbyaccount",     &getaddressesbyaccount,  true,      false},
     {"sendtoaddress",             nullptr,  false,     false},
-    {"getreceivedbyaddress",      nullptr,  false,     false},
-    {"getreceivedbyaccount",      nullptr,  false,     false},
+    {"getreceivedbyaddress",      &getreceivedbyaddress,  false,     false},
+    {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
     {"listreceivedbyaddress",     nullptr,  false,     false},
     {"listreceivedbyaccount",     nullptr,  false,     false},
     {"backupwallet",              nullptr,  true,      false},
@@ -51,8 +54,8 @@ static const CRPCCommand vRPCCommands[] = {
     {"encryptwallet",             nullptr,  false,     false},
     {"validateaddress",           nullptr,  true,      false},
     {"validatepubkey",            nullptr,  true,      false},
-    {"getbalance",                nullptr,  false,     false},
-    {"move",                      nullptr,  false,     false},
+    {"getbalance",                &getbalance,  false,     false},
+    {"move",                      &movecmd,  false,     false},
     {"sendfrom",                  nullptr,  false,     false},
     {"sendmany",                  nullptr,  false,     false},
     {"addmultisigaddress",        nullptr,  false,     false},
@@ -63,7 +66,7 @@ static const CRPCCommand vRPCCommands[] = {
     {"getblockhash",              &getblockhash,  false,     false},
     {"gettransaction",            nullptr,  false,     false},
     {"listtransactions",          nullptr,  false,     false},
-    {"listaddressgroupings",      nullptr,  false,     false},
+    {"listaddressgroupings",      &listaddressgroupings,  false,     false},
     {"signmessage",               nullptr,  false,     false},
     {"verifymessage",             nullptr,  false,     false},
     {"getwork",                   nullptr,  true,      false},
@@ -77,7 +80,7 @@ static const CRPCCommand vRPCCommands[] = {
     {"dumpwallet",                nullptr,  true,      false},
     {"importwallet",              nullptr,  false,     false},
     {"importprivkey",             nullptr,  false,     false},
-    {"listunspent",               nullptr,  false,     false},
+    {"listunspent",               &listunspent,  false,     false},
     {"getrawtransaction",         &getrawtransaction,  false,     false},
     {"createrawtransaction",      &createrawtransaction,  false,     false},
     {"decoderawtransaction",      &decoderawtransaction,  false,     false},

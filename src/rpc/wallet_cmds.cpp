@@ -1,0 +1,67 @@
+#include "rpc/wallet_cmds.h"
+
+#include <stdexcept>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/status.h"
+#include "chain/targets.h"
+#include "net/msg_handshake.h"
+#include "net/netbase.h"
+#include "net/node.h"
+#include "rpc/chain_cmds.h"
+#include "rpc/values.h"
+#include "rpc/wallet_util.h"
+#include "support/globals.h"
+#include "support/timedata.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+Value getinfo(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 0)
+        throw std::runtime_error("getinfo\nReturns an object containing various state info.");
+    CWallet& wallet = RequireWallet();
+
+    proxyType proxy;
+    GetProxy(NET_IPV4, proxy);
+
+    Object obj, diff;
+    obj.push_back(Pair("version", FormatFullVersion()));
+    obj.push_back(Pair("protocolversion", (int)PROTOCOL_VERSION));
+    obj.push_back(Pair("walletversion", wallet.GetVersion()));
+    obj.push_back(Pair("balance", ValueFromAmount(wallet.GetBalance())));
+    obj.push_back(Pair("newmint", ValueFromAmount(wallet.GetNewMint())));
+    obj.push_back(Pair("stake", ValueFromAmount(wallet.GetStake())));
+    obj.push_back(Pair("blocks", nBestHeight));
+    obj.push_back(Pair("timeoffset", GetTimeOffset()));
+    obj.push_back(Pair("moneysupply", ValueFromAmount(pindexBest ? pindexBest->nMoneySupply : 0)));
+    int nConnections;
+    {
+        LOCK(cs_vNodes);
+        nConnections = (int)vNodes.size();
+    }
+    obj.push_back(Pair("connections", nConnections));
+    obj.push_back(Pair("proxy", proxy.first.IsValid() ? proxy.first.ToStringIPPort() : std::string()));
+    obj.push_back(Pair("ip", addrSeenByPeer.ToStringIP()));
+
+    diff.push_back(Pair("proof-of-work", GetDifficulty()));
+    diff.push_back(Pair("proof-of-stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
+    obj.push_back(Pair("difficulty", diff));
+
+    obj.push_back(Pair("testnet", fTestNet));
+    // Read before the size: taking the oldest key may top the pool up first.
+    obj.push_back(Pair("keypoololdest", wallet.GetOldestKeyPoolTime()));
+    obj.push_back(Pair("keypoolsize", (int64_t)wallet.setKeyPool.size()));
+    obj.push_back(Pair("paytxfee", ValueFromAmount(nTransactionFee)));
+    obj.push_back(Pair("mininput", ValueFromAmount(nMinimumInputValue)));
+    if (wallet.IsCrypted()) {
+        int64_t nUnlockTime;
+        {
+            LOCK(cs_nWalletUnlockTime);
+            nUnlockTime = nWalletUnlockTime;
+        }
+        obj.push_back(Pair("unlocked_until", nUnlockTime / 1000));
+    }
+    obj.push_back(Pair("errors", GetWarnings("statusbar")));
+    return obj;
+}

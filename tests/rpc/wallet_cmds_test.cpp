@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "crypto/base58.h"
+#include "node/init.h"
+#include "rpc/table.h"
+#include "rpc/values.h"
+#include "rpc/wallet_util.h"
+#include "support/options.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_fixture.h"
+
+namespace {
+
+std::vector<std::string> Names(const Object& obj) {
+    std::vector<std::string> names;
+    for (const Pair& p : obj) names.push_back(p.name_);
+    return names;
+}
+
+std::pair<int, std::string> ErrorOf(const std::string& method, const Array& params) {
+    try {
+        tableRPC.execute(method, params);
+    } catch (const Object& err) {
+        return {find_value(err, "code").get_int(), find_value(err, "message").get_str()};
+    }
+    return {0, ""};
+}
+
+Value Call(const std::string& method, const Array& params = {}) { return tableRPC.execute(method, params); }
+
+const char* const kDeprecated =
+    "Accounting API is deprecated and will be removed in future.\n"
+    "It can easily result in negative or odd balances if misused or misunderstood, which has happened in the field.\n"
+    "If you still want to enable it, add to your config file enableaccounts=1\n";
+const char* const kStakingOn = "If you want to use accounting API, staking must be disabled, add to your config file staking=0\n";
+
+// The SpendableWalletTest wallet as the node's wallet, with options of the test's own.
+class WalletCommandsTest : public SpendableWalletTest {
+protected:
+    void SetUp() override {
+        SpendableWalletTest::SetUp();
+        argsSaved = mapArgs;
+        pwalletMain = wallet.get();
+    }
+    void TearDown() override {
+        pwalletMain = nullptr;
+        mapArgs = argsSaved;
+        fWalletUnlockStakingOnly = false;
+        SpendableWalletTest::TearDown();
+    }
+    void EnableAccounts() {
+        mapArgs["-enableaccounts"] = "1";
+        mapArgs["-staking"] = "0";
+    }
+    std::string NewAddress(const std::string& strAccount) { return Call("getnewaddress", {strAccount}).get_str(); }
+
+    std::map<std::string, std::string> argsSaved;
+};
+
+}  // namespace
+
+TEST_F(WalletCommandsTest, GetInfoMembersInOrder) {
+    const std::vector<std::string> keys{"version", "protocolversion", "walletversion", "balance", "newmint", "stake",
+                                        "blocks", "timeoffset", "moneysupply", "connections", "proxy", "ip",
+                                        "difficulty", "testnet", "keypoololdest", "keypoolsize", "paytxfee",
+                                        "mininput", "errors"};
+    Object info = Call("getinfo").get_obj();
+    EXPECT_EQ(Names(info), keys);
+    EXPECT_EQ(find_value(info, "balance"), ValueFromAmount(wallet->GetBalance()));
+    EXPECT_EQ(find_value(info, "blocks").get_int(), 12);
+    EXPECT_EQ(find_value(info, "proxy").get_str(), "");
+    EXPECT_EQ(find_value(info, "testnet").get_bool(), true);
+    EXPECT_EQ(Names(find_value(info, "difficulty").get_obj()), (std::vector<std::string>{"proof-of-work", "proof-of-stake"}));
+    // The pool was topped up by reading its oldest key, before it was counted.
+    EXPECT_GT(find_value(info, "keypoolsize").get_int(), 0);
+
+    CSecureText passphrase;
+    AssignSecurePassphrase(passphrase, "correct horse", strlen("correct horse"));
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
+        wallet->Lock();
+    }
+    info = Call("getinfo").get_obj();
+    std::vector<std::string> encrypted = keys;
+    encrypted.insert(encrypted.end() - 1, "unlocked_until");
+    EXPECT_EQ(Names(info), encrypted);
+    EXPECT_EQ(find_value(info, "unlocked_until").get_int(), 0);
+    EXPECT_EQ(ErrorOf("getinfo", {1}), std::make_pair(-1, std::string("getinfo\nReturns an object containing various state info.")));
+}
+
+TEST_F(WalletCommandsTest, UnlockChecksInTheirOrder) {
+    EXPECT_NO_THROW(EnsureWalletIsUnlocked());
+    fWalletUnlockStakingOnly = true;
+    try {
+        EnsureWalletIsUnlocked();
+        FAIL();
+    } catch (const Object& err) {
+        EXPECT_EQ(write_string(Value(err)), R"({"code":-13,"message":"Error: Wallet is unlocked for staking only."})");
+    }
+    CSecureText passphrase;
+    AssignSecurePassphrase(passphrase, "pw", 2);
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
+        wallet->Lock();
+    }
+    EXPECT_EQ(HelpRequiringPassphrase(), "\nrequires wallet passphrase to be set with walletpassphrase first");
+    try {
+        EnsureWalletIsUnlocked();  // locked beats staking-only
+        FAIL();
+    } catch (const Object& err) {
+        EXPECT_EQ(write_string(Value(err)),
+                  R"({"code":-13,"message":"Error: Please enter the wallet passphrase with walletpassphrase first."})");
+    }
+}
+
+TEST_F(WalletCommandsTest, AccountsGateMatrix) {
+    const struct { const char* enable; const char* staking; std::string message; } cases[] = {
+        {nullptr, nullptr, kDeprecated}, {nullptr, "0", kDeprecated}, {"0", "0", kDeprecated},
+        {"1", nullptr, kStakingOn},      {"1", "1", kStakingOn},      {"1", "0", ""},
+    };
+    for (const auto& c : cases) {
+        mapArgs.erase("-enableaccounts");
+        mapArgs.erase("-staking");
+        if (c.enable) mapArgs["-enableaccounts"] = c.enable;
+        if (c.staking) mapArgs["-staking"] = c.staking;
+        for (const auto& [method, params] : std::vector<std::pair<std::string, Array>>{
+                 {"getbalance", {""}}, {"getreceivedbyaccount", {"a"}}, {"move", {"a", "b", 1}}}) {
+            const auto err = ErrorOf(method, params);
+            if (c.message.empty()) EXPECT_EQ(err.first, 0) << method;
+            else EXPECT_EQ(err, std::make_pair(-1, c.message)) << method << " " << (c.enable ? c.enable : "-");
+        }
+        // Every account at once is not gated.
+        EXPECT_EQ(ErrorOf("getbalance", {"*"}).first, 0);
+    }
+}
+
+TEST_F(WalletCommandsTest, AddressesAndAccounts) {
+    const std::string a1 = NewAddress("alpha");
+    EXPECT_EQ(Call("getaccount", {a1}).get_str(), "alpha");
+    const std::string plain = Call("getnewaddress").get_str();
+    EXPECT_EQ(Call("getaccount", {plain}).get_str(), "");
+    EXPECT_EQ(Call("getnewpubkey", {"alpha"}).get_str().size(), 130u) << "pool keys are uncompressed";
+
+    // The current address stays until it is paid, then the account gets a new one.
+    const std::string current = Call("getaccountaddress", {"beta"}).get_str();
+    EXPECT_EQ(Call("getaccountaddress", {"beta"}).get_str(), current);
+    CTransaction pay;
+    pay.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(91)), 0)));
+    pay.vout.push_back(CTxOut(700, GetScriptForDestination(CCaldrixAddress(current).Get())));
+    {
+        LOCK(cs_main);
+        mempool.addUnchecked(pay.GetHash(), pay);
+    }
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    const std::string renewed = Call("getaccountaddress", {"beta"}).get_str();
+    EXPECT_NE(renewed, current);
+    EXPECT_EQ(Call("getaccount", {current}).get_str(), "beta") << "the old address keeps its label";
+
+    // Moving an account's current address: the old account gets a fresh current address.
+    Call("setaccount", {renewed, "gamma"});
+    EXPECT_EQ(Call("getaccount", {renewed}).get_str(), "gamma");
+    const std::string betaNow = Call("getaccountaddress", {"beta"}).get_str();
+    EXPECT_NE(betaNow, renewed);
+    // With one parameter the address goes to the default account; a foreign one is labelled too.
+    Call("setaccount", {a1});
+    EXPECT_EQ(Call("getaccount", {a1}).get_str(), "");
+    const std::string foreign = CCaldrixAddress(CDestination(CKeyID(uint160(uint64_t(5))))).ToString();
+    Call("setaccount", {foreign, "gamma"});
+
+    auto addresses = [](const std::string& account) {
+        std::set<std::string> s;
+        const Value list = Call("getaddressesbyaccount", {account});
+        for (const Value& v : list.get_array()) s.insert(v.get_str());
+        return s;
+    };
+    EXPECT_EQ(addresses("gamma"), (std::set<std::string>{renewed, foreign}));
+    EXPECT_EQ(addresses("beta"), (std::set<std::string>{current, betaNow}));
+    EXPECT_TRUE(addresses("").count(plain) && addresses("").count(a1));
+    EXPECT_EQ(addresses("nobody"), std::set<std::string>());
+
+    const struct { const char* method; Array params; int code; std::string message; } errors[] = {
+        {"getaddressesbyaccount", {"*"}, -11, "Invalid account name"},
+        {"getnewaddress", {"*"}, -11, "Invalid account name"},
+        {"getaccount", {"nonsense"}, -5, "Invalid mosVantrel address"},
+        {"setaccount", {CCaldrixAddress(CDestination(CKeyID(uint160(uint64_t(5))))).ToString() + "x"}, -5,
+         "Invalid mosVantrel address"},
+        {"getnewaddress", {5}, -1, "value is type int, expected str"},
+    };
+    for (const auto& e : errors) EXPECT_EQ(ErrorOf(e.method, e.params), std::make_pair(e.code, e.message)) << e.method;
+    // An address of the main network is no address here.
+    std::vector<unsigned char> vchMain{CCaldrixAddress::PUBKEY_ADDRESS};
+    vchMain.resize(21, 7);
+    EXPECT_EQ(ErrorOf("getaccount", {EncodeBase58Check(vchMain)}), std::make_pair(-5, std::string("Invalid mosVantrel address")));
+}
+
+TEST_F(WalletCommandsTest, KeyPoolRunsOutWhenLocked) {
+    CSecureText passphrase;
+    AssignSecurePassphrase(passphrase, "pw", 2);
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
+        wallet->Lock();
+    }
+    // A locked wallet spends what its pool holds, then refuses.
+    const size_t nPool = wallet->setKeyPool.size();
+    for (size_t i = 0; i < nPool; i++) EXPECT_EQ(ErrorOf("getnewaddress", {}).first, 0);
+    EXPECT_EQ(ErrorOf("getnewaddress", {}),
+              std::make_pair(-12, std::string("Error: Keypool ran out, please call keypoolrefill first")));
+    EXPECT_EQ(ErrorOf("getaccountaddress", {"new account"}).first, -12);
+}
+
+TEST_F(WalletCommandsTest, BalancesReceivedAmountsAndMove) {
+    EnableAccounts();
+    EXPECT_EQ(Call("getbalance"), ValueFromAmount(wallet->GetBalance()));
+    EXPECT_EQ(Call("getbalance", {"*"}), ValueFromAmount(Reward(1) + Reward(2) + Reward(3)))
+        << "received less sent over trusted transactions: mature coinbases only";
+
+    // An incoming payment to an account's address, waiting in the pool.
+    const std::string addr = NewAddress("shop");
+    CTransaction pay;
+    pay.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(92)), 0)));
+    pay.vout.push_back(CTxOut(250000000, GetScriptForDestination(CCaldrixAddress(addr).Get())));
+    {
+        LOCK(cs_main);
+        mempool.addUnchecked(pay.GetHash(), pay);
+    }
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    EXPECT_EQ(write_string(Call("getreceivedbyaddress", {addr, 0})), "2.50000000");
+    EXPECT_EQ(write_string(Call("getreceivedbyaddress", {addr})), "0.00000000");
+    EXPECT_EQ(write_string(Call("getreceivedbyaccount", {"shop", 0})), "2.50000000");
+    EXPECT_EQ(write_string(Call("getreceivedbyaccount", {"shop"})), "0.00000000");
+    EXPECT_EQ(write_string(Call("getbalance", {"shop", 0})), "2.50000000");
+    // A valid address the wallet does not own: 0, however it is paid.
+    EXPECT_EQ(write_string(Call("getreceivedbyaddress", {CCaldrixAddress(CDestination(CKeyID(uint160(uint64_t(9))))).ToString()})),
+              "0.00000000");
+
+    // move has no balance test: the account goes negative.
+    EXPECT_EQ(Call("move", {"shop", "savings", 5, 1, "rent"}), Value(true));
+    EXPECT_EQ(write_string(Call("getbalance", {"shop", 0})), "-2.50000000");
+    EXPECT_EQ(write_string(Call("getbalance", {"savings", 0})), "5.00000000");
+    EXPECT_EQ(Call("move", {"same", "same", 1}), Value(true));
+    EXPECT_EQ(write_string(Call("getbalance", {"same"})), "0.00000000");
+    EXPECT_EQ(ErrorOf("move", {"a", "b", 0}), std::make_pair(-3, std::string("Invalid amount")));
+    EXPECT_EQ(ErrorOf("move", {"a", "*", 1}), std::make_pair(-11, std::string("Invalid account name")));
+    EXPECT_EQ(ErrorOf("move", {"a", "b", 1, "1"}), std::make_pair(-1, std::string("value is type str, expected int")));
+}
+
+TEST_F(WalletCommandsTest, ListUnspentFiltersByDepthAndAddress) {
+    const Array all = Call("listunspent").get_array();
+    ASSERT_EQ(all.size(), 3u) << "the three mature coinbases";
+    EXPECT_EQ(Names(all[0].get_obj()),
+              (std::vector<std::string>{"txid", "vout", "address", "scriptPubKey", "amount", "confirmations"}));
+    EXPECT_EQ(Call("listunspent", {5, 4}), Value(Array())) << "maxconf below minconf";
+    EXPECT_EQ(Call("listunspent", {0, 9999999, Array()}).get_array().size(), 3u);
+
+    const std::string addrKey1 = CCaldrixAddress(CDestination(chain->Mined().Key(1).GetPubKey().GetID())).ToString();
+    Call("setaccount", {addrKey1, "miner"});
+    const Array one = Call("listunspent", {1, 9999999, Array{addrKey1}}).get_array();
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(find_value(one[0].get_obj(), "address").get_str(), addrKey1);
+    EXPECT_EQ(find_value(one[0].get_obj(), "account").get_str(), "miner");
+    EXPECT_EQ(find_value(one[0].get_obj(), "confirmations").get_int(), 12);
+
+    const struct { Array params; int code; std::string message; } errors[] = {
+        {{"1"}, -3, "Expected type int, got str"},
+        {{1, 2, "x"}, -3, "Expected type array, got str"},
+        {{1, 2, Array{"bogus"}}, -5, "Invalid mosVantrel address: bogus"},
+        {{1, 2, Array{addrKey1, addrKey1}}, -8, "Invalid parameter, duplicated address: " + addrKey1},
+        {{1, 2, Array{5}}, -1, "value is type int, expected str"},
+    };
+    for (const auto& e : errors) EXPECT_EQ(ErrorOf("listunspent", e.params), std::make_pair(e.code, e.message));
+}
+
+TEST_F(WalletCommandsTest, AddressGroupingsCarryBalancesAndLabels) {
+    const Array groupings = Call("listaddressgroupings").get_array();
+    ASSERT_FALSE(groupings.empty());
+    size_t nEntries = 0;
+    for (const Value& g : groupings)
+        for (const Value& entry : g.get_array()) {
+            EXPECT_EQ(entry.get_array().size(), 2u) << "no labels yet";
+            nEntries++;
+        }
+    EXPECT_EQ(nEntries, 12u) << "one own address per coinbase";
+}
