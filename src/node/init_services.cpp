@@ -376,5 +376,6 @@ bool StartNodeServices()
         ReportInitError(startupState.strErrors);
         return false;
     }
+    ReacceptMainWallet();
     return true;
 }
