@@ -6,28 +6,6 @@
 #include "chain/block.h"
 #include "fuzz.h"
 
-// The value with its leading version field set to CLIENT_VERSION; reading either gives an
-// object that writes the same bytes.
-template <typename T>
-static std::vector<unsigned char> WithOwnVersion(const std::vector<unsigned char>& vchValue) {
-    std::vector<unsigned char> vchOwn = vchValue;
-    if (vchOwn.size() < 4) return vchOwn;
-    for (int i = 0; i < 4; i++) vchOwn[i] = (unsigned char)(CLIENT_VERSION >> (8 * i));
-    T fromOriginal, fromOwn;
-    CDataStream ssOriginal(vchValue, SERIAL_DISK, CLIENT_VERSION), ssOwn(vchOwn, SERIAL_DISK, CLIENT_VERSION);
-    try {
-        ssOriginal >> fromOriginal;
-    } catch (const std::ios_base::failure&) {
-        return vchOwn;
-    }
-    ssOwn >> fromOwn;
-    CDataStream ssA(SERIAL_DISK, CLIENT_VERSION), ssB(SERIAL_DISK, CLIENT_VERSION);
-    ssA << fromOriginal;
-    ssB << fromOwn;
-    FUZZ_ASSERT(ssA.str() == ssB.str());
-    return vchOwn;
-}
-
 FUZZ_TARGET_INIT(blockindex, FuzzUseTestNetwork) {
     FuzzInput input(data, size);
     const uint8_t nKind = input.Byte();

@@ -138,3 +138,28 @@ bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, i
     FUZZ_ASSERT(std::vector<unsigned char>(ssTwice.begin(), ssTwice.end()) == vchOut);
     return true;
 }
+
+// Stored records that begin with the version of the client that wrote them: the reader
+// skips that field and the writer puts its own there, so a record is compared with its
+// written form with the field set to this client's version. Returns the value with its
+// leading version field set to CLIENT_VERSION, having checked that reading either gives an
+// object that writes the same bytes.
+template <typename T>
+std::vector<unsigned char> WithOwnVersion(const std::vector<unsigned char>& vchValue) {
+    std::vector<unsigned char> vchOwn = vchValue;
+    if (vchOwn.size() < 4) return vchOwn;
+    for (int i = 0; i < 4; i++) vchOwn[i] = (unsigned char)(CLIENT_VERSION >> (8 * i));
+    T fromOriginal, fromOwn;
+    CDataStream ssOriginal(vchValue, SERIAL_DISK, CLIENT_VERSION), ssOwn(vchOwn, SERIAL_DISK, CLIENT_VERSION);
+    try {
+        ssOriginal >> fromOriginal;
+    } catch (const std::ios_base::failure&) {
+        return vchOwn;
+    }
+    ssOwn >> fromOwn;
+    CDataStream ssA(SERIAL_DISK, CLIENT_VERSION), ssB(SERIAL_DISK, CLIENT_VERSION);
+    ssA << fromOriginal;
+    ssB << fromOwn;
+    FUZZ_ASSERT(ssA.str() == ssB.str());
+    return vchOwn;
+}
