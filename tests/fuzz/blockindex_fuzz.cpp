@@ -1,8 +1,7 @@
 // The index records read back from "txleveldb" and the locator a peer sends: block index
 // entries, transaction index records, transaction positions and block locators. The first
-// byte picks the record; the rest is its value. The stored records begin with the version
-// of the client that wrote them, which the reader skips and the writer replaces with its
-// own: a record is compared with its written form with that field set to this version.
+// byte picks the record; the rest is its value. Each begins with the version of the
+// program that wrote it, which the reader skips and the writer replaces (WithOwnVersion).
 #include "chain/block.h"
 #include "fuzz.h"
 
@@ -37,7 +36,9 @@ FUZZ_TARGET_INIT(blockindex, FuzzUseTestNetwork) {
     }
     case 3: {
         CBlockLocator locator;
-        if (!ReadAndCheckRoundTrip(vchValue, locator, SERIAL_NETWORK, PROTOCOL_VERSION)) return;
+        if (!ReadAndCheckRoundTrip(WithOwnVersion<CBlockLocator>(vchValue, SERIAL_NETWORK, PROTOCOL_VERSION), locator,
+                                   SERIAL_NETWORK, PROTOCOL_VERSION))
+            return;
         locator.IsNull();
         break;
     }
