@@ -287,6 +287,11 @@ void BM_ImportBlockFile(benchmark::State& state) {
     state.counters["import8_ms"] = import8;
     state.counters["import8_ratio"] = import8 / raw;
     state.counters["import_us_per_block"] = import1 * 1000 / nBlocks;
+    // The file's size and the import's pace over it, to set beside other reads of files.
+    boost::system::error_code ec;
+    const double nMiB = (double)fs::file_size(chain.file, ec) / (1 << 20);
+    state.counters["file_MiB"] = nMiB;
+    state.counters["import_ms_per_64MiB"] = import1 * 64 / nMiB;
 }
 BENCHMARK(BM_ImportBlockFile)->Arg(5000)->Arg(20000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,6 +36,157 @@ namespace {
 
 BlockIndexWalkObserver walkObserver = nullptr;
 
+// The entries of one record walk, found by hash while the records are read. They join
+// mapBlockIndex, in key order, once the walk is over: an open-addressing table of small
+// slots spares the walk the ordered map's searches and allocations, and sorted insertion
+// the map's own searches. Stakes join setStakeSeen then, sorted the same way.
+class WalkEntries {
+public:
+    WalkEntries() : vSlots(8192) { vEntries.reserve(4096); }
+
+    // The entry a record describes: the one already named by that hash, or a new one.
+    CBlockIndex* Recorded(const uint256& hash) {
+        Entry& entry = Find(hash);
+        entry.fRecorded = true;
+        return entry.pindex;
+    }
+
+    // The entry a record names as a neighbour; null for the zero hash.
+    CBlockIndex* Named(const uint256& hash) {
+        if (hash == 0) return nullptr;
+        return Find(hash).pindex;
+    }
+
+    void StakeSeen(const COutPoint& prevout, unsigned int nTime) { vStakes.emplace_back(prevout, nTime); }
+
+    // Ends the walk: from here on the entries are only read, and Publish may run on
+    // another thread while the caller works on the entries themselves (not their hashes).
+    void Seal() {
+        vSlots.clear();
+        vSlots.shrink_to_fit();
+        for (const Entry& entry : vEntries)
+            if (!entry.fRecorded) setNamedOnly.insert(entry.pindex);
+    }
+
+    // Every entry, in no particular order; after Seal.
+    std::vector<CBlockIndex*> All() const {
+        std::vector<CBlockIndex*> vAll;
+        vAll.reserve(vEntries.size());
+        for (const Entry& entry : vEntries) vAll.push_back(entry.pindex);
+        return vAll;
+    }
+
+    // Read from a record, as opposed to only named by one; after Seal.
+    bool IsRecorded(const CBlockIndex* pindex) const { return setNamedOnly.count(pindex) == 0; }
+
+    // Moves every entry into mapBlockIndex (keying its hash pointer there) and every stake
+    // into setStakeSeen; after Seal, once.
+    void Publish() {
+        // Sorted by the hash's top 64 bits, which nearly always decide, beside the entry.
+        std::vector<std::pair<uint64_t, const Entry*>> vSorted;
+        vSorted.reserve(vEntries.size());
+        for (const Entry& entry : vEntries) vSorted.emplace_back(entry.hash.Get64(3), &entry);
+        std::sort(vSorted.begin(), vSorted.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second->hash < b.second->hash;
+        });
+        for (const auto& item : vSorted) {
+            auto mi = mapBlockIndex.emplace_hint(mapBlockIndex.end(), item.second->hash, item.second->pindex);
+            mi->second->phashBlock = &mi->first;
+        }
+        // The set's order, with the outpoint hash's top 64 bits compared first.
+        std::vector<std::pair<uint64_t, const std::pair<COutPoint, unsigned int>*>> vStakesSorted;
+        vStakesSorted.reserve(vStakes.size());
+        for (const auto& stake : vStakes) vStakesSorted.emplace_back(stake.first.hash.Get64(3), &stake);
+        std::sort(vStakesSorted.begin(), vStakesSorted.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : *a.second < *b.second;
+        });
+        for (const auto& item : vStakesSorted) setStakeSeen.insert(setStakeSeen.end(), *item.second);
+    }
+
+private:
+    struct Entry {
+        uint256 hash;
+        CBlockIndex* pindex;
+        bool fRecorded;
+    };
+    // An entry's number + 1 (0: free) and 32 more bits of its hash, so that a probe
+    // rarely reads an entry it does not want.
+    struct Slot {
+        uint32_t nEntry = 0;
+        uint32_t nTag = 0;
+    };
+
+    // Block hashes are uniform in their low bits: the first 32 place a slot, the next 32
+    // tag it.
+    static size_t Home(const uint256& hash, size_t mask) { return (size_t)hash.Get32(0) & mask; }
+
+    size_t Probe(const uint256& hash) const {
+        const size_t mask = vSlots.size() - 1;
+        const uint32_t nTag = hash.Get32(1);
+        size_t i = Home(hash, mask);
+        while (vSlots[i].nEntry &&
+               (vSlots[i].nTag != nTag || vEntries[vSlots[i].nEntry - 1].hash != hash))
+            i = (i + 1) & mask;
+        return i;
+    }
+
+    // The entry of hash, a new empty one when it had none.
+    Entry& Find(const uint256& hash) {
+        size_t i = Probe(hash);
+        if (vSlots[i].nEntry) return vEntries[vSlots[i].nEntry - 1];
+        // At most half full, so that probe runs stay short.
+        if (2 * (vEntries.size() + 1) > vSlots.size()) {
+            std::vector<Slot> vGrown(2 * vSlots.size());
+            const size_t mask = vGrown.size() - 1;
+            for (const Slot& slot : vSlots) {
+                if (!slot.nEntry) continue;
+                size_t j = Home(vEntries[slot.nEntry - 1].hash, mask);
+                while (vGrown[j].nEntry) j = (j + 1) & mask;
+                vGrown[j] = slot;
+            }
+            vSlots.swap(vGrown);
+            i = Probe(hash);
+        }
+        vEntries.push_back(Entry{hash, new CBlockIndex(), false});
+        vSlots[i].nEntry = (uint32_t)vEntries.size();
+        vSlots[i].nTag = hash.Get32(1);
+        return vEntries.back();
+    }
+
+    std::vector<Slot> vSlots;  // a power of two in size
+    std::vector<Entry> vEntries;
+    std::unordered_set<const CBlockIndex*> setNamedOnly;
+    std::vector<std::pair<COutPoint, unsigned int>> vStakes;
+};
+
+// The entries by height ascending (the order among equal heights does not matter).
+// Heights of a sound index fill a short range, which a counting sort orders in one pass;
+// a damaged one with heights spread wide falls back to a comparison sort.
+std::vector<CBlockIndex*> SortedByHeight(const std::vector<CBlockIndex*>& vEntries) {
+    if (vEntries.empty()) return {};
+    int nMin = vEntries[0]->nHeight, nMax = nMin;
+    for (const CBlockIndex* pindex : vEntries) {
+        nMin = std::min(nMin, pindex->nHeight);
+        nMax = std::max(nMax, pindex->nHeight);
+    }
+    const int64_t nRange = (int64_t)nMax - nMin + 1;
+    std::vector<CBlockIndex*> vSorted;
+    vSorted.reserve(vEntries.size());
+    if (nRange > 4 * (int64_t)vEntries.size() + 16) {
+        std::vector<std::pair<int, CBlockIndex*>> vPairs;
+        vPairs.reserve(vEntries.size());
+        for (CBlockIndex* pindex : vEntries) vPairs.emplace_back(pindex->nHeight, pindex);
+        std::sort(vPairs.begin(), vPairs.end());
+        for (const auto& item : vPairs) vSorted.push_back(item.second);
+        return vSorted;
+    }
+    std::vector<uint32_t> vStart((size_t)nRange + 1, 0);
+    for (const CBlockIndex* pindex : vEntries) vStart[(size_t)(pindex->nHeight - nMin) + 1]++;
+    for (size_t i = 1; i < vStart.size(); i++) vStart[i] += vStart[i - 1];
+    vSorted.resize(vEntries.size());
+    for (CBlockIndex* pindex : vEntries) vSorted[vStart[(size_t)(pindex->nHeight - nMin)]++] = pindex;
+    return vSorted;
+}
 
 // A stored sync checkpoint must name an indexed block: the checkpoint code walks from its
 // entry. One without an entry (an index rebuilt or damaged under it) falls back to the
@@ -116,86 +269,118 @@ bool CTxDB::LoadBlockIndex() {
     const uint256& hashGenesis = GetGenesisHash();
 
     // ---- The record walk ----
-    // Entries read from a record, as opposed to those only named by one as a neighbour.
-    std::set<const CBlockIndex*> setRecorded;
+    std::vector<CBlockIndex*> vRecorded;  // entries read from a record, in walk order
+    WalkEntries entries;
     {
-        std::unique_ptr<leveldb::Iterator> iterator(NewIterator());
-        CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssStartKey << std::make_pair(std::string("blockindex"), uint256());
-        iterator->Seek(ssStartKey.str());
+        try {
+            std::unique_ptr<leveldb::Iterator> iterator(NewIterator());
+            CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            ssStartKey << std::make_pair(std::string("blockindex"), uint256());
+            // The serialised type name: its length byte and its letters.
+            const std::string strTypePrefix = ssStartKey.str().substr(0, ssStartKey.size() - sizeof(uint256));
+            iterator->Seek(ssStartKey.str());
 
-        size_t nRecordsRead = 0;
-        while (iterator->Valid()) {
-            const leveldb::Slice key = iterator->key();
-            CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-            std::string strType;
-            ssKey >> strType;
-            if (fRequestShutdown || strType != "blockindex") break;
+            CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            size_t nRecordsRead = 0;
+            while (iterator->Valid()) {
+                const leveldb::Slice key = iterator->key();
+                bool fBlockIndexKey = key.starts_with(strTypePrefix);
+                if (!fBlockIndexKey) {
+                    CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+                    std::string strType;
+                    ssKey >> strType;
+                    fBlockIndexKey = strType == "blockindex";
+                }
+                if (fRequestShutdown || !fBlockIndexKey) break;
 
-            const leveldb::Slice value = iterator->value();
-            CDataStream ssValue(value.data(), value.data() + value.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-            CDiskBlockIndex diskindex;
-            ssValue >> diskindex;
+                const leveldb::Slice value = iterator->value();
+                ssValue.clear();
+                ssValue.write(value.data(), value.size());
+                CDiskBlockIndex diskindex;
+                ssValue >> diskindex;
 
-            // The record's own header decides the entry's hash; the key is not trusted.
-            CBlockIndex* pindexNew = InsertBlockIndex(diskindex.GetBlockHash());
-            setRecorded.insert(pindexNew);
-            pindexNew->pprev = InsertBlockIndex(diskindex.hashPrev);
-            pindexNew->pnext = InsertBlockIndex(diskindex.hashNext);
-            pindexNew->nFile = diskindex.nFile;
-            pindexNew->nBlockPos = diskindex.nBlockPos;
-            pindexNew->nHeight = diskindex.nHeight;
-            pindexNew->nMint = diskindex.nMint;
-            pindexNew->nMoneySupply = diskindex.nMoneySupply;
-            pindexNew->nFlags = diskindex.nFlags;
-            pindexNew->nStakeModifier = diskindex.nStakeModifier;
-            pindexNew->prevoutStake = diskindex.prevoutStake;
-            pindexNew->nStakeTime = diskindex.nStakeTime;
-            pindexNew->hashProof = diskindex.hashProof;
-            pindexNew->nVersion = diskindex.nVersion;
-            pindexNew->hashMerkleRoot = diskindex.hashMerkleRoot;
-            pindexNew->nTime = diskindex.nTime;
-            pindexNew->nBits = diskindex.nBits;
-            pindexNew->nNonce = diskindex.nNonce;
+                // The record's own header decides the entry's hash; the key is not trusted.
+                const uint256 hash = diskindex.GetBlockHash();
+                CBlockIndex* pindexNew = entries.Recorded(hash);
+                vRecorded.push_back(pindexNew);
+                pindexNew->pprev = entries.Named(diskindex.hashPrev);
+                pindexNew->pnext = entries.Named(diskindex.hashNext);
+                pindexNew->nFile = diskindex.nFile;
+                pindexNew->nBlockPos = diskindex.nBlockPos;
+                pindexNew->nHeight = diskindex.nHeight;
+                pindexNew->nMint = diskindex.nMint;
+                pindexNew->nMoneySupply = diskindex.nMoneySupply;
+                pindexNew->nFlags = diskindex.nFlags;
+                pindexNew->nStakeModifier = diskindex.nStakeModifier;
+                pindexNew->prevoutStake = diskindex.prevoutStake;
+                pindexNew->nStakeTime = diskindex.nStakeTime;
+                pindexNew->hashProof = diskindex.hashProof;
+                pindexNew->nVersion = diskindex.nVersion;
+                pindexNew->hashMerkleRoot = diskindex.hashMerkleRoot;
+                pindexNew->nTime = diskindex.nTime;
+                pindexNew->nBits = diskindex.nBits;
+                pindexNew->nNonce = diskindex.nNonce;
 
-            if (pindexGenesisBlock == nullptr && pindexNew->GetBlockHash() == hashGenesis)
-                pindexGenesisBlock = pindexNew;
-            if (pindexNew->IsStakeBlock())
-                setStakeSeen.insert(std::make_pair(pindexNew->prevoutStake, pindexNew->nStakeTime));
+                if (pindexGenesisBlock == nullptr && hash == hashGenesis) pindexGenesisBlock = pindexNew;
+                if (pindexNew->IsStakeBlock()) entries.StakeSeen(pindexNew->prevoutStake, pindexNew->nStakeTime);
 
-            iterator->Next();
-            ++nRecordsRead;
-            if (walkObserver) walkObserver(nRecordsRead);
+                iterator->Next();
+                ++nRecordsRead;
+                if (walkObserver) walkObserver(nRecordsRead);
+            }
+        } catch (...) {
+            // What was read stays loaded, as it would entry by entry.
+            entries.Seal();
+            entries.Publish();
+            throw;
         }
+        entries.Seal();
     }
-    if (fRequestShutdown) return true;
+    if (fRequestShutdown) {
+        entries.Publish();
+        return true;
+    }
+
+    // The map is filled beside the work below, which reads and writes the entries but
+    // neither their hashes nor the map. Joined before anything reads either.
+    std::jthread publisher([&entries] { entries.Publish(); });
 
     // ---- Links between the stored entries ----
     // A stored link always steps one height. In a damaged index links that do not (two
     // entries naming each other, say) would send the verification below, and every later
     // walk along the chain, round without end, so such an index is refused, not loaded.
-    for (const CBlockIndex* pindex : setRecorded) {
+    for (const CBlockIndex* pindex : vRecorded) {
         const CBlockIndex* pprev = pindex->pprev;
         const CBlockIndex* pnext = pindex->pnext;
-        if (pprev && setRecorded.count(pprev) && (int64_t)pprev->nHeight != (int64_t)pindex->nHeight - 1)
+        const bool fBadPrev = pprev && (int64_t)pprev->nHeight != (int64_t)pindex->nHeight - 1 && entries.IsRecorded(pprev);
+        const bool fBadNext = pnext && (int64_t)pnext->nHeight != (int64_t)pindex->nHeight + 1 && entries.IsRecorded(pnext);
+        if (!fBadPrev && !fBadNext) continue;
+        publisher.join();
+        if (fBadPrev)
             return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d follows one at height %d",
                          ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pprev->nHeight);
-        if (pnext && setRecorded.count(pnext) && (int64_t)pnext->nHeight != (int64_t)pindex->nHeight + 1)
-            return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d precedes one at height %d",
-                         ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pnext->nHeight);
+        return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d precedes one at height %d",
+                     ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pnext->nHeight);
     }
 
     // ---- Chain trust and stake-modifier checksums, in height order ----
     // The records come in hash order, so a parent may come after its children.
-    std::vector<std::pair<int, CBlockIndex*>> vSortedByHeight;
-    vSortedByHeight.reserve(mapBlockIndex.size());
-    for (const auto& item : mapBlockIndex) vSortedByHeight.push_back(std::make_pair(item.second->nHeight, item.second));
-    std::sort(vSortedByHeight.begin(), vSortedByHeight.end());
-    for (const auto& item : vSortedByHeight) {
-        CBlockIndex* pindex = item.second;
-        pindex->nChainTrust = (pindex->pprev ? pindex->pprev->nChainTrust : uint256()) + pindex->GetBlockTrust();
+    const std::vector<CBlockIndex*> vSortedByHeight = SortedByHeight(entries.All());
+    // Neighbouring blocks of a kind often share their bits: the trust of the last bits met
+    // is kept.
+    unsigned int nLastBits = 0;
+    uint256 nLastTrust = 0;
+    bool fLastKnown = false;
+    for (CBlockIndex* pindex : vSortedByHeight) {
+        if (!fLastKnown || pindex->nBits != nLastBits) {
+            nLastBits = pindex->nBits;
+            nLastTrust = pindex->GetBlockTrust();
+            fLastKnown = true;
+        }
+        pindex->nChainTrust = (pindex->pprev ? pindex->pprev->nChainTrust : uint256()) + nLastTrust;
         pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
     }
+    publisher.join();
 
     // ---- The best chain ----
     if (!ReadHashBestChain(hashBestChain)) {

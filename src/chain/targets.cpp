@@ -1,6 +1,9 @@
 #include "chain/targets.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
@@ -11,6 +14,90 @@ namespace {
 
 const CBigNum& TargetLimit(bool fProofOfStake) {
     return fProofOfStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
+}
+
+// The target of a compact form as eight little-endian words, read as CBigNum::SetCompact
+// reads it (size byte, three mantissa bytes, the top mantissa bit a sign); false for a
+// target that is zero, negative, or 2^256 or more, all of which earn no trust.
+bool CompactTargetWords(unsigned int nCompact, uint32_t words[8]) {
+    const unsigned int nSize = nCompact >> 24;
+    unsigned char mantissa[3] = {(unsigned char)(nCompact >> 16), (unsigned char)(nCompact >> 8),
+                                 (unsigned char)nCompact};
+    if (nSize == 0 || (mantissa[0] & 0x80)) return false;
+    // Big-endian magnitude: the first min(nSize, 3) mantissa bytes, then nSize - 3 zeros.
+    unsigned char bytes[32] = {};  // little-endian
+    for (unsigned int i = 0; i < std::min(nSize, 3u); i++) {
+        if (mantissa[i] == 0) continue;
+        const unsigned int nPos = nSize - 1 - i;  // byte position from the least significant
+        if (nPos >= 32) return false;
+        bytes[nPos] = mantissa[i];
+    }
+    std::memcpy(words, bytes, sizeof(bytes));
+    for (int i = 0; i < 8; i++)
+        if (words[i]) return true;
+    return false;
+}
+
+int LeadingZeros(uint32_t x) { return x ? std::countl_zero(x) : 32; }
+
+// quotient[0..m) = floor(numerator[0..m) / divisor[0..8)) in 32-bit little-endian words,
+// long division with normalised trial quotients; divisor is not zero and m is at least 8.
+void DivideWords(const uint32_t* numerator, int m, const uint32_t divisor[8], uint32_t* quotient) {
+    const uint64_t kBase = 1ULL << 32;
+    int n = 8;
+    while (n > 1 && divisor[n - 1] == 0) n--;
+    for (int j = 0; j < m; j++) quotient[j] = 0;
+    if (n == 1) {
+        uint64_t rem = 0;
+        for (int j = m - 1; j >= 0; j--) {
+            const uint64_t cur = (rem << 32) | numerator[j];
+            quotient[j] = (uint32_t)(cur / divisor[0]);
+            rem = cur - (uint64_t)quotient[j] * divisor[0];
+        }
+        return;
+    }
+    const int s = LeadingZeros(divisor[n - 1]);
+    uint32_t vn[8];
+    uint32_t un[10];
+    for (int i = n - 1; i > 0; i--)
+        vn[i] = (uint32_t)(((uint64_t)divisor[i] << s) | ((uint64_t)divisor[i - 1] >> (32 - s)));
+    vn[0] = divisor[0] << s;
+    un[m] = (uint32_t)((uint64_t)numerator[m - 1] >> (32 - s));
+    for (int i = m - 1; i > 0; i--)
+        un[i] = (uint32_t)(((uint64_t)numerator[i] << s) | ((uint64_t)numerator[i - 1] >> (32 - s)));
+    un[0] = numerator[0] << s;
+    for (int j = m - n; j >= 0; j--) {
+        const uint64_t top = ((uint64_t)un[j + n] << 32) | un[j + n - 1];
+        uint64_t qhat = top / vn[n - 1];
+        uint64_t rhat = top - qhat * vn[n - 1];
+        while (qhat >= kBase || qhat * vn[n - 2] > ((rhat << 32) | un[j + n - 2])) {
+            qhat--;
+            rhat += vn[n - 1];
+            if (rhat >= kBase) break;
+        }
+        // Multiply and subtract; a borrow out of the top word means qhat was one too big.
+        int64_t borrow = 0;
+        int64_t t = 0;
+        for (int i = 0; i < n; i++) {
+            const uint64_t p = qhat * vn[i];
+            t = (int64_t)un[i + j] - borrow - (int64_t)(p & 0xFFFFFFFFULL);
+            un[i + j] = (uint32_t)t;
+            borrow = (int64_t)(p >> 32) - (t >> 32);
+        }
+        t = (int64_t)un[j + n] - borrow;
+        un[j + n] = (uint32_t)t;
+        quotient[j] = (uint32_t)qhat;
+        if (t < 0) {
+            quotient[j]--;
+            uint64_t carry = 0;
+            for (int i = 0; i < n; i++) {
+                const uint64_t sum = (uint64_t)un[i + j] + vn[i] + carry;
+                un[i + j] = (uint32_t)sum;
+                carry = sum >> 32;
+            }
+            un[j + n] += (uint32_t)carry;
+        }
+    }
 }
 
 }  // namespace
@@ -124,11 +211,21 @@ bool CheckProofOfWork(uint256 hash, unsigned int nBits) {
 }
 
 uint256 CBlockIndex::GetBlockTrust() const {
-    CBigNum bnTarget;
-    bnTarget.SetCompact(nBits);
-    if (bnTarget <= CBigNum(0)) return 0;
-    // The expected number of hashes needed to meet the target; both kinds count alike.
-    return ((CBigNum(1) << 256) / (bnTarget + CBigNum(1))).getuint256();
+    // The expected number of hashes needed to meet the target, 2^256 / (target + 1); both
+    // kinds count alike. Worked out in fixed width: the load sums it for every entry.
+    uint32_t target[8];
+    if (!CompactTargetWords(nBits, target)) return 0;
+    uint32_t divisor[8];
+    std::memcpy(divisor, target, sizeof(divisor));
+    for (int i = 0; i < 8 && ++divisor[i] == 0; i++) {
+    }
+    uint32_t twoTo256[9] = {0, 0, 0, 0, 0, 0, 0, 0, 1};
+    uint32_t quotient[9];
+    DivideWords(twoTo256, 9, divisor, quotient);
+    // A target of at least 1 makes the quotient at most 2^255: the ninth word is zero.
+    uint256 trust;
+    std::memcpy(trust.begin(), quotient, 32);
+    return trust;
 }
 
 void CBlock::UpdateTime(const CBlockIndex* /*pindexPrev*/) {

@@ -116,8 +116,10 @@ public:
 protected:
     template <typename K>
     static std::string SerializeKey(const K& key) {
+        // The stream wipes its buffer when freed: room for the longest key ("blockindex" and
+        // a hash), not a kilobyte, is wiped per key.
         CDataStream ssKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssKey.reserve(1000);
+        ssKey.reserve(64);
         ssKey << key;
         return ssKey.str();
     }
@@ -160,7 +162,7 @@ protected:
             return error("CTxDB::Write() : write through a read-only index object");
         std::string strKey = SerializeKey(key);
         CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssValue.reserve(10000);
+        ssValue.reserve(::GetSerializeSize(value, SERIAL_DISK, SERIAL_DEFAULT_VERSION));
         ssValue << value;
         std::string strValue = ssValue.str();
 

@@ -605,7 +605,9 @@ TEST_F(ParallelConnectTest, VerdictsScoresAndLogLinesAreThoseOfCheckingInOrder) 
         EXPECT_EQ(parallel.strLog, sequential.strLog) << c.name;
         EXPECT_EQ(parallel.nBlockScore, sequential.nBlockScore) << c.name;
         EXPECT_EQ(parallel.vTxScores, sequential.vTxScores) << c.name;
-        if (!c.fOk) EXPECT_FALSE(sequential.strLog.empty()) << c.name;
+        if (!c.fOk) {
+            EXPECT_FALSE(sequential.strLog.empty()) << c.name;
+        }
     }
 }
 

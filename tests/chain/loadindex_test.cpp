@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chain/loadindex.h"
+#include "chain/stakemodifier.h"
 #include "stored_chain_fixture.h"
 #include "support/bignum.h"
 #include "support/hash.h"
@@ -469,7 +470,11 @@ TEST_F(LoadIndexTest, AShutdownDuringTheWalkCreatesAndWritesNothing) {
 
         EXPECT_EQ(nullptr, pindexBest);
         EXPECT_EQ(-1, nBestHeight);
-        EXPECT_LT(mapBlockIndex.size(), 6u);
+        // Only the records read before the request are loaded; the neighbours they name are
+        // empty entries (no block position), so the map itself may hold up to six.
+        size_t nLoaded = 0;
+        for (const auto& item : mapBlockIndex) nLoaded += item.second->nBlockPos != 0;
+        EXPECT_EQ(nAfter, nLoaded);
         if (nAfter == 0) {
             EXPECT_TRUE(mapBlockIndex.empty());
         }
@@ -577,4 +582,95 @@ TEST(InsertBlockIndex, ZeroHashKnownHashAndNewHash) {
     EXPECT_EQ(1u, mapBlockIndex.size());
     delete pindex;
     mapBlockIndex.clear();
+}
+
+// An index of thousands of records, more than the walk's first table holds: a main chain
+// of alternating work and stake entries, a side branch, and one record whose parent has
+// no record of its own. Every entry must come back keyed under its hash with its links,
+// the chain trust of the big-number formula summed along its ancestors, a checksum chained
+// on its parent's, and every stake in setStakeSeen.
+TEST_F(LoadIndexTest, AWideIndexLoadsEveryEntryWithLinksTrustAndStakes) {
+    UseTestNet();
+    const int kMain = 9000;
+    const int kBranch = 40;  // off the main chain at height 100
+    struct Record {
+        CBlock header;
+        uint256 hash, hashPrev, hashNext;
+        int nHeight;
+        unsigned int nBits;
+        bool fStake;
+    };
+    std::vector<Record> vRecords;
+    auto makeRecord = [&](const uint256& hashPrev, int nHeight, uint32_t nSalt) {
+        CBlock header;
+        header.nVersion = 6;
+        header.hashPrevBlock = hashPrev;
+        header.hashMerkleRoot = uint256((uint64_t)nSalt * 0x9e3779b97f4a7c15ULL + 7);
+        header.nTime = 1545754511 + 64 * nHeight;
+        header.nBits = ((0x1c + nSalt % 4) << 24) | (0x00ffff - (nSalt * 37) % 0x7fff);
+        header.nNonce = nSalt;
+        vRecords.push_back(Record{header, header.GetHash(), hashPrev, uint256(), nHeight, header.nBits, nSalt % 2 == 1});
+    };
+    for (int h = 0; h < kMain; h++) makeRecord(h ? vRecords.back().hash : uint256(), h, h);
+    for (int h = 0; h + 1 < kMain; h++) vRecords[h].hashNext = vRecords[h + 1].hash;
+    for (int i = 0; i < kBranch; i++) makeRecord(i ? vRecords.back().hash : vRecords[99].hash, 100 + i, 100000 + i);
+    const uint256 hashMissingParent = uint256(0xabcdefULL) << 128;
+    makeRecord(hashMissingParent, 5000, 200000);
+
+    std::set<std::pair<COutPoint, unsigned int>> setStakesExpected;
+    {
+        CTxDB txdb("cr+");
+        txdb.TxnBegin();
+        for (size_t i = 0; i < vRecords.size(); i++) {
+            const Record& r = vRecords[i];
+            CBlockIndex entry(1, 100 + (uint32_t)i, r.header);
+            entry.phashBlock = &r.hash;
+            entry.nHeight = r.nHeight;
+            entry.nStakeModifier = 0x1234567890abcdefULL ^ i;
+            if (r.fStake) {
+                entry.SetStakeBlock();
+                entry.prevoutStake = COutPoint(Hash256(r.hash.begin(), r.hash.end()), (uint32_t)i % 3);
+                entry.nStakeTime = entry.nTime;
+                entry.hashProof = uint256((uint64_t)i * 104729);
+                setStakesExpected.insert(std::make_pair(entry.prevoutStake, entry.nStakeTime));
+            }
+            CDiskBlockIndex disk(&entry);
+            disk.hashPrev = r.hashPrev;
+            disk.hashNext = r.hashNext;
+            ASSERT_TRUE(txdb.WriteBlockIndex(disk));
+        }
+        ASSERT_TRUE(txdb.WriteHashBestChain(vRecords[kMain - 1].hash));
+        ASSERT_TRUE(txdb.WriteSyncCheckpoint(vRecords[0].hash));
+        ASSERT_TRUE(txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey));
+        ASSERT_TRUE(txdb.TxnCommit());
+    }
+    Restart();
+    mapArgs["-checkblocks"] = "-1";
+    ASSERT_TRUE(LoadBlockIndex(false));
+
+    LOCK(cs_main);
+    ASSERT_EQ(vRecords.size() + 1, mapBlockIndex.size());  // the missing parent is an empty entry
+    EXPECT_EQ(kMain - 1, nBestHeight);
+    EXPECT_EQ(setStakesExpected, setStakeSeen);
+    for (const auto& item : mapBlockIndex) ASSERT_EQ(&item.first, item.second->phashBlock);
+    const CBlockIndex* pindexMissing = mapBlockIndex.at(hashMissingParent);
+    EXPECT_EQ(0, pindexMissing->nHeight);
+    EXPECT_EQ(nullptr, pindexMissing->pprev);
+
+    auto reference = [](unsigned int nBits) {
+        CBigNum bnTarget;
+        bnTarget.SetCompact(nBits);
+        return bnTarget <= CBigNum(0) ? uint256(0) : ((CBigNum(1) << 256) / (bnTarget + CBigNum(1))).getuint256();
+    };
+    for (const Record& r : vRecords) {
+        const CBlockIndex* pindex = mapBlockIndex.at(r.hash);
+        ASSERT_EQ(r.nHeight, pindex->nHeight);
+        const CBlockIndex* pprevExpected = r.hashPrev == 0 ? nullptr : mapBlockIndex.at(r.hashPrev);
+        const CBlockIndex* pnextExpected = r.hashNext == 0 ? nullptr : mapBlockIndex.at(r.hashNext);
+        ASSERT_EQ(pprevExpected, pindex->pprev) << r.nHeight;
+        ASSERT_EQ(pnextExpected, pindex->pnext) << r.nHeight;
+        const uint256 trustPrev = pindex->pprev ? pindex->pprev->nChainTrust : uint256();
+        ASSERT_EQ(trustPrev + reference(r.nBits), pindex->nChainTrust) << r.nHeight;
+        ASSERT_EQ(GetStakeModifierChecksum(pindex), pindex->nStakeModifierChecksum) << r.nHeight;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "chain/block.h"
 #include "chain/chainstate.h"
@@ -272,6 +273,34 @@ TEST(Targets, BlockTrustIsTwoTo256OverTargetPlusOne) {
     stake.nBits = kWorkLimitBits;
     stake.SetStakeBlock();
     EXPECT_EQ(stake.GetBlockTrust(), uint256(16777472));
+}
+
+// The fixed-width trust against the big-number formula it replaced, over every size byte
+// with mantissas at the edges (zero, one, the sign bit, all ones) and a spread of others.
+TEST(Targets, BlockTrustMatchesTheBigNumberFormula) {
+    const unsigned int kMantissas[] = {0x000000, 0x000001, 0x0000ff, 0x000100, 0x00ffff, 0x010000,
+                                       0x012345, 0x7fffff, 0x7fff00, 0x800000, 0x800001, 0xffffff,
+                                       0x00abcd, 0x400000, 0x3fffff, 0x0f0f0f};
+    uint32_t nState = 12345;
+    std::vector<unsigned int> vBits;
+    for (unsigned int nSize = 0; nSize <= 40; nSize++) {
+        for (unsigned int nMantissa : kMantissas) vBits.push_back((nSize << 24) | nMantissa);
+        for (int i = 0; i < 40; i++) {
+            nState = nState * 1103515245 + 12345;
+            vBits.push_back((nSize << 24) | (nState >> 8));
+        }
+    }
+    vBits.push_back(0xff7fffff);
+    vBits.push_back(0xffffffff);
+    for (unsigned int nBits : vBits) {
+        CBigNum bnTarget;
+        bnTarget.SetCompact(nBits);
+        const uint256 expected =
+            bnTarget <= CBigNum(0) ? uint256(0) : ((CBigNum(1) << 256) / (bnTarget + CBigNum(1))).getuint256();
+        CBlockIndex entry;
+        entry.nBits = nBits;
+        ASSERT_EQ(entry.GetBlockTrust(), expected) << std::hex << nBits;
+    }
 }
 
 TEST(Targets, UpdateTimeOnlyMovesForward) {
