@@ -84,8 +84,8 @@ TEST_F(WalletCommandsTest, AccountsGateMatrix) {
         for (const auto& [method, params] : std::vector<std::pair<std::string, Array>>{
                  {"getbalance", {""}}, {"getreceivedbyaccount", {"a"}}, {"move", {"a", "b", 1}}}) {
             const auto err = ErrorOf(method, params);
-            if (c.message.empty()) EXPECT_EQ(err.first, 0) << method;
-            else EXPECT_EQ(err, std::make_pair(-1, c.message)) << method << " " << (c.enable ? c.enable : "-");
+            const std::pair<int, std::string> expected(c.message.empty() ? 0 : -1, c.message);
+            EXPECT_EQ(err, expected) << method << " " << (c.enable ? c.enable : "-");
         }
         // Every account at once is not gated.
         EXPECT_EQ(ErrorOf("getbalance", {"*"}).first, 0);
@@ -149,6 +149,32 @@ TEST_F(WalletCommandsTest, AddressesAndAccounts) {
     std::vector<unsigned char> vchMain{CCaldrixAddress::PUBKEY_ADDRESS};
     vchMain.resize(21, 7);
     EXPECT_EQ(ErrorOf("getaccount", {EncodeBase58Check(vchMain)}), std::make_pair(-5, std::string("Invalid mosVantrel address")));
+}
+
+TEST_F(WalletCommandsTest, CurrentAddressFollowsPaymentsAddedAndRemoved) {
+    // The paid-key check keeps up with transactions added after it first looked, and with
+    // transactions removed without a signal: the answers are those of a fresh scan.
+    const std::string current = Call("getaccountaddress", {"delta"}).get_str();
+    CTransaction pay;
+    pay.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(93)), 0)));
+    pay.vout.push_back(CTxOut(800, GetScriptForDestination(CCaldrixAddress(current).Get())));
+    {
+        LOCK(cs_main);
+        mempool.addUnchecked(pay.GetHash(), pay);
+    }
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    ASSERT_TRUE(wallet->EraseFromWallet(pay.GetHash()));
+    EXPECT_EQ(Call("getaccountaddress", {"delta"}).get_str(), current) << "the payment is gone: still unused";
+    // Paid in another script form (to the key itself): not counted as used.
+    const CKeyID keyID = std::get<CKeyID>(CCaldrixAddress(current).Get());
+    CPubKey pubkey;
+    ASSERT_TRUE(wallet->GetPubKey(keyID, pubkey));
+    CTransaction payKey = pay;
+    payKey.vout[0].scriptPubKey = CScript() << pubkey << OP_CHECKSIG;
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(payKey, nullptr, true));
+    EXPECT_EQ(Call("getaccountaddress", {"delta"}).get_str(), current);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    EXPECT_NE(Call("getaccountaddress", {"delta"}).get_str(), current) << "paid through its key hash";
 }
 
 TEST_F(WalletCommandsTest, KeyPoolRunsOutWhenLocked) {
