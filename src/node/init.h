@@ -52,6 +52,8 @@ bool CheckWalletFile();
 bool LoadMainWallet();
 // Step 17, item 3: the sizes of the wallet's key pool, transactions and address book.
 void LogWalletSizes();
+// Step 17, item 8: the wallet's unconfirmed transactions go back to the memory pool.
+void ReacceptMainWallet();
 // Step 12: the block index, the diagnostic options and the Ombrin self-test. False ends
 // start-up: the index failed to load, a termination signal arrived during the load, or a
 // diagnostic option printed what it was asked for.

@@ -373,5 +373,6 @@ bool StartNodeServices()
         ReportInitError(startupState.strErrors);
         return false;
     }
+    ReacceptMainWallet();
     return true;
 }

@@ -1,9 +1,12 @@
 // Start-up of the wallet: the check of the wallet file, loading or creating it, its
-// upgrade, the first-run default key, and the registration with the chain.
+// upgrade, the first-run default key, the registration with the chain, the rescan of what
+// it missed and the re-acceptance of its unconfirmed transactions.
 #include <string>
 
 #include <boost/filesystem/operations.hpp>
 
+#include "chain/block.h"
+#include "chain/chainstate.h"
 #include "chain/walletregistry.h"
 #include "node/init.h"
 #include "support/logging.h"
@@ -85,6 +88,43 @@ void CreateDefaultKey()
         AppendStartupError(_("Cannot write default address"));
 }
 
+// Step 14, item 2: where the wallet last followed the chain. A locator block off the main
+// chain means the chain reorganised since: its first hash on the main chain is the start.
+CBlockIndex* RescanStart()
+{
+    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
+    CBlockIndex* pindexRescan = pindexBest;
+    CWalletDB walletdb(startupState.strWalletFileName);
+    CBlockLocator locator;
+    if (walletdb.ReadBestBlock(locator)) {
+        pindexRescan = pindexGenesisBlock;
+        for (const uint256& hash : locator.vHave) {
+            auto mi = mapBlockIndex.find(hash);
+            if (mi == mapBlockIndex.end()) continue;
+            CBlockIndex* pindex = mi->second;
+            if (pindex->pnext != nullptr || pindex == pindexBest) {
+                pindexRescan = pindex;
+                break;
+            }
+        }
+    }
+    return pindexRescan;
+}
+
+// Step 14, item 3.
+void RescanWallet()
+{
+    CBlockIndex* pindexRescan = RescanStart();
+    if (!pindexBest || !pindexRescan || pindexRescan == pindexBest || pindexBest->nHeight <= pindexRescan->nHeight)
+        return;
+    uiInterface.InitMessage(_("Rescanning..."));
+    OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", pindexBest->nHeight - pindexRescan->nHeight,
+                       pindexRescan->nHeight);
+    const int64_t nStart = GetMillisecondTime();
+    pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+    OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+}
+
 }  // namespace
 
 bool CheckWalletFile()
@@ -133,7 +173,13 @@ bool LoadMainWallet()
     if (StopOnWalletErrors()) return false;
 
     RegisterWallet(pwalletMain);
+    RescanWallet();
     return true;
+}
+
+void ReacceptMainWallet()
+{
+    if (pwalletMain) pwalletMain->ReacceptWalletTransactions();
 }
 
 void LogWalletSizes()

@@ -10,11 +10,10 @@ import struct
 import subprocess
 
 import p2p_util
-from framework import NodeTest, check, check_equal, wait_until
+from framework import NODE_BINARY, NodeTest, check, check_equal, wait_until
 from rpc_util import member, names, raw_body, result, rpc, start_server
 
-MAKE_TEST_BLOCKS = os.environ.get("MAKE_TEST_BLOCKS", os.path.join(
-    os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))), "build", "make_test_blocks"))
+MAKE_TEST_BLOCKS = os.path.join(os.path.dirname(NODE_BINARY), "make_test_blocks")
 GETINFO_KEYS = ["version", "protocolversion", "walletversion", "balance", "newmint", "stake", "blocks",
                 "timeoffset", "moneysupply", "connections", "proxy", "ip", "difficulty", "testnet",
                 "keypoololdest", "keypoolsize", "paytxfee", "mininput", "errors"]
@@ -26,7 +25,11 @@ BLOCKS = 30
 
 
 def mine(path, count, pubkey, *txs):
-    subprocess.run([MAKE_TEST_BLOCKS, str(count), path, pubkey] + list(txs), check=True)
+    """count blocks paying pubkey, the last one carrying txs (hex)."""
+    args = [MAKE_TEST_BLOCKS, "--pay", pubkey]
+    for tx in txs:
+        args += ["--tx", tx]
+    subprocess.run(args + [str(count), path], check=True)
 
 
 def last_block(path):

@@ -10,7 +10,7 @@ import os
 import shutil
 import subprocess
 
-from framework import NodeTest, SkipTest, check, check_equal
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, SkipTest, check, check_equal
 
 DUMP_HEADER = "VERSION=3\nformat=bytevalue\ndatabase=main\ntype=btree\ndb_pagesize=4096\nHEADER=END\n"
 
@@ -76,6 +76,26 @@ def check_first_run(test):
                 "the default key after the second run")
 
 
+def check_rescan(test):
+    """The wallet follows the chain it was registered with; -rescan reads the whole chain
+    again, and a wallet that saw the best block is not rescanned."""
+    node = test.add_node()
+    os.makedirs(node.net_dir)
+    shutil.copy(TEST_BLOCKS, node.path("bootstrap.dat"))
+    node.start(timeout=120)
+    check("Loaded %d blocks from external file" % TEST_BLOCK_COUNT in node.new_log(), "the chain was imported")
+    check_equal(node.stop(), 0, "exit status after the import")
+
+    node.start()
+    check("Rescanning" not in node.new_log(), "a wallet that followed the import is not rescanned")
+    check_equal(node.stop(), 0, "exit status")
+
+    node.start("-rescan")
+    check("Rescanning last %d blocks (from block 0)...\n" % TEST_BLOCK_COUNT in node.new_log(),
+          "-rescan reads the chain from the genesis block")
+    check_equal(node.stop(), 0, "exit status after the rescan")
+
+
 def check_refused(test, name, records, extra_args, expected_error):
     node = test.add_node()
     os.makedirs(node.net_dir, exist_ok=True)
@@ -99,6 +119,7 @@ def body(test):
         if not shutil.which(tool):
             raise SkipTest("%s is not installed (package db5.3-util)" % tool)
     check_first_run(test)
+    check_rescan(test)
 
     # A key record whose key cannot be read makes the wallet corrupt.
     junk_key = ser_string("key") + bytes([33]) + bytes(range(1, 34))

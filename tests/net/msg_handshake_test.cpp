@@ -352,14 +352,9 @@ TEST_F(AddrTest, GetAddrGivesOutOnlyAddressesSeenWithinTheLifespan) {
     peer.Handshake();
     peer.Send("getaddr", {});
     peer.Deliver(true);
-    std::vector<CAddress> vSent;
-    for (const QueuedMessage& msg : peer.Drain()) {
-        ASSERT_EQ(msg.strCommand, "addr");
-        CDataStream ss = msg.Payload();
-        std::vector<CAddress> vAddr;
-        ss >> vAddr;
-        vSent.insert(vSent.end(), vAddr.begin(), vAddr.end());
-    }
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    EXPECT_EQ(Commands(vMessages), std::vector<std::string>(vMessages.size(), "addr"));
+    const std::vector<CAddress> vSent = EntriesOf<CAddress>(vMessages, "addr");
     EXPECT_FALSE(vSent.empty());
     for (const CAddress& addr : vSent) EXPECT_GT((int64_t)addr.nSeenTime, nNow - 7 * 86400) << addr.ToString();
 }
@@ -374,10 +369,7 @@ TEST_F(AddrTest, QueuedAddressesGoOutInTheTricklePassInBatchesOfAThousand) {
     std::vector<size_t> vSizes;
     for (const QueuedMessage& msg : peer.Drain()) {
         ASSERT_EQ(msg.strCommand, "addr");
-        CDataStream ss = msg.Payload();
-        std::vector<CAddress> vAddr;
-        ss >> vAddr;
-        vSizes.push_back(vAddr.size());
+        vSizes.push_back(PayloadVector<CAddress>(msg).size());
     }
     EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 1000, 500}));
 }
