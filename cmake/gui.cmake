@@ -14,8 +14,11 @@ set(GUI_FORM_HEADERS "")
 if(GUI_FORMS)
   qt6_wrap_ui(GUI_FORM_HEADERS ${GUI_FORMS})
 endif()
-add_library(mosvantrel_gui STATIC ${GUI_SOURCES} ${GUI_FORM_HEADERS})
-set_target_properties(mosvantrel_gui PROPERTIES AUTOMOC ON)
+add_library(mosvantrel_gui STATIC ${GUI_SOURCES} ${GUI_FORM_HEADERS} "${CMAKE_SOURCE_DIR}/src/gui/res/caldrix.qrc")
+# The resources live in the library, so that the widget tests see the same pictures and
+# catalogues as the program; a program using it calls Q_INIT_RESOURCE(caldrix) once (the
+# catalogues' resource initialises itself).
+set_target_properties(mosvantrel_gui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(mosvantrel_gui PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}")
 target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets)
 target_compile_options(mosvantrel_gui PRIVATE ${MOSVANTREL_WARNINGS})
@@ -32,10 +35,11 @@ foreach(qm IN LISTS GUI_QM_FILES)
   list(APPEND GUI_QM_RESOURCES "${qm}")
 endforeach()
 
-add_executable(mosVantrel-qt "${CMAKE_SOURCE_DIR}/src/gui/main.cpp" "${CMAKE_SOURCE_DIR}/src/gui/res/caldrix.qrc")
-set_target_properties(mosVantrel-qt PROPERTIES AUTOMOC ON AUTORCC ON)
-qt6_add_resources(mosVantrel-qt caldrix_translations PREFIX "/translations" BASE "${CMAKE_BINARY_DIR}/gui_translations"
+qt6_add_resources(mosvantrel_gui caldrix_translations PREFIX "/translations" BASE "${CMAKE_BINARY_DIR}/gui_translations"
                   FILES ${GUI_QM_RESOURCES})
+
+add_executable(mosVantrel-qt "${CMAKE_SOURCE_DIR}/src/gui/main.cpp")
+set_target_properties(mosVantrel-qt PROPERTIES AUTOMOC ON)
 target_link_libraries(mosVantrel-qt PRIVATE mosvantrel_gui)
 target_compile_options(mosVantrel-qt PRIVATE ${MOSVANTREL_WARNINGS})
 

@@ -107,7 +107,9 @@ bool LoadExternalBlockFile(FILE* fileIn) {
             // A 64-bit offset: a 32-bit one would wrap past 4 GiB and search the file
             // again from its start without end.
             uint64_t nPos = 0;
-            while (blkdat.good() && !ferror(blkdat.Get()) && !fRequestShutdown) {
+            // fShutdown too: a block refused for want of disk space has begun the shutdown,
+            // and every later block of the file would only be kept as an orphan and lost.
+            while (blkdat.good() && !ferror(blkdat.Get()) && !fRequestShutdown && !fShutdown) {
                 if (!search.FindNext(nPos)) break;
 
                 if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) break;

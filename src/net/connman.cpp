@@ -251,19 +251,7 @@ void ThreadSocketHandler2(void*) {
 }
 
 void ThreadSocketHandler(void* parg) {
-    RenameThread("mosVantrel-net");
-    vnThreadsRunning[THREAD_SOCKETHANDLER]++;
-    try {
-        ThreadSocketHandler2(parg);
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_SOCKETHANDLER]--;
-        PrintException(&e, "ThreadSocketHandler()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_SOCKETHANDLER]--;
-        throw;
-    }
-    vnThreadsRunning[THREAD_SOCKETHANDLER]--;
-    OutputDebugStringF("ThreadSocketHandler exited\n");
+    RunCountedThread("mosVantrel-net", THREAD_SOCKETHANDLER, "ThreadSocketHandler", ThreadSocketHandler2, parg, false);
 }
 
 void ThreadMessageHandler2(void*) {
@@ -300,17 +288,6 @@ void ThreadMessageHandler2(void*) {
 }
 
 void ThreadMessageHandler(void* parg) {
-    RenameThread("mosVantrel-msghand");
-    vnThreadsRunning[THREAD_MESSAGEHANDLER]++;
-    try {
-        ThreadMessageHandler2(parg);
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-        PrintException(&e, "ThreadMessageHandler()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-        PrintException(nullptr, "ThreadMessageHandler()");
-    }
-    vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-    OutputDebugStringF("ThreadMessageHandler exited\n");
+    RunCountedThread("mosVantrel-msghand", THREAD_MESSAGEHANDLER, "ThreadMessageHandler",
+                     ThreadMessageHandler2, parg, true);
 }

@@ -103,7 +103,9 @@ void ProcessGetDataQueue(CNode* pfrom) {
         if (pfrom->nSendSize >= nSendLimit) return;
         const CInv inv = pfrom->vGetDataPending.front();
         pfrom->vGetDataPending.pop_front();
-        ServeGetDataItem(pfrom, inv, fDebugNet);
+        // The log line names the item, which throws for an unknown type; here, outside the
+        // pump's handler, that would end the message thread, so such an item goes unnamed.
+        ServeGetDataItem(pfrom, inv, fDebugNet && inv.IsKnownType());
     }
 }
 

@@ -206,4 +206,23 @@ bool StopNode() {
 
 void MapPort() {}
 
+void RunCountedThread(const char* pszThreadName, ThreadSlot slot, const char* pszName, void (*pfnBody)(void*),
+                      void* parg, bool fReportOthers) {
+    RenameThread(pszThreadName);
+    vnThreadsRunning[slot]++;
+    const std::string strWhere = std::string(pszName) + "()";
+    try {
+        pfnBody(parg);
+    } catch (std::exception& e) {
+        vnThreadsRunning[slot]--;
+        PrintException(&e, strWhere.c_str());
+    } catch (...) {
+        vnThreadsRunning[slot]--;
+        if (fReportOthers) PrintException(nullptr, strWhere.c_str());
+        throw;
+    }
+    vnThreadsRunning[slot]--;
+    OutputDebugStringF("%s exited\n", pszName);
+}
+
 void SetRPCServerStopHook(void (*pfnStopRPC)()) { pfnRPCServerStop = pfnStopRPC; }

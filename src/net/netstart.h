@@ -34,6 +34,13 @@ enum ThreadSlot {
 
 extern std::atomic<int> vnThreadsRunning[THREAD_MAX];
 
+// The common shape of a counted network thread: names the thread, raises its slot, runs the
+// body, lowers the slot and logs "<pszName> exited\n". An exception lowers the slot and is
+// reported as "<pszName>()" through PrintException, which passes it on; one that is no
+// std::exception is reported that way only with fReportOthers, else passed on unreported.
+void RunCountedThread(const char* pszThreadName, ThreadSlot slot, const char* pszName, void (*pfnBody)(void*),
+                      void* parg, bool fReportOthers);
+
 // The listening sockets opened by BindListenPort.
 extern std::vector<SOCKET> vhListenSocket;
 

@@ -317,6 +317,14 @@ void CNode::AddAddressKnown(const CAddress& addr) {
     setAddrSeen.insert(addr);
 }
 
+void NoteAskedFor(const CInv& inv, int64_t nTime) {
+    std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.find(inv);
+    if (it != mapAlreadyAskedFor.end())
+        it->second = nTime;
+    else if (mapAlreadyAskedFor.size() < MAX_ASK_FOR)
+        mapAlreadyAskedFor.insert(std::make_pair(inv, nTime));
+}
+
 void CNode::AskFor(const CInv& inv) {
     // Times handed out so far only grow, so requests keep the order they were made in.
     static int64_t nLastTime = 0;
@@ -335,7 +343,12 @@ void CNode::AskFor(const CInv& inv) {
                 ++it;
         }
     }
-    int64_t& nRequestTime = mapAlreadyAskedFor[inv];
+    if (mapGetDataSchedule.size() >= MAX_ASK_FOR) return;
+    int64_t nUnrecorded = 0;
+    std::map<CInv, int64_t>::iterator itAsked = mapAlreadyAskedFor.find(inv);
+    if (itAsked == mapAlreadyAskedFor.end() && mapAlreadyAskedFor.size() < MAX_ASK_FOR)
+        itAsked = mapAlreadyAskedFor.insert(std::make_pair(inv, (int64_t)0)).first;
+    int64_t& nRequestTime = itAsked != mapAlreadyAskedFor.end() ? itAsked->second : nUnrecorded;
     if (fDebugNet)
         OutputDebugStringF("askfor %s   %lld (%s)\n", inv.ToString().c_str(), (long long)nRequestTime,
                            FormatUtcDateTime("%H:%M:%S", nRequestTime / 1000000).c_str());

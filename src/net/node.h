@@ -36,6 +36,9 @@ class CNode;
 // -maxsendbuffer); the send limit also bounds setInvSeen's entries.
 static const unsigned int DEFAULT_MAX_RECEIVE_BUFFER = 5000;
 static const unsigned int DEFAULT_MAX_SEND_BUFFER = 1000;
+// Bound of a peer's waiting "getdata" requests and of the process's request records: the
+// largest inventory one message may carry.
+static const size_t MAX_ASK_FOR = 50000;
 unsigned int ReceiveFloodSize();  // 1000 * -maxreceivebuffer, an unsigned 32-bit product
 unsigned int SendBufferSize();    // 1000 * -maxsendbuffer, an unsigned 32-bit product
 
@@ -212,8 +215,11 @@ public:
     void AddAddressKnown(const CAddress& addr);
 
     // Schedules a "getdata" for the item: two minutes after any earlier request for it from
-    // any peer, never before one second ago, and strictly after every earlier call.
-    // Caller holds cs_main.
+    // any peer, never before one second ago, and strictly after every earlier call. A peer
+    // with MAX_ASK_FOR requests waiting gets no more until some went out; while
+    // mapAlreadyAskedFor holds MAX_ASK_FOR records a new item is asked for unrecorded (due
+    // at once). So announcements, which cost a peer nothing, cannot grow memory without
+    // end. Caller holds cs_main.
     void AskFor(const CInv& inv);
 
     // Sends "getblocks" from pindexBegin's locator up to hashEnd, unless it repeats the
@@ -241,6 +247,9 @@ void SocketSendData(CNode* pnode);
 // The latest request time (microseconds) scheduled or sent for each item with any peer;
 // cs_main.
 extern std::map<CInv, int64_t> mapAlreadyAskedFor;
+// Records the time an item was asked for; a new item only while fewer than MAX_ASK_FOR
+// are recorded. Caller holds cs_main.
+void NoteAskedFor(const CInv& inv, int64_t nTime);
 
 // The connected peers, in the order they were added; cs_vNodes (recursive).
 extern std::vector<CNode*> vNodes;

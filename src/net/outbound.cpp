@@ -211,19 +211,8 @@ void ThreadOpenConnections2(void*) {
 }
 
 void ThreadOpenConnections(void* parg) {
-    RenameThread("mosVantrel-opencon");
-    vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
-    try {
-        ThreadOpenConnections2(parg);
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
-        PrintException(&e, "ThreadOpenConnections()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
-        PrintException(nullptr, "ThreadOpenConnections()");
-    }
-    vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
-    OutputDebugStringF("ThreadOpenConnections exited\n");
+    RunCountedThread("mosVantrel-opencon", THREAD_OPENCONNECTIONS, "ThreadOpenConnections",
+                     ThreadOpenConnections2, parg, true);
 }
 
 void ThreadOpenAddedConnections2(void*) {
@@ -282,17 +271,6 @@ void ThreadOpenAddedConnections2(void*) {
 }
 
 void ThreadOpenAddedConnections(void* parg) {
-    RenameThread("mosVantrel-opencon");
-    vnThreadsRunning[THREAD_ADDEDCONNECTIONS]++;
-    try {
-        ThreadOpenAddedConnections2(parg);
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
-        PrintException(&e, "ThreadOpenAddedConnections()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
-        PrintException(nullptr, "ThreadOpenAddedConnections()");
-    }
-    vnThreadsRunning[THREAD_ADDEDCONNECTIONS]--;
-    OutputDebugStringF("ThreadOpenAddedConnections exited\n");
+    RunCountedThread("mosVantrel-opencon", THREAD_ADDEDCONNECTIONS, "ThreadOpenAddedConnections",
+                     ThreadOpenAddedConnections2, parg, true);
 }

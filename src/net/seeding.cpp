@@ -43,19 +43,7 @@ void ThreadDNSAddressSeed2(void*) {
 }
 
 void ThreadDNSAddressSeed(void* parg) {
-    RenameThread("mosVantrel-dnsseed");
-    vnThreadsRunning[THREAD_DNSSEED]++;
-    try {
-        ThreadDNSAddressSeed2(parg);
-    } catch (std::exception& e) {
-        vnThreadsRunning[THREAD_DNSSEED]--;
-        PrintException(&e, "ThreadDNSAddressSeed()");
-    } catch (...) {
-        vnThreadsRunning[THREAD_DNSSEED]--;
-        throw;
-    }
-    vnThreadsRunning[THREAD_DNSSEED]--;
-    OutputDebugStringF("ThreadDNSAddressSeed exited\n");
+    RunCountedThread("mosVantrel-dnsseed", THREAD_DNSSEED, "ThreadDNSAddressSeed", ThreadDNSAddressSeed2, parg, false);
 }
 
 void DumpAddresses() {

@@ -120,7 +120,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
                 pto->PushMessage("getdata", vGetData);
                 vGetData.clear();
             }
-            mapAlreadyAskedFor[inv] = nNow;
+            NoteAskedFor(inv, nNow);
         }
         pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
     }

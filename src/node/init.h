@@ -42,6 +42,18 @@ bool LockDataDirectory();
 void WriteStartupBanner();
 // Steps 8 to 17: databases, network, block index, wallet, imports and threads.
 bool StartNodeServices();
+// Step 8, items 3 and 4: -salvagewallet, then the check of an existing wallet file, which
+// salvages a damaged one. False (after the box, except for a failed -salvagewallet) stops.
+bool CheckWalletFile();
+// Steps 13 and 14: loads (or creates) the wallet file into pwalletMain, upgrades it, gives
+// a new wallet its default key, registers it with the chain and rescans what it missed.
+// A wallet refused as corrupt, too new, unreadable or not downgradable is reported and
+// start-up stops before it is registered or written to. False stops start-up.
+bool LoadMainWallet();
+// Step 17, item 3: the sizes of the wallet's key pool, transactions and address book.
+void LogWalletSizes();
+// Step 17, item 8: the wallet's unconfirmed transactions go back to the memory pool.
+void ReacceptMainWallet();
 // Step 12: the block index, the diagnostic options and the Ombrin self-test. False ends
 // start-up: the index failed to load, a termination signal arrived during the load, or a
 // diagnostic option printed what it was asked for.

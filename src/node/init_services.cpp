@@ -48,8 +48,8 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-// Step 8: the Berkeley DB environment of the data directory. The check or salvage of the
-// wallet file comes with the wallet's recovery code, which this build does not have yet.
+// Step 8: the Berkeley DB environment of the data directory; the wallet file's check
+// follows in CheckWalletFile.
 bool OpenDatabaseEnvironment()
 {
     uiInterface.InitMessage(_("Verifying database integrity..."));
@@ -259,14 +259,6 @@ bool LoadBlockChain()
 
 namespace {
 
-// Steps 13 and 14. The wallet file, its upgrade, the first-run key, the registration with
-// the chain and the rescan come with the wallet; this build loads no wallet.
-bool LoadMainWallet()
-{
-    OutputDebugStringF("Wallet file support is not part of this build: no wallet loaded\n");
-    return true;
-}
-
 // Puts what the import wrote on stable storage before the process ends without the
 // ordered shutdown: the block file blocks were appended to, then the index database,
 // which closes cleanly, and the wallet's database environment.
@@ -352,6 +344,7 @@ void StartNodeThreads()
 bool StartNodeServices()
 {
     if (!OpenDatabaseEnvironment()) return false;
+    if (!CheckWalletFile()) return false;
     if (!ApplyNetworkSettings()) return false;
     if (!OpenListeningSockets()) return false;
     if (!ApplyOwnAddressesAndKeys()) return false;
@@ -369,6 +362,7 @@ bool StartNodeServices()
 
     OutputDebugStringF("mapBlockIndex.size() = %zu\n", mapBlockIndex.size());
     OutputDebugStringF("nBestHeight = %d\n", nBestHeight);
+    LogWalletSizes();
 
     StartNodeThreads();
 
@@ -379,5 +373,6 @@ bool StartNodeServices()
         ReportInitError(startupState.strErrors);
         return false;
     }
+    ReacceptMainWallet();
     return true;
 }

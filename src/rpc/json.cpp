@@ -1,5 +1,6 @@
 #include "rpc/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -242,13 +243,30 @@ public:
         strPart.clear();
         return Add(std::move(v));
     }
-    bool on_number_part(boost::json::string_view, boost::json::error_code&) { return true; }
-    bool on_int64(int64_t i, boost::json::string_view, boost::json::error_code&) { return Add(Value(i)); }
-    bool on_uint64(uint64_t u, boost::json::string_view, boost::json::error_code&) {
-        // Above the signed range an integer can only be kept approximately.
-        return Add(Value(static_cast<double>(u)));
+    bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
+        strNumber.append(s.data(), s.size());
+        return true;
     }
-    bool on_double(double d, boost::json::string_view, boost::json::error_code&) { return Add(Value(d)); }
+    bool on_int64(int64_t i, boost::json::string_view, boost::json::error_code&) {
+        strNumber.clear();
+        return Add(Value(i));
+    }
+    bool on_uint64(uint64_t u, boost::json::string_view s, boost::json::error_code& ec) {
+        // Above the signed range an integer can only be kept approximately.
+        return on_double(static_cast<double>(u), s, ec);
+    }
+    bool on_double(double d, boost::json::string_view s, boost::json::error_code&) {
+        // This parser's own conversion may miss the nearest double by a little for long
+        // numbers, and then the text we write for the value would read back as another
+        // one; the standard conversion of the number's text is exact (and ignores the
+        // locale, which the GUI sets).
+        strNumber.append(s.data(), s.size());
+        double dExact = 0;
+        const std::from_chars_result r = std::from_chars(strNumber.data(), strNumber.data() + strNumber.size(), dExact);
+        if (r.ec == std::errc() && r.ptr == strNumber.data() + strNumber.size()) d = dExact;
+        strNumber.clear();
+        return Add(Value(d));
+    }
     bool on_bool(bool b, boost::json::error_code&) { return Add(Value(b)); }
     bool on_null(boost::json::error_code&) { return Add(Value()); }
     bool on_comment_part(boost::json::string_view, boost::json::error_code&) { return true; }
@@ -292,6 +310,7 @@ private:
 
     std::vector<Frame> stack;
     std::string strPart;
+    std::string strNumber;  // the text of the number being read, in parts
 };
 
 }  // namespace

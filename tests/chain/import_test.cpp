@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/import.h"
 #include "chain/walletregistry.h"
 #include "stored_chain_fixture.h"
+#include "support/globals.h"
+#include "support/logging.h"
 #include "support/strencodings.h"
+#include "support/ui_interface.h"
 #include "support/version.h"
 #include "wallet/wallet.h"
 
@@ -292,4 +296,25 @@ TEST_F(ImportTest, ARunOfTheFirstMagicByteIsScannedOnceAndTheRecordBehindItLoads
     EXPECT_LT(GetTimeMillis() - nStart, 5000);
     EXPECT_EQ(1, nBestHeight);
     EXPECT_TRUE(Logged("Loaded 1 blocks from external file in ")) << strLog;
+}
+
+TEST_F(ImportTest, ALowDiskStopsTheImportAtTheRefusedBlock) {
+    // The shutdown a full disk begins ends the import: the blocks behind the refused one
+    // would only wait as orphans and be lost with the process.
+    WriteImportFile(Record(Mined().Block(1)) + Record(Mined().Block(2)) + Record(Mined().Block(3)));
+    SetDiskSpaceProbe([](const boost::filesystem::path&) -> uint64_t { return 0; });
+    boost::signals2::scoped_connection box =
+        uiInterface.ThreadSafeMessageBox.connect([](const std::string&, const std::string&, int) {});
+    boost::signals2::scoped_connection shutdown = uiInterface.QueueShutdown.connect([]() {});
+    const bool fImported = Import();
+    SetDiskSpaceProbe(nullptr);
+    fShutdown = false;
+    SetMiscWarning("");
+
+    EXPECT_FALSE(fImported);
+    EXPECT_EQ(0, nBestHeight);
+    EXPECT_TRUE(mapOrphanBlocks.empty());
+    EXPECT_TRUE(Logged("*** Warning: Disk space is low!\n")) << strLog;
+    EXPECT_FALSE(Logged("ORPHAN BLOCK")) << strLog;
+    EXPECT_TRUE(Logged("Loaded 0 blocks from external file in ")) << strLog;
 }

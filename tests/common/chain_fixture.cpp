@@ -1,6 +1,8 @@
 #include "chain_fixture.h"
 
 #include <deque>
+#include <stdexcept>
+#include <tuple>
 #include <utility>
 
 #include <boost/filesystem.hpp>
@@ -77,9 +79,9 @@ CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
     return block;
 }
 
-const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing) {
-    static std::map<std::pair<int, unsigned int>, std::unique_ptr<MinedChain>> cache;
-    std::unique_ptr<MinedChain>& slot = cache[std::make_pair(nBlocks, nSpacing)];
+const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing, bool fSpends) {
+    static std::map<std::tuple<int, unsigned int, bool>, std::unique_ptr<MinedChain>> cache;
+    std::unique_ptr<MinedChain>& slot = cache[std::make_tuple(nBlocks, nSpacing, fSpends)];
     if (slot) return *slot;
 
     TestNetScope testnet;
@@ -110,7 +112,19 @@ const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing) {
     for (int h = 1; h <= nBlocks; h++) {
         CKey key;
         key.MakeNewKey(true);
-        mined->vBlocks.push_back(MineBlock(&entries.back().index, key, {}, 0, nSpacing));
+        std::vector<CTransaction> vtxExtra;
+        if (fSpends && h > kSpendDepth) {
+            const CTransaction& txFrom = mined->Coinbase(h - kSpendDepth);
+            CTransaction tx;
+            tx.nTime = entries.back().index.nTime + nSpacing;
+            tx.vin.push_back(CTxIn(COutPoint(txFrom.GetHash(), 0)));
+            tx.vout.push_back(CTxOut(txFrom.vout[0].nValue - kSpendFee, CScript() << key.GetPubKey() << OP_CHECKSIG));
+            CBasicKeyStore keystore;
+            keystore.AddKey(mined->Key(h - kSpendDepth));
+            if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("MinedChain: signing a spend failed");
+            vtxExtra.push_back(tx);
+        }
+        mined->vBlocks.push_back(MineBlock(&entries.back().index, key, vtxExtra, 0, nSpacing));
         mined->vKeys.push_back(key);
         addEntry(mined->vBlocks.back());
     }

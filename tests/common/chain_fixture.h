@@ -59,14 +59,23 @@ public:
     static const int kDefaultBlocks = 12;
     static const unsigned int kDefaultSpacing = 600;
 
+    // Blocks behind the tip whose coinbase a chain with spends spends.
+    static const int kSpendDepth = 20;
+    static const int64_t kSpendFee = 1000000;
+
     // Mines on first use (switching to the test network for the duration), then returns
-    // the cached chain.
-    static const MinedChain& Get(int nBlocks = kDefaultBlocks, unsigned int nSpacing = kDefaultSpacing);
+    // the cached chain. With fSpends, every block from height kSpendDepth + 1 on also holds
+    // a signed transaction spending the coinbase of the block kSpendDepth below it to the
+    // block's own key, less kSpendFee (output 0 of Spend(h)).
+    static const MinedChain& Get(int nBlocks = kDefaultBlocks, unsigned int nSpacing = kDefaultSpacing,
+                                 bool fSpends = false);
 
     int Height() const { return (int)vBlocks.size() - 1; }
     unsigned int Spacing() const { return nSpacing; }
     const CBlock& Block(int nHeight) const { return vBlocks.at(nHeight); }
     const CTransaction& Coinbase(int nHeight) const { return vBlocks.at(nHeight).vtx[0]; }
+    // The spend in block nHeight of a chain mined with spends (its second transaction).
+    const CTransaction& Spend(int nHeight) const { return vBlocks.at(nHeight).vtx.at(1); }
     // The key the coinbase of block nHeight (1..Height()) pays.
     const CKey& Key(int nHeight) const { return vKeys.at(nHeight); }
 

@@ -9,6 +9,8 @@ import time
 from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
 
 KILLS = 12
+# The last line start-up logs before a -loadblock import begins.
+IMPORT_STARTS = " wallet      "
 
 
 def best_height(log):
@@ -26,7 +28,8 @@ def body(test):
     # kills land inside the import on a fast machine as on a slow one.
     calibration = test.add_node()
     calibration.start("-loadblock=" + TEST_BLOCKS, wait_ready=False)
-    calibration.wait_for_log(" block index ", timeout=60)
+    # The import follows the wallet's load directly; the wallet line is logged last.
+    calibration.wait_for_log(IMPORT_STARTS, timeout=60)
     started = time.monotonic()
     check_equal(calibration.wait_exit(120), 0, "exit status of the calibration import")
     import_seconds = time.monotonic() - started
@@ -37,7 +40,7 @@ def body(test):
     interrupted = 0
     for attempt in range(KILLS):
         node.start("-loadblock=" + TEST_BLOCKS, wait_ready=False)
-        node.wait_for_log(" block index ", timeout=60)
+        node.wait_for_log(IMPORT_STARTS, timeout=60)
         time.sleep(rng.uniform(0, import_seconds / 4))
         if node.is_running():
             node.kill()

@@ -33,6 +33,7 @@
 #include "net/netaddress.h"
 #include "net/node.h"
 #include "net/protocol.h"
+#include "net/pump.h"
 #include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
 #include "rpc/http.h"
@@ -205,6 +206,39 @@ static void WriteChainSeeds() {
     alert.vchPayload = Serialized(unsignedAlert);
     Require(keySpender.Sign(Hash256(alert.vchPayload.begin(), alert.vchPayload.end()), alert.vchSignature), "signing");
     WriteSeed("alert", "alert", Serialized(alert));
+
+    // Peer messages as the handlers take them: a handshake, then requests and relayed items
+    // of the chain above (the messages target's node holds only the genesis block).
+    auto msg = [](const char* pszCommand, const Bytes& vchPayload) {
+        unsigned char nIndex = 0xff;
+        for (unsigned char i = 0; i < std::size(kDispatchedCommands); i++)
+            if (std::string(kDispatchedCommands[i]) == pszCommand) nIndex = i;
+        return Cat({{nIndex}, Le16((uint16_t)vchPayload.size()), vchPayload});
+    };
+    struct in_addr aPeer;
+    inet_pton(AF_INET, "10.2.3.4", &aPeer);
+    const CAddress addrPeer(CService(aPeer, 19333));
+    CDataStream ssVersion(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ssVersion << PROTOCOL_VERSION << (uint64_t)1 << (int64_t)1400000000 << addrPeer << addrPeer << (uint64_t)0x1234
+              << std::string("/fuzz:1.0/") << (int)kBlocks;
+    std::vector<CAddress> vAddr(2, addrPeer);
+    vAddr[1].SetPort(19334);
+    WriteSeed("messages", "handshake", Cat({{0}, msg("version", Bytes(ssVersion.begin(), ssVersion.end())),
+                                            msg("verack", {}), msg("ping", Le32(7)), msg("getaddr", {}),
+                                            msg("addr", Serialized(vAddr)), msg("mempool", {})}));
+    {
+        LOCK(cs_main);
+        const CBlockLocator locator(pindexGenesisBlock);
+        WriteSeed("messages", "requests", Cat({{1}, msg("getblocks", Cat({Serialized(locator), Serialized(uint256(0))})),
+                                               msg("getheaders", Cat({Serialized(locator), Serialized(uint256(0))})),
+                                               msg("getdata", Serialized(std::vector<CInv>{CInv(MSG_BLOCK, vBlocks[0].GetHash())}))}));
+    }
+    WriteSeed("messages", "relayed", Cat({{1}, msg("inv", Serialized(std::vector<CInv>{CInv(MSG_BLOCK, vBlocks[2].GetHash()), CInv(MSG_TX, txTo.GetHash())})),
+                                          msg("block", Serialized(vBlocks[1])), msg("block", Serialized(vBlocks[3])),
+                                          msg("tx", Serialized(txTo)), msg("alert", Serialized(alert)),
+                                          msg("checkpoint", Serialized(checkpoint))}));
+    WriteSeed("messages", "orders", Cat({{1}, msg("checkorder", Cat({Serialized(uint256(5)), Serialized(CWalletTx())})),
+                                         msg("reply", Serialized(uint256(5))), msg("unknowncmd", {1, 2, 3})}));
 
     // Scripts: the signed spend above (pay-to-public-key), and a pay-to-key-hash one.
     WriteSeed("script", "pay-to-pubkey", Cat({Le16(0), Le16((uint16_t)txTo.vin[0].scriptSig.size()),

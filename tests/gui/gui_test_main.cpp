@@ -28,6 +28,7 @@ int main(int argc, char** argv)
     fCheckLockOrder = true;
     SetLockOrderViolationHandler([](const std::string& strReport) { ADD_FAILURE() << strReport; });
 
+    Q_INIT_RESOURCE(caldrix);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("mosVantrel"));
     QApplication::setApplicationName(QStringLiteral("mosVantrel-Qt-tests"));

@@ -16,6 +16,7 @@
 #include "support/globals.h"
 #include "support/options.h"
 #include "support/timedata.h"
+#include "net_test_helpers.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ TEST(IrcNick, EncodesIPv4AndPortAndDecodesBack) {
     }
 }
 
-struct SocketPair {
-    int fd[2] = {-1, -1};
-    SocketPair() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fd), 0); }
-    ~SocketPair() {
-        for (int f : fd)
-            if (f >= 0) close(f);
-    }
-};
 
 TEST(IrcLines, PingIsAnsweredAndNeverSeenByTheCaller) {
     SocketPair sp;

@@ -14,6 +14,7 @@
 #include "net/node.h"
 #include "support/globals.h"
 #include "support/options.h"
+#include "net_test_helpers.h"
 
 namespace {
 
@@ -187,19 +188,6 @@ TEST_F(LocalAddr, VersionMessageCarriesTheChosenAddresses) {
 
 // ---- RecvLine over a socket pair ----
 
-struct SocketPair {
-    int fd[2] = {-1, -1};
-    SocketPair() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fd), 0); }
-    ~SocketPair() {
-        for (int f : fd)
-            if (f >= 0) close(f);
-    }
-    void Send(const std::string& s) { ASSERT_EQ(send(fd[1], s.data(), s.size(), 0), static_cast<ssize_t>(s.size())); }
-    void CloseWriter() {
-        close(fd[1]);
-        fd[1] = -1;
-    }
-};
 
 TEST(RecvLine, CarriageReturnEndsALineAndLineFeedsAreSkipped) {
     SocketPair sp;

@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "chain/status.h"
 #include "common/chain_fixture.h"
+#include "net/localaddr.h"
 #include "peer_fixture.h"
 
 namespace {
@@ -273,6 +276,89 @@ TEST_F(AddrTest, SmallFreshAnnouncementsAreRelayedToChosenPeers) {
     }
 }
 
+TEST_F(AddrTest, ARelayedAddressGoesToTwoPeersWhenReachableElseToOne) {
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.39")), true);
+    sender.Handshake();
+    std::vector<std::unique_ptr<ScriptedPeer>> vOthers;
+    for (int i = 0; i < 6; i++) {
+        vOthers.emplace_back(new ScriptedPeer(CAddress(IPv4(strprintf("203.0.113.%d", 140 + i).c_str())), true));
+        vOthers.back()->Handshake();
+    }
+    // How many of the other peers got each address queued (the sender's draws are spent).
+    auto relayCounts = [&](const std::vector<CAddress>& vAddr) {
+        std::vector<int> vCounts;
+        for (const CAddress& addr : vAddr) {
+            int n = 0;
+            for (auto& p : vOthers) {
+                LOCK(p->node->cs_vAddrQueue);
+                n += (int)std::count(p->node->vAddrQueue.begin(), p->node->vAddrQueue.end(), addr);
+            }
+            vCounts.push_back(n);
+        }
+        return vCounts;
+    };
+    const std::vector<CAddress> vUnreachable = FreshAddresses(10, "198.40.0.");
+    sender.Send("addr", AddrPayload(vUnreachable));
+    sender.Deliver();
+    int nTotal = 0;
+    for (int n : relayCounts(vUnreachable)) {
+        EXPECT_LE(n, 1);
+        nTotal += n;
+    }
+    EXPECT_GE(nTotal, 3) << "the sender is drawn first for about one in seven";
+
+    SetReachable(NET_IPV4);
+    struct Unreachable {
+        ~Unreachable() { SetReachable(NET_IPV4, false); }
+    } unreachable;
+    const std::vector<CAddress> vReachable = FreshAddresses(10, "198.41.0.");
+    sender.Send("addr", AddrPayload(vReachable));
+    sender.Deliver();
+    for (int n : relayCounts(vReachable)) {
+        EXPECT_GE(n, 1);
+        EXPECT_LE(n, 2);
+    }
+}
+
+TEST_F(AddrTest, OddTimesAreStoredAsFiveDaysAgo) {
+    // Only addresses of reachable networks are stored; an own IPv4 address makes IPv4 one.
+    SetReachable(NET_IPV4);
+    struct Unreachable {
+        ~Unreachable() { SetReachable(NET_IPV4, false); }
+    } unreachable;
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.37")), true);
+    sender.Handshake();
+    std::vector<CAddress> vOdd = FreshAddresses(2, "198.22.0.");
+    vOdd[0].nSeenTime = 0;
+    vOdd[1].nSeenTime = (unsigned int)GetAdjustedTime() + 3600;
+    sender.Send("addr", AddrPayload(vOdd));
+    sender.Deliver();
+    for (const CAddress& addr : vOdd) {
+        CAddrInfo info;
+        ASSERT_TRUE(addrman.GetEntry(addr, info)) << addr.ToString();
+        // Five days ago, less the two hours every address from a peer is set back.
+        EXPECT_EQ((int64_t)info.nSeenTime, GetAdjustedTime() - 5 * 86400 - 7200) << addr.ToString();
+    }
+}
+
+TEST_F(AddrTest, GetAddrGivesOutOnlyAddressesSeenWithinTheLifespan) {
+    const int64_t nNow = GetAdjustedTime();
+    for (int i = 0; i < 200; i++) {
+        CAddress addr(IPv4(strprintf("198.%d.%d.1", 30 + i % 2, i).c_str()));
+        addr.nSeenTime = (unsigned int)(nNow - (i % 2 ? 8 : 6) * 86400);  // odd ones older than 7 days
+        addrman.Add(addr, CNetAddr(IPv4("192.0.2.9")));
+    }
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.38")), true);
+    peer.Handshake();
+    peer.Send("getaddr", {});
+    peer.Deliver(true);
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    EXPECT_EQ(Commands(vMessages), std::vector<std::string>(vMessages.size(), "addr"));
+    const std::vector<CAddress> vSent = EntriesOf<CAddress>(vMessages, "addr");
+    EXPECT_FALSE(vSent.empty());
+    for (const CAddress& addr : vSent) EXPECT_GT((int64_t)addr.nSeenTime, nNow - 7 * 86400) << addr.ToString();
+}
+
 TEST_F(AddrTest, QueuedAddressesGoOutInTheTricklePassInBatchesOfAThousand) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.36")), true);
     peer.Handshake();
@@ -283,10 +369,7 @@ TEST_F(AddrTest, QueuedAddressesGoOutInTheTricklePassInBatchesOfAThousand) {
     std::vector<size_t> vSizes;
     for (const QueuedMessage& msg : peer.Drain()) {
         ASSERT_EQ(msg.strCommand, "addr");
-        CDataStream ss = msg.Payload();
-        std::vector<CAddress> vAddr;
-        ss >> vAddr;
-        vSizes.push_back(vAddr.size());
+        vSizes.push_back(PayloadVector<CAddress>(msg).size());
     }
     EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 1000, 500}));
 }

@@ -151,10 +151,7 @@ TEST_F(InventoryTest, DueRequestsGoOutAsGetDataInBatchesOfAThousand) {
     std::vector<size_t> vSizes;
     for (const QueuedMessage& msg : peer.Drain()) {
         ASSERT_EQ(msg.strCommand, "getdata");
-        CDataStream ss = msg.Payload();
-        std::vector<CInv> vInv;
-        ss >> vInv;
-        vSizes.push_back(vInv.size());
+        vSizes.push_back(PayloadVector<CInv>(msg).size());
     }
     EXPECT_EQ(vSizes, (std::vector<size_t>{1000, 1}));
     LOCK(cs_main);
@@ -223,14 +220,7 @@ TEST_F(InventoryTest, ATransactionAndItsOrphanAreAcceptedTogether) {
     }
     // Both announced to the other peer in its trickle pass; the sender knows them.
     other.Deliver(true);
-    std::vector<CInv> vAnnounced;
-    for (const QueuedMessage& msg : other.Drain()) {
-        if (msg.strCommand != "inv") continue;
-        CDataStream ss = msg.Payload();
-        std::vector<CInv> vInv;
-        ss >> vInv;
-        vAnnounced.insert(vAnnounced.end(), vInv.begin(), vInv.end());
-    }
+    const std::vector<CInv> vAnnounced = EntriesOf<CInv>(other.Drain(), "inv");
     EXPECT_EQ(vAnnounced.size(), 2u);
     sender.Deliver(true);
     for (const QueuedMessage& msg : sender.Drain()) EXPECT_NE(msg.strCommand, "inv");
@@ -547,12 +537,6 @@ protected:
         testnet.reset();
     }
     uint256 BlockHash(int nHeight) { return chain->Index(nHeight)->GetBlockHash(); }
-    static std::vector<CInv> Inventory(const QueuedMessage& msg) {
-        CDataStream ss = msg.Payload();
-        std::vector<CInv> vInv;
-        ss >> vInv;
-        return vInv;
-    }
 
     NetStateGuard guard;
     std::unique_ptr<TestNetScope> testnet;
@@ -571,7 +555,7 @@ TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinue
         << strLog;
     std::vector<QueuedMessage> vMessages = peer.Drain();
     ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
-    const std::vector<CInv> vInv = Inventory(vMessages[0]);
+    const std::vector<CInv> vInv = PayloadVector<CInv>(vMessages[0]);
     ASSERT_EQ(vInv.size(), 500u);
     EXPECT_EQ(vInv.front(), CInv(MSG_BLOCK, BlockHash(1)));
     EXPECT_EQ(vInv.back(), CInv(MSG_BLOCK, BlockHash(500)));
@@ -593,7 +577,7 @@ TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinue
     CBlock block;
     ssBlock >> block;
     EXPECT_EQ(block.GetHash(), BlockHash(500));
-    EXPECT_EQ(Inventory(vMessages[2]), std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(kHeight))});
+    EXPECT_EQ(PayloadVector<CInv>(vMessages[2]), std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(kHeight))});
     EXPECT_EQ(peer.node->hashContinueAfter, uint256(0));
 
     // The peer's next "getblocks" from the 500th gets the rest.
@@ -603,7 +587,7 @@ TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinue
     peer.Deliver();
     vMessages = peer.Drain();
     ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
-    const std::vector<CInv> vRest = Inventory(vMessages[0]);
+    const std::vector<CInv> vRest = PayloadVector<CInv>(vMessages[0]);
     ASSERT_EQ(vRest.size(), 4u) << "the tip is known to the peer already";
     EXPECT_EQ(vRest.front(), CInv(MSG_BLOCK, BlockHash(501)));
 }

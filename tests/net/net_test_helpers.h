@@ -1,8 +1,10 @@
 // Shared helpers of the network tests: numeric addresses (no name is ever resolved) and the
-// hex form of bytes, and a message framed as a peer sends it.
+// hex form of bytes, a message framed as a peer sends it, and a connected socket pair.
 #pragma once
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,3 +42,18 @@ inline std::vector<char> FramedMessage(const char* pszCommand, const std::vector
     vch.insert(vch.end(), vchPayload.begin(), vchPayload.end());
     return vch;
 }
+
+// Two connected stream sockets: fd[0] for the code under test, fd[1] for the test.
+struct SocketPair {
+    int fd[2] = {-1, -1};
+    SocketPair() { EXPECT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fd), 0); }
+    ~SocketPair() {
+        for (int f : fd)
+            if (f >= 0) close(f);
+    }
+    void Send(const std::string& s) { ASSERT_EQ(send(fd[1], s.data(), s.size(), 0), static_cast<ssize_t>(s.size())); }
+    void CloseWriter() {
+        close(fd[1]);
+        fd[1] = -1;
+    }
+};

@@ -13,6 +13,7 @@
 #include "net/localaddr.h"
 #include "net/seeding.h"
 #include "netthreads_fixture.h"
+#include "support/logging.h"
 
 namespace {
 
@@ -64,6 +65,34 @@ TEST_F(NetStart, BindRefusesAPortInUseAndUnsupportedFamilies) {
     EXPECT_FALSE(BindListenPort(CService("aebagbafaydqqcik.onion:56740"), strError));
     EXPECT_EQ(strError, "Error: bind address family for aebagbafaydqqcik.onion:56740 not supported");
     EXPECT_EQ(vhListenSocket.size(), 1u) << "failed binds keep nothing";
+}
+
+// A body that ends, throws a std::exception, or throws anything else: the slot is always
+// lowered again; only the normal end logs "exited"; what is reported follows the wrapper.
+TEST(CountedThread, LowersItsSlotHoweverTheBodyEnds) {
+    LogCapture capture;
+    RunCountedThread("mosVantrel-test", THREAD_DNSSEED, "ThreadTest", [](void*) {
+        EXPECT_EQ(vnThreadsRunning[THREAD_DNSSEED], 1) << "counted while the body runs";
+    }, nullptr, false);
+    EXPECT_EQ(vnThreadsRunning[THREAD_DNSSEED], 0);
+    EXPECT_NE(capture.Text().find("ThreadTest exited\n"), std::string::npos);
+
+    for (const bool fReportOthers : {false, true}) {
+        LogCapture thrown;
+        EXPECT_THROW(RunCountedThread("mosVantrel-test", THREAD_DNSSEED, "ThreadTest",
+                                      [](void*) { throw std::runtime_error("disk on fire"); }, nullptr, fReportOthers),
+                     std::runtime_error);
+        EXPECT_THROW(RunCountedThread("mosVantrel-test", THREAD_DNSSEED, "ThreadTest", [](void*) { throw 42; }, nullptr,
+                                      fReportOthers),
+                     int);
+        EXPECT_EQ(vnThreadsRunning[THREAD_DNSSEED], 0);
+        const std::string log = thrown.Text();
+        EXPECT_NE(log.find("disk on fire"), std::string::npos) << log;
+        EXPECT_NE(log.find("ThreadTest()"), std::string::npos) << log;
+        EXPECT_EQ(log.find("UNKNOWN EXCEPTION") != std::string::npos, fReportOthers) << log;
+        EXPECT_EQ(log.find("exited"), std::string::npos) << log;
+    }
+    SetMiscWarning("");  // the reports also set the warning shown to the user
 }
 
 TEST_F(NetStart, OutboundSlotsFollowMaxConnections) {

@@ -146,6 +146,27 @@ TEST_F(NodeTest, RequestRecordsOfItemsThatNeverCameAreDropped) {
     EXPECT_LE(a.mapGetDataSchedule.rbegin()->first, (nStart + 180) * 1000000 + 10);
 }
 
+TEST_F(NodeTest, AnnouncementsCannotGrowTheRequestRecordsWithoutBound) {
+    // Announcing costs a peer nothing, so what its announcements make the node keep is
+    // bounded: the peer's waiting requests and the process's request records.
+    CNode flooder(IPv4("192.0.2.5")), other(IPv4("192.0.2.6"));
+    for (uint64_t i = 1; i <= MAX_ASK_FOR + 10; i++) flooder.AskFor(CInv(MSG_TX, HashOf(i)));
+    EXPECT_EQ(flooder.mapGetDataSchedule.size(), MAX_ASK_FOR);
+    EXPECT_EQ(mapAlreadyAskedFor.size(), MAX_ASK_FOR);
+
+    // Another peer's items are still asked for, due at once, without a record.
+    const CInv fresh(MSG_TX, HashOf(MAX_ASK_FOR + 100));
+    other.AskFor(fresh);
+    ASSERT_EQ(other.mapGetDataSchedule.size(), 1u);
+    EXPECT_LE(other.mapGetDataSchedule.begin()->first, GetTime() * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.count(fresh), 0u);
+    NoteAskedFor(fresh, GetTime() * 1000000);
+    EXPECT_EQ(mapAlreadyAskedFor.count(fresh), 0u) << "sending it records nothing either";
+    // A recorded item keeps its spacing: asked again, it waits two minutes.
+    other.AskFor(CInv(MSG_TX, HashOf(1)));
+    EXPECT_GT(other.mapGetDataSchedule.rbegin()->first, GetTime() * 1000000 + 60 * 1000000);
+}
+
 TEST_F(NodeTest, PushGetBlocksDoesNotRepeatTheSameRequest) {
     CNode node(IPv4("192.0.2.1"));
     node.PushGetBlocks(nullptr, HashOf(1));

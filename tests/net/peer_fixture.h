@@ -159,6 +159,27 @@ private:
     std::vector<char> vchOutgoing;  // for the node, not yet written
 };
 
+// The vector a message's payload holds ("addr", "inv", "getdata", "headers").
+template <typename T>
+std::vector<T> PayloadVector(const QueuedMessage& msg) {
+    CDataStream ss = msg.Payload();
+    std::vector<T> v;
+    ss >> v;
+    return v;
+}
+
+// The entries of every message with that command, in order.
+template <typename T>
+std::vector<T> EntriesOf(const std::vector<QueuedMessage>& vMessages, const std::string& strCommand) {
+    std::vector<T> vAll;
+    for (const QueuedMessage& msg : vMessages) {
+        if (msg.strCommand != strCommand) continue;
+        const std::vector<T> v = PayloadVector<T>(msg);
+        vAll.insert(vAll.end(), v.begin(), v.end());
+    }
+    return vAll;
+}
+
 inline std::vector<std::string> Commands(const std::vector<QueuedMessage>& vMessages) {
     std::vector<std::string> v;
     for (const QueuedMessage& msg : vMessages) v.push_back(msg.strCommand);

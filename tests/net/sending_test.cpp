@@ -79,17 +79,7 @@ TEST_F(SendingTest, TheDailyRefreshOffersTheOwnAddressAndThenForgetsWhatPeersKne
         LOCK(b.node->cs_vAddrQueue);
         b.node->setAddrSeen.insert(addrKnown);
     }
-    auto addressesSent = [](ScriptedPeer& peer) {
-        std::vector<CAddress> vAll;
-        for (const QueuedMessage& msg : peer.Drain()) {
-            if (msg.strCommand != "addr") continue;
-            CDataStream ss = msg.Payload();
-            std::vector<CAddress> vAddr;
-            ss >> vAddr;
-            vAll.insert(vAll.end(), vAddr.begin(), vAddr.end());
-        }
-        return vAll;
-    };
+    auto addressesSent = [](ScriptedPeer& peer) { return EntriesOf<CAddress>(peer.Drain(), "addr"); };
     // One peer's pass refreshes every peer; addresses go out in each one's trickle pass.
     a.Deliver(false);
     a.Deliver(true);

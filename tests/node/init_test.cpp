@@ -218,9 +218,10 @@ TEST_F(StartupSteps, WalletFileMustBeABareName)
         messages.clear();
         EXPECT_EQ(CheckWalletFileName(), c.second) << c.first;
         EXPECT_EQ(messages.size(), c.second ? 0u : 1u) << c.first;
-        if (!c.second && !messages.empty())
+        if (!c.second && !messages.empty()) {
             EXPECT_EQ(messages[0].message, std::string("Wallet ") + c.first + " resides outside data directory " +
                                                GetDataDir().string() + ".");
+        }
     }
 }
 

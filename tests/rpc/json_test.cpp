@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "rpc/json.h"
@@ -110,4 +111,19 @@ TEST(Json, WipeClearsEveryString) {
     ASSERT_TRUE(read_string(R"({"params":["secret",{"pass":"phrase"}]})", v));
     v.Wipe();
     EXPECT_EQ(write_string(v), R"({"":["",{"":""}]})");
+}
+
+TEST(Json, NumbersReadAsTheNearestDoubleSoWrittenRealsReadBack) {
+    // Long numbers, where a quick conversion misses the nearest double; each must read as
+    // the nearest one, and the text written for it must read back to the same value.
+    for (const char* psz : {"6444444444444444444444444444444444444444444444444444444444444444444444444444444444444444666",
+                            "18446744073709551616", "0.30000000000000004", "123456789.123456789123456789",
+                            "2.2250738585072011e-308", "1e23"}) {
+        Value value;
+        ASSERT_TRUE(read_string(psz, value)) << psz;
+        EXPECT_EQ(value.get_real(), std::strtod(psz, nullptr)) << psz;
+        Value again;
+        ASSERT_TRUE(read_string(write_string(value), again)) << psz;
+        EXPECT_EQ(write_string(again), write_string(value)) << psz;
+    }
 }

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "chain/blockindex.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/txcheck.h"
+#include "chain/walletregistry.h"
+#include "common/log_capture.h"
 #include "net/protocol.h"
 #include "net/relay.h"
+#include "support/strencodings.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 #include "support/version.h"
@@ -207,4 +212,217 @@ TEST_F(PaymentTest, SendMoneyTellsWhyItCannotPay) {
     }
     ASSERT_TRUE(wallet->IsLocked());
     EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "Error: Wallet locked, unable to create transaction  ");
+}
+
+namespace {
+
+// Entries that the test's blocks add to mapBlockIndex are freed again when it ends; the
+// installed chain frees only its own.
+class AddedBlocksGuard {
+public:
+    AddedBlocksGuard() {
+        for (const auto& item : mapBlockIndex) setBefore.insert(item.first);
+    }
+    ~AddedBlocksGuard() {
+        LOCK(cs_main);
+        for (auto it = mapBlockIndex.begin(); it != mapBlockIndex.end();) {
+            if (setBefore.count(it->first)) {
+                ++it;
+                continue;
+            }
+            delete it->second;
+            it = mapBlockIndex.erase(it);
+        }
+    }
+
+private:
+    std::set<uint256> setBefore;
+};
+
+// Writes a block and offers it to the chain as a peer's block would be, a minute after its
+// time (the clock is mocked: a block from the future is refused).
+CBlockIndex* AddBlock(const CBlock& blockIn) {
+    SetMockTime(blockIn.nTime + 60);
+    CBlock block = blockIn;
+    unsigned int nFile = 0, nBlockPos = 0;
+    EXPECT_TRUE(block.WriteToDisk(nFile, nBlockPos));
+    EXPECT_TRUE(block.AddToBlockIndex(nFile, nBlockPos, block.GetHash()));
+    return mapBlockIndex.at(block.GetHash());
+}
+
+}  // namespace
+
+TEST_F(PaymentTest, AReorganisationTakesAPaymentOutAndPutsItBackAndTheFlagsAreRepaired) {
+    AddedBlocksGuard guard;
+    RegisterWallet(wallet.get());
+    struct Unregister {
+        CWallet* p;
+        ~Unregister() { UnregisterWallet(p); }
+    } unregister{wallet.get()};
+    LOCK2(cs_main, wallet->cs_wallet);
+
+    CCoinControl control;
+    const uint256 hashCoin1 = chain->Mined().Coinbase(1).GetHash();
+    control.Choose(COutPoint(hashCoin1, 0));
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, COIN, wtx, reservekey, nFee, &control));
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    const uint256 hashPayment = wtx.GetHash();
+
+    CBlockIndex* pindex12 = chain->Tip();
+    CBlockIndex* pindexA = AddBlock(MinedChain::MineBlock(pindex12, foreign, {wtx}, 0));
+    ASSERT_EQ(pindexBest, pindexA);
+    EXPECT_EQ(Stored(hashPayment).hashBlock, pindexA->GetBlockHash()) << "the chain told the wallet";
+    EXPECT_EQ(Stored(hashPayment).GetDepthInMainChain(), 1);
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0);
+    EXPECT_EQ(nInQuestion, 0);
+
+    // A longer branch without the payment: out of the chain, back in the memory pool.
+    CBlockIndex* pindexB13 = AddBlock(MinedChain::MineBlock(pindex12, foreign, {}, 0));
+    CBlockIndex* pindexB14 = AddBlock(MinedChain::MineBlock(pindexB13, foreign, {}, 0));
+    ASSERT_EQ(pindexBest, pindexB14);
+    EXPECT_EQ(Stored(hashPayment).GetDepthInMainChain(), 0);
+    EXPECT_TRUE(mempool.exists(hashPayment));
+    EXPECT_TRUE(Stored(hashCoin1).IsSpent(0)) << "still spent by the pooled payment";
+
+    // And into the branch that won.
+    CBlockIndex* pindexB15 = AddBlock(MinedChain::MineBlock(pindexB14, foreign, {wtx}, 0));
+    ASSERT_EQ(pindexBest, pindexB15);
+    EXPECT_EQ(Stored(hashPayment).hashBlock, pindexB15->GetBlockHash());
+    EXPECT_EQ(Stored(hashPayment).GetDepthInMainChain(), 1);
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0);
+
+    // Flags gone wrong both ways: the spent coin looks unspent, an unspent one spent.
+    const uint256 hashCoin3 = chain->Mined().Coinbase(3).GetHash();
+    wallet->mapWallet.at(hashCoin1).MarkUnspent(0);
+    wallet->mapWallet.at(hashCoin3).MarkSpent(0);
+    {
+        LogCapture capture;
+        wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+        const std::string strLog = capture.Text();
+        EXPECT_NE(strLog.find("FixSpentCoins found spent coin " + FormatMoney(Reward(1)) + " TC " +
+                              hashCoin1.ToString() + "[0], repair not attempted\n"),
+                  std::string::npos)
+            << strLog;
+        EXPECT_NE(strLog.find("FixSpentCoins found lost coin " + FormatMoney(Reward(3)) + " TC " +
+                              hashCoin3.ToString() + "[0], repair not attempted\n"),
+                  std::string::npos)
+            << strLog;
+    }
+    EXPECT_EQ(nMismatch, 2);
+    EXPECT_EQ(nInQuestion, Reward(1) + Reward(3));
+    EXPECT_FALSE(Stored(hashCoin1).IsSpent(0)) << "checking changes nothing";
+    wallet->FixSpentCoins(nMismatch, nInQuestion, false);
+    EXPECT_EQ(nMismatch, 2);
+    EXPECT_TRUE(Stored(hashCoin1).IsSpent(0));
+    EXPECT_FALSE(Stored(hashCoin3).IsSpent(0));
+    wallet->FixSpentCoins(nMismatch, nInQuestion, false);
+    EXPECT_EQ(nMismatch, 0);
+
+    // Start-up's re-acceptance marks what the index shows spent, and never unmarks.
+    wallet->mapWallet.at(hashCoin1).MarkUnspent(0);
+    wallet->mapWallet.at(hashCoin3).MarkSpent(0);
+    {
+        LogCapture capture;
+        wallet->ReacceptWalletTransactions();
+        EXPECT_NE(capture.Text().find("ReacceptWalletTransactions found spent coin "), std::string::npos);
+    }
+    EXPECT_TRUE(Stored(hashCoin1).IsSpent(0));
+    EXPECT_TRUE(Stored(hashCoin3).IsSpent(0));
+}
+
+TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const int64_t nBestReceivedSaved = nTimeBestReceived;
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+    CWalletTx wtx;
+    ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "");
+    const uint256 hash = wtx.GetHash();
+    auto clearRelay = [] {
+        LOCK(cs_mapRelay);
+        mapRelay.clear();
+    };
+    clearRelay();
+
+    // Received well before the current best block, which arrived before any resend.
+    const int64_t T = GetTime();
+    wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(T - 1000);
+    nTimeBestReceived = T - 500;
+    wallet->ResendWalletTransactions();
+    EXPECT_FALSE(Relayed(hash)) << "the first call only schedules";
+    ASSERT_GE(nNextWalletResendTime, T);
+    ASSERT_LT(nNextWalletResendTime, T + 1800);
+
+    const int64_t nNext = nNextWalletResendTime;
+    SetMockTime(nNext - 1);
+    wallet->ResendWalletTransactions();
+    EXPECT_FALSE(Relayed(hash));
+    EXPECT_EQ(nNextWalletResendTime, nNext);
+
+    SetMockTime(nNext);
+    wallet->ResendWalletTransactions();
+    EXPECT_TRUE(Relayed(hash));
+    clearRelay();
+
+    // No block since that resend: the next due call sends nothing.
+    SetMockTime(nNextWalletResendTime);
+    wallet->ResendWalletTransactions();
+    EXPECT_FALSE(Relayed(hash));
+    nTimeBestReceived = GetTime();
+    SetMockTime(nNextWalletResendTime);
+    wallet->ResendWalletTransactions();
+    EXPECT_TRUE(Relayed(hash));
+    clearRelay();
+
+    // A payment received seconds before the block waits; a forced resend sends it anyway,
+    // but never a coinbase.
+    CWalletTx wtxRecent;
+    ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtxRecent), "");
+    clearRelay();
+    nTimeBestReceived = Stored(wtxRecent.GetHash()).nReceivedTime + 10;
+    SetMockTime(nNextWalletResendTime);
+    wallet->ResendWalletTransactions();
+    EXPECT_TRUE(Relayed(hash));
+    EXPECT_FALSE(Relayed(wtxRecent.GetHash()));
+    wallet->ResendWalletTransactions(true);
+    EXPECT_TRUE(Relayed(wtxRecent.GetHash()));
+    EXPECT_FALSE(Relayed(chain->Mined().Coinbase(1).GetHash()));
+
+    nTimeBestReceived = nBestReceivedSaved;
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+}
+
+TEST_F(PaymentTest, SpendingUnconfirmedChangeCarriesItsAncestorsOldestFirst) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // Everything into one unconfirmed output of our own, then a payment from it.
+    CWalletTx wtxFirst;
+    std::vector<std::pair<CScript, int64_t>> vecSend{{scriptMine, Reward(1) + Reward(2) + Reward(3) - COIN}};
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(vecSend, wtxFirst, reservekey, nFee));
+    ASSERT_TRUE(wallet->CommitTransaction(wtxFirst, reservekey));
+    {
+        LOCK(cs_mapRelay);
+        mapRelay.clear();
+    }
+
+    CWalletTx wtxSecond;
+    CReserveKey reservekey2(wallet.get());
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 2 * COIN, wtxSecond, reservekey2, nFee));
+    bool fSpendsFirst = false;
+    for (const CTxIn& txin : wtxSecond.vin) fSpendsFirst |= txin.prevout.hash == wtxFirst.GetHash();
+    ASSERT_TRUE(fSpendsFirst);
+    ASSERT_FALSE(wtxSecond.vtxSupporting.empty());
+    EXPECT_EQ(wtxSecond.vtxSupporting.back().GetHash(), wtxFirst.GetHash()) << "found first, so sent last";
+    EXPECT_EQ(wtxSecond.vtxSupporting.size(), 1u + wtxFirst.vin.size()) << "and its confirmed parents";
+    wtxSecond.RelayWalletTransaction();
+    EXPECT_TRUE(Relayed(wtxFirst.GetHash()));
+    EXPECT_TRUE(Relayed(wtxSecond.GetHash()));
+    for (const CTxIn& txin : wtxFirst.vin) EXPECT_FALSE(Relayed(txin.prevout.hash)) << "coinbases stay";
 }

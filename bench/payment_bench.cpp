@@ -1,0 +1,119 @@
+// CreateTransaction from a wallet of 10,000 confirmed coins: listing the spendable outputs,
+// the tiered value search over them, change, signing and the fee loop.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include <boost/filesystem.hpp>
+
+#include "chain/block.h"
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "chain/status.h"
+#include "chain/txdb.h"
+#include "chain/txinputs.h"
+#include "support/options.h"
+#include "wallet/wallet.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+const int kCoins = 10000;
+
+// A file-less wallet whose kCoins payments sit in one block that is the whole best chain,
+// with an empty index database beside it for the supporting-transaction search.
+class ConfirmedCoinsWallet {
+public:
+    ConfirmedCoinsWallet() : saved(mapArgs["-datadir"]) {
+        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-paybench-%%%%-%%%%");
+        fs::create_directories(dir);
+        mapArgs["-datadir"] = dir.string();
+        ClearDatadirCache();
+        { CTxDB txdb("cr+"); }
+
+        LOCK2(cs_main, wallet.cs_wallet);
+        const CPubKey key = wallet.GenerateNewKey();
+        wallet.vchDefaultPubKey = key;  // the change key: no pool without a file
+        const CScript script = GetScriptForDestination(key.GetID());
+        CBlock block;
+        block.nTime = (uint32_t)(GetAdjustedTime() - 3600);
+        for (int i = 0; i < kCoins; i++) {
+            CTransaction tx;
+            tx.nTime = block.nTime - 60;
+            tx.vin.push_back(CTxIn(uint256((uint64_t)i + 1), 0));
+            // From a tenth of a coin to five coins: many small coins and some larger ones.
+            tx.vout.push_back(CTxOut(COIN / 10 * (1 + i % 50), script));
+            block.vtx.push_back(tx);
+        }
+        block.hashMerkleRoot = block.BuildMerkleTree();
+        pindex = new CBlockIndex(1, 0, block);
+        const uint256 hash = block.GetHash();
+        pindex->phashBlock = &mapBlockIndex.insert(std::make_pair(hash, pindex)).first->first;
+        pindexGenesisBlock = pindexBest = pindex;
+        nBestHeight = pindex->nHeight;
+        hashBestChain = hash;
+
+        for (int i = 0; i < kCoins; i++) {
+            CWalletTx wtx(&wallet, block.vtx[i]);
+            wtx.hashBlock = hash;
+            wtx.nIndex = i;
+            wtx.vMerkleBranch = block.GetMerkleBranch(i);
+            wallet.AddToWallet(wtx);
+        }
+    }
+    ~ConfirmedCoinsWallet() {
+        {
+            LOCK(cs_main);
+            mapBlockIndex.erase(pindex->GetBlockHash());
+            pindexGenesisBlock = pindexBest = nullptr;
+            nBestHeight = -1;
+            hashBestChain = 0;
+            ResetBestChainHeightIndex();
+            ResetHardenedPathCache();
+        }
+        delete pindex;
+        CloseIndexDatabase();
+        mapArgs["-datadir"] = saved;
+        ClearDatadirCache();
+        boost::system::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+
+    CWallet wallet;
+
+private:
+    fs::path dir;
+    std::string saved;
+    CBlockIndex* pindex;
+};
+
+void BM_CreateTransaction10kCoins(benchmark::State& state) {
+    ConfirmedCoinsWallet coins;
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const CScript script = GetScriptForDestination(foreign.GetPubKey().GetID());
+    for (auto _ : state) {
+        CWalletTx wtx;
+        CReserveKey reservekey(&coins.wallet);
+        int64_t nFee;
+        if (!coins.wallet.CreateTransaction(script, 12 * COIN + COIN / 3, wtx, reservekey, nFee))
+            state.SkipWithError("creation failed");
+    }
+}
+BENCHMARK(BM_CreateTransaction10kCoins)->Unit(benchmark::kMillisecond);
+
+// The listing alone, for comparison: what every payment pays before the search starts.
+void BM_AvailableCoins10k(benchmark::State& state) {
+    ConfirmedCoinsWallet coins;
+    LOCK2(cs_main, coins.wallet.cs_wallet);
+    for (auto _ : state) {
+        std::vector<COutput> vCoins;
+        coins.wallet.AvailableCoins(vCoins);
+        if (vCoins.size() != (size_t)kCoins) state.SkipWithError("coins missing");
+    }
+}
+BENCHMARK(BM_AvailableCoins10k)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,192 @@
+// Start-up of the wallet: the check of the wallet file, loading or creating it, its
+// upgrade, the first-run default key, the registration with the chain, the rescan of what
+// it missed and the re-acceptance of its unconfirmed transactions.
+#include <string>
+
+#include <boost/filesystem/operations.hpp>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/walletregistry.h"
+#include "node/init.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+#include "support/sync.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "support/version.h"
+#include "wallet/db.h"
+#include "wallet/wallet.h"
+#include "wallet/walletdb.h"
+
+namespace {
+
+void AppendStartupError(const std::string& strError)
+{
+    startupState.strErrors += strError + "\n";
+}
+
+// Step 13, item 3: the load result in words. False when start-up must stop at once.
+bool HandleLoadResult(int nLoadWalletRet)
+{
+    switch (nLoadWalletRet) {
+    case LOAD_OK: return true;
+    case LOAD_CORRUPT: AppendStartupError(_("Error loading wallet.dat: Wallet corrupted")); return true;
+    case LOAD_RECORD_ERRORS:
+        ReportInitWarning(_("Warning: error reading wallet.dat! All keys read correctly, but transaction data or "
+                            "address book entries might be missing or incorrect."));
+        return true;
+    case LOAD_TOO_NEW:
+        AppendStartupError(_("Error loading wallet.dat: Wallet requires newer version of mosVantrel"));
+        return true;
+    case LOAD_NEEDS_REWRITE:
+        AppendStartupError(_("Wallet needed to be rewritten: restart mosVantrel to complete"));
+        OutputDebugStringF("%s", startupState.strErrors.c_str());
+        ReportInitError(startupState.strErrors);
+        return false;
+    default: AppendStartupError(_("Error loading wallet.dat")); return true;
+    }
+}
+
+// A wallet that could not be read as it is must not be upgraded, given keys, registered
+// with the chain, rescanned or staked with: every one of those writes to the file. The
+// errors are reported now and start-up stops with the file as it was.
+bool StopOnWalletErrors()
+{
+    if (startupState.strErrors.empty()) return false;
+    OutputDebugStringF("%s", startupState.strErrors.c_str());
+    ReportInitError(startupState.strErrors);
+    return true;
+}
+
+// Step 13, item 4.
+void UpgradeWallet(bool fFirstRun)
+{
+    if (!GetBoolArg("-upgradewallet", fFirstRun)) return;
+    int nMaxVersion = static_cast<int>(GetArg("-upgradewallet", (int64_t)0));
+    if (nMaxVersion == 0) {
+        OutputDebugStringF("Performing wallet upgrade to %i\n", FEATURE_LATEST);
+        nMaxVersion = CLIENT_VERSION;
+        pwalletMain->SetMinVersion(FEATURE_LATEST);
+    } else {
+        OutputDebugStringF("Allowing wallet upgrade up to %i\n", nMaxVersion);
+    }
+    if (nMaxVersion < pwalletMain->GetVersion()) AppendStartupError(_("Cannot downgrade wallet"));
+    pwalletMain->SetMaxVersion(nMaxVersion);
+}
+
+// Step 13, item 5: a new wallet's default key, with an address-book entry of its own.
+void CreateDefaultKey()
+{
+    RandAddSeedPerfmon();
+    LOCK(pwalletMain->cs_wallet);
+    CPubKey newDefaultKey;
+    if (!pwalletMain->GetKeyFromPool(newDefaultKey, false)) return;
+    pwalletMain->SetDefaultKey(newDefaultKey);
+    if (!pwalletMain->SetAddressBookName(newDefaultKey.GetID(), ""))
+        AppendStartupError(_("Cannot write default address"));
+}
+
+// Step 14, item 2: where the wallet last followed the chain. A locator block off the main
+// chain means the chain reorganised since: its first hash on the main chain is the start.
+CBlockIndex* RescanStart()
+{
+    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
+    CBlockIndex* pindexRescan = pindexBest;
+    CWalletDB walletdb(startupState.strWalletFileName);
+    CBlockLocator locator;
+    if (walletdb.ReadBestBlock(locator)) {
+        pindexRescan = pindexGenesisBlock;
+        for (const uint256& hash : locator.vHave) {
+            auto mi = mapBlockIndex.find(hash);
+            if (mi == mapBlockIndex.end()) continue;
+            CBlockIndex* pindex = mi->second;
+            if (pindex->pnext != nullptr || pindex == pindexBest) {
+                pindexRescan = pindex;
+                break;
+            }
+        }
+    }
+    return pindexRescan;
+}
+
+// Step 14, item 3.
+void RescanWallet()
+{
+    CBlockIndex* pindexRescan = RescanStart();
+    if (!pindexBest || !pindexRescan || pindexRescan == pindexBest || pindexBest->nHeight <= pindexRescan->nHeight)
+        return;
+    uiInterface.InitMessage(_("Rescanning..."));
+    OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", pindexBest->nHeight - pindexRescan->nHeight,
+                       pindexRescan->nHeight);
+    const int64_t nStart = GetMillisecondTime();
+    pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+    OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+}
+
+}  // namespace
+
+bool CheckWalletFile()
+{
+    const std::string& strWalletFile = startupState.strWalletFileName;
+    if (GetBoolArg("-salvagewallet")) {
+        // Keys only: the transactions come back with a rescan.
+        if (!CWalletDB::Recover(bitdb, strWalletFile, true)) return false;
+    }
+    if (!boost::filesystem::exists(GetDataDir() / strWalletFile)) return true;
+
+    const SalvageFn recoverAll = static_cast<bool (*)(CDBEnv&, const std::string&)>(&CWalletDB::Recover);
+    switch (bitdb.Verify(strWalletFile, recoverAll)) {
+    case VERIFY_INTACT: return true;
+    case VERIFY_SALVAGED:
+        ReportInitWarning(strprintf(_("Warning: wallet.dat corrupt, data salvaged! Original wallet.dat saved as "
+                                      "wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect "
+                                      "you should restore from a backup.")
+                                        .c_str(),
+                                    startupState.strDataDir.c_str()));
+        return true;
+    case VERIFY_UNSALVAGEABLE:
+    default: ReportInitError(_("wallet.dat corrupt, salvage failed")); return false;
+    }
+}
+
+bool LoadMainWallet()
+{
+    uiInterface.InitMessage(_("Loading wallet..."));
+    OutputDebugStringF("Loading wallet...\n");
+    const int64_t nStart = GetMillisecondTime();
+
+    bool fFirstRun = true;
+    pwalletMain = new CWallet(startupState.strWalletFileName);
+    const int nLoadWalletRet = pwalletMain->LoadWallet(fFirstRun);
+    if (!HandleLoadResult(nLoadWalletRet)) return false;
+    if (StopOnWalletErrors()) return false;
+
+    UpgradeWallet(fFirstRun);
+    if (StopOnWalletErrors()) return false;
+
+    if (fFirstRun) CreateDefaultKey();
+
+    OutputDebugStringF("%s", startupState.strErrors.c_str());
+    OutputDebugStringF(" wallet      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+    if (StopOnWalletErrors()) return false;
+
+    RegisterWallet(pwalletMain);
+    RescanWallet();
+    return true;
+}
+
+void ReacceptMainWallet()
+{
+    if (pwalletMain) pwalletMain->ReacceptWalletTransactions();
+}
+
+void LogWalletSizes()
+{
+    if (!pwalletMain) return;
+    LOCK(pwalletMain->cs_wallet);
+    OutputDebugStringF("setKeyPool.size() = %zu\n", pwalletMain->setKeyPool.size());
+    OutputDebugStringF("mapWallet.size() = %zu\n", pwalletMain->mapWallet.size());
+    OutputDebugStringF("mapAddressBook.size() = %zu\n", pwalletMain->mapAddressBook.size());
+}

@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""A staking node killed (SIGKILL) many times while it stakes and relays: each time it
+restarts on a chain that verifies at the highest check level, with a wallet whose balance
+is what its unspent outputs hold, rejoins its peers and goes on staking. Needs the wallet
+and the stake minter; where the build lacks them the test is reported as skipped."""
+
+import random
+import re
+import time
+
+from framework import NodeTest, check, check_equal
+from network import (amount, block_count, call, import_keys, make_chain, require_network, require_rpc,
+                     start_server_node, wait_for_same_tip, wait_until)
+
+BLOCKS = 120
+KILLS = 6
+
+
+def body(test):
+    seed = random.randrange(1 << 30)
+    print("random seed %d" % seed)
+    rng = random.Random(seed)
+
+    chain = make_chain(test, BLOCKS)
+    staker = test.add_node()
+    status, _, err = staker.run("-loadblock=" + chain.path, timeout=120)
+    check_equal(status, 0, "exit status of the import: %s" % err)
+    start_server_node(staker)
+    require_network(staker)
+    require_rpc(staker, "importprivkey", "getbalance", "listunspent", "getstakinginfo", "sendtoaddress",
+                "getnewaddress")
+    import_keys(staker, [chain.keys[h] for h in range(21, BLOCKS - 20)])
+    peers = [test.add_node() for _ in range(3)]
+    for peer in peers:
+        start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+
+    for attempt in range(KILLS):
+        wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 180, "the minter to stake", interval=1)
+        height = block_count(staker)
+        # A payment to relay while it stakes.
+        call(staker, "sendtoaddress", call(peers[attempt % 3], "getnewaddress"), 0.5)
+        time.sleep(rng.uniform(0.0, 3.0))
+        staker.kill()
+        start_server_node(staker, "-checklevel=6", "-checkblocks=0")
+        log = staker.new_log()
+        check("found bad" not in log, "the chain verifies after kill %d" % (attempt + 1))
+        restarted = int(re.findall(r"^nBestHeight = (\d+)$", log, re.M)[-1])
+        check(restarted >= height - 1, "kill %d kept the chain: %d before, %d after" % (attempt + 1, height, restarted))
+        check_equal(amount(call(staker, "getbalance")), sum(amount(u["amount"]) for u in call(staker, "listunspent", 1)),
+                    "the wallet's balance after kill %d" % (attempt + 1))
+    wait_for_same_tip([staker] + peers, timeout=300)
+    check(block_count(staker) > BLOCKS, "blocks were staked between the kills")
+
+
+if __name__ == "__main__":
+    NodeTest("net_staking_kills").main(body)

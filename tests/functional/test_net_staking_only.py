@@ -1,0 +1,56 @@
+#!/usr/bin/python3
+"""An encrypted wallet unlocked for staking only: it stakes blocks, which its peers accept,
+and it cannot send coins or give out its keys. Needs the wallet and the stake minter; where
+the build lacks them the test is reported as skipped."""
+
+from framework import NodeTest, check, check_equal
+from network import (RPCError, block_count, call, import_keys, make_chain, require_network, require_rpc,
+                     start_server_node, wait_for_heights, wait_for_same_tip, wait_until)
+
+BLOCKS = 120
+PASSPHRASE = "correct horse battery staple"
+
+
+def body(test):
+    chain = make_chain(test, BLOCKS)
+    staker = test.add_node()
+    status, _, err = staker.run("-loadblock=" + chain.path, timeout=120)
+    check_equal(status, 0, "exit status of the import: %s" % err)
+    start_server_node(staker)
+    require_network(staker)
+    require_rpc(staker, "importprivkey", "encryptwallet", "walletpassphrase", "getstakinginfo", "getnewaddress",
+                "sendtoaddress", "dumpprivkey", "getbalance")
+    import_keys(staker, [chain.keys[h] for h in range(21, BLOCKS - 20)])
+    balance = call(staker, "getbalance")
+    check(balance > 0, "the wallet holds coins of the chain")
+    own_address = call(staker, "getnewaddress")
+
+    call(staker, "encryptwallet", PASSPHRASE)
+    staker.wait_exit(60)  # encrypting ends the node
+    start_server_node(staker)
+    # Three peers, so that the minter does not wait for more.
+    peers = [test.add_node() for _ in range(3)]
+    for peer in peers:
+        start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+    wait_for_heights(peers, BLOCKS, timeout=120)
+
+    call(staker, "walletpassphrase", PASSPHRASE, 3600, True)
+    wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 120, "the minter to stake", interval=1)
+    wait_until(lambda: block_count(staker) > BLOCKS, 300, "a staked block", interval=1)
+    tip = wait_for_same_tip([staker] + peers, timeout=60)
+    check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
+
+    # Unlocked for staking only: nothing can be sent, no key given out (code -13).
+    address = call(peers[0], "getnewaddress")
+    for method, params in (("sendtoaddress", [address, 1.0]), ("dumpprivkey", [own_address])):
+        try:
+            call(staker, method, *params)
+            check(False, "%s is refused while the wallet is unlocked for staking only" % method)
+        except RPCError as e:
+            check_equal(e.code, -13, "error code of %s" % method)
+    check(call(staker, "getbalance") >= balance, "nothing was sent")
+    check_equal(call(peers[0], "getbalance"), 0, "the peer received nothing")
+
+
+if __name__ == "__main__":
+    NodeTest("net_staking_only").main(body)
