@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Two nodes on loopback: listening, the handshake, addresses told by a peer reaching another
-node through "getaddr"/"addr", "peers.dat" at start and stop, a stop with a peer connected
-and a stop in the middle of a block download."""
+"""Nodes on loopback: listening, the handshake, addresses told by a peer reaching another
+node through "getaddr"/"addr", a -seednode connected once for its addresses, "peers.dat" at
+start and stop, a stop with a peer connected and a stop in the middle of a block download."""
 
 import os
 import re
@@ -65,6 +65,17 @@ def addresses_exchanged(test):
     check_equal(stored[-32:], p2p_util.sha256d(stored[:-32]), "peers.dat ends with its checksum")
     learnt = [ip for ip, _ in TOLD if p2p_util.ip_bytes(ip) in stored]
     check(learnt, "addresses told to the listener reached the asker's peers.dat")
+
+    # A seed node is connected once, for its addresses, and left as soon as they came.
+    seeded = test.add_node()
+    seed = "127.0.0.1:%d" % listener.port
+    seeded.start("-seednode=" + seed, "-externalip=5.6.7.9", "-debug")
+    seeded.wait_for_log("connected %s\n" % seed)
+    seeded.wait_for_log("received: addr (")
+    seeded.wait_for_log("disconnecting node %s\n" % seed)
+    time.sleep(1.5)
+    check_equal(seeded.new_log().count("connected %s\n" % seed), 1, "the seed node is connected once")
+    check_equal(seeded.stop(), 0, "exit status of the seeded node")
     check_equal(listener.stop(), 0, "exit status of the listener")
 
 
