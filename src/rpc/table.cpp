@@ -10,9 +10,11 @@
 #include "rpc/account_cmds.h"
 #include "rpc/balance_cmds.h"
 #include "rpc/chain_cmds.h"
+#include "rpc/listing_cmds.h"
 #include "rpc/mining.h"
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
+#include "rpc/send_cmds.h"
 #include "rpc/wallet_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
@@ -42,11 +44,11 @@ static const CRPCCommand vRPCCommands[] = {
     {"setaccount",                &setaccount,  true,      false},
     {"getaccount",                &getaccount,  false,     false},
     {"getaddressesbyaccount",     &getaddressesbyaccount,  true,      false},
-    {"sendtoaddress",             nullptr,  false,     false},
+    {"sendtoaddress",             &sendtoaddress,  false,     false},
     {"getreceivedbyaddress",      &getreceivedbyaddress,  false,     false},
     {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
-    {"listreceivedbyaddress",     nullptr,  false,     false},
-    {"listreceivedbyaccount",     nullptr,  false,     false},
+    {"listreceivedbyaddress",     &listreceivedbyaddress,  false,     false},
+    {"listreceivedbyaccount",     &listreceivedbyaccount,  false,     false},
     {"backupwallet",              nullptr,  true,      false},
     {"keypoolrefill",             nullptr,  true,      false},
     {"walletpassphrase",          nullptr,  true,      false},
@@ -57,26 +59,26 @@ static const CRPCCommand vRPCCommands[] = {
     {"validatepubkey",            nullptr,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
     {"move",                      &movecmd,  false,     false},
-    {"sendfrom",                  nullptr,  false,     false},
-    {"sendmany",                  nullptr,  false,     false},
+    {"sendfrom",                  &sendfrom,  false,     false},
+    {"sendmany",                  &sendmany,  false,     false},
     {"addmultisigaddress",        nullptr,  false,     false},
     {"addredeemscript",           nullptr,  false,     false},
     {"getrawmempool",             &getrawmempool,  true,      false},
     {"getblock",                  &getblock,  false,     false},
     {"getblockbynumber",          &getblockbynumber,  false,     false},
     {"getblockhash",              &getblockhash,  false,     false},
-    {"gettransaction",            nullptr,  false,     false},
-    {"listtransactions",          nullptr,  false,     false},
+    {"gettransaction",            &gettransaction,  false,     false},
+    {"listtransactions",          &listtransactions,  false,     false},
     {"listaddressgroupings",      &listaddressgroupings,  false,     false},
     {"signmessage",               nullptr,  false,     false},
     {"verifymessage",             nullptr,  false,     false},
     {"getwork",                   &getwork,  true,      false},
     {"getworkex",                 &getworkex,  true,      false},
-    {"listaccounts",              nullptr,  false,     false},
+    {"listaccounts",              &listaccounts,  false,     false},
     {"settxfee",                  &settxfee,  false,     false},
     {"getblocktemplate",          &getblocktemplate,  true,      false},
     {"submitblock",               &submitblock,  false,     false},
-    {"listsinceblock",            nullptr,  false,     false},
+    {"listsinceblock",            &listsinceblock,  false,     false},
     {"dumpprivkey",               nullptr,  false,     false},
     {"dumpwallet",                nullptr,  true,      false},
     {"importwallet",              nullptr,  false,     false},
