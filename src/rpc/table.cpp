@@ -13,6 +13,8 @@
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
 #include "rpc/wallet_cmds.h"
+#include "rpc/wallet_crypt_cmds.h"
+#include "rpc/wallet_dump_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -48,10 +50,10 @@ static const CRPCCommand vRPCCommands[] = {
     {"listreceivedbyaccount",     nullptr,  false,     false},
     {"backupwallet",              nullptr,  true,      false},
     {"keypoolrefill",             nullptr,  true,      false},
-    {"walletpassphrase",          nullptr,  true,      false},
-    {"walletpassphrasechange",    nullptr,  false,     false},
-    {"walletlock",                nullptr,  true,      false},
-    {"encryptwallet",             nullptr,  false,     false},
+    {"walletpassphrase",          &walletpassphrase,  true,      false},
+    {"walletpassphrasechange",    &walletpassphrasechange,  false,     false},
+    {"walletlock",                &walletlock,  true,      false},
+    {"encryptwallet",             &encryptwallet,  false,     false},
     {"validateaddress",           nullptr,  true,      false},
     {"validatepubkey",            nullptr,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
@@ -76,10 +78,10 @@ static const CRPCCommand vRPCCommands[] = {
     {"getblocktemplate",          nullptr,  true,      false},
     {"submitblock",               nullptr,  false,     false},
     {"listsinceblock",            nullptr,  false,     false},
-    {"dumpprivkey",               nullptr,  false,     false},
-    {"dumpwallet",                nullptr,  true,      false},
-    {"importwallet",              nullptr,  false,     false},
-    {"importprivkey",             nullptr,  false,     false},
+    {"dumpprivkey",               &dumpprivkey,  false,     false},
+    {"dumpwallet",                &dumpwallet,  true,      false},
+    {"importwallet",              &importwallet,  false,     false},
+    {"importprivkey",             &importprivkey,  false,     false},
     {"listunspent",               &listunspent,  false,     false},
     {"getrawtransaction",         &getrawtransaction,  false,     false},
     {"createrawtransaction",      &createrawtransaction,  false,     false},
