@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <list>
 #include <string>
 
 #include <boost/filesystem.hpp>
@@ -115,5 +116,37 @@ void BM_AvailableCoins10k(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AvailableCoins10k)->Unit(benchmark::kMillisecond);
+
+// A transaction found in a block joins a wallet of 10,000: its smart time looks for the
+// newest history entry. Beside it, the reference: building the ordered history once, which
+// is what every such addition cost when the rule walked that history.
+void BM_AddFoundTransactionTo10k(benchmark::State& state) {
+    ConfirmedCoinsWallet coins;
+    LOCK2(cs_main, coins.wallet.cs_wallet);
+    const CWalletTx& sample = coins.wallet.mapWallet.begin()->second;
+    uint64_t nSalt = 1000000;
+    for (auto _ : state) {
+        CTransaction tx = sample;
+        tx.vin[0].prevout.hash = uint256(nSalt++);
+        CWalletTx wtx(&coins.wallet, tx);
+        wtx.hashBlock = sample.hashBlock;
+        coins.wallet.AddToWallet(wtx);
+        state.PauseTiming();
+        coins.wallet.mapWallet.erase(tx.GetHash());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddFoundTransactionTo10k)->Unit(benchmark::kMicrosecond);
+
+void BM_OrderedHistory10k_Reference(benchmark::State& state) {
+    ConfirmedCoinsWallet coins;
+    LOCK2(cs_main, coins.wallet.cs_wallet);
+    for (auto _ : state) {
+        std::list<CAccountingEntry> acentries;
+        TxItems items = coins.wallet.OrderedTxItems(acentries);
+        benchmark::DoNotOptimize(items.size());
+    }
+}
+BENCHMARK(BM_OrderedHistory10k_Reference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -130,8 +130,11 @@ int main(int argc, char* argv[])
         Shutdown(nullptr);
         window.reset();
     } catch (std::exception& e) {
+        // The process ends without Shutdown; the pid file it wrote must not outlive it.
+        RemoveOwnPidFile();
         handleRunawayException(&e);
     } catch (...) {
+        RemoveOwnPidFile();
         handleRunawayException(nullptr);
     }
     return 0;

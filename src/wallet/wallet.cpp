@@ -251,24 +251,40 @@ unsigned int CWallet::ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlock
     unsigned int latestEntry = 0;
     // Entries a little ahead of the receipt time still count: clocks disagree.
     const int64_t latestTolerated = (unsigned int)(latestNow + 300);
-    std::list<CAccountingEntry> acentries;
-    TxItems txOrdered = OrderedTxItems(acentries);
-    for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
-        CWalletTx* const pwtx = it->second.first;
-        if (pwtx == &wtx) continue;
-        CAccountingEntry* const pacentry = it->second.second;
-        int64_t nSmartTime;
-        if (pwtx) {
-            nSmartTime = pwtx->nSmartTime;
-            if (!nSmartTime) nSmartTime = pwtx->nReceivedTime;
+
+    // The newest history entry (highest order position; among equal positions the one
+    // OrderedTxItems lists last) whose time is tolerated. One pass without building the
+    // ordered history: a rescan adds thousands of transactions, each asking this again.
+    bool fFound = false;
+    int64_t nBestPos = 0;
+    int64_t nBestTime = 0;
+    auto consider = [&](int64_t nPos, int64_t nTime) {
+        if (nTime > latestTolerated) return;
+        // Later entries of equal position come later in the ordered history.
+        if (!fFound || nPos >= nBestPos) {
+            fFound = true;
+            nBestPos = nPos;
+            nBestTime = nTime;
+        }
+    };
+    for (const auto& entry : mapWallet) {
+        const CWalletTx& other = entry.second;
+        if (&other == &wtx) continue;
+        consider(other.nOrderPosition, other.nSmartTime ? other.nSmartTime : other.nReceivedTime);
+    }
+    if (fHasFile) {
+        std::list<CAccountingEntry> acentries;
+        CWalletDB* pbulk = GetBulkHandle();
+        if (pbulk) {
+            pbulk->ListAccountCreditDebit("", acentries);
         } else {
-            nSmartTime = pacentry->nAcctTime;
+            CWalletDB(strFileName).ListAccountCreditDebit("", acentries);
         }
-        if (nSmartTime <= latestTolerated) {
-            latestEntry = (unsigned int)nSmartTime;
-            if (nSmartTime > latestNow) latestNow = (unsigned int)nSmartTime;
-            break;
-        }
+        for (const CAccountingEntry& entry : acentries) consider(entry.nOrderPosition, entry.nAcctTime);
+    }
+    if (fFound) {
+        latestEntry = (unsigned int)nBestTime;
+        if (nBestTime > latestNow) latestNow = (unsigned int)nBestTime;
     }
     return std::max(latestEntry, std::min(nBlockTime, latestNow));
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The desktop program mosVantrel-qt on a private X server: the help text, the box for a
 missing data directory, the splash screen during start-up, the empty main window, and an
-Exit (Ctrl+Q) or SIGTERM that shuts the node down in order with exit code 0."""
+Exit (Ctrl+Q), SIGTERM or the RPC stop command that shuts the node down in order with exit
+code 0."""
 
 import os
 import signal
 
+import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
 from gui_util import GUI_BINARY, Xvfb
 
@@ -75,6 +77,13 @@ def check_start_and_exit(test, xvfb):
     xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
     check_equal(node.stop(signal.SIGTERM), 0, "exit code after SIGTERM")
     check(node.new_log().rstrip().endswith("mosVantrel exited"), "SIGTERM shut the node down in order")
+
+    # The RPC stop command ends the event loop as Exit does.
+    rpc_util.start_server(node, "-splash=0")
+    status, _, reply = rpc_util.call(node.rpcport, "stop")
+    check_equal((status, reply["error"]), (200, None), "stop's reply")
+    check_equal(rpc_util.wait_stopped(node, 60), 0, "exit code after the stop command")
+    check(node.new_log().rstrip().endswith("mosVantrel exited"), "the stop command shut the node down in order")
 
 
 def body(test):

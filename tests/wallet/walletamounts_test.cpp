@@ -170,3 +170,42 @@ TEST_F(WalletChainTest, AddedTransactionsAreStoredWithOrderAndSmartTime) {
     EXPECT_EQ(wallet->mapWallet.count(first.GetHash()), 0u);
     EXPECT_EQ(RawRecordMap("wallet.dat").count(SerialHex(std::make_pair(std::string("tx"), first.GetHash()))), 0u);
 }
+
+// The smart time of a transaction found in a block, against the newest history entries.
+struct SmartTimeCase {
+    const char* name;
+    std::vector<int64_t> vEntryOffsets;  // history entries' times, oldest position first, from R
+    int64_t nBlockOffset;                // block time from R
+    int64_t nExpectedOffset;
+};
+
+TEST_F(WalletChainTest, SmartTimeFollowsTheNewestToleratedHistoryEntry) {
+    const SmartTimeCase kCases[] = {
+        {"block two hours before the newest entry", {-10000, -100}, -100 - 7200, -100},
+        {"block in the future, newest entry 200 s ahead", {-50, 200}, 5000, 200},
+        {"an entry 400 s ahead is passed over", {-100, 400}, 5000, 0},
+        {"block in the future, no history", {}, 5000, 0},
+        {"block in the past, older history", {-9000}, -3000, -3000},
+    };
+    const int64_t R = 1800000000;
+    CBlockIndex* pindex = chain->Index(5);
+    const uint32_t nSavedTime = pindex->nTime;
+    int nSalt = 100;
+    for (const SmartTimeCase& c : kCases) {
+        LOCK2(cs_main, wallet->cs_wallet);
+        wallet->mapWallet.clear();
+        SetMockTime(R);
+        for (int64_t nOffset : c.vEntryOffsets) {
+            CWalletTx entry(wallet.get(), Spend({COutPoint(uint256(uint64_t(nSalt++)), 0)}, 1, 10));
+            ASSERT_TRUE(wallet->AddToWallet(entry));
+            wallet->mapWallet[entry.GetHash()].nSmartTime = (unsigned int)(R + nOffset);
+        }
+        pindex->nTime = (uint32_t)(R + c.nBlockOffset);
+        CWalletTx found(wallet.get(), Spend({COutPoint(uint256(uint64_t(nSalt++)), 0)}, 1, 20));
+        found.hashBlock = pindex->GetBlockHash();
+        ASSERT_TRUE(wallet->AddToWallet(found));
+        EXPECT_EQ(wallet->mapWallet[found.GetHash()].nSmartTime, (unsigned int)(R + c.nExpectedOffset)) << c.name;
+    }
+    pindex->nTime = nSavedTime;
+    SetMockTime(0);
+}
