@@ -13,8 +13,12 @@
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
 #include "rpc/wallet_cmds.h"
+#include "rpc/message_cmds.h"
+#include "rpc/rawtx_sign_cmds.h"
 #include "rpc/wallet_crypt_cmds.h"
 #include "rpc/wallet_dump_cmds.h"
+#include "rpc/wallet_keys_cmds.h"
+#include "rpc/wallet_maint_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -48,20 +52,20 @@ static const CRPCCommand vRPCCommands[] = {
     {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
     {"listreceivedbyaddress",     nullptr,  false,     false},
     {"listreceivedbyaccount",     nullptr,  false,     false},
-    {"backupwallet",              nullptr,  true,      false},
-    {"keypoolrefill",             nullptr,  true,      false},
+    {"backupwallet",              &backupwallet,  true,      false},
+    {"keypoolrefill",             &keypoolrefill,  true,      false},
     {"walletpassphrase",          &walletpassphrase,  true,      false},
     {"walletpassphrasechange",    &walletpassphrasechange,  false,     false},
     {"walletlock",                &walletlock,  true,      false},
     {"encryptwallet",             &encryptwallet,  false,     false},
-    {"validateaddress",           nullptr,  true,      false},
-    {"validatepubkey",            nullptr,  true,      false},
+    {"validateaddress",           &validateaddress,  true,      false},
+    {"validatepubkey",            &validatepubkey,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
     {"move",                      &movecmd,  false,     false},
     {"sendfrom",                  nullptr,  false,     false},
     {"sendmany",                  nullptr,  false,     false},
-    {"addmultisigaddress",        nullptr,  false,     false},
-    {"addredeemscript",           nullptr,  false,     false},
+    {"addmultisigaddress",        &addmultisigaddress,  false,     false},
+    {"addredeemscript",           &addredeemscript,  false,     false},
     {"getrawmempool",             &getrawmempool,  true,      false},
     {"getblock",                  &getblock,  false,     false},
     {"getblockbynumber",          &getblockbynumber,  false,     false},
@@ -69,8 +73,8 @@ static const CRPCCommand vRPCCommands[] = {
     {"gettransaction",            nullptr,  false,     false},
     {"listtransactions",          nullptr,  false,     false},
     {"listaddressgroupings",      &listaddressgroupings,  false,     false},
-    {"signmessage",               nullptr,  false,     false},
-    {"verifymessage",             nullptr,  false,     false},
+    {"signmessage",               &signmessage,  false,     false},
+    {"verifymessage",             &verifymessage,  false,     false},
     {"getwork",                   nullptr,  true,      false},
     {"getworkex",                 nullptr,  true,      false},
     {"listaccounts",              nullptr,  false,     false},
@@ -87,14 +91,14 @@ static const CRPCCommand vRPCCommands[] = {
     {"createrawtransaction",      &createrawtransaction,  false,     false},
     {"decoderawtransaction",      &decoderawtransaction,  false,     false},
     {"decodescript",              &decodescript,  false,     false},
-    {"signrawtransaction",        nullptr,  false,     false},
+    {"signrawtransaction",        &signrawtransaction,  false,     false},
     {"sendrawtransaction",        &sendrawtransaction,  false,     false},
     {"getcheckpoint",             &getcheckpoint,  true,      false},
-    {"reservebalance",            nullptr,  false,     true},
-    {"checkwallet",               nullptr,  false,     true},
-    {"repairwallet",              nullptr,  false,     true},
-    {"resendtx",                  nullptr,  false,     true},
-    {"makekeypair",               nullptr,  false,     true},
+    {"reservebalance",            &reservebalance,  false,     true},
+    {"checkwallet",               &checkwallet,  false,     true},
+    {"repairwallet",              &repairwallet,  false,     true},
+    {"resendtx",                  &resendtx,  false,     true},
+    {"makekeypair",               &makekeypair,  false,     true},
     {"sendalert",                 &sendalert,  false,     false},
 };
 static_assert(sizeof(vRPCCommands) / sizeof(vRPCCommands[0]) == 70);

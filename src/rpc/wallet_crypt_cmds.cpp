@@ -27,6 +27,10 @@ static void ReadPassphrase(const Value& value, CSecureText& strOut) {
     AssignSecurePassphrase(strOut, str.data(), str.size());
 }
 
+// The encryption state as the four commands see it; without a wallet (tests of the table)
+// they only serve their usage texts.
+static bool WalletIsCrypted() { return pwalletMain != nullptr && pwalletMain->IsCrypted(); }
+
 static void ThreadTopUpKeyPool(void*) {
     RenameThread("mosVantrel-key-top");
     if (pwalletMain == nullptr) return;
@@ -74,8 +78,7 @@ static void ScheduleRelock(int64_t nWake) {
 }
 
 Value walletpassphrase(const Array& params, bool fHelp) {
-    CWallet& wallet = RequireWallet();
-    if (!wallet.IsCrypted()) {
+    if (pwalletMain != nullptr && !WalletIsCrypted()) {
         if (fHelp) return true;
         throw JSONRPCError(RPC_WALLET_WRONG_ENC_STATE,
                            "Error: running with an unencrypted wallet, but walletpassphrase was called.");
@@ -84,6 +87,7 @@ Value walletpassphrase(const Array& params, bool fHelp) {
         throw std::runtime_error("walletpassphrase <passphrase> <timeout> [stakingonly]\n"
                                  "Stores the wallet decryption key in memory for <timeout> seconds.\n"
                                  "if [stakingonly] is true sending functions are disabled.");
+    CWallet& wallet = RequireWallet();
     if (!wallet.IsLocked())
         throw JSONRPCError(RPC_WALLET_ALREADY_UNLOCKED,
                            "Error: Wallet is already unlocked, use walletlock first if need to change unlock settings.");
@@ -108,8 +112,7 @@ Value walletpassphrase(const Array& params, bool fHelp) {
 }
 
 Value walletpassphrasechange(const Array& params, bool fHelp) {
-    CWallet& wallet = RequireWallet();
-    if (!wallet.IsCrypted()) {
+    if (pwalletMain != nullptr && !WalletIsCrypted()) {
         if (fHelp) return true;
         throw JSONRPCError(RPC_WALLET_WRONG_ENC_STATE,
                            "Error: running with an unencrypted wallet, but walletpassphrasechange was called.");
@@ -117,6 +120,7 @@ Value walletpassphrasechange(const Array& params, bool fHelp) {
     const char* const pszUsage = "walletpassphrasechange <oldpassphrase> <newpassphrase>\n"
                                  "Changes the wallet passphrase from <oldpassphrase> to <newpassphrase>.";
     if (fHelp || params.size() != 2) throw std::runtime_error(pszUsage);
+    CWallet& wallet = RequireWallet();
 
     CSecureText strOld, strNew;
     ReadPassphrase(params[0], strOld);
@@ -129,8 +133,7 @@ Value walletpassphrasechange(const Array& params, bool fHelp) {
 }
 
 Value walletlock(const Array& params, bool fHelp) {
-    CWallet& wallet = RequireWallet();
-    if (!wallet.IsCrypted()) {
+    if (pwalletMain != nullptr && !WalletIsCrypted()) {
         if (fHelp) return true;
         throw JSONRPCError(RPC_WALLET_WRONG_ENC_STATE,
                            "Error: running with an unencrypted wallet, but walletlock was called.");
@@ -140,6 +143,7 @@ Value walletlock(const Array& params, bool fHelp) {
                                  "Removes the wallet encryption key from memory, locking the wallet.\n"
                                  "After calling this method, you will need to call walletpassphrase again\n"
                                  "before being able to call any methods which require the wallet to be unlocked.");
+    CWallet& wallet = RequireWallet();
     {
         LOCK(cs_nWalletUnlockTime);
         wallet.Lock();
@@ -149,14 +153,14 @@ Value walletlock(const Array& params, bool fHelp) {
 }
 
 Value encryptwallet(const Array& params, bool fHelp) {
-    CWallet& wallet = RequireWallet();
-    if (wallet.IsCrypted()) {
+    if (WalletIsCrypted()) {
         if (fHelp) return true;
         throw JSONRPCError(RPC_WALLET_WRONG_ENC_STATE,
                            "Error: running with an encrypted wallet, but encryptwallet was called.");
     }
     const char* const pszUsage = "encryptwallet <passphrase>\nEncrypts the wallet with <passphrase>.";
     if (fHelp || params.size() != 1) throw std::runtime_error(pszUsage);
+    CWallet& wallet = RequireWallet();
 
     CSecureText strPassphrase;
     ReadPassphrase(params[0], strPassphrase);
