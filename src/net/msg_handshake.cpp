@@ -23,10 +23,10 @@
 CAddress addrSeenByPeer(CService(), 0);
 int nNodeLifespan = 7;
 
+int nAskedForBlocks = 0;
+
 namespace {
 
-// Peers asked for blocks right after their handshake; message handler thread only.
-int nAskedForBlocks = 0;
 // Salt of the address-relay choice; message handler thread only.
 uint256 hashAddrRelaySalt = 0;
 
@@ -127,7 +127,11 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
     }
     if (!pfrom->fPeerClient && !pfrom->fOneShotConn && pfrom->nPeerStartHeight > nBestHeight - 144 &&
         (nAskedForBlocks < 1 || nPeers <= 1)) {
-        nAskedForBlocks++;
+        // A peer that announced no more blocks than this node has cannot start a download,
+        // so asking it does not use up the one ask: otherwise a node whose first handshake
+        // was with such a peer would wait for a new block before fetching a chain from a
+        // peer that has it.
+        if (pfrom->nPeerStartHeight > nBestHeight) nAskedForBlocks++;
         pfrom->PushGetBlocks(pindexBest, uint256(0));
     }
 

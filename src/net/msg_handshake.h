@@ -20,3 +20,7 @@ HandlerResult ProcessPingMessage(CNode* pfrom, CDataStream& vRecv);
 extern CAddress addrSeenByPeer;
 // Days an address may be old to be given out in answer to "getaddr" (-addrlifespan).
 extern int nNodeLifespan;
+// Peers with more blocks than this node that were asked for blocks right after their
+// handshake; later peers are asked only while no such peer was, or while they are the only
+// connection. Message handler thread only.
+extern int nAskedForBlocks;

@@ -354,7 +354,9 @@ void CNode::AskFor(const CInv& inv) {
                            FormatUtcDateTime("%H:%M:%S", nRequestTime / 1000000).c_str());
 
     int64_t nNow = (GetTime() - 1) * 1000000;
-    nNow = std::max(nNow, nLastTime + 1);
+    // Within one second of the clock; a clock set back starts the order afresh rather than
+    // holding every request until it catches up with the times already handed out.
+    if (nLastTime >= nNow && nLastTime < nNow + 1000000) nNow = nLastTime + 1;
     nLastTime = nNow;
 
     // An item already asked of some peer is asked again only after that request had time.

@@ -178,6 +178,35 @@ TEST_F(HandshakeTest, VerackSwitchesTheQueuedMessagesToTheAgreedVersion) {
     EXPECT_EQ(peer.node->setAddrSeen.count(addr), 1u) << "the addr was read with its time field";
 }
 
+TEST_F(HandshakeTest, TheFirstDownloadIsAskedOfAPeerWithMoreBlocks) {
+    const int nAskedSaved = nAskedForBlocks;
+    nAskedForBlocks = 0;
+    auto connect = [](const char* pszAddress, int nStartHeight) {
+        std::unique_ptr<ScriptedPeer> peer(new ScriptedPeer(CAddress(IPv4(pszAddress)), true));
+        VersionFields fields;
+        fields.nStartHeight = nStartHeight;
+        peer->Send("version", VersionPayload(fields));
+        peer->Deliver();
+        return peer;
+    };
+    auto askedForBlocks = [](ScriptedPeer& peer) {
+        const std::vector<std::string> v = Commands(peer.Drain());
+        return std::count(v.begin(), v.end(), "getblocks") == 1;
+    };
+    // Too far behind (more than 144 blocks): not asked. At this node's height: asked, in
+    // case it is on another branch, but the one ask stays for a peer with more blocks.
+    std::unique_ptr<ScriptedPeer> behind = connect("203.0.113.120", -200);
+    EXPECT_FALSE(askedForBlocks(*behind));
+    std::unique_ptr<ScriptedPeer> level = connect("203.0.113.121", 12);
+    EXPECT_TRUE(askedForBlocks(*level));
+    std::unique_ptr<ScriptedPeer> ahead = connect("203.0.113.122", 2000);
+    EXPECT_TRUE(askedForBlocks(*ahead)) << "the third connection, but the first with more blocks";
+    std::unique_ptr<ScriptedPeer> later = connect("203.0.113.123", 3000);
+    EXPECT_FALSE(askedForBlocks(*later)) << "blocks come from announcements now";
+    EXPECT_EQ(nAskedForBlocks, 1);
+    nAskedForBlocks = nAskedSaved;
+}
+
 TEST_F(HandshakeTest, AnnouncedHeightsFeedThePeersBlockCount) {
     std::vector<std::unique_ptr<ScriptedPeer>> vPeers;
     for (int i = 0; i < 5; i++) {

@@ -126,6 +126,17 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
 
+TEST_F(NodeTest, AClockSetBackDoesNotHoldRequestsBack) {
+    CNode a(IPv4("192.0.2.7"));
+    SetMockTime(4300000000LL);
+    a.AskFor(CInv(MSG_TX, HashOf(61)));
+    SetMockTime(4300000000LL - 3600);
+    a.AskFor(CInv(MSG_TX, HashOf(62)));
+    std::map<uint256, int64_t> mapTimes;
+    for (const auto& entry : a.mapGetDataSchedule) mapTimes[entry.second.hashItem] = entry.first;
+    EXPECT_EQ(mapTimes[HashOf(62)], (GetTime() - 1) * 1000000) << "due now by the clock";
+}
+
 TEST_F(NodeTest, RequestRecordsOfItemsThatNeverCameAreDropped) {
     CNode a(IPv4("192.0.2.4"));
     // A clock later than any other test's, so that this process's sweep is due.
