@@ -5,10 +5,9 @@ transaction, by a node that holds neither key; SINGLE on three inputs and two ou
 the six hash-type names and the byte each signs with; a variant with fewer inputs; and the
 errors of the parameters."""
 
-import hashlib
-import os
 
 from framework import NodeTest, SkipTest, check, check_equal
+from key_util import SECRET_VERSION, base58check
 from rpc_util import member, result, rpc, start_server
 
 try:
@@ -16,25 +15,8 @@ try:
 except ImportError:
     ecdsa = None
 
-KEY_VERSION, SECRET_VERSION = 53, 181
-B58 = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
 SIGHASH = {"ALL": 1, "NONE": 2, "SINGLE": 3, "ALL|ANYONECANPAY": 0x81, "NONE|ANYONECANPAY": 0x82,
            "SINGLE|ANYONECANPAY": 0x83}
-
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
-
-def base58check(version, payload):
-    data = bytes([version]) + payload
-    data += sha256d(data)[:4]
-    n = int.from_bytes(data, "big")
-    text = ""
-    while n:
-        n, r = divmod(n, 58)
-        text = B58[r] + text
-    return "1" * (len(data) - len(data.lstrip(b"\0"))) + text
 
 
 class Key:

@@ -7,10 +7,10 @@ verifymessage, tampered and with a changed header byte, interchangeable with sig
 made and checked here by Debian's python3-ecdsa."""
 
 import base64
-import hashlib
-import os
 
 from framework import NodeTest, SkipTest, check, check_equal
+from key_util import (KEY_VERSION, MAIN_KEY_VERSION, SCRIPT_VERSION, SECRET_VERSION, base58check, hash160,
+                      sha256d, unbase58check)
 from rpc_util import member, result, rpc, start_server
 
 try:
@@ -19,38 +19,7 @@ try:
 except ImportError:
     ecdsa = None
 
-KEY_VERSION, SCRIPT_VERSION, SECRET_VERSION, MAIN_KEY_VERSION = 53, 112, 181, 28
-B58 = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
 MAGIC = b"mosVantrel Signed Message:\n"
-
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
-
-def hash160(data):
-    return hashlib.new("ripemd160", hashlib.sha256(data).digest()).digest()
-
-
-def base58check(version, payload):
-    data = bytes([version]) + payload
-    data += sha256d(data)[:4]
-    n = int.from_bytes(data, "big")
-    text = ""
-    while n:
-        n, r = divmod(n, 58)
-        text = B58[r] + text
-    return "1" * (len(data) - len(data.lstrip(b"\0"))) + text
-
-
-def unbase58check(text):
-    n = 0
-    for c in text:
-        n = n * 58 + B58.index(c)
-    data = n.to_bytes((n.bit_length() + 7) // 8, "big")
-    data = b"\0" * (len(text) - len(text.lstrip("1"))) + data
-    check(sha256d(data[:-4])[:4] == data[-4:], "checksum of %s" % text)
-    return data[0], data[1:-4]
 
 
 def compact_size(n):
