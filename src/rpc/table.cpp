@@ -10,11 +10,13 @@
 #include "rpc/account_cmds.h"
 #include "rpc/balance_cmds.h"
 #include "rpc/chain_cmds.h"
+#include "rpc/listing_cmds.h"
+#include "rpc/message_cmds.h"
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
-#include "rpc/wallet_cmds.h"
-#include "rpc/message_cmds.h"
 #include "rpc/rawtx_sign_cmds.h"
+#include "rpc/send_cmds.h"
+#include "rpc/wallet_cmds.h"
 #include "rpc/wallet_crypt_cmds.h"
 #include "rpc/wallet_dump_cmds.h"
 #include "rpc/wallet_keys_cmds.h"
@@ -47,11 +49,11 @@ static const CRPCCommand vRPCCommands[] = {
     {"setaccount",                &setaccount,  true,      false},
     {"getaccount",                &getaccount,  false,     false},
     {"getaddressesbyaccount",     &getaddressesbyaccount,  true,      false},
-    {"sendtoaddress",             nullptr,  false,     false},
+    {"sendtoaddress",             &sendtoaddress,  false,     false},
     {"getreceivedbyaddress",      &getreceivedbyaddress,  false,     false},
     {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
-    {"listreceivedbyaddress",     nullptr,  false,     false},
-    {"listreceivedbyaccount",     nullptr,  false,     false},
+    {"listreceivedbyaddress",     &listreceivedbyaddress,  false,     false},
+    {"listreceivedbyaccount",     &listreceivedbyaccount,  false,     false},
     {"backupwallet",              &backupwallet,  true,      false},
     {"keypoolrefill",             &keypoolrefill,  true,      false},
     {"walletpassphrase",          &walletpassphrase,  true,      false},
@@ -62,26 +64,26 @@ static const CRPCCommand vRPCCommands[] = {
     {"validatepubkey",            &validatepubkey,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
     {"move",                      &movecmd,  false,     false},
-    {"sendfrom",                  nullptr,  false,     false},
-    {"sendmany",                  nullptr,  false,     false},
+    {"sendfrom",                  &sendfrom,  false,     false},
+    {"sendmany",                  &sendmany,  false,     false},
     {"addmultisigaddress",        &addmultisigaddress,  false,     false},
     {"addredeemscript",           &addredeemscript,  false,     false},
     {"getrawmempool",             &getrawmempool,  true,      false},
     {"getblock",                  &getblock,  false,     false},
     {"getblockbynumber",          &getblockbynumber,  false,     false},
     {"getblockhash",              &getblockhash,  false,     false},
-    {"gettransaction",            nullptr,  false,     false},
-    {"listtransactions",          nullptr,  false,     false},
+    {"gettransaction",            &gettransaction,  false,     false},
+    {"listtransactions",          &listtransactions,  false,     false},
     {"listaddressgroupings",      &listaddressgroupings,  false,     false},
     {"signmessage",               &signmessage,  false,     false},
     {"verifymessage",             &verifymessage,  false,     false},
     {"getwork",                   nullptr,  true,      false},
     {"getworkex",                 nullptr,  true,      false},
-    {"listaccounts",              nullptr,  false,     false},
+    {"listaccounts",              &listaccounts,  false,     false},
     {"settxfee",                  &settxfee,  false,     false},
     {"getblocktemplate",          nullptr,  true,      false},
     {"submitblock",               nullptr,  false,     false},
-    {"listsinceblock",            nullptr,  false,     false},
+    {"listsinceblock",            &listsinceblock,  false,     false},
     {"dumpprivkey",               &dumpprivkey,  false,     false},
     {"dumpwallet",                &dumpwallet,  true,      false},
     {"importwallet",              &importwallet,  false,     false},
