@@ -8,6 +8,7 @@
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/allocators.h"
+#include "support/globals.h"
 #include "support/logging.h"
 #include "support/threads.h"
 #include "support/timedata.h"
@@ -33,7 +34,7 @@ static bool WalletIsCrypted() { return pwalletMain != nullptr && pwalletMain->Is
 
 static void ThreadTopUpKeyPool(void*) {
     RenameThread("mosVantrel-key-top");
-    if (pwalletMain == nullptr) return;
+    if (pwalletMain == nullptr || fShutdown) return;
     try {
         LOCK(pwalletMain->cs_wallet);
         pwalletMain->TopUpKeyPool();
@@ -49,7 +50,8 @@ static void ThreadCleanWalletPassphrase(void*) {
     RenameThread("mosVantrel-lock-wa");
     ENTER_CRITICAL_SECTION(cs_nWalletUnlockTime);
     int64_t t = nWalletUnlockTime;
-    while (t != 0) {
+    // At shutdown the wallet goes away under this thread: leave it alone then.
+    while (t != 0 && !fShutdown) {
         const int64_t nNow = GetTimeMillis();
         if (t <= nNow) {
             nWalletUnlockTime = 0;
