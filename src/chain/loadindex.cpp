@@ -3,10 +3,13 @@
 #include "chain/loghash.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <thread>
@@ -82,6 +85,11 @@ public:
     // Moves every entry into mapBlockIndex (keying its hash pointer there) and every stake
     // into setStakeSeen; after Seal, once.
     void Publish() {
+        PublishEntries();
+        PublishStakes();
+    }
+    // The two halves of Publish, each on a thread of its own if need be.
+    void PublishEntries() {
         // Sorted by the hash's top 64 bits, which nearly always decide, beside the entry.
         std::vector<std::pair<uint64_t, const Entry*>> vSorted;
         vSorted.reserve(vEntries.size());
@@ -93,6 +101,8 @@ public:
             auto mi = mapBlockIndex.emplace_hint(mapBlockIndex.end(), item.second->hash, item.second->pindex);
             mi->second->phashBlock = &mi->first;
         }
+    }
+    void PublishStakes() {
         // The set's order, with the outpoint hash's top 64 bits compared first.
         std::vector<std::pair<uint64_t, const std::pair<COutPoint, unsigned int>*>> vStakesSorted;
         vStakesSorted.reserve(vStakes.size());
@@ -157,6 +167,111 @@ private:
     std::vector<Entry> vEntries;
     std::unordered_set<const CBlockIndex*> setNamedOnly;
     std::vector<std::pair<COutPoint, unsigned int>> vStakes;
+};
+
+// Reads the "blockindex" records ahead of the walk on a thread of its own and hands their
+// values over in batches, so that leveldb's reading and decompressing overlaps the walk's
+// own work. The walk meets the records, and any failure to read a key, exactly where a
+// walk reading them itself would. Stops at the first key of another type, at a shutdown
+// request, or when destroyed (which joins the thread and deletes the iterator).
+class RecordReader {
+public:
+    RecordReader(leveldb::Iterator* iteratorIn, const std::string& strStartKey, const std::string& strTypePrefixIn)
+        : iterator(iteratorIn), strTypePrefix(strTypePrefixIn) {
+        thread = std::thread([this, strStartKey] { Run(strStartKey); });
+    }
+    ~RecordReader() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            fStop = true;
+        }
+        cvSpace.notify_all();
+        thread.join();
+    }
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // The next record's value, valid until the next call; false after the last. Rethrows a
+    // key that could not be read, after the records before it.
+    bool Next(const char*& pValue, size_t& nValue) {
+        for (;;) {
+            if (current && nIndex < current->vEnds.size()) {
+                const size_t nBegin = nIndex ? current->vEnds[nIndex - 1] : 0;
+                pValue = current->strBytes.data() + nBegin;
+                nValue = current->vEnds[nIndex] - nBegin;
+                nIndex++;
+                return true;
+            }
+            if (current && current->error) std::rethrow_exception(current->error);
+            if (current && current->fLast) return false;
+            std::unique_lock<std::mutex> lock(mutex);
+            cvReady.wait(lock, [this] { return !queue.empty(); });
+            current = std::move(queue.front());
+            queue.pop_front();
+            nIndex = 0;
+            cvSpace.notify_one();
+        }
+    }
+
+private:
+    struct Batch {
+        std::string strBytes;       // the values, one after another
+        std::vector<size_t> vEnds;  // where each ends
+        std::exception_ptr error;
+        bool fLast = false;
+    };
+    static const size_t kBatchRecords = 256;
+    static const size_t kMaxQueued = 16;
+
+    // False when the walk has gone away.
+    bool Hand(std::unique_ptr<Batch> batch) {
+        std::unique_lock<std::mutex> lock(mutex);
+        cvSpace.wait(lock, [this] { return fStop || queue.size() < kMaxQueued; });
+        if (fStop) return false;
+        queue.push_back(std::move(batch));
+        cvReady.notify_one();
+        return true;
+    }
+
+    void Run(const std::string& strStartKey) {
+        std::unique_ptr<Batch> batch(new Batch());
+        try {
+            iterator->Seek(strStartKey);
+            while (iterator->Valid()) {
+                const leveldb::Slice key = iterator->key();
+                bool fBlockIndexKey = key.starts_with(strTypePrefix);
+                if (!fBlockIndexKey) {
+                    CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+                    std::string strType;
+                    ssKey >> strType;
+                    fBlockIndexKey = strType == "blockindex";
+                }
+                if (fRequestShutdown || !fBlockIndexKey) break;
+                const leveldb::Slice value = iterator->value();
+                batch->strBytes.append(value.data(), value.size());
+                batch->vEnds.push_back(batch->strBytes.size());
+                iterator->Next();
+                if (batch->vEnds.size() == kBatchRecords) {
+                    if (!Hand(std::move(batch))) return;
+                    batch.reset(new Batch());
+                }
+            }
+        } catch (...) {
+            batch->error = std::current_exception();
+        }
+        batch->fLast = true;
+        Hand(std::move(batch));
+    }
+
+    std::unique_ptr<leveldb::Iterator> iterator;
+    const std::string strTypePrefix;
+    std::mutex mutex;  // guards queue and fStop
+    std::condition_variable cvReady, cvSpace;
+    std::deque<std::unique_ptr<Batch>> queue;
+    bool fStop = false;
+    std::unique_ptr<Batch> current;  // the walk's, unguarded
+    size_t nIndex = 0;
+    std::thread thread;
 };
 
 // The entries by height ascending (the order among equal heights does not matter).
@@ -273,29 +388,20 @@ bool CTxDB::LoadBlockIndex() {
     WalkEntries entries;
     {
         try {
-            std::unique_ptr<leveldb::Iterator> iterator(NewIterator());
             CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
             ssStartKey << std::make_pair(std::string("blockindex"), uint256());
             // The serialised type name: its length byte and its letters.
             const std::string strTypePrefix = ssStartKey.str().substr(0, ssStartKey.size() - sizeof(uint256));
-            iterator->Seek(ssStartKey.str());
+            RecordReader reader(NewIterator(), ssStartKey.str(), strTypePrefix);
 
             CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
             size_t nRecordsRead = 0;
-            while (iterator->Valid()) {
-                const leveldb::Slice key = iterator->key();
-                bool fBlockIndexKey = key.starts_with(strTypePrefix);
-                if (!fBlockIndexKey) {
-                    CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-                    std::string strType;
-                    ssKey >> strType;
-                    fBlockIndexKey = strType == "blockindex";
-                }
-                if (fRequestShutdown || !fBlockIndexKey) break;
-
-                const leveldb::Slice value = iterator->value();
+            const char* pValue = nullptr;
+            size_t nValue = 0;
+            while (reader.Next(pValue, nValue)) {
+                if (fRequestShutdown) break;
                 ssValue.clear();
-                ssValue.write(value.data(), value.size());
+                ssValue.write(pValue, nValue);
                 CDiskBlockIndex diskindex;
                 ssValue >> diskindex;
 
@@ -324,7 +430,6 @@ bool CTxDB::LoadBlockIndex() {
                 if (pindexGenesisBlock == nullptr && hash == hashGenesis) pindexGenesisBlock = pindexNew;
                 if (pindexNew->IsStakeBlock()) entries.StakeSeen(pindexNew->prevoutStake, pindexNew->nStakeTime);
 
-                iterator->Next();
                 ++nRecordsRead;
                 if (walkObserver) walkObserver(nRecordsRead);
             }
@@ -341,9 +446,11 @@ bool CTxDB::LoadBlockIndex() {
         return true;
     }
 
-    // The map is filled beside the work below, which reads and writes the entries but
-    // neither their hashes nor the map. Joined before anything reads either.
-    std::jthread publisher([&entries] { entries.Publish(); });
+    // The map and the stake set are filled beside the work below, which reads and writes
+    // the entries but neither their hashes, the map nor the set. Joined before anything
+    // reads those.
+    std::jthread publisher([&entries] { entries.PublishEntries(); });
+    std::jthread stakePublisher([&entries] { entries.PublishStakes(); });
 
     // ---- Links between the stored entries ----
     // A stored link always steps one height. In a damaged index links that do not (two
@@ -381,6 +488,7 @@ bool CTxDB::LoadBlockIndex() {
         pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
     }
     publisher.join();
+    stakePublisher.join();
 
     // ---- The best chain ----
     if (!ReadHashBestChain(hashBestChain)) {

@@ -195,12 +195,20 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
 }
 
 unsigned int GetStakeModifierChecksum(const CBlockIndex* pindex) {
-    CHashWriter ss(SERIAL_HASH, SERIAL_DEFAULT_VERSION);
-    if (pindex->pprev) ss << pindex->pprev->nStakeModifierChecksum;
-    ss << pindex->nFlags;
-    ss << (pindex->IsStakeBlock() ? pindex->hashProof : uint256(0));
-    ss << pindex->nStakeModifier;
-    uint256 hashChecksum = ss.GetHash();
+    // The serialised fields, laid out by hand and hashed in one call: the index load runs
+    // this for every entry. Little-endian integers, the hash's raw bytes.
+    unsigned char buffer[4 + 4 + 32 + 8];
+    size_t n = 0;
+    auto put = [&](const void* p, size_t nSize) {
+        std::memcpy(buffer + n, p, nSize);
+        n += nSize;
+    };
+    if (pindex->pprev) put(&pindex->pprev->nStakeModifierChecksum, 4);
+    put(&pindex->nFlags, 4);
+    const uint256 hashProof = pindex->IsStakeBlock() ? pindex->hashProof : uint256(0);
+    put(hashProof.begin(), 32);
+    put(&pindex->nStakeModifier, 8);
+    uint256 hashChecksum = Hash256Bytes(buffer, n);
     hashChecksum >>= (256 - 32);
     return (unsigned int)hashChecksum.Get64();
 }

@@ -674,3 +674,27 @@ TEST_F(LoadIndexTest, AWideIndexLoadsEveryEntryWithLinksTrustAndStakes) {
         ASSERT_EQ(GetStakeModifierChecksum(pindex), pindex->nStakeModifierChecksum) << r.nHeight;
     }
 }
+
+namespace {
+class RawIndexWriter : public CTxDB {
+public:
+    RawIndexWriter() : CTxDB("r+") {}
+    using CTxDB::Write;
+};
+}  // namespace
+
+// A key right after the records that does not read as a type name (its length byte
+// promises eleven letters, none follow) ends the load with the stream's failure, after
+// every record before it was loaded, as a walk reading key after key would.
+TEST_F(LoadIndexTest, AnUnreadableKeyAfterTheRecordsThrowsOnceTheyAreLoaded) {
+    UseTestNet();
+    BuildTestNetChain(4);
+    ASSERT_TRUE(RawIndexWriter().Write((unsigned char)0x0b, 0));
+    Restart();
+    EXPECT_THROW(LoadBlockIndex(true), std::exception);
+    LOCK(cs_main);
+    size_t nLoaded = 0;
+    for (const auto& item : mapBlockIndex) nLoaded += item.second->nBlockPos != 0;
+    EXPECT_EQ(5u, nLoaded);
+    EXPECT_EQ(nullptr, pindexBest);
+}

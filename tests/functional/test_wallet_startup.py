@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The wallet at start-up: a first run creates "wallet.dat" with a default key in its address
-book, a second run keeps it; a wallet file the node cannot use as it is (corrupt, written
+book, a second run keeps it; the wallet follows the chain and -rescan reads it again; an
+unreadable transaction record only warns; a wallet file the node cannot use as it is (corrupt, written
 by a newer program, or a refused downgrade) stops start-up with its one error before the
 wallet is registered or written to, leaving the file byte for byte as it was. The file is
 read and written with Berkeley DB's own db5.3_dump and db5.3_load."""
@@ -96,6 +97,19 @@ def check_rescan(test):
     check_equal(node.stop(), 0, "exit status after the rescan")
 
 
+def check_unreadable_transaction(test):
+    """A transaction record that cannot be read costs only that transaction: a warning, and
+    start-up goes on (with a rescan to find it again)."""
+    node = test.add_node()
+    os.makedirs(node.net_dir)
+    junk_tx = ser_string("tx") + bytes(range(32))
+    load_wallet_file(node.path("wallet.dat"), [(junk_tx, b"\x01\x02")])
+    node.start()
+    check("mosVantrel: Warning: error reading wallet.dat! All keys read correctly, but transaction data or address "
+          "book entries might be missing or incorrect." in node.stderr_text(), "the warning line")
+    check_equal(node.stop(), 0, "exit status after the warning")
+
+
 def check_refused(test, name, records, extra_args, expected_error):
     node = test.add_node()
     os.makedirs(node.net_dir, exist_ok=True)
@@ -120,6 +134,7 @@ def body(test):
             raise SkipTest("%s is not installed (package db5.3-util)" % tool)
     check_first_run(test)
     check_rescan(test)
+    check_unreadable_transaction(test)
 
     # A key record whose key cannot be read makes the wallet corrupt.
     junk_key = ser_string("key") + bytes([33]) + bytes(range(1, 34))
