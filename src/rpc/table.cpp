@@ -10,8 +10,10 @@
 #include "rpc/account_cmds.h"
 #include "rpc/balance_cmds.h"
 #include "rpc/chain_cmds.h"
+#include "rpc/listing_cmds.h"
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
+#include "rpc/send_cmds.h"
 #include "rpc/wallet_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
@@ -41,11 +43,11 @@ static const CRPCCommand vRPCCommands[] = {
     {"setaccount",                &setaccount,  true,      false},
     {"getaccount",                &getaccount,  false,     false},
     {"getaddressesbyaccount",     &getaddressesbyaccount,  true,      false},
-    {"sendtoaddress",             nullptr,  false,     false},
+    {"sendtoaddress",             &sendtoaddress,  false,     false},
     {"getreceivedbyaddress",      &getreceivedbyaddress,  false,     false},
     {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
-    {"listreceivedbyaddress",     nullptr,  false,     false},
-    {"listreceivedbyaccount",     nullptr,  false,     false},
+    {"listreceivedbyaddress",     &listreceivedbyaddress,  false,     false},
+    {"listreceivedbyaccount",     &listreceivedbyaccount,  false,     false},
     {"backupwallet",              nullptr,  true,      false},
     {"keypoolrefill",             nullptr,  true,      false},
     {"walletpassphrase",          nullptr,  true,      false},
@@ -56,26 +58,26 @@ static const CRPCCommand vRPCCommands[] = {
     {"validatepubkey",            nullptr,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
     {"move",                      &movecmd,  false,     false},
-    {"sendfrom",                  nullptr,  false,     false},
-    {"sendmany",                  nullptr,  false,     false},
+    {"sendfrom",                  &sendfrom,  false,     false},
+    {"sendmany",                  &sendmany,  false,     false},
     {"addmultisigaddress",        nullptr,  false,     false},
     {"addredeemscript",           nullptr,  false,     false},
     {"getrawmempool",             &getrawmempool,  true,      false},
     {"getblock",                  &getblock,  false,     false},
     {"getblockbynumber",          &getblockbynumber,  false,     false},
     {"getblockhash",              &getblockhash,  false,     false},
-    {"gettransaction",            nullptr,  false,     false},
-    {"listtransactions",          nullptr,  false,     false},
+    {"gettransaction",            &gettransaction,  false,     false},
+    {"listtransactions",          &listtransactions,  false,     false},
     {"listaddressgroupings",      &listaddressgroupings,  false,     false},
     {"signmessage",               nullptr,  false,     false},
     {"verifymessage",             nullptr,  false,     false},
     {"getwork",                   nullptr,  true,      false},
     {"getworkex",                 nullptr,  true,      false},
-    {"listaccounts",              nullptr,  false,     false},
+    {"listaccounts",              &listaccounts,  false,     false},
     {"settxfee",                  &settxfee,  false,     false},
     {"getblocktemplate",          nullptr,  true,      false},
     {"submitblock",               nullptr,  false,     false},
-    {"listsinceblock",            nullptr,  false,     false},
+    {"listsinceblock",            &listsinceblock,  false,     false},
     {"dumpprivkey",               nullptr,  false,     false},
     {"dumpwallet",                nullptr,  true,      false},
     {"importwallet",              nullptr,  false,     false},

@@ -60,6 +60,12 @@ TestNetScope::~TestNetScope() {
 CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
                              const std::vector<CTransaction>& vtxExtra, uint32_t nTime,
                              unsigned int nSpacingIn) {
+    return MineBlockPaying(pindexPrev, CScript() << key.GetPubKey() << OP_CHECKSIG, vtxExtra, nTime, nSpacingIn);
+}
+
+CBlock MinedChain::MineBlockPaying(const CBlockIndex* pindexPrev, const CScript& scriptCoinbase,
+                                   const std::vector<CTransaction>& vtxExtra, uint32_t nTime,
+                                   unsigned int nSpacingIn) {
     CBlock block;
     block.nVersion = CBlock::CURRENT_VERSION;
     block.hashPrevBlock = pindexPrev->GetBlockHash();
@@ -72,7 +78,7 @@ CBlock MinedChain::MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
     // The height push comes first, as block acceptance requires; OP_0 keeps the script at
     // the two-byte minimum for the low heights whose push is a single opcode.
     coinbase.vin[0].scriptSig = CScript() << (int64_t)(pindexPrev->nHeight + 1) << OP_0;
-    coinbase.vout.push_back(CTxOut(ProofOfWorkRewardOn(pindexPrev), CScript() << key.GetPubKey() << OP_CHECKSIG));
+    coinbase.vout.push_back(CTxOut(ProofOfWorkRewardOn(pindexPrev), scriptCoinbase));
     block.vtx.push_back(coinbase);
     block.vtx.insert(block.vtx.end(), vtxExtra.begin(), vtxExtra.end());
     SolveProofOfWork(block);

@@ -85,6 +85,11 @@ public:
     static CBlock MineBlock(const CBlockIndex* pindexPrev, const CKey& key,
                             const std::vector<CTransaction>& vtxExtra, uint32_t nTime,
                             unsigned int nSpacingIn = kDefaultSpacing);
+    // The same with a coinbase paying scriptCoinbase (for chains that pay a key known only
+    // by its public half, such as a node's wallet key).
+    static CBlock MineBlockPaying(const CBlockIndex* pindexPrev, const CScript& scriptCoinbase,
+                                  const std::vector<CTransaction>& vtxExtra, uint32_t nTime,
+                                  unsigned int nSpacingIn = kDefaultSpacing);
 
 private:
     MinedChain() : nSpacing(kDefaultSpacing) {}

@@ -12,12 +12,22 @@
 // reads, so a test can give a wallet the chain's coins; --payment writes, as hex, a signed
 // transaction outside the chain that spends the coinbase fifteen blocks below the tip (a
 // mature, unspent coin), for a test to send with sendrawtransaction.
+//
+//     make_test_blocks --pay <public key hex> [--tx <transaction hex>]... <count> <output file>
+//
+// --pay makes every coinbase pay that key (a node's own wallet key, say), and the last block
+// also carries the --tx transactions (its time then no earlier than theirs). Mining is
+// deterministic, so the same count and key give the same blocks: a longer run extends a
+// shorter one. It takes none of the other options.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "chain/chainstate.h"
+#include "chain/genesis.h"
 #include "common/chain_fixture.h"
 #include "crypto/base58.h"
 #include "crypto/keystore.h"
@@ -30,8 +40,40 @@
 
 static int Usage()
 {
-    fprintf(stderr, "usage: make_test_blocks [--spends] [--keys FILE] [--payment FILE] <count> <output file>\n");
+    fprintf(stderr, "usage: make_test_blocks [--spends] [--keys FILE] [--payment FILE] <count> <output file>\n"
+                    "       make_test_blocks --pay PUBKEY [--tx HEX]... <count> <output file>\n");
     return 2;
+}
+
+// Blocks 1 .. nBlocks paying scriptCoinbase, the last one carrying vtxLast. The test
+// network must be active.
+static std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase,
+                                      const std::vector<CTransaction>& vtxLast)
+{
+    struct LocalEntry {
+        uint256 hash;
+        CBlockIndex index;
+    };
+    std::deque<LocalEntry> entries;
+    auto addEntry = [&](const CBlock& block) {
+        entries.push_back(LocalEntry{block.GetHash(), CBlockIndex(0, 0, block)});
+        LocalEntry& entry = entries.back();
+        entry.index.phashBlock = &entry.hash;
+        entry.index.nHeight = entries.size() > 1 ? entries[entries.size() - 2].index.nHeight + 1 : 0;
+        if (entries.size() > 1) entry.index.pprev = &entries[entries.size() - 2].index;
+    };
+    addEntry(CreateGenesisBlock(true));
+    std::vector<CBlock> blocks;
+    for (int h = 1; h <= nBlocks; h++) {
+        const bool fLast = h == nBlocks;
+        uint32_t nTime = entries.back().index.nTime + MinedChain::kDefaultSpacing;
+        if (fLast)
+            for (const CTransaction& tx : vtxLast) nTime = std::max(nTime, tx.nTime);
+        blocks.push_back(MinedChain::MineBlockPaying(&entries.back().index, scriptCoinbase,
+                                                     fLast ? vtxLast : std::vector<CTransaction>(), nTime));
+        addEntry(blocks.back());
+    }
+    return blocks;
 }
 
 int main(int argc, char* argv[])
@@ -39,6 +81,8 @@ int main(int argc, char* argv[])
     bool fSpends = false;
     std::string strKeys;
     std::string strPayment;
+    std::string strPayTo;
+    std::vector<std::string> vTxHex;
     int i = 1;
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; i++) {
         if (strcmp(argv[i], "--spends") == 0) {
@@ -47,27 +91,51 @@ int main(int argc, char* argv[])
             strKeys = argv[++i];
         } else if (strcmp(argv[i], "--payment") == 0 && i + 1 < argc) {
             strPayment = argv[++i];
+        } else if (strcmp(argv[i], "--pay") == 0 && i + 1 < argc) {
+            strPayTo = argv[++i];
+        } else if (strcmp(argv[i], "--tx") == 0 && i + 1 < argc) {
+            vTxHex.push_back(argv[++i]);
         } else {
             return Usage();
         }
     }
     if (argc - i != 2) return Usage();
+    if (strPayTo.empty() ? !vTxHex.empty() : (fSpends || !strKeys.empty() || !strPayment.empty())) return Usage();
     const int nBlocks = atoi(argv[i]);
     const std::string strOut = argv[i + 1];
     const std::string strTemp = strOut + ".part";
 
-    const MinedChain& mined = MinedChain::Get(nBlocks, MinedChain::kDefaultSpacing, fSpends);
+    std::vector<CBlock> blocks;
+    const MinedChain* pmined = nullptr;
+    if (strPayTo.empty()) {
+        pmined = &MinedChain::Get(nBlocks, MinedChain::kDefaultSpacing, fSpends);
+        for (int h = 1; h <= pmined->Height(); h++) blocks.push_back(pmined->Block(h));
+    }
 
     // The test network's message start frames the records.
     TestNetScope testnet;
+    if (!strPayTo.empty()) {
+        const CPubKey pubkey(ParseHex(strPayTo));
+        if (!pubkey.IsValid()) {
+            fprintf(stderr, "make_test_blocks: not a public key: %s\n", strPayTo.c_str());
+            return 2;
+        }
+        std::vector<CTransaction> vtx;
+        for (const std::string& strHex : vTxHex) {
+            CDataStream ss(ParseHex(strHex), SERIAL_NETWORK, PROTOCOL_VERSION);
+            CTransaction tx;
+            ss >> tx;
+            vtx.push_back(tx);
+        }
+        blocks = MinePaying(nBlocks, CScript() << pubkey << OP_CHECKSIG, vtx);
+    }
     FILE* file = fopen(strTemp.c_str(), "wb");
     if (file == nullptr) {
         perror(strTemp.c_str());
         return 1;
     }
     CAutoFile out(file, SERIAL_DISK, CLIENT_VERSION);
-    for (int h = 1; h <= mined.Height(); h++) {
-        const CBlock& block = mined.Block(h);
+    for (const CBlock& block : blocks) {
         const unsigned int nSize = out.GetSerializeSize(block);
         out << FLATDATA(pchMessageStart) << nSize << block;
     }
@@ -77,6 +145,8 @@ int main(int argc, char* argv[])
         perror(strOut.c_str());
         return 1;
     }
+    if (pmined == nullptr) return 0;
+    const MinedChain& mined = *pmined;
     if (!strPayment.empty()) {
         if (mined.Height() < 16) return Usage();
         const CTransaction& txFrom = mined.Coinbase(mined.Height() - 15);

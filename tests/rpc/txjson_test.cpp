@@ -68,7 +68,9 @@ TEST(ScriptPubKeyJSON, EachStandardFormAndTheOthers) {
             EXPECT_EQ(Names(o), expected) << c.what;
             EXPECT_EQ(find_value(o, "asm").get_str(), c.script.ToString()) << c.what;
             EXPECT_EQ(find_value(o, "type").get_str(), c.type) << c.what;
-            if (fHex) EXPECT_EQ(find_value(o, "hex").get_str(), HexStr(c.script.begin(), c.script.end())) << c.what;
+            if (fHex) {
+                EXPECT_EQ(find_value(o, "hex").get_str(), HexStr(c.script.begin(), c.script.end())) << c.what;
+            }
             if (!c.reqSigs) continue;
             EXPECT_EQ(find_value(o, "reqSigs").get_int(), c.reqSigs) << c.what;
             std::vector<std::string> addresses;

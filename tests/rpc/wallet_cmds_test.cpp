@@ -13,55 +13,17 @@
 #include "rpc/wallet_util.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
-#include "wallet/wallet_fixture.h"
+#include "wallet_rpc_fixture.h"
+
+using namespace wallet_rpc_test;
 
 namespace {
-
-std::vector<std::string> Names(const Object& obj) {
-    std::vector<std::string> names;
-    for (const Pair& p : obj) names.push_back(p.name_);
-    return names;
-}
-
-std::pair<int, std::string> ErrorOf(const std::string& method, const Array& params) {
-    try {
-        tableRPC.execute(method, params);
-    } catch (const Object& err) {
-        return {find_value(err, "code").get_int(), find_value(err, "message").get_str()};
-    }
-    return {0, ""};
-}
-
-Value Call(const std::string& method, const Array& params = {}) { return tableRPC.execute(method, params); }
 
 const char* const kDeprecated =
     "Accounting API is deprecated and will be removed in future.\n"
     "It can easily result in negative or odd balances if misused or misunderstood, which has happened in the field.\n"
     "If you still want to enable it, add to your config file enableaccounts=1\n";
 const char* const kStakingOn = "If you want to use accounting API, staking must be disabled, add to your config file staking=0\n";
-
-// The SpendableWalletTest wallet as the node's wallet, with options of the test's own.
-class WalletCommandsTest : public SpendableWalletTest {
-protected:
-    void SetUp() override {
-        SpendableWalletTest::SetUp();
-        argsSaved = mapArgs;
-        pwalletMain = wallet.get();
-    }
-    void TearDown() override {
-        pwalletMain = nullptr;
-        mapArgs = argsSaved;
-        fWalletUnlockStakingOnly = false;
-        SpendableWalletTest::TearDown();
-    }
-    void EnableAccounts() {
-        mapArgs["-enableaccounts"] = "1";
-        mapArgs["-staking"] = "0";
-    }
-    std::string NewAddress(const std::string& strAccount) { return Call("getnewaddress", {strAccount}).get_str(); }
-
-    std::map<std::string, std::string> argsSaved;
-};
 
 }  // namespace
 
@@ -80,13 +42,7 @@ TEST_F(WalletCommandsTest, GetInfoMembersInOrder) {
     // The pool was topped up by reading its oldest key, before it was counted.
     EXPECT_GT(find_value(info, "keypoolsize").get_int(), 0);
 
-    CSecureText passphrase;
-    AssignSecurePassphrase(passphrase, "correct horse", strlen("correct horse"));
-    {
-        LOCK2(cs_main, wallet->cs_wallet);
-        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
-        wallet->Lock();
-    }
+    EncryptAndLock();
     info = Call("getinfo").get_obj();
     std::vector<std::string> encrypted = keys;
     encrypted.insert(encrypted.end() - 1, "unlocked_until");
@@ -104,13 +60,7 @@ TEST_F(WalletCommandsTest, UnlockChecksInTheirOrder) {
     } catch (const Object& err) {
         EXPECT_EQ(write_string(Value(err)), R"({"code":-13,"message":"Error: Wallet is unlocked for staking only."})");
     }
-    CSecureText passphrase;
-    AssignSecurePassphrase(passphrase, "pw", 2);
-    {
-        LOCK2(cs_main, wallet->cs_wallet);
-        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
-        wallet->Lock();
-    }
+    EncryptAndLock();
     EXPECT_EQ(HelpRequiringPassphrase(), "\nrequires wallet passphrase to be set with walletpassphrase first");
     try {
         EnsureWalletIsUnlocked();  // locked beats staking-only
@@ -134,8 +84,8 @@ TEST_F(WalletCommandsTest, AccountsGateMatrix) {
         for (const auto& [method, params] : std::vector<std::pair<std::string, Array>>{
                  {"getbalance", {""}}, {"getreceivedbyaccount", {"a"}}, {"move", {"a", "b", 1}}}) {
             const auto err = ErrorOf(method, params);
-            if (c.message.empty()) EXPECT_EQ(err.first, 0) << method;
-            else EXPECT_EQ(err, std::make_pair(-1, c.message)) << method << " " << (c.enable ? c.enable : "-");
+            const std::pair<int, std::string> expected(c.message.empty() ? 0 : -1, c.message);
+            EXPECT_EQ(err, expected) << method << " " << (c.enable ? c.enable : "-");
         }
         // Every account at once is not gated.
         EXPECT_EQ(ErrorOf("getbalance", {"*"}).first, 0);
@@ -201,14 +151,34 @@ TEST_F(WalletCommandsTest, AddressesAndAccounts) {
     EXPECT_EQ(ErrorOf("getaccount", {EncodeBase58Check(vchMain)}), std::make_pair(-5, std::string("Invalid mosVantrel address")));
 }
 
-TEST_F(WalletCommandsTest, KeyPoolRunsOutWhenLocked) {
-    CSecureText passphrase;
-    AssignSecurePassphrase(passphrase, "pw", 2);
+TEST_F(WalletCommandsTest, CurrentAddressFollowsPaymentsAddedAndRemoved) {
+    // The paid-key check keeps up with transactions added after it first looked, and with
+    // transactions removed without a signal: the answers are those of a fresh scan.
+    const std::string current = Call("getaccountaddress", {"delta"}).get_str();
+    CTransaction pay;
+    pay.vin.push_back(CTxIn(COutPoint(uint256(uint64_t(93)), 0)));
+    pay.vout.push_back(CTxOut(800, GetScriptForDestination(CCaldrixAddress(current).Get())));
     {
-        LOCK2(cs_main, wallet->cs_wallet);
-        ASSERT_TRUE(wallet->EncryptWallet(passphrase));
-        wallet->Lock();
+        LOCK(cs_main);
+        mempool.addUnchecked(pay.GetHash(), pay);
     }
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    ASSERT_TRUE(wallet->EraseFromWallet(pay.GetHash()));
+    EXPECT_EQ(Call("getaccountaddress", {"delta"}).get_str(), current) << "the payment is gone: still unused";
+    // Paid in another script form (to the key itself): not counted as used.
+    const CKeyID keyID = std::get<CKeyID>(CCaldrixAddress(current).Get());
+    CPubKey pubkey;
+    ASSERT_TRUE(wallet->GetPubKey(keyID, pubkey));
+    CTransaction payKey = pay;
+    payKey.vout[0].scriptPubKey = CScript() << pubkey << OP_CHECKSIG;
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(payKey, nullptr, true));
+    EXPECT_EQ(Call("getaccountaddress", {"delta"}).get_str(), current);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pay, nullptr, true));
+    EXPECT_NE(Call("getaccountaddress", {"delta"}).get_str(), current) << "paid through its key hash";
+}
+
+TEST_F(WalletCommandsTest, KeyPoolRunsOutWhenLocked) {
+    EncryptAndLock();
     // A locked wallet spends what its pool holds, then refuses.
     const size_t nPool = wallet->setKeyPool.size();
     for (size_t i = 0; i < nPool; i++) EXPECT_EQ(ErrorOf("getnewaddress", {}).first, 0);
