@@ -61,7 +61,8 @@ void CAddrMan::Serialize(CDataStream& s, int nType, int) const {
 // was. Records such a file could hold that would break the tables' rules are dropped: a
 // second record of one address, bucket indexes outside the new entries, buckets beyond
 // their size, and new entries no bucket lists (these go to the bucket of their own source
-// when it has room).
+// when it has room). A negative last-success time or attempt count, which nothing this
+// program writes, is read as none.
 void CAddrMan::Unserialize(CDataStream& s, int nType, int) {
     LOCK(cs);
     unsigned char nFileVersion = 0;
@@ -79,9 +80,14 @@ void CAddrMan::Unserialize(CDataStream& s, int nType, int) {
     std::vector<std::set<int>> vvNewIn(ADDRMAN_NEW_BUCKET_COUNT);
     const bool fSameBuckets = nUBuckets == FILE_NEW_BUCKET_COUNT;
 
+    auto readInfo = [&](CAddrInfo& info) {
+        info.Unserialize(s, nType, nFileVersion);
+        if (info.nLastSuccessTime < 0) info.nLastSuccessTime = 0;
+        if (info.nAttemptCount < 0) info.nAttemptCount = 0;
+    };
     for (int n = 0; n < nNew; n++) {
         CAddrInfo info;
-        info.Unserialize(s, nType, nFileVersion);
+        readInfo(info);
         if (mapIdIn.count(info)) continue;
         if (!fSameBuckets) {
             // Another bucket geometry: place each entry by its own source.
@@ -99,7 +105,7 @@ void CAddrMan::Unserialize(CDataStream& s, int nType, int) {
     int nLost = 0;
     for (int n = 0; n < nTried; n++) {
         CAddrInfo info;
-        info.Unserialize(s, nType, nFileVersion);
+        readInfo(info);
         std::vector<int>& vTried = vvTriedIn[info.GetTriedBucket(vchKey)];
         if (vTried.size() < static_cast<size_t>(ADDRMAN_TRIED_BUCKET_SIZE) && !mapIdIn.count(info)) {
             const int nId = nNextIdIn++;

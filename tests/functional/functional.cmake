@@ -24,3 +24,11 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
     SKIP_RETURN_CODE 77
     ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
+
+# Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
+# peers) need more than the default time once the wallet and the minter are built.
+foreach(name net_line_payment net_partition net_staking_kills net_staking_only)
+  if(TEST functional.${name})
+    set_tests_properties(functional.${name} PROPERTIES TIMEOUT 900)
+  endif()
+endforeach()

@@ -73,6 +73,37 @@ def start_network(test, count, links=(), extra=(), per_node=None, timeout=120):
     return nodes
 
 
+def line_args(nodes, index):
+    """The links of node index in a line 0 - 1 - ... : each node connects to the one before
+    it (-connect), and every node but the last also listens for the one after it."""
+    args = []
+    if index > 0:
+        args.append("-connect=127.0.0.1:%d" % nodes[index - 1].port)
+        if index < len(nodes) - 1:
+            args.append("-listen=1")  # -connect alone switches listening off
+    return args
+
+
+def wait_for_handshake(node, peer, timeout=30):
+    """Waits until node finished the handshake with peer (on peer's port)."""
+    node.wait_for_log("peer=127.0.0.1:%d\n" % peer.port, timeout)
+
+
+def start_in_line(nodes, index, *extra):
+    """Starts node index of a line and, for all but the first, waits for its handshake with
+    the node before it: a node asks its first peer for the chain (and later peers only
+    while it has no other), so it must meet the node that has the chain before the one
+    after it."""
+    start_server_node(nodes[index], *(line_args(nodes, index) + list(extra)))
+    if index > 0:
+        wait_for_handshake(nodes[index], nodes[index - 1])
+
+
+def start_line(nodes, *extra):
+    for index in range(len(nodes)):
+        start_in_line(nodes, index, *extra)
+
+
 # ---- features a scenario needs ----
 
 def require_network(node):

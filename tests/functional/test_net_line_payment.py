@@ -11,17 +11,10 @@ the test is reported as skipped (after the first half passed)."""
 
 from framework import NodeTest, check, check_equal
 from network import (amount, block_count, call, confirmations, import_keys, make_chain, require_network,
-                     require_rpc, start_server_node, wait_for_heights, wait_for_mempool, wait_for_same_tip,
-                     wait_until)
+                     require_rpc, start_line, wait_for_heights, wait_for_mempool, wait_for_same_tip, wait_until)
 
 BLOCKS = 120
 PAYMENT = 12.5
-
-
-def start_line(nodes, *extra):
-    start_server_node(nodes[0], *extra)
-    start_server_node(nodes[1], "-connect=127.0.0.1:%d" % nodes[0].port, "-listen=1", *extra)
-    start_server_node(nodes[2], "-connect=127.0.0.1:%d" % nodes[1].port, *extra)
 
 
 def body(test):

@@ -7,7 +7,7 @@ highest check level."""
 import re
 
 from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
-from network import block_count, require_network, start_server_node, wait_for_heights
+from network import block_count, line_args, require_network, start_in_line, wait_for_heights
 from wirepeer import hash_hex, read_block_file
 
 
@@ -21,11 +21,10 @@ def body(test):
     status, _, err = nodes[0].run("-loadblock=" + TEST_BLOCKS, timeout=120)
     check_equal(status, 0, "exit status of the import: %s" % err)
 
-    start_server_node(nodes[0])
+    start_in_line(nodes, 0)
     require_network(nodes[0])
-    # -connect alone switches listening off; the middle node must also accept the third.
-    start_server_node(nodes[1], "-connect=127.0.0.1:%d" % nodes[0].port, "-listen=1")
-    start_server_node(nodes[2], "-connect=127.0.0.1:%d" % nodes[1].port)
+    start_in_line(nodes, 1)
+    start_in_line(nodes, 2)
     check_equal(block_count(nodes[0]), TEST_BLOCK_COUNT, "height of the importing node")
 
     wait_for_heights(nodes, TEST_BLOCK_COUNT, timeout=240)
@@ -36,7 +35,7 @@ def body(test):
     check("connected to self" not in nodes[1].log_text(), "no node connected to itself")
 
     check_equal(nodes[2].stop(), 0, "exit status")
-    nodes[2].start("-checklevel=6", "-checkblocks=0", "-connect=127.0.0.1:%d" % nodes[1].port)
+    nodes[2].start("-checklevel=6", "-checkblocks=0", *line_args(nodes, 2))
     log = nodes[2].new_log()
     check("found bad" not in log, "the relayed chain verifies at the highest level")
     heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)

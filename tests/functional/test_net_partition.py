@@ -7,8 +7,8 @@ both halves ends spent exactly once; and no wallet shows coins it does not have.
 wallet and the stake minter; where the build lacks them the test is reported as skipped."""
 
 from framework import NodeTest, check, check_equal
-from network import (amount, block_count, call, confirmations, import_keys, make_chain, require_network,
-                     require_rpc, start_server_node, wait_for_mempool, wait_for_same_tip,
+from network import (RPCError, amount, block_count, call, confirmations, import_keys, make_chain, require_network,
+                     require_rpc, start_server_node, wait_for_same_tip,
                      wait_until)
 
 BLOCKS = 160
@@ -25,6 +25,13 @@ def links(nodes, index, joined):
 
 def start(nodes, index, joined, *extra):
     start_server_node(nodes[index], *(links(nodes, index, joined) + list(extra)))
+
+
+def on_main_chain(node, block_hash):
+    try:
+        return call(node, "getblock", block_hash).get("confirmations", 0) > 0
+    except RPCError:
+        return False
 
 
 def unspent_total(node):
@@ -65,22 +72,23 @@ def body(test):
     start(nodes, 2, False, "-staking=0")
     second_height = block_count(nodes[3])
     wait_until(lambda: block_count(nodes[1]) >= second_height + 2, 600, "the first half to outstake the second")
-    call(nodes[0], "stop")
-    nodes[0].wait_exit(60)
-    start(nodes, 0, False, "-staking=0")
+    winning_tip = call(nodes[0], "getbestblockhash")
 
-    # Joined again: every node on the first half's branch.
+    # Joined again (the middle link back). The first half's staker goes on, so that its new
+    # blocks reach the second half, whose nodes asked their first peers for the chain long
+    # ago and learn the other branch from the blocks announced to them.
     nodes[1].stop()
     start(nodes, 1, True, "-staking=0")
-    tip = wait_for_same_tip(nodes, timeout=180)
-    check_equal(call(nodes[3], "getbestblockhash"), call(nodes[0], "getbestblockhash"), "the first half's tip won")
+    wait_until(lambda: on_main_chain(nodes[3], winning_tip), 600, "the second half on the first half's branch",
+               interval=1)
+    tip = wait_for_same_tip(nodes, timeout=300)
 
-    # The losing-branch payment is back in the pool, then confirmed again on the winning branch.
-    wait_for_mempool(nodes[0], losing_only, timeout=60)
-    nodes[0].stop()
-    start(nodes, 0, False)  # staking again
+    # The payment confirmed only on the losing branch went back to the pool and is confirmed
+    # again on the winning branch.
     wait_until(lambda: all(confirmations(n, losing_only) >= 1 for n in nodes[2:]), 600,
-               "the payment confirmed again on the winning branch")
+               "the payment confirmed again on the winning branch", interval=1)
+    block_hash = call(nodes[3], "gettransaction", losing_only)["blockhash"]
+    check(on_main_chain(nodes[0], block_hash), "the payment's new block is on the winning branch")
 
     # Exactly one spend of the shared coin survives; the wallets agree with their outputs.
     confirmed = [t for t in (double_first, double_second) if confirmations(nodes[1], t) >= 1

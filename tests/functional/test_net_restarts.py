@@ -11,7 +11,7 @@ import shutil
 import time
 
 from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
-from network import block_count, require_network, start_server_node, wait_for_heights, wait_for_peers
+from network import block_count, require_network, start_in_line, start_line, wait_for_heights, wait_for_peers
 
 KILLS = 8
 
@@ -22,16 +22,14 @@ def started_height(node):
     return int(heights[-1])
 
 
-def link_args(nodes, index):
-    if index == 1:
-        return ["-connect=127.0.0.1:%d" % nodes[0].port, "-listen=1"]
-    if index == 2:
-        return ["-connect=127.0.0.1:%d" % nodes[1].port]
-    return []
-
-
-def start(nodes, index, *extra):
-    start_server_node(nodes[index], *(link_args(nodes, index) + list(extra)))
+def restart_middle(nodes, *extra):
+    """Starts the middle node again; the third waits until the middle one met the first."""
+    third_running = nodes[2].is_running()
+    if third_running:
+        nodes[2].stop()
+    start_in_line(nodes, 1, *extra)
+    if third_running:
+        start_in_line(nodes, 2)
 
 
 def body(test):
@@ -42,8 +40,7 @@ def body(test):
     nodes = [test.add_node() for _ in range(3)]
     status, _, err = nodes[0].run("-loadblock=" + TEST_BLOCKS, timeout=120)
     check_equal(status, 0, "exit status of the import: %s" % err)
-    for i in range(3):
-        start(nodes, i)
+    start_line(nodes)
     require_network(nodes[0])
     wait_for_heights(nodes, TEST_BLOCK_COUNT, timeout=240)
 
@@ -51,7 +48,7 @@ def body(test):
     for node in nodes:
         check_equal(node.stop(), 0, "exit status of node%d" % node.index)
     for i in range(3):
-        start(nodes, i)
+        start_in_line(nodes, i)
         check_equal(started_height(nodes[i]), TEST_BLOCK_COUNT, "height of node%d after a restart" % i)
         check("Invalid or missing peers.dat" not in nodes[i].new_log(), "node%d read its peers file back" % i)
     wait_for_peers(nodes[1], 2)
@@ -66,11 +63,17 @@ def body(test):
             fresh = nodes[2] if attempt % 4 == 0 else nodes[1]
             fresh.stop()
             shutil.rmtree(fresh.net_dir)
-            start(nodes, fresh.index)
+            if fresh is nodes[1]:
+                restart_middle(nodes)
+            else:
+                start_in_line(nodes, 2)
         before = block_count(victim)
         time.sleep(rng.uniform(0.0, 2.0))
         victim.kill()
-        start(nodes, victim.index, "-checklevel=6", "-checkblocks=0")
+        if victim is nodes[1]:
+            restart_middle(nodes, "-checklevel=6", "-checkblocks=0")
+        else:
+            start_in_line(nodes, 2, "-checklevel=6", "-checkblocks=0")
         log = victim.new_log()
         check("found bad" not in log, "node%d's chain verifies after kill %d" % (victim.index, attempt + 1))
         height = started_height(victim)

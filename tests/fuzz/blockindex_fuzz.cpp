@@ -1,32 +1,9 @@
 // The index records read back from "txleveldb" and the locator a peer sends: block index
 // entries, transaction index records, transaction positions and block locators. The first
-// byte picks the record; the rest is its value. The stored records begin with the version
-// of the client that wrote them, which the reader skips and the writer replaces with its
-// own: a record is compared with its written form with that field set to this version.
+// byte picks the record; the rest is its value. Each begins with the version of the
+// program that wrote it, which the reader skips and the writer replaces (WithOwnVersion).
 #include "chain/block.h"
 #include "fuzz.h"
-
-// The value with its leading version field set to CLIENT_VERSION; reading either gives an
-// object that writes the same bytes.
-template <typename T>
-static std::vector<unsigned char> WithOwnVersion(const std::vector<unsigned char>& vchValue) {
-    std::vector<unsigned char> vchOwn = vchValue;
-    if (vchOwn.size() < 4) return vchOwn;
-    for (int i = 0; i < 4; i++) vchOwn[i] = (unsigned char)(CLIENT_VERSION >> (8 * i));
-    T fromOriginal, fromOwn;
-    CDataStream ssOriginal(vchValue, SERIAL_DISK, CLIENT_VERSION), ssOwn(vchOwn, SERIAL_DISK, CLIENT_VERSION);
-    try {
-        ssOriginal >> fromOriginal;
-    } catch (const std::ios_base::failure&) {
-        return vchOwn;
-    }
-    ssOwn >> fromOwn;
-    CDataStream ssA(SERIAL_DISK, CLIENT_VERSION), ssB(SERIAL_DISK, CLIENT_VERSION);
-    ssA << fromOriginal;
-    ssB << fromOwn;
-    FUZZ_ASSERT(ssA.str() == ssB.str());
-    return vchOwn;
-}
 
 FUZZ_TARGET_INIT(blockindex, FuzzUseTestNetwork) {
     FuzzInput input(data, size);
@@ -59,7 +36,9 @@ FUZZ_TARGET_INIT(blockindex, FuzzUseTestNetwork) {
     }
     case 3: {
         CBlockLocator locator;
-        if (!ReadAndCheckRoundTrip(vchValue, locator, SERIAL_NETWORK, PROTOCOL_VERSION)) return;
+        if (!ReadAndCheckRoundTrip(WithOwnVersion<CBlockLocator>(vchValue, SERIAL_NETWORK, PROTOCOL_VERSION), locator,
+                                   SERIAL_NETWORK, PROTOCOL_VERSION))
+            return;
         locator.IsNull();
         break;
     }

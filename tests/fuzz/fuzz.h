@@ -138,3 +138,29 @@ bool ReadAndCheckRoundTrip(const std::vector<unsigned char>& vchInput, T& obj, i
     FUZZ_ASSERT(std::vector<unsigned char>(ssTwice.begin(), ssTwice.end()) == vchOut);
     return true;
 }
+
+// Records that begin with the version of the program that wrote them (stored records, and
+// the locator a peer sends): the reader skips that field and the writer puts its stream's
+// version there, so a record is compared with its written form with the field set to that
+// version. Returns the value with its leading version field set to nVersion, having
+// checked that reading either gives an object that writes the same bytes.
+template <typename T>
+std::vector<unsigned char> WithOwnVersion(const std::vector<unsigned char>& vchValue, int nType = SERIAL_DISK,
+                                          int nVersion = CLIENT_VERSION) {
+    std::vector<unsigned char> vchOwn = vchValue;
+    if (vchOwn.size() < 4) return vchOwn;
+    for (int i = 0; i < 4; i++) vchOwn[i] = (unsigned char)(nVersion >> (8 * i));
+    T fromOriginal, fromOwn;
+    CDataStream ssOriginal(vchValue, nType, nVersion), ssOwn(vchOwn, nType, nVersion);
+    try {
+        ssOriginal >> fromOriginal;
+    } catch (const std::ios_base::failure&) {
+        return vchOwn;
+    }
+    ssOwn >> fromOwn;
+    CDataStream ssA(nType, nVersion), ssB(nType, nVersion);
+    ssA << fromOriginal;
+    ssB << fromOwn;
+    FUZZ_ASSERT(ssA.str() == ssB.str());
+    return vchOwn;
+}

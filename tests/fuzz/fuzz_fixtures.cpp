@@ -1,5 +1,7 @@
 #include "fuzz_fixtures.h"
 
+#include <cstdlib>
+
 #include <boost/filesystem.hpp>
 
 #include "chain/accept.h"
@@ -62,4 +64,10 @@ void ForgetChainStateAndFiles() {
     fs::remove_all(GetDataDir() / "txleveldb", ignored);
     for (unsigned int nFile = 1; nFile <= nCurrentBlockFile + 1; nFile++) fs::remove(BlockFilePath(nFile), ignored);
     nCurrentBlockFile = 1;
+}
+
+void ForgetChainStateAtExit() {
+    static bool fRegistered = false;
+    if (!fRegistered) atexit(ForgetChainStateAndFiles);
+    fRegistered = true;
 }

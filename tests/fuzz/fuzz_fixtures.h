@@ -17,3 +17,6 @@ CKey FuzzSigningKey(bool fCompressed);
 // removes the index database and block files of the data directory: the state of a node
 // that has never run. Takes cs_main.
 void ForgetChainStateAndFiles();
+// Runs ForgetChainStateAndFiles when the process ends, before the chain globals are
+// destroyed, so that the leak check at exit sees no index entry a last input left behind.
+void ForgetChainStateAtExit();

@@ -27,6 +27,7 @@ static void InitImport() {
     FuzzUseTestNetwork();
     strImportPath = (GetDataDir() / "import.dat").string();
     StartFreshNode();
+    ForgetChainStateAtExit();
 }
 
 FUZZ_TARGET_INIT(import, InitImport) {

@@ -42,7 +42,12 @@ static void WriteBlockFile(const std::vector<unsigned char>& vchFile) {
     fclose(file);
 }
 
-FUZZ_TARGET_INIT(loadindex, FuzzUseTestNetwork) {
+static void InitLoadIndex() {
+    FuzzUseTestNetwork();
+    ForgetChainStateAtExit();
+}
+
+FUZZ_TARGET_INIT(loadindex, InitLoadIndex) {
     FuzzInput input(data, size);
     mapArgs["-checklevel"] = itostr(input.Byte() % 7);
     ForgetChainStateAndFiles();

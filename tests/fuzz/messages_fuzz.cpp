@@ -37,6 +37,7 @@ static void InitMessages() {
     FuzzUseTestNetwork();
     mapArgs["-maxsendbuffer"] = std::string(1, '1');
     StartFreshNode();
+    ForgetChainStateAtExit();
 }
 
 // What the previous input left in the node's shared state goes, so inputs do not affect

@@ -344,6 +344,36 @@ static void WriteChainSeeds() {
     mtx.vMerkleBranch = vBlocks[2].GetMerkleBranch(0);
     mtx.nIndex = 0;
     WriteSeed("walletrecords", "merkletx", Cat({{7}, Serialized(mtx, SERIAL_DISK, CLIENT_VERSION)}));
+
+    // The same records under their keys, as the wallet file holds them.
+    auto record = [](const Bytes& vchKey, const Bytes& vchValue) {
+        return Cat({Short(vchKey), Le16((uint16_t)vchValue.size()), vchValue});
+    };
+    auto key = [](const std::string& strType, const Bytes& vchFields) {
+        return Cat({Serialized(strType, SERIAL_DISK, CLIENT_VERSION), vchFields});
+    };
+    const Bytes vchPubKey = keySpender.GetPubKey().Raw();
+    WriteSeed("walletload", "keys-and-pool",
+              Cat({record(key("version", {}), Serialized(CLIENT_VERSION, SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("key", Serialized(vchPubKey, SERIAL_DISK, CLIENT_VERSION)),
+                          Serialized(keySpender.GetPrivKey(), SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("keymeta", Serialized(keySpender.GetPubKey(), SERIAL_DISK, CLIENT_VERSION)),
+                          Serialized(CKeyMetadata(1400000000), SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("pool", Serialized((int64_t)1, SERIAL_DISK, CLIENT_VERSION)),
+                          Serialized(CKeyPool(keySpender.GetPubKey()), SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("defaultkey", {}), Serialized(vchPubKey, SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("name", Serialized(CCaldrixAddress(keySpender.GetPubKey().GetID()).ToString(), SERIAL_DISK, CLIENT_VERSION)),
+                          Serialized(std::string("savings"), SERIAL_DISK, CLIENT_VERSION))}));
+    WriteSeed("walletload", "transactions",
+              Cat({record(key("tx", Serialized(wtx.GetHash(), SERIAL_DISK, CLIENT_VERSION)), Serialized(wtx, SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("acentry", Cat({Serialized(std::string("savings"), SERIAL_DISK, CLIENT_VERSION), Serialized((uint64_t)3, SERIAL_DISK, CLIENT_VERSION)})),
+                          Serialized(entry, SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("orderposnext", {}), Serialized((int64_t)9, SERIAL_DISK, CLIENT_VERSION))}));
+    WriteSeed("walletload", "encrypted",
+              Cat({record(key("mkey", Serialized((unsigned int)1, SERIAL_DISK, CLIENT_VERSION)), Serialized(masterKey, SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("ckey", Serialized(vchPubKey, SERIAL_DISK, CLIENT_VERSION)), Serialized(Bytes(48, 0x33), SERIAL_DISK, CLIENT_VERSION)),
+                   record(key("cscript", Serialized(Hash160(scriptMulti), SERIAL_DISK, CLIENT_VERSION)),
+                          Serialized(scriptMulti, SERIAL_DISK, CLIENT_VERSION))}));
 }
 
 static void WriteTextSeeds() {

@@ -2,7 +2,8 @@
 // wallet transactions (with the annotations packed into their info map), accounting
 // entries (with the info packed behind their comment), key-pool, key-metadata, account,
 // legacy key and master-key records, and a merkle transaction alone. Each decodes or fails
-// with the stream's failure, and what decodes writes a form that reads back to itself.
+// with the stream's failure, and what decodes writes a form that reads back to itself
+// (for the records that begin with their writer's version, under this client's version).
 // The first byte picks the record; the rest is its value.
 #include <stdexcept>
 
@@ -36,7 +37,7 @@ FUZZ_TARGET_INIT(walletrecords, FuzzUseTestNetwork) {
     }
     case 2: {
         CKeyPool keypool;
-        ReadAndCheckRoundTrip(vchValue, keypool, SERIAL_DISK);
+        ReadAndCheckRoundTrip(WithOwnVersion<CKeyPool>(vchValue), keypool, SERIAL_DISK);
         break;
     }
     case 3: {
@@ -46,12 +47,12 @@ FUZZ_TARGET_INIT(walletrecords, FuzzUseTestNetwork) {
     }
     case 4: {
         CAccount account;
-        ReadAndCheckRoundTrip(vchValue, account, SERIAL_DISK);
+        ReadAndCheckRoundTrip(WithOwnVersion<CAccount>(vchValue), account, SERIAL_DISK);
         break;
     }
     case 5: {
         CWalletKey wkey;
-        ReadAndCheckRoundTrip(vchValue, wkey, SERIAL_DISK);
+        ReadAndCheckRoundTrip(WithOwnVersion<CWalletKey>(vchValue), wkey, SERIAL_DISK);
         break;
     }
     case 6: {

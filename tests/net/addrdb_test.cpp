@@ -70,6 +70,8 @@ struct FileBuilder {
     int32_t nBuckets = 256;
     std::map<int, std::vector<int32_t>> mapBucketLists;  // bucket -> file indexes
     bool fTruncateLists = false;
+    int64_t nNewSuccess = 0;  // last success and attempts of every new entry
+    int nNewAttempts = 0;
 
     std::string Content() const {
         CDataStream ss(SERIAL_DISK, CLIENT_VERSION);
@@ -77,7 +79,7 @@ struct FileBuilder {
         ss << static_cast<unsigned char>(0) << vchKey;
         ss << (nNewOverride >= 0 ? nNewOverride : static_cast<int32_t>(vNew.size()));
         ss << static_cast<int32_t>(vTried.size()) << nBuckets;
-        for (const auto& [addr, src] : vNew) AppendEntry(ss, addr, src);
+        for (const auto& [addr, src] : vNew) AppendEntry(ss, addr, src, nNewSuccess, nNewAttempts);
         for (const auto& [addr, src] : vTried) AppendEntry(ss, addr, src, kNow - 10, 0);
         if (fTruncateLists) return ss.str();
         for (int b = 0; b < nBuckets; b++) {
@@ -386,6 +388,23 @@ TEST_F(AddrDBTest, ForeignFilesCannotBreakTheTables) {
     EXPECT_EQ(info.addrSource, CNetAddr("5.5.5.5")) << "the first record of an address is kept";
     ASSERT_TRUE(am.GetEntry(CNetAddr("7.7.7.3"), info));
     EXPECT_EQ(info.nRefCount, 1) << "placed by its own source";
+}
+
+TEST_F(AddrDBTest, NegativeTimesAndAttemptsAreReadAsNone) {
+    FileBuilder fb;
+    fb.vNew.push_back({Addr("7.7.8.1"), CNetAddr("5.5.5.5")});
+    fb.nNewSuccess = -5;
+    fb.nNewAttempts = -3;
+    fb.mapBucketLists[0] = {0};
+    WriteFile(PeersFile(), WithChecksum(fb.Content()));
+    CAddrMan am;
+    std::string log;
+    ASSERT_TRUE(ReadInto(am, log)) << log;
+    EXPECT_EQ(am.Check(), 0);
+    CAddrInfo info;
+    ASSERT_TRUE(am.GetEntry(CNetAddr("7.7.8.1"), info));
+    EXPECT_EQ(info.nLastSuccessTime, 0);
+    EXPECT_EQ(info.nAttemptCount, 0);
 }
 
 // A directory in the way of "peers.dat": the rename fails, is reported, and the old

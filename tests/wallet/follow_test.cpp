@@ -107,3 +107,56 @@ TEST_F(WalletChainTest, PaymentsBelowTheMinimumInputAreNotKeptButStillSpend) {
     EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
     nMinimumInputValue = nSavedMinimum;
 }
+
+TEST_F(WalletChainTest, MergesOnlyAddAndSignalEveryOffer) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    std::vector<ChangeType> vChanges;
+    boost::signals2::scoped_connection conn = wallet->NotifyTransactionChanged.connect(
+        [&](CWallet*, const uint256& hash, ChangeType status) {
+            if (hash == coinbase.GetHash()) vChanges.push_back(status);
+        });
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, nullptr, false));
+    EXPECT_FALSE(wallet->AddToWalletIfInvolvingMe(coinbase, nullptr, false)) << "held already, no update asked";
+    EXPECT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, nullptr, true));
+    EXPECT_EQ(vChanges, (std::vector<ChangeType>{CT_NEW, CT_UPDATED})) << "a merge that changed nothing still tells";
+
+    // Spent flags only ever arrive by a merge, up to the end of the stored flags (seen in
+    // a block, the stored copy has one per output); extra ones are ignored.
+    CWalletTx merge(wallet.get(), coinbase);
+    merge.vfOutputSpent = {1};
+    ASSERT_TRUE(wallet->AddToWallet(merge));
+    EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).vfOutputSpent.empty()) << "nothing to merge into yet";
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    merge.vfOutputSpent = {1, 1, 1};
+    ASSERT_TRUE(wallet->AddToWallet(merge));
+    const CWalletTx& stored = wallet->mapWallet.at(coinbase.GetHash());
+    EXPECT_TRUE(stored.IsSpent(0));
+    EXPECT_EQ(stored.vfOutputSpent.size(), coinbase.vout.size());
+    merge.vfOutputSpent = {0};
+    ASSERT_TRUE(wallet->AddToWallet(merge));
+    EXPECT_TRUE(stored.IsSpent(0)) << "a clear flag never clears";
+}
+
+TEST_F(WalletChainTest, DisconnectingOurCoinstakeGivesTheStakedCoinBackSilently) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    CTransaction coinstake;
+    coinstake.vin.push_back(CTxIn(COutPoint(coinbase.GetHash(), 0)));
+    coinstake.vout.push_back(CTxOut(0, CScript()));
+    coinstake.vout.push_back(CTxOut(coinbase.vout[0].nValue + 1000, scriptMine));
+    ASSERT_TRUE(coinstake.IsCoinstakeTx());
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinstake, nullptr, true));
+    ASSERT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
+
+    int nSignals = 0;
+    boost::signals2::scoped_connection conn =
+        wallet->NotifyTransactionChanged.connect([&](CWallet*, const uint256&, ChangeType) { nSignals++; });
+    CTransaction payment = Spend({COutPoint(coinbase.GetHash(), 0)}, 1, 5);
+    wallet->DisableTransaction(payment);
+    EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0)) << "only a coinstake is undone";
+    wallet->DisableTransaction(coinstake);
+    EXPECT_FALSE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
+    EXPECT_EQ(nSignals, 0);
+}
