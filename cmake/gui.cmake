@@ -49,7 +49,9 @@ if(GUI_TEST_SOURCES)
   add_executable(gui_tests ${GUI_TEST_SOURCES} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
   set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
   target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data")
-  target_link_libraries(gui_tests PRIVATE mosvantrel_gui Qt6::Test GTest::gtest GTest::gmock)
+  # The wallet and chain fixtures come from the shared test helpers; gui_test_main.cpp keeps
+  # its own entry point.
+  target_link_libraries(gui_tests PRIVATE mosvantrel_gui mosvantrel_testsupport Qt6::Test GTest::gtest GTest::gmock)
   target_include_directories(gui_tests PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_options(gui_tests PRIVATE ${MOSVANTREL_WARNINGS})
   gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 60

@@ -1,0 +1,176 @@
+#include "gui/models/transactionrecord.h"
+
+#include <climits>
+
+#include "chain/blockindex.h"
+#include "chain/chainstate.h"
+#include "crypto/base58.h"
+#include "crypto/standard.h"
+#include "support/logging.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+// A transaction nobody asked us for this long after we got it was probably never relayed.
+const int64_t kOfflineAfterSeconds = 120;
+
+std::string MetadataValue(const mapValue_t& mapValue, const char* pszKey)
+{
+    const auto it = mapValue.find(pszKey);
+    return it == mapValue.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+bool TransactionRecord::showTransaction(const CWalletTx& wtx)
+{
+    if (wtx.IsCoinbaseTx() && !wtx.IsInMainChain()) return false;
+    return true;
+}
+
+QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx)
+{
+    QList<TransactionRecord> parts;
+    const qint64 nTime = wtx.GetTxTime();
+    const qint64 nCredit = wtx.GetCredit(true);
+    const qint64 nDebit = wtx.GetCachedDebit();
+    const qint64 nNet = nCredit - nDebit;
+    const uint256 hash = wtx.GetHash();
+    const mapValue_t mapValue = wtx.mapTxInfo;
+
+    const bool fCoinbase = wtx.IsCoinbaseTx();
+    const bool fCoinstake = wtx.IsCoinstakeTx();
+    if (nNet > 0 || fCoinbase || fCoinstake) {
+        bool fStakeRecorded = false;
+        for (const CTxOut& txout : wtx.vout) {
+            if (!wallet->IsMine(txout)) continue;
+            // Only the first own output of a coinstake gives the reward row: the others are
+            // the same stake split back to the staker.
+            if (fCoinstake && fStakeRecorded) continue;
+            TransactionRecord sub(hash, nTime);
+            sub.outputIndex = parts.size();
+            sub.credit = txout.nValue;
+            CDestination address;
+            if (ExtractDestination(txout.scriptPubKey, address) && IsMine(*wallet, address)) {
+                sub.type = TypeReceivedWithAddress;
+                sub.address = CCaldrixAddress(address).ToString();
+            } else {
+                sub.type = TypeReceivedFromOther;
+                sub.address = MetadataValue(mapValue, "from");
+            }
+            if (fCoinbase) sub.type = TypeMined;
+            if (fCoinstake) {
+                sub.type = TypeMined;
+                sub.credit = nNet > 0 ? nNet : wtx.GetValueOut() - nDebit;
+                fStakeRecorded = true;
+            }
+            parts.append(sub);
+        }
+        return parts;
+    }
+
+    bool fAllFromMe = true;
+    for (const CTxIn& txin : wtx.vin) fAllFromMe = fAllFromMe && wallet->IsMine(txin);
+    bool fAllToMe = true;
+    for (const CTxOut& txout : wtx.vout) fAllToMe = fAllToMe && wallet->IsMine(txout);
+
+    if (fAllFromMe && fAllToMe) {
+        const qint64 nChange = wtx.GetCachedChange();
+        TransactionRecord sub(hash, nTime);
+        sub.type = TypeSentToSelf;
+        sub.debit = nChange - nDebit;
+        sub.credit = nCredit - nChange;
+        parts.append(sub);
+    } else if (fAllFromMe) {
+        // Burned (OP_RETURN) value is not in GetValueOut: take it out of the fee so that the
+        // rows add up to what the wallet lost.
+        qint64 nTxFee = nDebit - wtx.GetValueOut() - wtx.GetBurnedValue();
+        for (const CTxOut& txout : wtx.vout) {
+            if (wallet->IsMine(txout)) continue;  // change
+            TransactionRecord sub(hash, nTime);
+            sub.outputIndex = parts.size();
+            CDestination address;
+            if (ExtractDestination(txout.scriptPubKey, address)) {
+                sub.type = TypeSentToAddress;
+                sub.address = CCaldrixAddress(address).ToString();
+            } else {
+                sub.type = TypeSentToOther;
+                sub.address = MetadataValue(mapValue, "to");
+            }
+            qint64 nValue = txout.nValue;
+            if (nTxFee > 0) {
+                nValue += nTxFee;
+                nTxFee = 0;
+            }
+            sub.debit = -nValue;
+            parts.append(sub);
+        }
+    } else {
+        TransactionRecord sub(hash, nTime);
+        sub.type = TypeOther;
+        sub.debit = nNet;
+        parts.append(sub);
+    }
+    return parts;
+}
+
+void TransactionRecord::updateStatus(const CWalletTx& wtx)
+{
+    int nBlockHeight = INT_MAX;
+    const auto mi = mapBlockIndex.find(wtx.hashBlock);
+    if (mi != mapBlockIndex.end() && mi->second) nBlockHeight = mi->second->nHeight;
+
+    status.sortKey = strprintf("%010d-%01d-%010u-%03d", nBlockHeight, wtx.IsCoinbaseTx() ? 1 : 0,
+                               wtx.nReceivedTime, outputIndex);
+    const int nBlocksToMaturity = wtx.GetBlocksToMaturity();
+    status.inBalance = wtx.IsTrusted() && nBlocksToMaturity == 0;
+    status.depth = wtx.GetDepthInMainChain();
+    status.heightSeen = nBestHeight;
+    status.maturesIn = 0;
+    status.openFor = 0;
+
+    const int64_t nAdjustedTime = GetAdjustedTime();
+    const bool fUnrequested = nAdjustedTime - (int64_t)wtx.nReceivedTime > kOfflineAfterSeconds &&
+                              wtx.GetRequestCount() == 0;
+    if (!wtx.IsFinal(nBestHeight, nAdjustedTime)) {
+        if (wtx.nLockTime > 499999999) {
+            status.state = TransactionRecordStatus::StatusOpenUntilDate;
+            status.openFor = wtx.nLockTime;
+        } else {
+            status.state = TransactionRecordStatus::StatusOpenForBlocks;
+            status.openFor = (qint64)wtx.nLockTime - nBestHeight + 1;
+        }
+        return;
+    }
+
+    if (type == TypeMined) {
+        if (nBlocksToMaturity > 0) {
+            status.state = TransactionRecordStatus::StatusImmature;
+            if (!wtx.IsInMainChain()) {
+                status.state = TransactionRecordStatus::StatusNotAccepted;
+            } else {
+                status.maturesIn = nBlocksToMaturity;
+                if (fUnrequested) status.state = TransactionRecordStatus::StatusNotRelayed;
+            }
+        } else {
+            status.state = TransactionRecordStatus::StatusConfirmed;
+        }
+        return;
+    }
+
+    if (status.depth < 0)
+        status.state = TransactionRecordStatus::StatusConflicted;
+    else if (fUnrequested)
+        status.state = TransactionRecordStatus::StatusOffline;
+    else if (status.depth == 0)
+        status.state = TransactionRecordStatus::StatusUnconfirmed;
+    else if (status.depth < RecommendedNumConfirmations)
+        status.state = TransactionRecordStatus::StatusConfirming;
+    else
+        status.state = TransactionRecordStatus::StatusConfirmed;
+}
+
+bool TransactionRecord::statusUpdateNeeded() const { return status.heightSeen != nBestHeight; }
+
+std::string TransactionRecord::getTxID() const { return hash.ToString() + strprintf("-%03d", outputIndex); }
