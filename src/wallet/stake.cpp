@@ -9,6 +9,7 @@
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/reward.h"
+#include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "crypto/sign.h"
 #include "crypto/standard.h"
@@ -249,6 +250,10 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         if (!txNew.GetCoinAge(txdbAge, nCoinAge)) return error("CreateCoinStake : failed to calculate coin age");
         const int64_t nReward = GetProofOfStakeReward(pindexPrev->nHeight + 1, nCoinAge, nFees);
         if (nReward <= 0) return false;
+        // A reward beyond the money range (the reward formula wraps for enormous coin ages)
+        // would make a coinstake no block can carry.
+        if (!MoneyRange(nReward) || !MoneyRange(nCredit + nReward))
+            return error("CreateCoinStake : reward out of range");
         nCredit += nReward;
     }
 

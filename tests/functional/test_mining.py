@@ -245,19 +245,27 @@ def body(test):
             coinbase5 = block[81:-1]
     check_equal(best_height(staker), 29, "height after the extended work")
 
-    # Block 30 goes in through submitblock; handing it in again is refused.
-    _, _, block30 = miner.extended_unit(start + 600 * 30)
-    check_equal(result(staker, "submitblock", block30.hex()), None, "submitblock of a new block")
-    check_equal(result(staker, "submitblock", block30.hex(), {"ignored": True}), "rejected", "a known block")
-    check_equal(best_height(staker), 30, "height after submitblock")
+    # A coinbase that does not decode fails the call and leaves the kept block whole: the
+    # same unit is solved afterwards. A getworkex unit is unknown to getwork.
+    data, coinbase, _ = miner.extended_unit(start + 600 * 30)
+    check_equal(error_of(staker, "getworkex", data.hex(), "00")[0], -1, "a coinbase that does not decode")
+    check_equal(result(staker, "getwork", data.hex()), False, "getwork does not know getworkex units")
+    check_equal(result(staker, "getworkex", data.hex(), coinbase), True, "the unit after the refused coinbase")
+    check_equal(best_height(staker), 30, "height after the repaired solution")
+
+    # Block 31 goes in through submitblock; handing it in again is refused.
+    _, _, block31 = miner.extended_unit(start + 600 * 31)
+    check_equal(result(staker, "submitblock", block31.hex()), None, "submitblock of a new block")
+    check_equal(result(staker, "submitblock", block31.hex(), {"ignored": True}), "rejected", "a known block")
+    check_equal(best_height(staker), 31, "height after submitblock")
 
     # One block at the current time through getwork, and one more: the stake modifier a
     # block carries is stamped with its parent's time, and the old coins need one stamped
     # a whole selection interval (about six hours) after them.
     miner.mine_getwork()
-    check_equal(best_height(staker), 31, "height after getwork")
+    check_equal(best_height(staker), 32, "height after getwork")
     miner.mine_extended(int(time.time()))
-    wait_until(lambda: best_height(peer) == 32, 60, "the peer to follow")
+    wait_until(lambda: best_height(peer) == 33, 60, "the peer to follow")
 
     # A chained pair in the pool: the child depends on the parent's position.
     parent = raw_spend(txid(coinbase5), 0, 100000000 - 1000000, now)
@@ -275,7 +283,7 @@ def body(test):
     check_equal(member(template, "noncerange"), "00000000ffffffff", "noncerange")
     check_equal(member(template, "sigoplimit"), 80000, "sigoplimit")
     check_equal(member(template, "sizelimit"), 4000000, "sizelimit")
-    check_equal(member(template, "height"), 33, "height")
+    check_equal(member(template, "height"), 34, "height")
     bits = member(template, "bits")
     check_equal(len(bits), 8, "bits as eight hex digits")
     exponent, mantissa = int(bits[:2], 16), int(bits[2:], 16)
