@@ -11,10 +11,16 @@
 #include "rpc/balance_cmds.h"
 #include "rpc/chain_cmds.h"
 #include "rpc/listing_cmds.h"
+#include "rpc/message_cmds.h"
 #include "rpc/net_cmds.h"
 #include "rpc/rawtx_cmds.h"
+#include "rpc/rawtx_sign_cmds.h"
 #include "rpc/send_cmds.h"
 #include "rpc/wallet_cmds.h"
+#include "rpc/wallet_crypt_cmds.h"
+#include "rpc/wallet_dump_cmds.h"
+#include "rpc/wallet_keys_cmds.h"
+#include "rpc/wallet_maint_cmds.h"
 #include "rpc/values.h"
 #include "support/options.h"
 #include "support/sync.h"
@@ -48,20 +54,20 @@ static const CRPCCommand vRPCCommands[] = {
     {"getreceivedbyaccount",      &getreceivedbyaccount,  false,     false},
     {"listreceivedbyaddress",     &listreceivedbyaddress,  false,     false},
     {"listreceivedbyaccount",     &listreceivedbyaccount,  false,     false},
-    {"backupwallet",              nullptr,  true,      false},
-    {"keypoolrefill",             nullptr,  true,      false},
-    {"walletpassphrase",          nullptr,  true,      false},
-    {"walletpassphrasechange",    nullptr,  false,     false},
-    {"walletlock",                nullptr,  true,      false},
-    {"encryptwallet",             nullptr,  false,     false},
-    {"validateaddress",           nullptr,  true,      false},
-    {"validatepubkey",            nullptr,  true,      false},
+    {"backupwallet",              &backupwallet,  true,      false},
+    {"keypoolrefill",             &keypoolrefill,  true,      false},
+    {"walletpassphrase",          &walletpassphrase,  true,      false},
+    {"walletpassphrasechange",    &walletpassphrasechange,  false,     false},
+    {"walletlock",                &walletlock,  true,      false},
+    {"encryptwallet",             &encryptwallet,  false,     false},
+    {"validateaddress",           &validateaddress,  true,      false},
+    {"validatepubkey",            &validatepubkey,  true,      false},
     {"getbalance",                &getbalance,  false,     false},
     {"move",                      &movecmd,  false,     false},
     {"sendfrom",                  &sendfrom,  false,     false},
     {"sendmany",                  &sendmany,  false,     false},
-    {"addmultisigaddress",        nullptr,  false,     false},
-    {"addredeemscript",           nullptr,  false,     false},
+    {"addmultisigaddress",        &addmultisigaddress,  false,     false},
+    {"addredeemscript",           &addredeemscript,  false,     false},
     {"getrawmempool",             &getrawmempool,  true,      false},
     {"getblock",                  &getblock,  false,     false},
     {"getblockbynumber",          &getblockbynumber,  false,     false},
@@ -69,8 +75,8 @@ static const CRPCCommand vRPCCommands[] = {
     {"gettransaction",            &gettransaction,  false,     false},
     {"listtransactions",          &listtransactions,  false,     false},
     {"listaddressgroupings",      &listaddressgroupings,  false,     false},
-    {"signmessage",               nullptr,  false,     false},
-    {"verifymessage",             nullptr,  false,     false},
+    {"signmessage",               &signmessage,  false,     false},
+    {"verifymessage",             &verifymessage,  false,     false},
     {"getwork",                   nullptr,  true,      false},
     {"getworkex",                 nullptr,  true,      false},
     {"listaccounts",              &listaccounts,  false,     false},
@@ -78,23 +84,23 @@ static const CRPCCommand vRPCCommands[] = {
     {"getblocktemplate",          nullptr,  true,      false},
     {"submitblock",               nullptr,  false,     false},
     {"listsinceblock",            &listsinceblock,  false,     false},
-    {"dumpprivkey",               nullptr,  false,     false},
-    {"dumpwallet",                nullptr,  true,      false},
-    {"importwallet",              nullptr,  false,     false},
-    {"importprivkey",             nullptr,  false,     false},
+    {"dumpprivkey",               &dumpprivkey,  false,     false},
+    {"dumpwallet",                &dumpwallet,  true,      false},
+    {"importwallet",              &importwallet,  false,     false},
+    {"importprivkey",             &importprivkey,  false,     false},
     {"listunspent",               &listunspent,  false,     false},
     {"getrawtransaction",         &getrawtransaction,  false,     false},
     {"createrawtransaction",      &createrawtransaction,  false,     false},
     {"decoderawtransaction",      &decoderawtransaction,  false,     false},
     {"decodescript",              &decodescript,  false,     false},
-    {"signrawtransaction",        nullptr,  false,     false},
+    {"signrawtransaction",        &signrawtransaction,  false,     false},
     {"sendrawtransaction",        &sendrawtransaction,  false,     false},
     {"getcheckpoint",             &getcheckpoint,  true,      false},
-    {"reservebalance",            nullptr,  false,     true},
-    {"checkwallet",               nullptr,  false,     true},
-    {"repairwallet",              nullptr,  false,     true},
-    {"resendtx",                  nullptr,  false,     true},
-    {"makekeypair",               nullptr,  false,     true},
+    {"reservebalance",            &reservebalance,  false,     true},
+    {"checkwallet",               &checkwallet,  false,     true},
+    {"repairwallet",              &repairwallet,  false,     true},
+    {"resendtx",                  &resendtx,  false,     true},
+    {"makekeypair",               &makekeypair,  false,     true},
     {"sendalert",                 &sendalert,  false,     false},
 };
 static_assert(sizeof(vRPCCommands) / sizeof(vRPCCommands[0]) == 70);

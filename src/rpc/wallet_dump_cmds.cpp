@@ -1,0 +1,366 @@
+#include "rpc/wallet_dump_cmds.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <boost/date_time/posix_time/posix_time.hpp>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "crypto/base58.h"
+#include "crypto/key.h"
+#include "node/init.h"
+#include "rpc/values.h"
+#include "rpc/wallet_util.h"
+#include "support/allocators.h"
+#include "support/logging.h"
+#include "support/timedata.h"
+#include "support/version.h"
+#include "wallet/wallet.h"
+
+namespace pt = boost::posix_time;
+
+// ---- Text of the dump file ----
+
+std::string EncodeDumpTime(int64_t nTime) {
+    const time_t t = (time_t)nTime;
+    struct tm tmUtc;
+    char buf[200];
+    if (gmtime_r(&t, &tmUtc) == nullptr || strftime(buf, sizeof(buf), "%Y-%m-%dT%H:%M:%SZ", &tmUtc) == 0)
+        return std::string();
+    return buf;
+}
+
+// The readers of DecodeDumpTime, in the order they are tried. Built once, read-only after.
+static const std::vector<std::locale>& DumpTimeFormats() {
+    static const std::vector<std::locale> formats = [] {
+        std::vector<std::locale> v;
+        for (const char* fmt : {"%Y-%m-%dT%H:%M:%SZ", "%Y-%m-%d %H:%M:%S", "%Y/%m/%d %H:%M:%S", "%d.%m.%Y %H:%M:%S",
+                                "%Y-%m-%d"})
+            v.emplace_back(std::locale::classic(), new pt::time_input_facet(fmt));
+        return v;
+    }();
+    return formats;
+}
+
+static int64_t pt_to_time_t(const pt::ptime& t) {
+    return (t - pt::ptime(boost::gregorian::date(1970, 1, 1))).total_microseconds() / 1000000;
+}
+
+int64_t DecodeDumpTime(const std::string& str) {
+    for (const std::locale& loc : DumpTimeFormats()) {
+        std::istringstream iss(str);
+        iss.imbue(loc);
+        pt::ptime t(pt::not_a_date_time);
+        iss >> t;
+        if (!t.is_not_a_date_time()) return pt_to_time_t(t);
+    }
+    return DUMP_TIME_UNREADABLE;
+}
+
+std::string EncodeDumpString(const std::string& str) {
+    std::string ret;
+    for (const unsigned char c : str) {
+        if (c <= 32 || c >= 128 || c == '%')
+            ret += strprintf("%%%02x", (unsigned int)c);
+        else
+            ret += (char)c;
+    }
+    return ret;
+}
+
+std::string DecodeDumpString(const std::string& str) {
+    std::string ret;
+    for (size_t pos = 0; pos < str.size(); ++pos) {
+        unsigned char c = str[pos];
+        if (c == '%' && pos + 2 < str.size()) {
+            const unsigned char h = str[pos + 1], l = str[pos + 2];
+            c = (unsigned char)((((h >> 6) * 9 + (h & 15)) << 4) | ((l >> 6) * 9 + (l & 15)));
+            pos += 2;
+        }
+        ret += (char)c;
+    }
+    return ret;
+}
+
+// ---- Commands ----
+
+// The key id an address parameter names, for dumpprivkey.
+static CKeyID KeyIdOfAddress(const std::string& strAddress) {
+    CCaldrixAddress address;
+    if (!address.SetString(strAddress)) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid mosVantrel address");
+    if (!address.IsValid() || address.IsScript())
+        throw JSONRPCError(RPC_TYPE_ERROR, "Address does not refer to a key");
+    return std::get<CKeyID>(address.Get());
+}
+
+Value dumpprivkey(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("dumpprivkey <mosVantreladdress>\n"
+                                 "Reveals the private key corresponding to <mosVantreladdress>.");
+    CWallet& wallet = RequireWallet();
+    EnsureWalletIsUnlocked();
+    const std::string& strAddress = params[0].get_str();
+    const CKeyID keyID = KeyIdOfAddress(strAddress);
+    CSecret vchSecret;
+    bool fCompressed;
+    if (!wallet.GetSecret(keyID, vchSecret, fCompressed))
+        throw JSONRPCError(RPC_WALLET_ERROR, "Private key for address " + strAddress + " is not known");
+    return CCaldrixSecret(vchSecret, fCompressed).ToString();
+}
+
+// The key a private-key text holds, or false when the text is not a valid secret of this
+// network.
+static bool KeyFromSecretText(const char* pszSecret, CKey& keyOut) {
+    CCaldrixSecret secret;
+    if (!secret.SetString(pszSecret)) return false;
+    bool fCompressed;
+    const CSecret vchSecret = secret.GetSecret(fCompressed);
+    try {
+        keyOut.SetSecret(vchSecret, fCompressed);
+    } catch (const key_error&) {
+        return false;  // payload valid in form but not a scalar of the curve
+    }
+    return true;
+}
+
+Value importprivkey(const Array& params, bool fHelp) {
+    if (fHelp || params.size() < 1 || params.size() > 2)
+        throw std::runtime_error("importprivkey <mosVantrelprivkey> [label]\n"
+                                 "Adds a private key (as returned by dumpprivkey) to your wallet.");
+    CWallet& wallet = RequireWallet();
+    const std::string& strSecret = params[0].get_str();
+    const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
+
+    CKey key;
+    if (!KeyFromSecretText(strSecret.c_str(), key)) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid private key");
+    if (fWalletUnlockStakingOnly) throw JSONRPCError(RPC_WALLET_UNLOCK_NEEDED, "Wallet is unlocked for staking only.");
+    const CKeyID keyID = key.GetPubKey().GetID();
+
+    LOCK2(cs_main, wallet.cs_wallet);
+    wallet.MarkDirty();
+    wallet.SetAddressBookName(keyID, strLabel);
+    if (wallet.HaveKey(keyID)) return Value();  // a re-import only relabels
+
+    wallet.mapKeyMeta[keyID].nKeyCreateTime = 1;
+    if (!wallet.AddKey(key)) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding key to wallet");
+
+    // The key's history is unknown: look through the whole chain.
+    wallet.nEarliestKeyTime = 1;
+    wallet.ScanForWalletTransactions(pindexGenesisBlock, true);
+    wallet.ReacceptWalletTransactions();
+    return Value();
+}
+
+// Writes the dump into a fresh temporary file beside strFile and renames it into place.
+// A target that exists and is no regular file (a device, a pipe) is written directly.
+class DumpFileWriter {
+public:
+    explicit DumpFileWriter(const std::string& strFileIn) : strFile(strFileIn) {
+        // Replace what a link points to, not the link.
+        if (char* pszReal = realpath(strFile.c_str(), nullptr)) {
+            strFile = pszReal;
+            free(pszReal);
+        }
+        struct stat st;
+        if (stat(strFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+            fd = open(strFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            return;
+        }
+        std::vector<char> name(strFile.begin(), strFile.end());
+        const char szSuffix[] = ".tmpXXXXXX";
+        name.insert(name.end(), szSuffix, szSuffix + sizeof(szSuffix));
+        fd = mkstemp(name.data());  // mode 0600 whatever the umask
+        if (fd >= 0) strTemp.assign(name.data());
+    }
+    ~DumpFileWriter() {
+        if (fd >= 0) close(fd);
+        if (!fCommitted && !strTemp.empty()) unlink(strTemp.c_str());
+    }
+    DumpFileWriter(const DumpFileWriter&) = delete;
+    DumpFileWriter& operator=(const DumpFileWriter&) = delete;
+
+    bool IsOpen() const { return fd >= 0; }
+    void Write(const char* p, size_t n) {
+        while (fOk && n > 0) {
+            const ssize_t nWritten = write(fd, p, n);
+            if (nWritten < 0 && errno == EINTR) continue;
+            if (nWritten <= 0) {
+                Fail("write");
+                return;
+            }
+            p += nWritten;
+            n -= (size_t)nWritten;
+        }
+    }
+    void Write(const std::string& str) { Write(str.data(), str.size()); }
+    void Write(const CSecureText& str) { Write(str.data(), str.size()); }
+    // Flushes, closes and renames; false (the temporary file removed) on any failure.
+    bool Commit() {
+        if (fOk && !strTemp.empty() && fsync(fd) != 0) Fail("fsync");
+        const int fdClose = fd;
+        fd = -1;
+        if (close(fdClose) != 0) Fail("close");
+        if (fOk && !strTemp.empty() && rename(strTemp.c_str(), strFile.c_str()) != 0) Fail("rename");
+        fCommitted = fOk;
+        return fOk;
+    }
+
+private:
+    void Fail(const char* pszWhat) {
+        if (fOk) OutputDebugStringF("dumpwallet: %s of %s failed: %s\n", pszWhat, strFile.c_str(), strerror(errno));
+        fOk = false;
+    }
+    std::string strFile, strTemp;
+    int fd = -1;
+    bool fOk = true;
+    bool fCommitted = false;
+};
+
+Value dumpwallet(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("dumpwallet <filename>\nDumps all wallet keys in a human-readable format.");
+    CWallet& wallet = RequireWallet();
+    EnsureWalletIsUnlocked();
+
+    DumpFileWriter file(params[0].get_str());
+    if (!file.IsOpen()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
+
+    std::map<CKeyID, int64_t> mapKeyBirth;
+    std::set<CKeyID> setKeyPool;
+    wallet.GetKeyBirthTimes(mapKeyBirth);
+    wallet.GetAllReserveKeys(setKeyPool);
+
+    std::vector<std::pair<int64_t, CKeyID>> vKeyBirth;
+    for (const auto& [keyid, nTime] : mapKeyBirth) vKeyBirth.emplace_back(nTime, keyid);
+    std::sort(vKeyBirth.begin(), vKeyBirth.end());
+
+    file.Write(strprintf("# Wallet dump created by mosVantrel %s (%s)\n", CLIENT_BUILD.c_str(), CLIENT_DATE.c_str()));
+    file.Write(strprintf("# * Created on %s\n", EncodeDumpTime(GetTime()).c_str()));
+    file.Write(strprintf("# * Best block at time of backup was %i (%s),\n", nBestHeight, hashBestChain.GetHex().c_str()));
+    file.Write(strprintf("#   mined on %s\n", EncodeDumpTime(pindexBest ? pindexBest->BlockTime() : 0).c_str()));
+    file.Write(std::string("\n"));
+    for (const auto& [nTime, keyid] : vKeyBirth) {
+        const std::string strTime = EncodeDumpTime(nTime);
+        const std::string strAddr = CCaldrixAddress(keyid).ToString();
+        CKey key;
+        if (!wallet.GetKey(keyid, key)) continue;
+        bool fCompressed;
+        const CSecret vchSecret = key.GetSecret(fCompressed);
+        std::string strSecret = CCaldrixSecret(vchSecret, fCompressed).ToString();
+        CSecureText line;
+        line.reserve(200);
+        line.append(strSecret.data(), strSecret.size());
+        OPENSSL_cleanse(strSecret.data(), strSecret.size());
+        line += " " + strTime + " ";
+        const auto it = wallet.mapAddressBook.find(keyid);
+        if (it != wallet.mapAddressBook.end())
+            line += "label=" + EncodeDumpString(it->second);
+        else if (setKeyPool.count(keyid))
+            line += "reserve=1";
+        else
+            line += "change=1";
+        line += " # addr=" + strAddr + "\n";
+        file.Write(line);
+    }
+    file.Write(std::string("\n# End of dump\n"));
+    if (!file.Commit()) throw JSONRPCError(RPC_WALLET_ERROR, "Error writing wallet dump file");
+    return Value();
+}
+
+// The fields of a dump line, split at every blank.
+static std::vector<CSecureText> SplitDumpLine(const CSecureText& line) {
+    std::vector<CSecureText> vFields(1);
+    for (const char c : line) {
+        if (c == ' ')
+            vFields.emplace_back();
+        else
+            vFields.back() += c;
+    }
+    return vFields;
+}
+
+Value importwallet(const Array& params, bool fHelp) {
+    if (fHelp || params.size() != 1)
+        throw std::runtime_error("importwallet <filename>\nImports keys from a wallet dump file (see dumpwallet).");
+    CWallet& wallet = RequireWallet();
+    EnsureWalletIsUnlocked();
+
+    std::ifstream file(params[0].get_str().c_str());
+    if (!file.is_open()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
+
+    int64_t nTimeBegin = pindexBest ? pindexBest->BlockTime() : GetTime();
+    bool fGood = true;
+    int nLine = 0;
+    CSecureText line;
+    line.reserve(200);
+    while (file.good()) {
+        std::getline(file, line);
+        ++nLine;
+        if (line.empty() || line[0] == '#') continue;
+        const std::vector<CSecureText> vFields = SplitDumpLine(line);
+        if (vFields.size() < 2) {
+            OutputDebugStringF("importwallet: skipping line %d: too few fields\n", nLine);
+            continue;
+        }
+        CKey key;
+        if (!KeyFromSecretText(vFields[0].c_str(), key)) {
+            OutputDebugStringF("importwallet: skipping line %d: not a private key of this network\n", nLine);
+            continue;
+        }
+        const CKeyID keyid = key.GetPubKey().GetID();
+        const std::string strAddr = CCaldrixAddress(keyid).ToString();
+        if (wallet.HaveKey(keyid)) {
+            OutputDebugStringF("Skipping import of %s (key already present)\n", strAddr.c_str());
+            continue;
+        }
+        const int64_t nTime = DecodeDumpTime(std::string(vFields[1].begin(), vFields[1].end()));
+        std::string strLabel;
+        bool fLabel = true;
+        for (size_t n = 2; n < vFields.size(); ++n) {
+            const std::string field(vFields[n].begin(), vFields[n].end());
+            if (!field.empty() && field[0] == '#') break;
+            if (field == "change=1" || field == "reserve=1") fLabel = false;
+            if (field.compare(0, 6, "label=") == 0) {
+                strLabel = DecodeDumpString(field.substr(6));
+                fLabel = true;
+            }
+        }
+        OutputDebugStringF("Importing %s...\n", strAddr.c_str());
+        if (!wallet.AddKey(key)) {
+            fGood = false;
+            continue;
+        }
+        wallet.mapKeyMeta[keyid].nKeyCreateTime = nTime;
+        if (fLabel) wallet.SetAddressBookName(keyid, strLabel);
+        nTimeBegin = std::min(nTimeBegin, nTime);
+    }
+    file.close();
+
+    CBlockIndex* pindex = pindexBest;
+    while (pindex && pindex->pprev && pindex->BlockTime() > nTimeBegin - 7200) pindex = pindex->pprev;
+    if (!wallet.nEarliestKeyTime || nTimeBegin < wallet.nEarliestKeyTime) wallet.nEarliestKeyTime = nTimeBegin;
+
+    if (pindex != nullptr) {
+        OutputDebugStringF("Rescanning last %i blocks\n", pindexBest->nHeight - pindex->nHeight + 1);
+        wallet.ScanForWalletTransactions(pindex);
+    }
+    wallet.ReacceptWalletTransactions();
+    wallet.MarkDirty();
+
+    if (!fGood) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding some keys to wallet");
+    return Value();
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+"""The wallet's maintenance commands over RPC: backupwallet into a directory, onto a file
+and refused onto the wallet file itself; keypoolrefill with its sizes and the staking-only
+refusal; reservebalance rounding to cents and its refusals; checkwallet and repairwallet on
+a consistent wallet; resendtx with and without its ignored parameter."""
+
+import os
+
+from framework import NodeTest, check, check_equal, wait_until
+from rpc_util import member, result, rpc, start_server
+
+
+def error_of(node, method, *params):
+    value, error = rpc(node, method, *params)
+    check(error is not None, "%s %r succeeded: %r" % (method, params, value))
+    return error["code"], error["message"]
+
+
+def pool_size(node):
+    return member(result(node, "getinfo"), "keypoolsize")
+
+
+def body(test):
+    node = test.add_node()
+    start_server(node, "-keypool=20")
+    wallet = node.path("wallet.dat")
+
+    # backupwallet: into a directory under the wallet's own name, onto a file, never onto itself.
+    backups = os.path.join(test.tmpdir, "backups")
+    os.makedirs(backups)
+    check_equal(result(node, "backupwallet", backups), None, "backupwallet to a directory")
+    check(os.path.getsize(os.path.join(backups, "wallet.dat")) > 0, "no wallet.dat in the directory")
+    target = os.path.join(backups, "copy.dat")
+    with open(target, "w") as f:
+        f.write("old")
+    result(node, "backupwallet", target)
+    with open(target, "rb") as f, open(os.path.join(backups, "wallet.dat"), "rb") as g:
+        check(f.read(16) == g.read(16) and os.path.getsize(target) > 3, "the existing file was not replaced")
+    size = os.path.getsize(wallet)
+    for dest in (wallet, node.net_dir):
+        check_equal(error_of(node, "backupwallet", dest), (-4, "Error: Wallet backup failed!"), "backup onto itself")
+    check(os.path.getsize(wallet) == size, "the refused backup changed the wallet file")
+    check_equal(error_of(node, "backupwallet", os.path.join(test.tmpdir, "no", "such", "dir", "x"))[0], -4,
+                "backup into a missing directory")
+    result(node, "getnewaddress")  # the wallet still works
+
+    # keypoolrefill: the option's size, a larger and a smaller one, 0, a negative size.
+    result(node, "keypoolrefill")
+    check_equal(pool_size(node), 21, "pool after keypoolrefill")
+    result(node, "keypoolrefill", 40)
+    check_equal(pool_size(node), 41, "pool after keypoolrefill 40")
+    result(node, "keypoolrefill", 5)
+    check_equal(pool_size(node), 41, "a smaller size generates nothing")
+    result(node, "keypoolrefill", 0)
+    check_equal(error_of(node, "keypoolrefill", -1), (-8, "Invalid parameter, expected valid size"), "size -1")
+    check_equal(error_of(node, "keypoolrefill", "5")[0], -1, "a size that is no integer")
+
+    # reservebalance: rounds down to whole cents; refusals change nothing.
+    for params, reply in (([], [["reserve", False], ["amount", 0.0]]),
+                          ([True, 0.019], [["reserve", True], ["amount", 0.01]]),
+                          ([], [["reserve", True], ["amount", 0.01]]),
+                          ([True, 0.009], [["reserve", False], ["amount", 0.0]]),
+                          ([True, 12.345678], [["reserve", True], ["amount", 12.34]]),
+                          ([False], [["reserve", False], ["amount", 0.0]])):
+        check_equal([list(p) for p in result(node, "reservebalance", *params)], reply, "reservebalance %r" % params)
+    result(node, "reservebalance", True, 3)
+    for params, expected in (([True], (-1, "must provide amount to reserve balance.\n")),
+                             ([False, 5], (-1, "cannot specify amount to turn off reserve.\n")),
+                             ([True, 0], (-3, "Invalid amount")),
+                             ([True, -1], (-3, "Invalid amount"))):
+        check_equal(error_of(node, "reservebalance", *params), expected, "reservebalance %r" % params)
+    check_equal(member(result(node, "reservebalance"), "amount"), 3.0, "a refusal changed the reserve")
+
+    # A consistent wallet passes both checks; resendtx ignores one parameter of any type.
+    check_equal([list(p) for p in result(node, "checkwallet")], [["wallet check passed", True]], "checkwallet")
+    check_equal([list(p) for p in result(node, "repairwallet")], [["wallet check passed", True]], "repairwallet")
+    check_equal(error_of(node, "checkwallet", 1)[0], -1, "checkwallet with a parameter")
+    for params in ([], [{"any": 1}]):
+        check_equal(result(node, "resendtx", *params), None, "resendtx %r" % params)
+
+
+if __name__ == "__main__":
+    NodeTest("wallet_maintenance").main(body)
