@@ -46,7 +46,9 @@ def body(test):
         check("found bad" not in log, "the chain verifies after kill %d" % (attempt + 1))
         restarted = int(re.findall(r"^nBestHeight = (\d+)$", log, re.M)[-1])
         check(restarted >= height - 1, "kill %d kept the chain: %d before, %d after" % (attempt + 1, height, restarted))
-        check_equal(amount(call(staker, "getbalance")), sum(amount(u["amount"]) for u in call(staker, "listunspent", 1)),
+        # The balance counts the change of our own unconfirmed payment, so compare it with every
+        # unspent output, confirmed or not.
+        check_equal(amount(call(staker, "getbalance")), sum(amount(u["amount"]) for u in call(staker, "listunspent", 0)),
                     "the wallet's balance after kill %d" % (attempt + 1))
     wait_for_same_tip([staker] + peers, timeout=300)
     check(block_count(staker) > BLOCKS, "blocks were staked between the kills")
