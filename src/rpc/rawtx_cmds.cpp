@@ -41,6 +41,22 @@ static CTransaction DecodeTransactionHex(const std::string& strHex) {
     return tx;
 }
 
+std::vector<std::pair<CScript, int64_t>> PaymentsFromObject(const Object& sendTo) {
+    std::set<CCaldrixAddress> setAddress;
+    std::vector<std::pair<CScript, int64_t>> vecSend;
+    for (const Pair& s : sendTo) {
+        const CCaldrixAddress address(s.name_);
+        if (!address.IsValid())
+            throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("Invalid mosVantrel address: ") + s.name_);
+        if (!setAddress.insert(address).second)
+            throw JSONRPCError(RPC_INVALID_PARAMETER, std::string("Invalid parameter, duplicated address: ") + s.name_);
+        CScript scriptPubKey;
+        scriptPubKey.SetDestination(address.Get());
+        vecSend.push_back(std::make_pair(scriptPubKey, AmountFromValue(s.value_)));
+    }
+    return vecSend;
+}
+
 Value getrawtransaction(const Array& params, bool fHelp) {
     if (fHelp || params.size() < 1 || params.size() > 2)
         throw std::runtime_error("getrawtransaction <txid> [verbose=0]\n"
@@ -146,17 +162,8 @@ Value createrawtransaction(const Array& params, bool fHelp) {
         rawTx.vin.push_back(CTxIn(COutPoint(hashPrev, (uint32_t)nOutput)));
     }
 
-    std::set<CCaldrixAddress> setAddress;
-    for (const Pair& s : sendTo) {
-        const CCaldrixAddress address(s.name_);
-        if (!address.IsValid())
-            throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("Invalid mosVantrel address: ") + s.name_);
-        if (!setAddress.insert(address).second)
-            throw JSONRPCError(RPC_INVALID_PARAMETER, std::string("Invalid parameter, duplicated address: ") + s.name_);
-        CScript scriptPubKey;
-        scriptPubKey.SetDestination(address.Get());
-        rawTx.vout.push_back(CTxOut(AmountFromValue(s.value_), scriptPubKey));
-    }
+    for (const auto& [scriptPubKey, nAmount] : PaymentsFromObject(sendTo))
+        rawTx.vout.push_back(CTxOut(nAmount, scriptPubKey));
     return TransactionHex(rawTx);
 }
 

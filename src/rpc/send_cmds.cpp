@@ -8,6 +8,7 @@
 #include "crypto/base58.h"
 #include "crypto/script.h"
 #include "rpc/balance_cmds.h"
+#include "rpc/rawtx_cmds.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "wallet/wallet.h"
@@ -84,21 +85,9 @@ Value sendmany(const Array& params, bool fHelp) {
     wtx.strSourceAccount = strAccount;
     StoreInfo(wtx, params, 3, "comment");
 
-    std::set<CCaldrixAddress> setAddress;
-    std::vector<std::pair<CScript, int64_t>> vecSend;
+    const std::vector<std::pair<CScript, int64_t>> vecSend = PaymentsFromObject(sendTo);
     int64_t nTotalAmount = 0;
-    for (const Pair& s : sendTo) {
-        const CCaldrixAddress address(s.name_);
-        if (!address.IsValid())
-            throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, std::string("Invalid mosVantrel address: ") + s.name_);
-        if (!setAddress.insert(address).second)
-            throw JSONRPCError(RPC_INVALID_PARAMETER, std::string("Invalid parameter, duplicated address: ") + s.name_);
-        CScript scriptPubKey;
-        scriptPubKey.SetDestination(address.Get());
-        const int64_t nAmount = AmountFromValue(s.value_);
-        vecSend.push_back(std::make_pair(scriptPubKey, nAmount));
-        nTotalAmount += nAmount;
-    }
+    for (const auto& send : vecSend) nTotalAmount += send.second;
 
     EnsureWalletIsUnlocked();
     if (GetAccountBalance(strAccount, nMinDepth) < nTotalAmount)

@@ -85,6 +85,18 @@ CBlock MinedChain::MineBlockPaying(const CBlockIndex* pindexPrev, const CScript&
     return block;
 }
 
+void LocalIndexChain::Add(const CBlock& block) {
+    entries.push_back(Entry{block.GetHash(), CBlockIndex(0, 0, block)});
+    Entry& entry = entries.back();
+    entry.index.phashBlock = &entry.hash;
+    if (entries.size() > 1) {
+        entry.index.pprev = &entries[entries.size() - 2].index;
+        entry.index.nHeight = entry.index.pprev->nHeight + 1;
+    } else {
+        entry.index.nHeight = 0;
+    }
+}
+
 const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing, bool fSpends) {
     static std::map<std::tuple<int, unsigned int, bool>, std::unique_ptr<MinedChain>> cache;
     std::unique_ptr<MinedChain>& slot = cache[std::make_tuple(nBlocks, nSpacing, fSpends)];
@@ -94,27 +106,10 @@ const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing, bool fSpen
     std::unique_ptr<MinedChain> mined(new MinedChain());
     mined->nSpacing = nSpacing;
 
-    // Local entries carry what the retarget rule reads; they never enter mapBlockIndex.
-    struct LocalEntry {
-        uint256 hash;
-        CBlockIndex index;
-    };
-    std::deque<LocalEntry> entries;
-    auto addEntry = [&](const CBlock& block) {
-        entries.push_back(LocalEntry{block.GetHash(), CBlockIndex(0, 0, block)});
-        LocalEntry& entry = entries.back();
-        entry.index.phashBlock = &entry.hash;
-        if (entries.size() > 1) {
-            entry.index.pprev = &entries[entries.size() - 2].index;
-            entry.index.nHeight = entry.index.pprev->nHeight + 1;
-        } else {
-            entry.index.nHeight = 0;
-        }
-    };
-
+    LocalIndexChain local;
     mined->vBlocks.push_back(CreateGenesisBlock(true));
     mined->vKeys.push_back(CKey());
-    addEntry(mined->vBlocks.back());
+    local.Add(mined->vBlocks.back());
     for (int h = 1; h <= nBlocks; h++) {
         CKey key;
         key.MakeNewKey(true);
@@ -122,7 +117,7 @@ const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing, bool fSpen
         if (fSpends && h > kSpendDepth) {
             const CTransaction& txFrom = mined->Coinbase(h - kSpendDepth);
             CTransaction tx;
-            tx.nTime = entries.back().index.nTime + nSpacing;
+            tx.nTime = local.Tip()->nTime + nSpacing;
             tx.vin.push_back(CTxIn(COutPoint(txFrom.GetHash(), 0)));
             tx.vout.push_back(CTxOut(txFrom.vout[0].nValue - kSpendFee, CScript() << key.GetPubKey() << OP_CHECKSIG));
             CBasicKeyStore keystore;
@@ -130,9 +125,9 @@ const MinedChain& MinedChain::Get(int nBlocks, unsigned int nSpacing, bool fSpen
             if (!SignSignature(keystore, txFrom, tx, 0)) throw std::runtime_error("MinedChain: signing a spend failed");
             vtxExtra.push_back(tx);
         }
-        mined->vBlocks.push_back(MineBlock(&entries.back().index, key, vtxExtra, 0, nSpacing));
+        mined->vBlocks.push_back(MineBlock(local.Tip(), key, vtxExtra, 0, nSpacing));
         mined->vKeys.push_back(key);
-        addEntry(mined->vBlocks.back());
+        local.Add(mined->vBlocks.back());
     }
     slot = std::move(mined);
     return *slot;

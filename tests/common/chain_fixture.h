@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,22 @@ private:
     CBigNum bnProofOfWorkLimitSaved;
     unsigned int nStakeMinAgeSaved;
     int nCoinbaseMaturitySaved;
+};
+
+// Index entries for blocks mined outside the process state: they carry what the retarget
+// rule reads (heights, times, targets, predecessors) and never enter mapBlockIndex.
+class LocalIndexChain {
+public:
+    // Appends block on top of the tip (the first block added is the genesis block).
+    void Add(const CBlock& block);
+    const CBlockIndex* Tip() const { return &entries.back().index; }
+
+private:
+    struct Entry {
+        uint256 hash;
+        CBlockIndex index;
+    };
+    std::deque<Entry> entries;  // a deque: entries point at their predecessors
 };
 
 // An immutable, cached chain of mined test-network blocks: Block(0) is the test-network

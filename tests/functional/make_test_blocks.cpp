@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -50,28 +49,17 @@ static int Usage()
 static std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase,
                                       const std::vector<CTransaction>& vtxLast)
 {
-    struct LocalEntry {
-        uint256 hash;
-        CBlockIndex index;
-    };
-    std::deque<LocalEntry> entries;
-    auto addEntry = [&](const CBlock& block) {
-        entries.push_back(LocalEntry{block.GetHash(), CBlockIndex(0, 0, block)});
-        LocalEntry& entry = entries.back();
-        entry.index.phashBlock = &entry.hash;
-        entry.index.nHeight = entries.size() > 1 ? entries[entries.size() - 2].index.nHeight + 1 : 0;
-        if (entries.size() > 1) entry.index.pprev = &entries[entries.size() - 2].index;
-    };
-    addEntry(CreateGenesisBlock(true));
+    LocalIndexChain local;
+    local.Add(CreateGenesisBlock(true));
     std::vector<CBlock> blocks;
     for (int h = 1; h <= nBlocks; h++) {
         const bool fLast = h == nBlocks;
-        uint32_t nTime = entries.back().index.nTime + MinedChain::kDefaultSpacing;
+        uint32_t nTime = local.Tip()->nTime + MinedChain::kDefaultSpacing;
         if (fLast)
             for (const CTransaction& tx : vtxLast) nTime = std::max(nTime, tx.nTime);
-        blocks.push_back(MinedChain::MineBlockPaying(&entries.back().index, scriptCoinbase,
+        blocks.push_back(MinedChain::MineBlockPaying(local.Tip(), scriptCoinbase,
                                                      fLast ? vtxLast : std::vector<CTransaction>(), nTime));
-        addEntry(blocks.back());
+        local.Add(blocks.back());
     }
     return blocks;
 }
