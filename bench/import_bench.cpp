@@ -9,13 +9,15 @@
 //
 //   build/bench/mosvantrel_bench --benchmark_filter=Import
 // Counters: import_ms, raw_ms and import_ratio (import / raw) on one check thread, and
-// import8_ms, import8_ratio with the signature checks spread over eight.
+// import8_ms, import8_ratio with the signature checks spread over eight (BENCH_THREADS
+// sets another count); each the best of three rounds.
 
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
@@ -267,15 +269,23 @@ double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::strin
 void BM_ImportBlockFile(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);
     const BuiltChain& chain = ChainOf(nBlocks);
-    double raw = 0, import1 = 0, import8 = 0;
+    // The best of three rounds of each: the machine may be shared.
+    double raw = -1, import1 = -1, import8 = -1;
+    const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
     int nRun = 0;
+    auto best = [](double a, double b) { return a < 0 ? b : std::min(a, b); };
     for (auto _ : state) {
-        raw = RawWorkMillis(chain);
-        import1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
-        import8 = ImportMillis(chain, getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8, "run" + std::to_string(nRun++));
-        if (raw < 0 || import1 < 0 || import8 < 0) {
-            state.SkipWithError("a signature or a block was refused");
-            return;
+        for (int nRound = 0; nRound < 3; nRound++) {
+            const double r = RawWorkMillis(chain);
+            const double i1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
+            const double i8 = ImportMillis(chain, nThreads, "run" + std::to_string(nRun++));
+            if (r < 0 || i1 < 0 || i8 < 0) {
+                state.SkipWithError("a signature or a block was refused");
+                return;
+            }
+            raw = best(raw, r);
+            import1 = best(import1, i1);
+            import8 = best(import8, i8);
         }
         state.SetIterationTime(import1 / 1000);
     }

@@ -140,7 +140,8 @@ bool CSignatureCache::Get(const uint256& hash, const std::vector<unsigned char>&
 void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
                           const std::vector<unsigned char>& pubKey) {
     // Read each time so that the option can be changed while running (and in tests).
-    const int64_t nMaxCacheSize = GetArg("-maxsigcachesize", (int64_t)50000);
+    static const std::string strMaxSizeArg("-maxsigcachesize");
+    const int64_t nMaxCacheSize = GetArg(strMaxSizeArg, (int64_t)50000);
     if (nMaxCacheSize <= 0) return;
 
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
@@ -148,13 +149,24 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     // drawing under this leaf lock is safe.
     LOCK(cs_sigcache);
     while ((int64_t)setValid.size() > nMaxCacheSize) {
-        const uint256 hashRandom = GetRandHash();
+        const uint256 hashRandom = NextEvictionHash();
         std::vector<unsigned char> unused;
         auto it = setValid.lower_bound(sigdata_type(hashRandom, unused, unused));
         if (it == setValid.end()) it = setValid.begin();
         setValid.erase(it);
     }
     setValid.insert(sigdata_type(hash, vchSig, pubKey));
+}
+
+uint256 CSignatureCache::NextEvictionHash() {
+    if (nEvictionBytesUsed + 32 > sizeof(evictionBytes)) {
+        GetRandBytes(evictionBytes, sizeof(evictionBytes));
+        nEvictionBytesUsed = 0;
+    }
+    uint256 hash;
+    std::memcpy(hash.begin(), evictionBytes + nEvictionBytesUsed, 32);
+    nEvictionBytesUsed += 32;
+    return hash;
 }
 
 size_t CSignatureCache::size() {

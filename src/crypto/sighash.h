@@ -96,7 +96,13 @@ public:
     void clear();
 
 private:
+    // The random point an eviction removes from, taken from bytes drawn in bulk: a draw
+    // from the generator per eviction costs more than the eviction. Under cs_sigcache.
+    uint256 NextEvictionHash();
+
     std::set<sigdata_type, SigDataLess> setValid;  // guarded by cs_sigcache
+    unsigned char evictionBytes[32 * 64];          // guarded by cs_sigcache
+    size_t nEvictionBytesUsed = sizeof(evictionBytes);
     CCriticalSection cs_sigcache;
 };
 

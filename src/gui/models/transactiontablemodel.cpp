@@ -1,0 +1,459 @@
+#include "gui/models/transactiontablemodel.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "chain/chainstate.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/optionsmodel.h"
+#include "gui/models/walletmodel.h"
+#include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
+#include "gui/util/units.h"
+#include "support/logging.h"
+#include "support/ui_interface.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int kPollMillis = 500;
+
+const int column_alignments[] = {
+    Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
+    Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignRight | Qt::AlignVCenter,
+};
+
+const QColor COLOR_UNCONFIRMED(0, 150, 255);
+const QColor COLOR_NEGATIVE(255, 0, 0);
+const QColor COLOR_BAREADDRESS(140, 140, 140);
+
+struct TxLessThan {
+    bool operator()(const TransactionRecord& a, const TransactionRecord& b) const { return a.hash < b.hash; }
+    bool operator()(const TransactionRecord& a, const uint256& b) const { return a.hash < b; }
+    bool operator()(const uint256& a, const TransactionRecord& b) const { return a < b.hash; }
+};
+
+}  // namespace
+
+class TransactionTablePriv {
+public:
+    TransactionTablePriv(CWallet* walletIn, TransactionTableModel* parentIn) : wallet(walletIn), parent(parentIn) {}
+
+    void refreshWallet()
+    {
+        OutputDebugStringF("refreshWallet\n");
+        cachedWallet.clear();
+        LOCK2(cs_main, wallet->cs_wallet);
+        for (const auto& item : wallet->mapWallet) {
+            if (TransactionRecord::showTransaction(item.second))
+                cachedWallet.append(TransactionRecord::decomposeTransaction(wallet, item.second));
+        }
+    }
+
+    void updateWallet(const uint256& hash, int status)
+    {
+        OutputDebugStringF("updateWallet %s %i\n", hash.ToString().c_str(), status);
+        LOCK2(cs_main, wallet->cs_wallet);
+        const auto mi = wallet->mapWallet.find(hash);
+        const bool inWallet = mi != wallet->mapWallet.end();
+        const auto lower = std::lower_bound(cachedWallet.begin(), cachedWallet.end(), hash, TxLessThan());
+        const auto upper = std::upper_bound(cachedWallet.begin(), cachedWallet.end(), hash, TxLessThan());
+        const int lowerIndex = (int)(lower - cachedWallet.begin());
+        const int upperIndex = (int)(upper - cachedWallet.begin());
+        const bool inModel = lower != upper;
+        const bool showTransaction = inWallet && TransactionRecord::showTransaction(mi->second);
+
+        if (status == CT_UPDATED) {
+            if (showTransaction && !inModel) status = CT_NEW;
+            if (!showTransaction && inModel) status = CT_DELETED;
+        }
+        OutputDebugStringF("   inWallet=%i inModel=%i Index=%i-%i showTransaction=%i derivedStatus=%i\n", inWallet,
+                           inModel, lowerIndex, upperIndex, showTransaction, status);
+
+        switch (status) {
+        case CT_NEW:
+            if (inModel) {
+                OutputDebugStringF("Warning: updateWallet: Got CT_NEW, but transaction is already in model\n");
+                break;
+            }
+            if (!inWallet) {
+                OutputDebugStringF("Warning: updateWallet: Got CT_NEW, but transaction is not in wallet\n");
+                break;
+            }
+            if (showTransaction) {
+                const QList<TransactionRecord> toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second);
+                if (!toInsert.isEmpty()) {
+                    parent->beginInsertRows(QModelIndex(), lowerIndex, lowerIndex + toInsert.size() - 1);
+                    int insertIdx = lowerIndex;
+                    for (const TransactionRecord& rec : toInsert) cachedWallet.insert(insertIdx++, rec);
+                    parent->endInsertRows();
+                }
+            }
+            break;
+        case CT_DELETED:
+            if (!inModel) {
+                OutputDebugStringF("Warning: updateWallet: Got CT_DELETED, but transaction is not in model\n");
+                break;
+            }
+            parent->beginRemoveRows(QModelIndex(), lowerIndex, upperIndex - 1);
+            cachedWallet.erase(lower, upper);
+            parent->endRemoveRows();
+            break;
+        case CT_UPDATED:
+            // The status is refreshed when the row is next read.
+            break;
+        }
+    }
+
+    int size() const { return cachedWallet.size(); }
+
+    TransactionRecord* index(int idx)
+    {
+        if (idx < 0 || idx >= cachedWallet.size()) return nullptr;
+        TransactionRecord* rec = &cachedWallet[idx];
+        if (rec->statusUpdateNeeded()) {
+            // Views paint often; a busy chain or wallet only delays the new status.
+            TRY_LOCK(cs_main, lockMain);
+            if (lockMain) {
+                TRY_LOCK(wallet->cs_wallet, lockWallet);
+                if (lockWallet) {
+                    const auto mi = wallet->mapWallet.find(rec->hash);
+                    if (mi != wallet->mapWallet.end()) rec->updateStatus(mi->second);
+                }
+            }
+        }
+        return rec;
+    }
+
+    CWallet* wallet;
+    TransactionTableModel* parent;
+    QList<TransactionRecord> cachedWallet;
+};
+
+TransactionTableModel::TransactionTableModel(CWallet* walletIn, WalletModel* parent)
+    : QAbstractTableModel(parent), wallet(walletIn), walletModel(parent), priv(new TransactionTablePriv(walletIn, this))
+{
+    columns << QString() << tr("Date") << tr("Type") << tr("Address") << tr("Amount");
+    priv->refreshWallet();
+
+    QTimer* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &TransactionTableModel::updateConfirmations);
+    timer->start(kPollMillis);
+
+    if (walletModel && walletModel->getOptionsModel())
+        connect(walletModel->getOptionsModel(), &OptionsModel::displayUnitChanged, this,
+                &TransactionTableModel::updateDisplayUnit);
+}
+
+TransactionTableModel::~TransactionTableModel() { delete priv; }
+
+void TransactionTableModel::updateTransaction(const QString& hash, int status)
+{
+    uint256 updated;
+    updated.SetHex(hash.toStdString());
+    priv->updateWallet(updated, status);
+}
+
+void TransactionTableModel::updateConfirmations()
+{
+    if (nBestHeight == lastHeight) return;
+    lastHeight = nBestHeight;
+    // Statuses and address labels are recomputed when the rows are read again.
+    if (priv->size() == 0) return;
+    emit dataChanged(index(0, Status), index(priv->size() - 1, Status));
+    emit dataChanged(index(0, ToAddress), index(priv->size() - 1, ToAddress));
+}
+
+void TransactionTableModel::updateDisplayUnit()
+{
+    if (priv->size() == 0) return;
+    emit dataChanged(index(0, Amount), index(priv->size() - 1, Amount));
+}
+
+int TransactionTableModel::rowCount(const QModelIndex&) const { return priv->size(); }
+
+int TransactionTableModel::columnCount(const QModelIndex&) const { return columns.length(); }
+
+int TransactionTableModel::displayUnit() const
+{
+    OptionsModel* options = walletModel ? walletModel->getOptionsModel() : nullptr;
+    return options ? options->getDisplayUnit() : 0;
+}
+
+QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) const
+{
+    switch (wtx->status.state) {
+    case TransactionRecordStatus::StatusConfirmed:
+        return tr("Confirmed (%1 confirmations)").arg(wtx->status.depth);
+    case TransactionRecordStatus::StatusOpenUntilDate:
+        return tr("Open until %1").arg(GUIUtil::dateTimeStr(wtx->status.openFor));
+    case TransactionRecordStatus::StatusOpenForBlocks:
+        return tr("Open for %n more block(s)", "", (int)wtx->status.openFor);
+    case TransactionRecordStatus::StatusOffline:
+        return tr("Offline");
+    case TransactionRecordStatus::StatusUnconfirmed:
+        return tr("Unconfirmed");
+    case TransactionRecordStatus::StatusConfirming:
+        return tr("Confirming (%1 of %2 recommended confirmations)")
+            .arg(wtx->status.depth)
+            .arg(TransactionRecord::RecommendedNumConfirmations);
+    case TransactionRecordStatus::StatusConflicted:
+        return tr("Conflicted");
+    case TransactionRecordStatus::StatusImmature:
+        return tr("Immature (%1 confirmations, will be available after %2)")
+            .arg(wtx->status.depth)
+            .arg(wtx->status.depth + wtx->status.maturesIn);
+    case TransactionRecordStatus::StatusNotRelayed:
+        return tr("This block was not received by any other nodes and will probably not be accepted!");
+    case TransactionRecordStatus::StatusNotAccepted:
+        return tr("Generated but not accepted");
+    }
+    return QString();
+}
+
+QString TransactionTableModel::formatTxDate(const TransactionRecord* wtx) const
+{
+    if (wtx->time) return GUIUtil::dateTimeStr(wtx->time);
+    return QString();
+}
+
+QString TransactionTableModel::labelFor(const std::string& address) const
+{
+    AddressTableModel* book = walletModel ? walletModel->getAddressTableModel() : nullptr;
+    return book ? book->cachedLabel(QString::fromStdString(address)) : QString();
+}
+
+QString TransactionTableModel::lookupAddress(const std::string& address, bool tooltip) const
+{
+    const QString label = labelFor(address);
+    QString description;
+    if (!label.isEmpty()) description += label + QLatin1Char(' ');
+    OptionsModel* options = walletModel ? walletModel->getOptionsModel() : nullptr;
+    if (label.isEmpty() || (options && options->getDisplayAddresses()) || tooltip)
+        description += QStringLiteral("(") + QString::fromStdString(address) + QStringLiteral(")");
+    return description;
+}
+
+QString TransactionTableModel::formatTxType(const TransactionRecord* wtx) const
+{
+    switch (wtx->type) {
+    case TransactionRecord::TypeMined:
+        return tr("Mined");
+    case TransactionRecord::TypeSentToAddress:
+    case TransactionRecord::TypeSentToOther:
+        return tr("Sent to");
+    case TransactionRecord::TypeReceivedWithAddress:
+        return tr("Received with");
+    case TransactionRecord::TypeReceivedFromOther:
+        return tr("Received from");
+    case TransactionRecord::TypeSentToSelf:
+        return tr("Payment to yourself");
+    }
+    return QString();
+}
+
+QVariant TransactionTableModel::txAddressDecoration(const TransactionRecord* wtx) const
+{
+    switch (wtx->type) {
+    case TransactionRecord::TypeMined:
+        return QIcon(QStringLiteral(":/icons/tx_mined"));
+    case TransactionRecord::TypeReceivedWithAddress:
+    case TransactionRecord::TypeReceivedFromOther:
+        return QIcon(QStringLiteral(":/icons/tx_input"));
+    case TransactionRecord::TypeSentToAddress:
+    case TransactionRecord::TypeSentToOther:
+        return QIcon(QStringLiteral(":/icons/tx_output"));
+    default:
+        return QIcon(QStringLiteral(":/icons/tx_inout"));
+    }
+}
+
+QString TransactionTableModel::formatTxToAddress(const TransactionRecord* wtx, bool tooltip) const
+{
+    switch (wtx->type) {
+    case TransactionRecord::TypeMined:
+    case TransactionRecord::TypeSentToAddress:
+    case TransactionRecord::TypeReceivedWithAddress:
+        return lookupAddress(wtx->address, tooltip);
+    case TransactionRecord::TypeSentToOther:
+    case TransactionRecord::TypeReceivedFromOther:
+        return QString::fromStdString(wtx->address);
+    default:
+        return tr("(n/a)");
+    }
+}
+
+QVariant TransactionTableModel::addressColor(const TransactionRecord* wtx) const
+{
+    switch (wtx->type) {
+    case TransactionRecord::TypeMined:
+    case TransactionRecord::TypeSentToAddress:
+    case TransactionRecord::TypeReceivedWithAddress:
+        if (labelFor(wtx->address).isEmpty()) return COLOR_BAREADDRESS;
+        break;
+    case TransactionRecord::TypeSentToSelf:
+        return COLOR_BAREADDRESS;
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+QString TransactionTableModel::formatTxAmount(const TransactionRecord* wtx, bool showUnconfirmed) const
+{
+    QString str = CaldrixUnits::format(displayUnit(), wtx->credit + wtx->debit);
+    if (showUnconfirmed && !wtx->status.inBalance) str = QStringLiteral("[") + str + QStringLiteral("]");
+    return str;
+}
+
+QVariant TransactionTableModel::txStatusDecoration(const TransactionRecord* wtx) const
+{
+    switch (wtx->status.state) {
+    case TransactionRecordStatus::StatusConfirmed:
+        return QIcon(QStringLiteral(":/icons/transaction_confirmed"));
+    case TransactionRecordStatus::StatusOpenUntilDate:
+    case TransactionRecordStatus::StatusOpenForBlocks:
+        return QColor(64, 64, 255);
+    case TransactionRecordStatus::StatusOffline:
+        return QColor(192, 192, 192);
+    case TransactionRecordStatus::StatusUnconfirmed:
+        return QIcon(QStringLiteral(":/icons/transaction_0"));
+    case TransactionRecordStatus::StatusConfirming:
+        switch (wtx->status.depth) {
+        case 1:
+            return QIcon(QStringLiteral(":/icons/transaction_1"));
+        case 2:
+            return QIcon(QStringLiteral(":/icons/transaction_2"));
+        case 3:
+            return QIcon(QStringLiteral(":/icons/transaction_3"));
+        case 4:
+            return QIcon(QStringLiteral(":/icons/transaction_4"));
+        default:
+            return QIcon(QStringLiteral(":/icons/transaction_5"));
+        }
+    case TransactionRecordStatus::StatusConflicted:
+        return QIcon(QStringLiteral(":/icons/transaction_conflicted"));
+    case TransactionRecordStatus::StatusImmature: {
+        const qint64 total = wtx->status.depth + wtx->status.maturesIn;
+        const qint64 part = total > 0 ? (wtx->status.depth * 4) / total + 1 : 1;
+        return QIcon(QStringLiteral(":/icons/transaction_%1").arg(part));
+    }
+    case TransactionRecordStatus::StatusNotRelayed:
+    case TransactionRecordStatus::StatusNotAccepted:
+        return QIcon(QStringLiteral(":/icons/transaction_0"));
+    }
+    return QColor(0, 0, 0);
+}
+
+QString TransactionTableModel::formatTooltip(const TransactionRecord* rec) const
+{
+    QString tooltip = formatTxStatus(rec) + QStringLiteral("\n") + formatTxType(rec);
+    if (rec->type >= TransactionRecord::TypeSentToAddress && rec->type <= TransactionRecord::TypeReceivedFromOther)
+        tooltip += QLatin1Char(' ') + formatTxToAddress(rec, true);
+    return tooltip;
+}
+
+QVariant TransactionTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return QVariant();
+    const TransactionRecord* rec = static_cast<const TransactionRecord*>(index.internalPointer());
+    if (!rec) return QVariant();
+
+    switch (role) {
+    case Qt::DecorationRole:
+        if (index.column() == Status) return txStatusDecoration(rec);
+        if (index.column() == ToAddress) return txAddressDecoration(rec);
+        break;
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case Date:
+            return formatTxDate(rec);
+        case Type:
+            return formatTxType(rec);
+        case ToAddress:
+            return formatTxToAddress(rec, false);
+        case Amount:
+            return formatTxAmount(rec);
+        }
+        break;
+    case Qt::EditRole:
+        switch (index.column()) {
+        case Status:
+            return QString::fromStdString(rec->status.sortKey);
+        case Date:
+            return rec->time;
+        case Type:
+            return formatTxType(rec);
+        case ToAddress:
+            return formatTxToAddress(rec, true);
+        case Amount:
+            return rec->credit + rec->debit;
+        }
+        break;
+    case Qt::ToolTipRole:
+        return formatTooltip(rec);
+    case Qt::TextAlignmentRole:
+        return column_alignments[index.column()];
+    case Qt::ForegroundRole:
+        // Not yet in the balance (mined rows have their own status icon for that).
+        if (!rec->status.inBalance && rec->status.state != TransactionRecordStatus::StatusImmature)
+            return COLOR_UNCONFIRMED;
+        if (index.column() == Amount && (rec->credit + rec->debit) < 0) return COLOR_NEGATIVE;
+        if (index.column() == ToAddress) return addressColor(rec);
+        break;
+    case RoleType:
+        return rec->type;
+    case RoleDate:
+        return QtCompat::fromUnixTime((uint32_t)rec->time);
+    case RoleDescription:
+        // The details page builds the HTML from the wallet transaction itself.
+        return QString();
+    case RoleAddress:
+        return QString::fromStdString(rec->address);
+    case RoleLabel:
+        return labelFor(rec->address);
+    case RoleAmount:
+        return rec->credit + rec->debit;
+    case RoleTxId:
+        return QString::fromStdString(rec->getTxID());
+    case RoleConfirmed:
+        return rec->status.inBalance;
+    case RoleFormattedAmount:
+        return formatTxAmount(rec, false);
+    case RoleStatus:
+        return rec->status.state;
+    }
+    return QVariant();
+}
+
+QVariant TransactionTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columns.size()) return QVariant();
+    if (role == Qt::DisplayRole) return columns[section];
+    if (role == Qt::TextAlignmentRole) return column_alignments[section];
+    if (role == Qt::ToolTipRole) {
+        switch (section) {
+        case Status:
+            return tr("Transaction status. Hover over this field to show number of confirmations.");
+        case Date:
+            return tr("Date and time that the transaction was received.");
+        case Type:
+            return tr("Type of transaction.");
+        case ToAddress:
+            return tr("Destination address of transaction.");
+        case Amount:
+            return tr("Amount removed from or added to balance.");
+        }
+    }
+    return QVariant();
+}
+
+QModelIndex TransactionTableModel::index(int row, int column, const QModelIndex&) const
+{
+    TransactionRecord* data = priv->index(row);
+    if (data) return createIndex(row, column, data);
+    return QModelIndex();
+}

@@ -1,0 +1,74 @@
+// TransactionTableModel: the wallet's history as a table of TransactionRecord rows. Loads
+// every wallet transaction once, then follows the wallet's notifications (queued through
+// WalletModel::updateTransaction) with row inserts and removals, and refreshes a row's
+// status lazily when the chain grew since it was computed. GUI thread only. Loading and
+// updates take cs_main, then the wallet's lock; the lazy refresh, which runs while views
+// paint, only try-locks both and keeps the old status when either is busy. The roles the
+// history filter reads (type, date, address, label, amount) take no lock and decode no
+// address: labels come from the address table's cache. Owned by its WalletModel.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+#include "gui/models/transactionrecord.h"
+
+class CWallet;
+class TransactionTablePriv;
+class WalletModel;
+
+class TransactionTableModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    TransactionTableModel(CWallet* wallet, WalletModel* parent);
+    ~TransactionTableModel() override;
+
+    enum ColumnIndex { Status = 0, Date = 1, Type = 2, ToAddress = 3, Amount = 4 };
+
+    enum RoleIndex {
+        RoleType = Qt::UserRole,
+        RoleDate,
+        RoleDescription,
+        RoleAddress,
+        RoleLabel,
+        RoleAmount,
+        RoleTxId,
+        RoleConfirmed,
+        RoleFormattedAmount,
+        RoleStatus,
+    };
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+
+public slots:
+    void updateTransaction(const QString& hash, int status);
+    void updateConfirmations();
+    void updateDisplayUnit();
+
+private:
+    QString lookupAddress(const std::string& address, bool tooltip) const;
+    QVariant addressColor(const TransactionRecord* wtx) const;
+    QString formatTxStatus(const TransactionRecord* wtx) const;
+    QString formatTxDate(const TransactionRecord* wtx) const;
+    QString formatTxType(const TransactionRecord* wtx) const;
+    QString formatTxToAddress(const TransactionRecord* wtx, bool tooltip) const;
+    QString formatTxAmount(const TransactionRecord* wtx, bool showUnconfirmed = true) const;
+    QString formatTooltip(const TransactionRecord* rec) const;
+    QVariant txStatusDecoration(const TransactionRecord* wtx) const;
+    QVariant txAddressDecoration(const TransactionRecord* wtx) const;
+    QString labelFor(const std::string& address) const;
+    int displayUnit() const;
+
+    CWallet* wallet;
+    WalletModel* walletModel;
+    QStringList columns;
+    TransactionTablePriv* priv;
+    int lastHeight = 0;
+
+    friend class TransactionTablePriv;
+};

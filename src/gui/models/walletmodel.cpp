@@ -1,0 +1,349 @@
+#include "gui/models/walletmodel.h"
+
+#include <QSet>
+#include <QTimer>
+
+#include "chain/chainstate.h"
+#include "crypto/base58.h"
+#include "crypto/standard.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/qtcompat.h"
+#include "support/logging.h"
+#include "support/ui_interface.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int kPollMillis = 500;
+
+void NotifyKeyStoreStatusChanged(WalletModel* walletmodel, CCryptoKeyStore*)
+{
+    OutputDebugStringF("NotifyKeyStoreStatusChanged\n");
+    QMetaObject::invokeMethod(walletmodel, "updateStatus", Qt::QueuedConnection);
+}
+
+void NotifyAddressBookChanged(WalletModel* walletmodel, CWallet*, const CDestination& address,
+                              const std::string& label, bool isMine, ChangeType status)
+{
+    const std::string strAddress = CCaldrixAddress(address).ToString();
+    OutputDebugStringF("NotifyAddressBookChanged %s %s isMine=%i status=%i\n", strAddress.c_str(), label.c_str(),
+                       isMine, (int)status);
+    QMetaObject::invokeMethod(walletmodel, "updateAddressBook", Qt::QueuedConnection,
+                              Q_ARG(QString, QString::fromStdString(strAddress)),
+                              Q_ARG(QString, QString::fromUtf8(label.c_str())), Q_ARG(bool, isMine),
+                              Q_ARG(int, (int)status));
+}
+
+void NotifyTransactionChanged(WalletModel* walletmodel, CWallet*, const uint256& hash, ChangeType status)
+{
+    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), (int)status);
+    QMetaObject::invokeMethod(walletmodel, "updateTransaction", Qt::QueuedConnection,
+                              Q_ARG(QString, QString::fromStdString(hash.GetHex())), Q_ARG(int, (int)status));
+}
+
+}  // namespace
+
+WalletModel::WalletModel(CWallet* walletIn, OptionsModel* optionsModelIn, QObject* parent)
+    : QObject(parent), wallet(walletIn), optionsModel(optionsModelIn), addressTableModel(nullptr),
+      transactionTableModel(nullptr), pollTimer(nullptr)
+{
+    addressTableModel = new AddressTableModel(wallet, this);
+    transactionTableModel = new TransactionTableModel(wallet, this);
+    pollTimer = new QTimer(this);
+    connect(pollTimer, &QTimer::timeout, this, &WalletModel::pollBalanceChanged);
+    pollTimer->start(kPollMillis);
+    subscribeToCoreSignals();
+}
+
+WalletModel::~WalletModel() { unsubscribeFromCoreSignals(); }
+
+qint64 WalletModel::getBalance() const { return wallet->GetBalance(); }
+qint64 WalletModel::getStake() const { return wallet->GetStake(); }
+qint64 WalletModel::getUnconfirmedBalance() const { return wallet->GetUnconfirmedBalance(); }
+qint64 WalletModel::getImmatureBalance() const { return wallet->GetImmatureBalance(); }
+
+int WalletModel::getNumTransactions() const
+{
+    LOCK(wallet->cs_wallet);
+    return (int)wallet->mapWallet.size();
+}
+
+int WalletModel::getEncryptionStatus() const
+{
+    if (!wallet->IsCrypted()) return WalletUnencrypted;
+    return wallet->IsLocked() ? WalletLocked : WalletUnlocked;
+}
+
+bool WalletModel::validateAddress(const QString& address) const
+{
+    return CCaldrixAddress(address.toStdString()).IsValid();
+}
+
+bool WalletModel::isMine(const CCaldrixAddress& address) const
+{
+    if (!address.IsValid()) return false;
+    return IsMine(*wallet, address.Get());
+}
+
+bool WalletModel::getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const
+{
+    return wallet->GetPubKey(address, vchPubKeyOut);
+}
+
+bool WalletModel::setWalletEncrypted(bool encrypted, const CSecureText& passphrase)
+{
+    if (!encrypted) return false;  // decryption is not offered
+    return wallet->EncryptWallet(passphrase);
+}
+
+bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
+{
+    if (locked) return wallet->Lock();
+    return wallet->Unlock(passPhrase);
+}
+
+bool WalletModel::changePassphrase(const CSecureText& oldPass, const CSecureText& newPass)
+{
+    LOCK(wallet->cs_wallet);
+    wallet->Lock();
+    return wallet->ChangeWalletPassphrase(oldPass, newPass);
+}
+
+bool WalletModel::backupWallet(const QString& filename)
+{
+    return BackupWallet(*wallet, filename.toLocal8Bit().toStdString());
+}
+
+void WalletModel::getOutputs(const std::vector<COutPoint>& vOutpoints, std::vector<COutput>& vOutputs)
+{
+    LOCK2(cs_main, wallet->cs_wallet);
+    for (const COutPoint& outpoint : vOutpoints) {
+        const auto it = wallet->mapWallet.find(outpoint.hash);
+        if (it == wallet->mapWallet.end()) continue;
+        const int nDepth = it->second.GetDepthInMainChain();
+        if (nDepth < 0) continue;
+        vOutputs.push_back(COutput(&it->second, (int)outpoint.n, nDepth));
+    }
+}
+
+void WalletModel::listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const
+{
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins, true, nullptr);
+    for (const COutput& out : vCoins) {
+        // Change is listed under the address that first received the coins it came from.
+        const CWalletTx* pwtx = out.pwtx;
+        int nOut = out.nOut;
+        while (wallet->IsChange(pwtx->vout[nOut]) && !pwtx->vin.empty() && wallet->IsMine(pwtx->vin[0])) {
+            const auto it = wallet->mapWallet.find(pwtx->vin[0].prevout.hash);
+            if (it == wallet->mapWallet.end()) break;
+            nOut = (int)pwtx->vin[0].prevout.n;
+            pwtx = &it->second;
+        }
+        CDestination address;
+        if (!ExtractDestination(pwtx->vout[nOut].scriptPubKey, address)) continue;
+        mapCoins[QString::fromStdString(CCaldrixAddress(address).ToString())].push_back(out);
+    }
+}
+
+// Coin locking is not part of this wallet.
+bool WalletModel::isLockedCoin(uint256, unsigned int) const { return false; }
+void WalletModel::lockCoin(COutPoint&) {}
+void WalletModel::unlockCoin(COutPoint&) {}
+void WalletModel::listLockedCoins(std::vector<COutPoint>&) {}
+
+SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipients, int nSplitBlock,
+                                       const CCoinControl* coinControl)
+{
+    SendCoinsResult result;
+    if (recipients.empty()) return result;
+
+    qint64 total = 0;
+    QSet<QString> setAddress;
+    for (const SendCoinsRecipient& rcp : recipients) {
+        if (!validateAddress(rcp.address)) {
+            result.status = SendInvalidAddress;
+            return result;
+        }
+        setAddress.insert(rcp.address);
+        if (rcp.amount <= 0) {
+            result.status = SendInvalidAmount;
+            return result;
+        }
+        total += rcp.amount;
+    }
+    if (setAddress.size() != recipients.size()) {
+        result.status = SendDuplicateAddress;
+        return result;
+    }
+
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins, true, coinControl);
+    qint64 nBalance = 0;
+    for (const COutput& out : vCoins) nBalance += out.pwtx->vout[out.nOut].nValue;
+
+    if (total > nBalance) {
+        result.status = SendOverBalance;
+        return result;
+    }
+    if (total + nTransactionFee > nBalance) {
+        result.status = SendOverBalanceWithFee;
+        result.fee = nTransactionFee;
+        return result;
+    }
+
+    if (nSplitBlock < 1) nSplitBlock = 1;
+    if (splitBlock && (qint64)nSplitBlock * recipients.size() > kMaxSplitOutputs) {
+        OutputDebugStringF("WalletModel::sendCoins: split count %d for %d recipients refused\n", nSplitBlock,
+                           (int)recipients.size());
+        result.status = SendCreateFailed;
+        return result;
+    }
+
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        std::vector<std::pair<CScript, int64_t>> vecSend;
+        for (const SendCoinsRecipient& rcp : recipients)
+            vecSend.push_back(std::make_pair(
+                GetScriptForDestination(CCaldrixAddress(rcp.address.toStdString()).Get()), (int64_t)rcp.amount));
+
+        CWalletTx wtx;
+        CReserveKey keyChange(wallet);
+        int64_t nFeeRequired = 0;
+        // The wallet reads the split flag while building: it is set only for this build and
+        // under the wallet's lock, so no other payment sees it.
+        const bool fSplitSaved = wallet->fSplitBlockMode;
+        wallet->fSplitBlockMode = splitBlock;
+        const bool fCreated =
+            wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, splitBlock ? nSplitBlock : 1, coinControl);
+        wallet->fSplitBlockMode = fSplitSaved;
+        if (!fCreated) {
+            if (total + nFeeRequired > nBalance) {
+                result.status = SendOverBalanceWithFee;
+                result.fee = nFeeRequired;
+            } else {
+                result.status = SendCreateFailed;
+            }
+            return result;
+        }
+        if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
+            result.status = SendAborted;
+            return result;
+        }
+        if (!wallet->CommitTransaction(wtx, keyChange)) {
+            result.status = SendCommitFailed;
+            return result;
+        }
+        result.txHash = QString::fromStdString(wtx.GetHash().GetHex());
+    }
+
+    // An empty label never overwrites one the address already has.
+    for (const SendCoinsRecipient& rcp : recipients) {
+        const std::string strLabel = QtCompat::toNarrow(rcp.label);
+        const CDestination dest = CCaldrixAddress(rcp.address.toStdString()).Get();
+        LOCK(wallet->cs_wallet);
+        const auto mi = wallet->mapAddressBook.find(dest);
+        if (mi == wallet->mapAddressBook.end() || (!strLabel.empty() && mi->second != strLabel))
+            wallet->SetAddressBookName(dest, strLabel);
+    }
+    return result;
+}
+
+WalletModel::UnlockContext WalletModel::requestUnlock()
+{
+    bool wasLocked = getEncryptionStatus() == WalletLocked;
+    if (!wasLocked && fWalletUnlockStakingOnly) {
+        // Unlocked for staking only: the keys must be asked for again.
+        setWalletLocked(true);
+        wasLocked = getEncryptionStatus() == WalletLocked;
+    }
+    if (wasLocked) emit requireUnlock();
+    const bool valid = getEncryptionStatus() != WalletLocked;
+    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly);
+}
+
+WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, bool relockIn)
+    : wallet(walletIn), valid(validIn), relock(relockIn)
+{
+}
+
+WalletModel::UnlockContext::~UnlockContext()
+{
+    if (valid && relock) wallet->setWalletLocked(true);
+}
+
+void WalletModel::UnlockContext::CopyFrom(const UnlockContext& rhs)
+{
+    if (this == &rhs) return;
+    wallet = rhs.wallet;
+    valid = rhs.valid;
+    relock = rhs.relock;
+    rhs.relock = false;
+}
+
+void WalletModel::pollBalanceChanged()
+{
+    if (nBestHeight == lastHeight) return;
+    lastHeight = nBestHeight;
+    checkBalanceChanged();
+}
+
+void WalletModel::checkBalanceChanged()
+{
+    const qint64 newBalance = getBalance();
+    const qint64 newStake = getStake();
+    const qint64 newUnconfirmed = getUnconfirmedBalance();
+    const qint64 newImmature = getImmatureBalance();
+    if (newBalance == lastBalance && newStake == lastStake && newUnconfirmed == lastUnconfirmed &&
+        newImmature == lastImmature)
+        return;
+    lastBalance = newBalance;
+    lastStake = newStake;
+    lastUnconfirmed = newUnconfirmed;
+    lastImmature = newImmature;
+    emit balanceChanged(newBalance, newStake, newUnconfirmed, newImmature);
+}
+
+void WalletModel::updateStatus()
+{
+    const int newStatus = getEncryptionStatus();
+    if (newStatus == lastEncryptionStatus) return;
+    lastEncryptionStatus = newStatus;
+    emit encryptionStatusChanged(newStatus);
+}
+
+void WalletModel::updateTransaction(const QString& hash, int status)
+{
+    if (transactionTableModel) transactionTableModel->updateTransaction(hash, status);
+    checkBalanceChanged();
+    const int newCount = getNumTransactions();
+    if (newCount == lastTxCount) return;
+    lastTxCount = newCount;
+    emit numTransactionsChanged(newCount);
+}
+
+void WalletModel::updateAddressBook(const QString& address, const QString& label, bool isMine, int status)
+{
+    if (addressTableModel) addressTableModel->updateEntry(address, label, isMine, status);
+}
+
+void WalletModel::subscribeToCoreSignals()
+{
+    connKeyStore = wallet->StatusChanged.connect(
+        [this](CCryptoKeyStore* keystore) { NotifyKeyStoreStatusChanged(this, keystore); });
+    connAddressBook = wallet->NotifyAddressBookChanged.connect(
+        [this](CWallet* w, const CDestination& address, const std::string& label, bool isMine, ChangeType status) {
+            NotifyAddressBookChanged(this, w, address, label, isMine, status);
+        });
+    connTransaction = wallet->NotifyTransactionChanged.connect(
+        [this](CWallet* w, const uint256& hash, ChangeType status) { NotifyTransactionChanged(this, w, hash, status); });
+}
+
+void WalletModel::unsubscribeFromCoreSignals()
+{
+    connKeyStore.disconnect();
+    connAddressBook.disconnect();
+    connTransaction.disconnect();
+}

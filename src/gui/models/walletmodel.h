@@ -1,0 +1,160 @@
+// WalletModel: the GUI's single way into the wallet: balances, encryption and unlocking,
+// address checks, payments, backup, the coin-control queries and the per-send split
+// choice. It owns the address and transaction table models over the same wallet. GUI
+// thread only: the wallet's signals are handled on the raising thread by handlers that
+// only log and post queued calls to the slots below. sendCoins holds cs_main, then the
+// wallet's lock, from building the transaction through the fee question to the commit.
+// The model must be destroyed before the wallet. Failures are status codes; nothing throws.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <boost/signals2/connection.hpp>
+
+#include <map>
+#include <vector>
+
+#include "crypto/key.h"
+#include "gui/util/paymenturi.h"
+#include "support/allocators.h"
+
+class AddressTableModel;
+class CCaldrixAddress;
+class CCoinControl;
+class COutPoint;
+class COutput;
+class CWallet;
+class OptionsModel;
+class QTimer;
+class TransactionTableModel;
+class uint256;
+
+// What sendCoins did; fee is only set for SendOverBalanceWithFee, txHash only after a commit.
+struct SendCoinsResult {
+    int status = 0;
+    qint64 fee = 0;
+    QString txHash;
+};
+
+class WalletModel : public QObject {
+    Q_OBJECT
+
+public:
+    WalletModel(CWallet* wallet, OptionsModel* optionsModel, QObject* parent = nullptr);
+    ~WalletModel() override;
+
+    enum StatusCode {
+        SendOk = 0,
+        SendInvalidAmount,
+        SendInvalidAddress,
+        SendOverBalance,
+        SendOverBalanceWithFee,
+        SendDuplicateAddress,
+        SendCreateFailed,
+        SendCommitFailed,
+        SendAborted,
+    };
+
+    enum EncryptionStatus {
+        WalletUnencrypted = 0,
+        WalletLocked = 1,
+        WalletUnlocked = 2,
+    };
+
+    // Outputs a split payment may have in all: far below what a created transaction may
+    // weigh, so that no split count can make the wallet build (or try to build) a monster.
+    static const int kMaxSplitOutputs = 1000;
+
+    OptionsModel* getOptionsModel() const { return optionsModel; }
+    AddressTableModel* getAddressTableModel() const { return addressTableModel; }
+    TransactionTableModel* getTransactionTableModel() const { return transactionTableModel; }
+
+    qint64 getBalance() const;
+    qint64 getStake() const;
+    qint64 getUnconfirmedBalance() const;
+    qint64 getImmatureBalance() const;
+    int getNumTransactions() const;
+    int getEncryptionStatus() const;
+
+    bool validateAddress(const QString& address) const;
+    bool isMine(const CCaldrixAddress& address) const;
+    bool getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const;
+
+    // The split choice belongs to the next sends of this model only: the wallet sees it
+    // for the duration of sendCoins' own transaction and never for an RPC payment.
+    void setSplitBlock(bool fSplitBlock) { splitBlock = fSplitBlock; }
+    bool getSplitBlock() const { return splitBlock; }
+
+    bool setWalletEncrypted(bool encrypted, const CSecureText& passphrase);
+    bool setWalletLocked(bool locked, const CSecureText& passPhrase = CSecureText());
+    // Locks the wallet first, so it is locked afterwards whatever the outcome.
+    bool changePassphrase(const CSecureText& oldPass, const CSecureText& newPass);
+    bool backupWallet(const QString& filename);
+
+    void getOutputs(const std::vector<COutPoint>& vOutpoints, std::vector<COutput>& vOutputs);
+    void listCoins(std::map<QString, std::vector<COutput>>& mapCoins) const;
+    bool isLockedCoin(uint256 hash, unsigned int n) const;
+    void lockCoin(COutPoint& output);
+    void unlockCoin(COutPoint& output);
+    void listLockedCoins(std::vector<COutPoint>& vOutpts);
+
+    SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, int nSplitBlock,
+                              const CCoinControl* coinControl = nullptr);
+
+    // The keys are usable while one lives (when valid); the one that relocks is the last
+    // holder: copying hands the relock over.
+    class UnlockContext {
+    public:
+        UnlockContext(WalletModel* wallet, bool valid, bool relock);
+        ~UnlockContext();
+        UnlockContext(const UnlockContext& obj) { CopyFrom(obj); }
+        UnlockContext& operator=(const UnlockContext& rhs)
+        {
+            CopyFrom(rhs);
+            return *this;
+        }
+        bool isValid() const { return valid; }
+
+    private:
+        void CopyFrom(const UnlockContext& rhs);
+        WalletModel* wallet = nullptr;
+        bool valid = false;
+        mutable bool relock = false;  // a copy clears the source's
+    };
+
+    UnlockContext requestUnlock();
+
+signals:
+    void balanceChanged(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance);
+    void numTransactionsChanged(int count);
+    void encryptionStatusChanged(int status);
+    // Answered, before the emit returns, by the unlock dialog.
+    void requireUnlock();
+    void error(const QString& title, const QString& message, bool modal);
+
+public slots:
+    void updateStatus();
+    void updateTransaction(const QString& hash, int status);
+    void updateAddressBook(const QString& address, const QString& label, bool isMine, int status);
+    void pollBalanceChanged();
+
+private:
+    void checkBalanceChanged();
+    void subscribeToCoreSignals();
+    void unsubscribeFromCoreSignals();
+
+    CWallet* wallet;
+    OptionsModel* optionsModel;
+    AddressTableModel* addressTableModel;
+    TransactionTableModel* transactionTableModel;
+    bool splitBlock = false;
+
+    qint64 lastBalance = 0, lastStake = 0, lastUnconfirmed = 0, lastImmature = 0;
+    int lastTxCount = 0;
+    int lastEncryptionStatus = 0;
+    int lastHeight = 0;
+    QTimer* pollTimer;
+    boost::signals2::connection connKeyStore, connAddressBook, connTransaction;
+};

@@ -1,0 +1,152 @@
+#include <QColor>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "chain/chainstate.h"
+#include "common/log_capture.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_fixture.h"
+
+namespace {
+
+typedef TransactionTableModel TTM;
+
+// The history of the spendable test wallet: twelve coinbases, blocks 1 to 3 mature.
+class TransactionTableModelTest : public SpendableWalletTest {
+protected:
+    void SetUp() override
+    {
+        SpendableWalletTest::SetUp();
+        model.reset(new WalletModel(wallet.get(), nullptr));
+        table = model->getTransactionTableModel();
+    }
+    void TearDown() override
+    {
+        model.reset();
+        SpendableWalletTest::TearDown();
+    }
+    int RowOf(int nHeight) const
+    {
+        const QString id = QString::fromStdString(chain->Mined().Coinbase(nHeight).GetHash().GetHex()) + "-000";
+        for (int i = 0; i < table->rowCount(); i++)
+            if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) return i;
+        return -1;
+    }
+    // The pictures are not all in the resources yet: where one exists its pixels must match,
+    // otherwise the cell must at least be an icon (not a colour).
+    static bool SameIcon(const QVariant& v, const char* path)
+    {
+        if (v.typeId() != QMetaType::QIcon) return false;
+        const QImage want = QIcon(QString::fromLatin1(path)).pixmap(16, 16).toImage();
+        return want.isNull() || v.value<QIcon>().pixmap(16, 16).toImage() == want;
+    }
+
+    std::unique_ptr<WalletModel> model;
+    TTM* table = nullptr;
+};
+
+TEST_F(TransactionTableModelTest, RowsStatusesColoursAndIcons)
+{
+    ASSERT_EQ(table->rowCount(), chain->TipHeight());
+    EXPECT_EQ(table->columnCount(), 5);
+
+    const int mature = RowOf(1);
+    ASSERT_GE(mature, 0);
+    EXPECT_EQ(table->index(mature, 0).data(TTM::RoleType).toInt(), TransactionRecord::TypeMined);
+    EXPECT_EQ(table->index(mature, 0).data(TTM::RoleStatus).toInt(), TransactionRecordStatus::StatusConfirmed);
+    EXPECT_TRUE(table->index(mature, 0).data(TTM::RoleConfirmed).toBool());
+    EXPECT_EQ(table->index(mature, TTM::Amount).data(TTM::RoleAmount).toLongLong(), Reward(1));
+    EXPECT_TRUE(SameIcon(table->index(mature, TTM::Status).data(Qt::DecorationRole), ":/icons/transaction_confirmed"));
+    EXPECT_TRUE(SameIcon(table->index(mature, TTM::ToAddress).data(Qt::DecorationRole), ":/icons/tx_mined"));
+    EXPECT_FALSE(table->index(mature, TTM::Amount).data(Qt::ForegroundRole).isValid());
+    // No label: the address is shown in parentheses and drawn grey.
+    EXPECT_EQ(table->index(mature, TTM::ToAddress).data(Qt::ForegroundRole).value<QColor>(), QColor(140, 140, 140));
+    EXPECT_TRUE(table->index(mature, TTM::ToAddress).data().toString().startsWith("("));
+    EXPECT_EQ(table->index(mature, TTM::Type).data().toString(), QStringLiteral("Mined"));
+
+    // The tip's reward: one confirmation, immature; drawn without the unconfirmed colour.
+    const int young = RowOf(chain->TipHeight());
+    ASSERT_GE(young, 0);
+    const QModelIndex status = table->index(young, TTM::Status);
+    EXPECT_EQ(status.data(TTM::RoleStatus).toInt(), TransactionRecordStatus::StatusImmature);
+    EXPECT_FALSE(status.data(TTM::RoleConfirmed).toBool());
+    EXPECT_FALSE(table->index(young, TTM::Date).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(SameIcon(status.data(Qt::DecorationRole), ":/icons/transaction_1"));
+    EXPECT_TRUE(status.data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmations, will be available after "));
+    EXPECT_TRUE(table->index(young, TTM::Amount).data().toString().startsWith("["));
+    EXPECT_FALSE(table->index(young, TTM::Amount).data(TTM::RoleFormattedAmount).toString().startsWith("["));
+
+    EXPECT_EQ(table->headerData(TTM::Amount, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+              int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(table->headerData(TTM::Date, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Date and time that the transaction was received."));
+    EXPECT_FALSE(table->headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+}
+
+TEST_F(TransactionTableModelTest, UpdatesInsertRemoveAndWarn)
+{
+    const uint256 hash = chain->Mined().Coinbase(5).GetHash();
+    const QString hex = QString::fromStdString(hash.GetHex());
+    const int rows = table->rowCount();
+    QSignalSpy removed(table, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy inserted(table, &QAbstractItemModel::rowsInserted);
+    LogCapture log;
+
+    table->updateTransaction(hex, CT_NEW);  // already there
+    table->updateTransaction(QString::fromStdString(uint256(77).GetHex()), CT_DELETED);
+    EXPECT_EQ(table->rowCount(), rows);
+
+    // The coinbase left the main chain: an update removes its row...
+    const int row = RowOf(5);
+    uint256 hashBlockSaved;
+    {
+        LOCK(wallet->cs_wallet);
+        hashBlockSaved = wallet->mapWallet.at(hash).hashBlock;
+        wallet->mapWallet.at(hash).hashBlock = uint256(1234);
+    }
+    table->updateTransaction(hex, CT_UPDATED);
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), row);
+    EXPECT_EQ(table->rowCount(), rows - 1);
+    // ...and back in it, the same update puts it back at its sorted place.
+    {
+        LOCK(wallet->cs_wallet);
+        wallet->mapWallet.at(hash).hashBlock = hashBlockSaved;
+    }
+    table->updateTransaction(hex, CT_UPDATED);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), row);
+    EXPECT_EQ(RowOf(5), row);
+
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Warning: updateWallet: Got CT_NEW, but transaction is already in model\n"), std::string::npos);
+    EXPECT_NE(text.find("Warning: updateWallet: Got CT_DELETED, but transaction is not in model\n"), std::string::npos);
+    EXPECT_NE(text.find("   inWallet=1 inModel=1 Index=" + std::to_string(row) + "-" + std::to_string(row + 1) +
+                        " showTransaction=0 derivedStatus=2\n"),
+              std::string::npos);
+}
+
+TEST_F(TransactionTableModelTest, UnitAndBlockRefreshTouchTheirColumnsOnly)
+{
+    QSignalSpy changed(table, &QAbstractItemModel::dataChanged);
+    table->updateDisplayUnit();
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed[0][0].toModelIndex().column(), TTM::Amount);
+    EXPECT_EQ(changed[0][1].toModelIndex().row(), table->rowCount() - 1);
+
+    changed.clear();
+    table->updateConfirmations();  // the first poll sees the height change from 0
+    ASSERT_EQ(changed.count(), 2);
+    EXPECT_EQ(changed[0][0].toModelIndex().column(), TTM::Status);
+    EXPECT_EQ(changed[1][0].toModelIndex().column(), TTM::ToAddress);
+    table->updateConfirmations();
+    EXPECT_EQ(changed.count(), 2);
+}
+
+}  // namespace

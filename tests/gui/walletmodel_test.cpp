@@ -1,0 +1,265 @@
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "common/log_capture.h"
+#include "crypto/base58.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "net/relay.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_fixture.h"
+
+namespace {
+
+// The models over the spendable test wallet (coinbases of blocks 1 to 3 spendable), with
+// the fee question answered by the test.
+class WalletModelTest : public SpendableWalletTest {
+protected:
+    void SetUp() override
+    {
+        SpendableWalletTest::SetUp();
+        SetMockTime(chain->Tip()->nTime + 100);
+        mapArgs["-keypool"] = "5";
+        {
+            LOCK(wallet->cs_wallet);
+            ASSERT_TRUE(wallet->TopUpKeyPool());
+        }
+        foreign.MakeNewKey(true);
+        foreign2.MakeNewKey(true);
+        savedFee = nTransactionFee;
+        feeAnswer = uiInterface.ThreadSafeAskFee.connect([this](int64_t nFee, const std::string& strCaption) {
+            askedFee = nFee;
+            askedCaption = strCaption;
+            return payFee;
+        });
+        model.reset(new WalletModel(wallet.get(), nullptr));
+    }
+    void TearDown() override
+    {
+        model.reset();
+        QCoreApplication::processEvents();
+        feeAnswer.disconnect();
+        nTransactionFee = savedFee;
+        fWalletUnlockStakingOnly = false;
+        {
+            LOCK(cs_mapRelay);
+            mapRelay.clear();
+            vRelayExpiration.clear();
+        }
+        SetMockTime(0);
+        SpendableWalletTest::TearDown();
+    }
+
+    static QString Addr(const CKey& key)
+    {
+        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+    }
+    static SendCoinsRecipient To(const QString& address, qint64 amount, const QString& label = QString())
+    {
+        SendCoinsRecipient r;
+        r.address = address;
+        r.amount = amount;
+        r.label = label;
+        return r;
+    }
+    std::string Label(const CKey& key)
+    {
+        LOCK(wallet->cs_wallet);
+        const auto it = wallet->mapAddressBook.find(key.GetPubKey().GetID());
+        return it == wallet->mapAddressBook.end() ? "<none>" : it->second;
+    }
+
+    CKey foreign, foreign2;
+    int64_t savedFee = 0;
+    bool payFee = true;
+    int64_t askedFee = -1;
+    std::string askedCaption;
+    boost::signals2::connection feeAnswer;
+    std::unique_ptr<WalletModel> model;
+};
+
+TEST_F(WalletModelTest, SendCoinsChecksInTheirOrder)
+{
+    const qint64 balance = model->getBalance();
+    ASSERT_GT(balance, 0);
+    const QString a = Addr(foreign), b = Addr(foreign2);
+    // An address of the main network is not valid here.
+    const QString mainNet = QString::fromStdString(CCaldrixAddress().ToString()) + QStringLiteral("x");
+    nTransactionFee = 10000;
+
+    struct Case {
+        const char* name;
+        QList<SendCoinsRecipient> recipients;
+        int status;
+        qint64 fee;
+    };
+    const Case cases[] = {
+        {"nothing to send", {}, WalletModel::SendOk, 0},
+        {"bad address wins over a later bad amount", {To(mainNet, COIN), To(a, 0)}, WalletModel::SendInvalidAddress, 0},
+        {"amount of exactly 0", {To(a, 0)}, WalletModel::SendInvalidAmount, 0},
+        {"negative amount", {To(a, -5)}, WalletModel::SendInvalidAmount, 0},
+        {"duplicate after every row passed", {To(a, COIN), To(b, COIN), To(a, COIN)}, WalletModel::SendDuplicateAddress, 0},
+        {"over the balance", {To(a, balance + 1)}, WalletModel::SendOverBalance, 0},
+        {"fits, but not with the fee", {To(a, balance - 5000)}, WalletModel::SendOverBalanceWithFee, 10000},
+    };
+    const size_t nTx = wallet->mapWallet.size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SendCoinsResult r = model->sendCoins(c.recipients, 1, nullptr);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.fee, c.fee);
+        EXPECT_TRUE(r.txHash.isEmpty());
+    }
+    EXPECT_EQ(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(askedFee, -1) << "no case got as far as the fee question";
+
+    // Coin control: only the chosen output counts, whatever the wallet holds.
+    CCoinControl cc;
+    cc.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    EXPECT_EQ(model->sendCoins({To(a, Reward(1) + 1)}, 1, &cc).status, WalletModel::SendOverBalance);
+}
+
+TEST_F(WalletModelTest, DecliningTheFeeCommitsNothingAndWritesNoLabel)
+{
+    payFee = false;
+    const size_t nTx = wallet->mapWallet.size();
+    const size_t nPool = wallet->setKeyPool.size();
+    const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN, QStringLiteral("shop"))}, 1, nullptr);
+    EXPECT_EQ(r.status, WalletModel::SendAborted);
+    EXPECT_EQ(askedCaption, "Sending...");
+    EXPECT_GT(askedFee, 0);
+    EXPECT_EQ(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(wallet->setKeyPool.size(), nPool) << "the change key went back to the pool";
+    EXPECT_EQ(Label(foreign), "<none>");
+}
+
+TEST_F(WalletModelTest, PaymentsWriteLabelsButAnEmptyLabelKeepsTheOldOne)
+{
+    SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN, QStringLiteral("shop"))}, 1, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    EXPECT_EQ(r.fee, 0);
+    EXPECT_TRUE(wallet->mapWallet.count(uint256(r.txHash.toStdString())));
+    EXPECT_EQ(Label(foreign), "shop");
+
+    r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    EXPECT_EQ(Label(foreign), "shop") << "sending without a label must not wipe it";
+
+    r = model->sendCoins({To(Addr(foreign), COIN, QStringLiteral("market")), To(Addr(foreign2), COIN)}, 1, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    EXPECT_EQ(Label(foreign), "market");
+    EXPECT_EQ(Label(foreign2), "") << "a new address is written even without a label";
+}
+
+TEST_F(WalletModelTest, TheSplitChoiceGoesWithTheModelsOwnSendsOnly)
+{
+    model->setSplitBlock(true);
+    EXPECT_TRUE(model->getSplitBlock());
+    EXPECT_FALSE(wallet->fSplitBlockMode);
+    const QString a = Addr(foreign);
+
+    const SendCoinsResult r = model->sendCoins({To(a, 3 * COIN + 2)}, 3, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    const CWalletTx& wtx = Stored(uint256(r.txHash.toStdString()));
+    const CScript script = GetScriptForDestination(foreign.GetPubKey().GetID());
+    std::vector<int64_t> parts;
+    for (const CTxOut& out : wtx.vout)
+        if (out.scriptPubKey == script) parts.push_back(out.nValue);
+    EXPECT_EQ(parts, (std::vector<int64_t>{COIN, COIN, COIN + 2}));
+    EXPECT_FALSE(wallet->fSplitBlockMode) << "a later RPC payment must not be split or pay the split fee";
+
+    const SendCoinsResult huge = model->sendCoins({To(a, COIN)}, WalletModel::kMaxSplitOutputs + 1, nullptr);
+    EXPECT_EQ(huge.status, WalletModel::SendCreateFailed);
+}
+
+TEST_F(WalletModelTest, UnlockContextTransfersTheRelock)
+{
+    {
+        QSignalSpy asked(model.get(), &WalletModel::requireUnlock);
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_TRUE(ctx.isValid());
+        EXPECT_EQ(asked.count(), 0) << "an unencrypted wallet never asks";
+    }
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+
+    bool answer = false;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        if (answer) model->setWalletLocked(false, pass);
+    });
+
+    {
+        WalletModel::UnlockContext cancelled = model->requestUnlock();
+        EXPECT_FALSE(cancelled.isValid());
+    }
+
+    answer = true;
+    {
+        WalletModel::UnlockContext outer = model->requestUnlock();
+        ASSERT_TRUE(outer.isValid());
+        {
+            WalletModel::UnlockContext inner(outer);  // takes the relock over
+            EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+            WalletModel::UnlockContext third = inner;
+            EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+        }
+        EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked) << "the last holder relocked";
+    }
+
+    // Unlocked for staking only: the keys are asked for again; the dialog leaving the
+    // staking-only flag set means no relock.
+    ASSERT_TRUE(model->setWalletLocked(false, pass));
+    fWalletUnlockStakingOnly = true;
+    {
+        QSignalSpy asked(model.get(), &WalletModel::requireUnlock);
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_EQ(asked.count(), 1);
+        EXPECT_TRUE(ctx.isValid());
+    }
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+}
+
+TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)
+{
+    QSignalSpy txCount(model.get(), &WalletModel::numTransactionsChanged);
+    TransactionTableModel* table = model->getTransactionTableModel();
+    const int rows = table->rowCount();
+    QSignalSpy inserted(table, &QAbstractItemModel::rowsInserted);
+    LogCapture log;
+    const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN, QStringLiteral("shop"))}, 1, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    EXPECT_EQ(inserted.count(), 0) << "handlers only post";
+    QCoreApplication::processEvents();
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("NotifyTransactionChanged " + r.txHash.toStdString() + " status=0\n"), std::string::npos);
+    EXPECT_NE(text.find("NotifyAddressBookChanged " + Addr(foreign).toStdString() + " shop isMine=0 status=0\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("updateWallet " + r.txHash.toStdString() + " 0\n"), std::string::npos);
+    EXPECT_EQ(table->rowCount(), rows + 1);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_GE(txCount.count(), 1);
+    const int row = inserted[0][1].toInt();
+    const QModelIndex idx = table->index(row, TransactionTableModel::ToAddress);
+    EXPECT_EQ(idx.data(TransactionTableModel::RoleTxId).toString(), r.txHash + QStringLiteral("-000"));
+    EXPECT_EQ(idx.data(TransactionTableModel::RoleType).toInt(), TransactionRecord::TypeSentToAddress);
+    EXPECT_EQ(idx.data(TransactionTableModel::RoleLabel).toString(), QStringLiteral("shop"));
+    EXPECT_EQ(idx.data(Qt::DisplayRole).toString(), QStringLiteral("shop "));
+    EXPECT_EQ(idx.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("shop (") + Addr(foreign) + ")"), true);
+    // Rows stay sorted by transaction hash.
+    for (int i = 1; i < table->rowCount(); i++) {
+        const uint256 prev(table->index(i - 1, 0).data(TransactionTableModel::RoleTxId).toString().left(64).toStdString());
+        const uint256 cur(table->index(i, 0).data(TransactionTableModel::RoleTxId).toString().left(64).toStdString());
+        EXPECT_FALSE(cur < prev);
+    }
+}
+
+}  // namespace
