@@ -5,9 +5,11 @@ walletpassphrase with a timeout and for staking only, the relock by the timer an
 extension after walletlock, walletpassphrasechange, and a wrongly typed timeout or
 staking flag that leaves the wallet locked."""
 
+import os
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
+from key_util import SECRET_VERSION, base58check
 from rpc_util import member, result, rpc, start_server, wait_stopped
 
 PASS, NEWPASS = "correct horse", "battery staple"
@@ -33,6 +35,9 @@ def body(test):
     node = test.add_node()
     start_server(node)
     node.address = result(node, "getnewaddress")
+    signature = result(node, "signmessage", node.address, "before encryption")
+    raw = result(node, "createrawtransaction", [{"txid": "cd" * 32, "vout": 0}], {node.address: 1})
+    prevouts = [{"txid": "cd" * 32, "vout": 0, "scriptPubKey": "51"}]
 
     # Unencrypted: the three commands of an encrypted wallet refuse with -15, and help
     # lists none of them.
@@ -64,6 +69,22 @@ def body(test):
     check_equal((code, message.split("\n")), (-1, ["walletpassphrase <passphrase> <timeout>",
                 "Stores the wallet decryption key in memory for <timeout> seconds."]), "empty passphrase")
 
+    # What a locked wallet refuses, and what works without the keys.
+    locked = (-13, "Error: Please enter the wallet passphrase with walletpassphrase first.")
+    dump = os.path.join(test.tmpdir, "dump.txt")
+    for method, params in (("signmessage", ["junk", "x"]), ("signrawtransaction", [raw, prevouts]),
+                           ("dumpwallet", [dump]), ("importwallet", [dump]), ("keypoolrefill", [])):
+        check_equal(error_code(node, method, *params), locked, "%s on a locked wallet" % method)
+    check(not os.path.exists(dump), "dumpwallet of a locked wallet made a file")
+    check(result(node, "verifymessage", node.address, signature, "before encryption"), "verify while locked")
+    # An empty key list needs no unlock (the OP_TRUE output needs no signature either).
+    check_equal(member(result(node, "signrawtransaction", raw, prevouts, []), "complete"), True,
+                "signrawtransaction with an empty key list while locked")
+    check_equal(error_code(node, "keypoolrefill", -1)[0], -8, "a negative size is refused before the lock test")
+    new_secret = base58check(SECRET_VERSION, os.urandom(31) + b"\x01\x01")
+    check_equal(error_code(node, "importprivkey", new_secret), (-4, "Error adding key to wallet"),
+                "importprivkey on a locked wallet")
+
     # Wrong types are refused before the unlock: the wallet stays locked.
     for params in ([PASS, "60"], [PASS, 1.5], [PASS, 60, "yes"], [5, 60]):
         code, _ = error_code(node, "walletpassphrase", *params)
@@ -94,8 +115,12 @@ def body(test):
     # Staking only: keys refused with the staking message; a later unlock without the flag
     # clears it. A huge timeout is kept in range rather than wrapping into the past.
     result(node, "walletpassphrase", PASS, 60, True)
-    check_equal(error_code(node, "dumpprivkey", node.address),
-                (-13, "Error: Wallet is unlocked for staking only."), "staking-only dumpprivkey")
+    staking = (-13, "Error: Wallet is unlocked for staking only.")
+    for method, params in (("dumpprivkey", [node.address]), ("signmessage", [node.address, "x"]),
+                           ("keypoolrefill", []), ("signrawtransaction", [raw, prevouts])):
+        check_equal(error_code(node, method, *params), staking, "staking-only %s" % method)
+    check_equal(error_code(node, "importprivkey", new_secret), (-13, "Wallet is unlocked for staking only."),
+                "staking-only importprivkey")
     result(node, "walletlock")
     check_equal(error_code(node, "dumpprivkey", node.address),
                 (-13, "Error: Please enter the wallet passphrase with walletpassphrase first."), "locked dumpprivkey")
@@ -112,6 +137,10 @@ def body(test):
     check_equal(error_code(node, "walletpassphrase", PASS, 60)[0], -14, "the old passphrase after the change")
     result(node, "walletpassphrase", NEWPASS, 60)
     check(not is_locked(node), "the new passphrase does not unlock")
+    check(result(node, "verifymessage", node.address, result(node, "signmessage", node.address, "x"), "x"),
+          "signmessage once unlocked")
+    result(node, "keypoolrefill", 120)
+    check(member(result(node, "getinfo"), "keypoolsize") >= 120, "keypoolrefill 120 on the unlocked wallet")
     result(node, "walletlock")
 
     log = node.log_text()
