@@ -18,7 +18,8 @@ def body(test):
     check_equal(status, 0, "exit status of the import: %s" % err)
     start_server_node(staker)
     require_network(staker)
-    require_rpc(staker, "importprivkey", "encryptwallet", "walletpassphrase", "getstakinginfo", "getnewaddress",
+    # "help" lists walletpassphrase only once the wallet is encrypted; encryptwallet stands for both.
+    require_rpc(staker, "importprivkey", "encryptwallet", "getstakinginfo", "getnewaddress",
                 "sendtoaddress", "dumpprivkey", "getbalance")
     import_keys(staker, [chain.keys[h] for h in range(21, BLOCKS - 20)])
     balance = call(staker, "getbalance")
@@ -40,15 +41,18 @@ def body(test):
     tip = wait_for_same_tip([staker] + peers, timeout=60)
     check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
 
-    # Unlocked for staking only: nothing can be sent, no key given out (code -13).
+    # Unlocked for staking only: nothing can be sent and no key given out. sendtoaddress reaches
+    # the wallet, whose refusal is -4; the key and account commands refuse at the unlock check, -13.
     address = call(peers[0], "getnewaddress")
-    for method, params in (("sendtoaddress", [address, 1.0]), ("dumpprivkey", [own_address])):
+    for method, params, code in (("sendtoaddress", [address, 1.0], -4), ("sendfrom", ["", address, 1.0], -13),
+                                 ("dumpprivkey", [own_address], -13)):
         try:
             call(staker, method, *params)
             check(False, "%s is refused while the wallet is unlocked for staking only" % method)
         except RPCError as e:
-            check_equal(e.code, -13, "error code of %s" % method)
-    check(call(staker, "getbalance") >= balance, "nothing was sent")
+            check_equal(e.code, code, "error code of %s" % method)
+    # The balance itself moves as stakes mature, so look for a payment where one would be.
+    check_equal(call(staker, "getrawmempool"), [], "the staker's memory pool")
     check_equal(call(peers[0], "getbalance"), 0, "the peer received nothing")
 
 
