@@ -27,6 +27,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "child_process.h"
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkqueue.h"
@@ -230,13 +231,8 @@ double RawWorkMillis(const BuiltChain& chain) {
 // Imports the file into a fresh data directory in a child process; the import's time in
 // milliseconds, or a negative number when not every block was accepted.
 double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::string& strRun) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        close(fds[0]);
-        double result = -1;
+    const double result = bench_util::RunInChild([&] {
+        double ms = -1;
         const fs::path dir = chain.dir / strRun;
         fs::create_directories(dir);
         UseTestNetwork(dir);
@@ -247,20 +243,13 @@ double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::strin
             FILE* file = fopen(chain.file.string().c_str(), "rb");
             const auto start = std::chrono::steady_clock::now();
             const bool fOk = LoadExternalBlockFile(file);
-            const double ms = Millis(std::chrono::steady_clock::now() - start);
-            if (fOk && nBestHeight == (int)chain.vBlocks.size()) result = ms;
+            const double elapsed = Millis(std::chrono::steady_clock::now() - start);
+            if (fOk && nBestHeight == (int)chain.vBlocks.size()) ms = elapsed;
             SetSignatureCheckThreads(0);
         }
         CloseIndexDatabase();
-        if (write(fds[1], &result, sizeof(result)) != sizeof(result)) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    double result = -1;
-    if (read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
+        return ms;
+    });
     boost::system::error_code ignored;
     fs::remove_all(chain.dir / strRun, ignored);
     return result;

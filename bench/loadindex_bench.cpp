@@ -25,6 +25,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include "child_process.h"
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/loadindex.h"
@@ -129,12 +130,7 @@ void ScanRecords(CTxDB& txdb, size_t& nRecords) {
 
 // A scan or a load in a child process, timed from the database's opening on.
 double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
-    int fds[2];
-    if (pipe(fds) != 0) return -1;
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        close(fds[0]);
+    return bench_util::RunInChild([&] {
         UseDataDir(dir);
         CloseIndexDatabase();
         double result = -1;
@@ -151,16 +147,8 @@ double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
             if (!fOk || mapBlockIndex.size() != (size_t)nBlocks + 1 || nBestHeight != nBlocks) result = -1;
         }
         CloseIndexDatabase();
-        if (write(fds[1], &result, sizeof(result)) != sizeof(result)) _exit(1);
-        _exit(0);
-    }
-    close(fds[1]);
-    double result = -1;
-    if (read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return result;
+        return result;
+    });
 }
 
 void BM_LoadBlockIndex(benchmark::State& state) {

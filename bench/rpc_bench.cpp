@@ -17,6 +17,7 @@
 #include <boost/filesystem.hpp>
 
 #include "rpc/server.h"
+#include "rpc/rpc_test_helpers.h"
 #include "support/logging.h"
 #include "support/options.h"
 
@@ -26,31 +27,6 @@ const std::string kBody = "{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}"
 const std::string kRequest = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic dXNlcjpwYXNzd29yZA==\r\n"
                              "Content-Type: application/json\r\nContent-Length: " +
                              std::to_string(kBody.size()) + "\r\n\r\n" + kBody;
-
-int FreePort() {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr));
-    socklen_t len = sizeof(addr);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
-
-int Connect(int port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = htons(static_cast<uint16_t>(port));
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0) {
-        close(fd);
-        return -1;
-    }
-    return fd;
-}
 
 // Reads one message framed by Content-Length into buf; false when the peer closed.
 bool ReadMessage(int fd, std::string& buf) {
@@ -72,7 +48,7 @@ bool ReadMessage(int fd, std::string& buf) {
 // The reference: answers every request on a connection with the same fixed reply.
 class MinimalResponder {
 public:
-    MinimalResponder() : port(FreePort()) {
+    MinimalResponder() : port(rpc_test::FreeLoopbackPort()) {
         listenFd = socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
@@ -114,7 +90,7 @@ int RPCServerPort() {
         mapArgs["-datadir"] = dir.string();
         ClearDatadirCache();
         fPrintToDebugger = true;  // the method log line would otherwise be written per call
-        port = FreePort();
+        port = rpc_test::FreeLoopbackPort();
         mapArgs["-rpcuser"] = "user";
         mapArgs["-rpcpassword"] = "password";
         mapArgs["-rpcport"] = std::to_string(port);
@@ -130,7 +106,7 @@ int ResponderPort() {
 }
 
 void RunKeptAlive(benchmark::State& state, int port) {
-    const int fd = Connect(port);
+    const int fd = rpc_test::ConnectLoopback(port);
     if (fd < 0) {
         state.SkipWithError("cannot connect");
         return;
