@@ -1,9 +1,11 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
+#include <QTableView>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include "gui/pages/addressbookpage.h"
 #include "gui/widgets/amountfield.h"
 #include "gui/widgets/inputwidgets.h"
 #include "gui/widgets/sendcoinsentry.h"
@@ -97,6 +99,35 @@ TEST_F(SendEntryTest, PasteTakesTheClipboard)
     entry->findChild<QToolButton*>(QStringLiteral("pasteButton"))->click();
     EXPECT_EQ(payTo->text(), Addr(foreign2));
     EXPECT_EQ(label->text(), QStringLiteral("known"));
+}
+
+// The picker offers the sending addresses, or the wallet's own ones for a split payment;
+// the first row of whichever tab opens is picked.
+TEST_F(SendEntryTest, AddressBookPickerTabFollowsTheSplitFlag)
+{
+    const QString own = OwnAddress();
+    {
+        LOCK(wallet->cs_wallet);
+        wallet->SetAddressBookName(CCaldrixAddress(own.toStdString()).Get(), "mine");
+    }
+    QCoreApplication::processEvents();  // the table model follows the book through queued calls
+    for (const bool split : {false, true}) {
+        SCOPED_TRACE(split);
+        model->setSplitBlock(split);
+        QTimer picker;
+        QObject::connect(&picker, &QTimer::timeout, [&] {
+            AddressBookPage* page = qobject_cast<AddressBookPage*>(QApplication::activeModalWidget());
+            if (!page) return;
+            QTableView* table = page->findChild<QTableView*>();
+            table->selectRow(0);
+            page->accept();
+        });
+        picker.start(5);
+        entry->clear();
+        entry->findChild<QToolButton*>(QStringLiteral("addressBookButton"))->click();
+        EXPECT_EQ(payTo->text(), split ? own : Addr(foreign2));
+    }
+    model->setSplitBlock(false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QClipboard>
 
 #include "gui/models/addresstablemodel.h"
+#include "gui/pages/addressbookpage.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/util/guiutil.h"
@@ -109,7 +110,15 @@ void SendCoinsEntry::on_payTo_textChanged(const QString& address)
 void SendCoinsEntry::on_addressBookButton_clicked()
 {
     if (!model) return;
-    // The address-book picker joins here once the address book page exists.
+    // A split payment goes to the wallet's own addresses, so the picker offers those.
+    AddressBookPage dlg(AddressBookPage::PickerMode,
+                        model->getSplitBlock() ? AddressBookPage::ReceivingAddresses : AddressBookPage::SendingAddresses,
+                        this);
+    dlg.setModel(model->getAddressTableModel());
+    if (dlg.exec()) {
+        ui->payTo->setText(dlg.getPickedAddress());
+        ui->payAmount->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void SendCoinsEntry::on_pasteButton_clicked()
