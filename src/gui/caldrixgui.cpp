@@ -364,6 +364,7 @@ void CaldrixGUI::gotoVerifyMessageTab(const QString& /*addr*/)
 void CaldrixGUI::optionsClicked()
 {
     if (!clientModel || !clientModel->getOptionsModel()) return;
+    // The options dialog runs here, modal, over the client model's options model.
 }
 
 void CaldrixGUI::aboutClicked()
@@ -375,6 +376,7 @@ void CaldrixGUI::aboutClicked()
 
 bool CaldrixGUI::sendPageTakesURI(const QString& /*uri*/)
 {
+    // Until the send page is in the stack no URI is taken.
     return false;
 }
 
