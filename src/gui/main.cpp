@@ -12,6 +12,7 @@
 
 #include "gui/bridge.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/rpcconsole.h"
 #include "gui/guistartup.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
@@ -139,6 +140,8 @@ int main(int argc, char* argv[])
         window->setClientModel(nullptr);
         window->setWalletModel(nullptr);
         guiref.store(nullptr);
+        // A console command still running would meet a wallet that Shutdown deletes.
+        for (RPCConsole* console : window->findChildren<RPCConsole*>()) console->stopExecutorAndWait();
         walletModel.reset();
         clientModel.reset();
         Shutdown(nullptr);
