@@ -147,10 +147,20 @@ class MinedChain:
     """A block file mined for the test, the secrets of its coinbases by height, and the hex
     of a signed payment outside the chain that spends a mature coinbase."""
 
+    # Blocks 1 to 4 pay 25,000,000 coins each and blocks 21 to 24 move those coins to their own
+    # keys. Coins that large, dated years back, earn a stake reward beyond the money range, so
+    # the minter refuses them ("CreateCoinStake : reward out of range"); every later block
+    # holds an ordinary coin.
+    FIRST_ORDINARY_HEIGHT = 25
+
     def __init__(self, path, keys, payment_hex):
         self.path = path
         self.keys = keys
         self.payment_hex = payment_hex
+
+    def stakeable_keys(self, start, end):
+        """The secrets of the blocks start to end - 1 whose coins can stake."""
+        return [self.keys[h] for h in range(max(start, self.FIRST_ORDINARY_HEIGHT), end)]
 
 
 def make_chain(test, count, name="chain"):

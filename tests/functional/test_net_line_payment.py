@@ -36,7 +36,7 @@ def body(test):
     for node in nodes:
         check_equal(node.stop(), 0, "exit status of node%d" % node.index)
     start_line(nodes)
-    import_keys(nodes[0], [chain.keys[h] for h in range(21, BLOCKS // 2)])
+    import_keys(nodes[0], chain.stakeable_keys(21, BLOCKS // 2))
     import_keys(nodes[1], [chain.keys[h] for h in range(BLOCKS // 2, BLOCKS - 20)])
     before = amount(call(nodes[0], "getbalance"))
     check(before > amount(PAYMENT) * 2, "the first wallet holds coins of the chain")

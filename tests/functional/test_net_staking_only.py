@@ -21,7 +21,7 @@ def body(test):
     # "help" lists walletpassphrase only once the wallet is encrypted; encryptwallet stands for both.
     require_rpc(staker, "importprivkey", "encryptwallet", "getstakinginfo", "getnewaddress",
                 "sendtoaddress", "dumpprivkey", "getbalance")
-    import_keys(staker, [chain.keys[h] for h in range(21, BLOCKS - 20)])
+    import_keys(staker, chain.stakeable_keys(21, BLOCKS - 20))
     balance = call(staker, "getbalance")
     check(balance > 0, "the wallet holds coins of the chain")
     own_address = call(staker, "getnewaddress")
