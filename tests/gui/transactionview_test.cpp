@@ -20,6 +20,8 @@
 #include <memory>
 
 #include "chain/chainstate.h"
+#include "crypto/base58.h"
+#include "gui/models/addresstablemodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactionrecord.h"
 #include "gui/models/transactiontablemodel.h"
@@ -230,6 +232,44 @@ TEST_F(TransactionViewTest, FocusDetailsAndCopies)
     view->tableView()->setCurrentIndex(QModelIndex());
     view->focusTransaction(table->index(sourceRow, 0));
     EXPECT_FALSE(view->tableView()->currentIndex().isValid());
+}
+
+TEST_F(TransactionViewTest, EditLabelOpensTheDialogThatFitsTheAddress)
+{
+    TransactionFilterProxy* proxy = view->filterProxy();
+    const int row = proxy->rowCount() - 1;  // block 1's reward
+    const QString address = proxy->index(row, 0).data(TTM::RoleAddress).toString();
+    ASSERT_FALSE(address.isEmpty());
+    view->tableView()->selectRow(row);
+
+    struct Seen {
+        QString title, address;
+    };
+    auto editLabel = [this]() {
+        Seen seen;
+        OnNextModal([&seen](QWidget* w) {
+            seen.title = w->windowTitle();
+            seen.address = w->findChild<QLineEdit*>(QStringLiteral("addressEdit"))->text();
+            QMetaObject::invokeMethod(w, "reject");
+        });
+        QMetaObject::invokeMethod(view.get(), "editLabel");
+        return seen;
+    };
+    // Not in the book yet: a new sending entry, preset with the address.
+    Seen seen = editLabel();
+    EXPECT_EQ(seen.title, QStringLiteral("New sending address"));
+    EXPECT_EQ(seen.address, address);
+
+    // Once the book holds it as one of the wallet's own: the receiving entry's editor.
+    {
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->SetAddressBookName(CCaldrixAddress(address.toStdString()).Get(), "first reward"));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_NE(model->getAddressTableModel()->lookupAddress(address), -1);
+    seen = editLabel();
+    EXPECT_EQ(seen.title, QStringLiteral("Edit receiving address"));
+    EXPECT_EQ(seen.address, address);
 }
 
 }  // namespace

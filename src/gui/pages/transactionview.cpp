@@ -16,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "gui/dialogs/editaddressdialog.h"
 #include "gui/dialogs/transactiondescdialog.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/optionsmodel.h"
@@ -249,7 +250,32 @@ void TransactionView::copyTxID() { GUIUtil::copyEntryData(transactionView, 0, Tr
 
 void TransactionView::editLabel()
 {
-    // Labels are edited in the address book's dialog, which the address book page brings.
+    if (!transactionView->selectionModel() || !model) return;
+    const QModelIndexList selection = transactionView->selectionModel()->selectedRows();
+    if (selection.isEmpty()) return;
+    AddressTableModel* addressBook = model->getAddressTableModel();
+    if (!addressBook) return;
+    const QString address = selection.at(0).data(TransactionTableModel::RoleAddress).toString();
+    // A transaction without an address (a payment to a script, say) has nothing to label.
+    if (address.isEmpty()) return;
+
+    const int idx = addressBook->lookupAddress(address);
+    if (idx == -1) {
+        // Not in the book, for example a payment made outside this program: offer to add it.
+        EditAddressDialog dlg(EditAddressDialog::NewSending, this);
+        dlg.setModel(addressBook);
+        dlg.setAddress(address);
+        dlg.exec();
+        return;
+    }
+    const QModelIndex modelIdx = addressBook->index(idx, 0, QModelIndex());
+    const QString type = modelIdx.data(AddressTableModel::RoleType).toString();
+    EditAddressDialog dlg(type == AddressTableModel::Receive ? EditAddressDialog::EditReceiving
+                                                             : EditAddressDialog::EditSending,
+                          this);
+    dlg.setModel(addressBook);
+    dlg.loadRow(idx);
+    dlg.exec();
 }
 
 void TransactionView::showDetails()
