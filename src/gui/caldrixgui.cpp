@@ -30,7 +30,9 @@
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/sendcoinsdialog.h"
 #include "gui/util/guiutil.h"
+#include "gui/util/paymenturi.h"
 #include "support/options.h"
 
 namespace {
@@ -108,7 +110,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     transactionsPage->setLayout(transactionsLayout);
     addressBookPage = MakePlaceholder(tr("&Address Book").remove(QLatin1Char('&')));
     receiveCoinsPage = MakePlaceholder(tr("&Receive").remove(QLatin1Char('&')));
-    sendCoinsPage = MakePlaceholder(tr("&Send").remove(QLatin1Char('&')), this);
+    sendCoinsPage = new SendCoinsDialog(this);
     signVerifyMessageDialog = MakePlaceholder(tr("Sign &Message...").remove(QLatin1Char('&')), this, Qt::Window);
 
     centralStack = new QStackedWidget(this);
@@ -324,6 +326,8 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
 
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
 
+    sendCoinsPage->setModel(walletModel);
+
     setEncryptionStatus(walletModel->getEncryptionStatus());
     connect(walletModel, &WalletModel::encryptionStatusChanged, this, &CaldrixGUI::setEncryptionStatus);
     connect(walletModel->getTransactionTableModel(), &QAbstractItemModel::rowsInserted, this,
@@ -374,11 +378,7 @@ void CaldrixGUI::aboutClicked()
     dlg.exec();
 }
 
-bool CaldrixGUI::sendPageTakesURI(const QString& /*uri*/)
-{
-    // Until the send page is in the stack no URI is taken.
-    return false;
-}
+bool CaldrixGUI::sendPageTakesURI(const QString& uri) { return sendCoinsPage->handleURI(uri); }
 
 void CaldrixGUI::notifyURIRefused()
 {
@@ -406,8 +406,8 @@ void CaldrixGUI::dropEvent(QDropEvent* event)
 {
     if (event->mimeData()->hasUrls()) {
         int nValidUrisFound = 0;
-        for (const QUrl& uri : event->mimeData()->urls())
-            if (sendPageTakesURI(uri.toString())) ++nValidUrisFound;
+        for (const QString& uri : GUIUtil::droppedURIs(event->mimeData()))
+            if (sendPageTakesURI(uri)) ++nValidUrisFound;
         if (nValidUrisFound)
             gotoSendCoinsPage();
         else

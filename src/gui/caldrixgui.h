@@ -26,6 +26,7 @@ class QProgressBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class SendCoinsDialog;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -106,7 +107,7 @@ private:
     QWidget* transactionView = nullptr;
     QWidget* addressBookPage = nullptr;
     QWidget* receiveCoinsPage = nullptr;
-    QWidget* sendCoinsPage = nullptr;
+    SendCoinsDialog* sendCoinsPage = nullptr;
     QWidget* signVerifyMessageDialog = nullptr;
     QWidget* blockBrowser = nullptr;
     QWidget* rpcConsole = nullptr;

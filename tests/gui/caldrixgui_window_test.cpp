@@ -18,6 +18,7 @@
 #include "gui/caldrixgui.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/pages/sendcoinsdialog.h"
 #include "gui/statustexts.h"
 #include "net/netbase.h"
 #include "net/node.h"
