@@ -12,6 +12,7 @@
 
 #include "gui/bridge.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/rpcconsole.h"
 #include "gui/guistartup.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/qtcompat.h"
@@ -127,6 +128,8 @@ int main(int argc, char* argv[])
 
         window->hide();
         guiref.store(nullptr);
+        // A console command still running would meet a wallet that Shutdown deletes.
+        for (RPCConsole* console : window->findChildren<RPCConsole*>()) console->stopExecutorAndWait();
         Shutdown(nullptr);
         window.reset();
     } catch (std::exception& e) {
