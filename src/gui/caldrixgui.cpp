@@ -25,11 +25,13 @@
 
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/addressbookpage.h"
 #include "gui/util/guiutil.h"
 #include "support/options.h"
 
@@ -106,10 +108,10 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
     transactionsLayout->addWidget(transactionView);
     transactionsPage->setLayout(transactionsLayout);
-    addressBookPage = MakePlaceholder(tr("&Address Book").remove(QLatin1Char('&')));
-    receiveCoinsPage = MakePlaceholder(tr("&Receive").remove(QLatin1Char('&')));
+    addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
+    receiveCoinsPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::ReceivingAddresses);
     sendCoinsPage = MakePlaceholder(tr("&Send").remove(QLatin1Char('&')), this);
-    signVerifyMessageDialog = MakePlaceholder(tr("Sign &Message...").remove(QLatin1Char('&')), this, Qt::Window);
+    signVerifyMessageDialog = new SignVerifyMessageDialog(this);
 
     centralStack = new QStackedWidget(this);
     centralStack->addWidget(overviewPage);
@@ -124,6 +126,11 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     rpcConsole = MakePlaceholder(tr("&Debug Console").remove(QLatin1Char('&')), this, Qt::Window);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(addressBookPage, &AddressBookPage::verifyMessage, this,
+            [this](const QString& addr) { gotoVerifyMessageTab(addr); });
+    connect(receiveCoinsPage, &AddressBookPage::signMessage, this,
+            [this](const QString& addr) { gotoSignMessageTab(addr); });
 
     gotoOverviewPage();
 }
@@ -315,6 +322,9 @@ void CaldrixGUI::setClientModel(ClientModel* model)
     setNumBlocks(clientModel->getNumBlocks(), clientModel->getNumBlocksOfPeers());
     connect(clientModel, &ClientModel::numBlocksChanged, this, &CaldrixGUI::setNumBlocks);
     connect(clientModel, &ClientModel::error, this, &CaldrixGUI::error);
+
+    addressBookPage->setOptionsModel(clientModel->getOptionsModel());
+    receiveCoinsPage->setOptionsModel(clientModel->getOptionsModel());
 }
 
 void CaldrixGUI::setWalletModel(WalletModel* model)
@@ -323,6 +333,10 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
     if (!walletModel) return;
 
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
+
+    signVerifyMessageDialog->setModel(walletModel);
+    addressBookPage->setModel(walletModel->getAddressTableModel());
+    receiveCoinsPage->setModel(walletModel->getAddressTableModel());
 
     setEncryptionStatus(walletModel->getEncryptionStatus());
     connect(walletModel, &WalletModel::encryptionStatusChanged, this, &CaldrixGUI::setEncryptionStatus);
@@ -351,14 +365,16 @@ void CaldrixGUI::gotoReceiveCoinsPage() { showPage(receiveCoinsAction, receiveCo
 void CaldrixGUI::gotoSendCoinsPage() { showPage(sendCoinsAction, sendCoinsPage, nullptr); }
 void CaldrixGUI::gotoBlockBrowser() { showPage(blockAction, blockBrowser, nullptr); }
 
-void CaldrixGUI::gotoSignMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoSignMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_SM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_SM(addr);
 }
 
-void CaldrixGUI::gotoVerifyMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoVerifyMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_VM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_VM(addr);
 }
 
 void CaldrixGUI::optionsClicked()

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class AddressBookPage;
 class ClientModel;
 class Notificator;
 class QAction;
@@ -26,6 +27,7 @@ class QProgressBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class SignVerifyMessageDialog;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -104,10 +106,10 @@ private:
     QWidget* overviewPage = nullptr;
     QWidget* transactionsPage = nullptr;
     QWidget* transactionView = nullptr;
-    QWidget* addressBookPage = nullptr;
-    QWidget* receiveCoinsPage = nullptr;
+    AddressBookPage* addressBookPage = nullptr;
+    AddressBookPage* receiveCoinsPage = nullptr;
     QWidget* sendCoinsPage = nullptr;
-    QWidget* signVerifyMessageDialog = nullptr;
+    SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
     QWidget* blockBrowser = nullptr;
     QWidget* rpcConsole = nullptr;
 
