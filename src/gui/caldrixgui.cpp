@@ -25,11 +25,14 @@
 
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/dialogs/optionsdialog.h"
+#include "gui/dialogs/rpcconsole.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/util/guiutil.h"
 #include "support/options.h"
 
@@ -100,7 +103,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     // The pages.
     overviewPage = MakePlaceholder(tr("&Overview").remove(QLatin1Char('&')));
-    blockBrowser = MakePlaceholder(tr("&Links").remove(QLatin1Char('&')), this);
+    blockBrowser = new BlockBrowser(this);
     transactionsPage = new QWidget(this);
     QVBoxLayout* transactionsLayout = new QVBoxLayout(transactionsPage);
     transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
@@ -122,7 +125,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     createStatusBar();
 
-    rpcConsole = MakePlaceholder(tr("&Debug Console").remove(QLatin1Char('&')), this, Qt::Window);
+    rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
 
     gotoOverviewPage();
@@ -315,6 +318,9 @@ void CaldrixGUI::setClientModel(ClientModel* model)
     setNumBlocks(clientModel->getNumBlocks(), clientModel->getNumBlocksOfPeers());
     connect(clientModel, &ClientModel::numBlocksChanged, this, &CaldrixGUI::setNumBlocks);
     connect(clientModel, &ClientModel::error, this, &CaldrixGUI::error);
+
+    rpcConsole->setClientModel(clientModel);
+    blockBrowser->setModel(clientModel);
 }
 
 void CaldrixGUI::setWalletModel(WalletModel* model)
@@ -364,7 +370,9 @@ void CaldrixGUI::gotoVerifyMessageTab(const QString& /*addr*/)
 void CaldrixGUI::optionsClicked()
 {
     if (!clientModel || !clientModel->getOptionsModel()) return;
-    // The options dialog runs here, modal, over the client model's options model.
+    OptionsDialog dlg;
+    dlg.setModel(clientModel->getOptionsModel());
+    dlg.exec();
 }
 
 void CaldrixGUI::aboutClicked()

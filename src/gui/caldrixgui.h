@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class BlockBrowser;
 class ClientModel;
 class Notificator;
 class QAction;
@@ -26,6 +27,7 @@ class QProgressBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class RPCConsole;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -108,8 +110,8 @@ private:
     QWidget* receiveCoinsPage = nullptr;
     QWidget* sendCoinsPage = nullptr;
     QWidget* signVerifyMessageDialog = nullptr;
-    QWidget* blockBrowser = nullptr;
-    QWidget* rpcConsole = nullptr;
+    BlockBrowser* blockBrowser = nullptr;
+    RPCConsole* rpcConsole = nullptr;
 
     QLabel* labelEncryptionIcon = nullptr;
     QLabel* labelStakingIcon = nullptr;

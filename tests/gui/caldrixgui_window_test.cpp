@@ -16,6 +16,7 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/statustexts.h"
