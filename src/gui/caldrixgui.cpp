@@ -27,11 +27,13 @@
 #include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/dialogs/optionsdialog.h"
 #include "gui/dialogs/rpcconsole.h"
+#include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
 #include "gui/util/guiutil.h"
 #include "support/options.h"
@@ -109,10 +111,10 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
     transactionsLayout->addWidget(transactionView);
     transactionsPage->setLayout(transactionsLayout);
-    addressBookPage = MakePlaceholder(tr("&Address Book").remove(QLatin1Char('&')));
-    receiveCoinsPage = MakePlaceholder(tr("&Receive").remove(QLatin1Char('&')));
+    addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
+    receiveCoinsPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::ReceivingAddresses);
     sendCoinsPage = MakePlaceholder(tr("&Send").remove(QLatin1Char('&')), this);
-    signVerifyMessageDialog = MakePlaceholder(tr("Sign &Message...").remove(QLatin1Char('&')), this, Qt::Window);
+    signVerifyMessageDialog = new SignVerifyMessageDialog(this);
 
     centralStack = new QStackedWidget(this);
     centralStack->addWidget(overviewPage);
@@ -127,6 +129,11 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(addressBookPage, &AddressBookPage::verifyMessage, this,
+            [this](const QString& addr) { gotoVerifyMessageTab(addr); });
+    connect(receiveCoinsPage, &AddressBookPage::signMessage, this,
+            [this](const QString& addr) { gotoSignMessageTab(addr); });
 
     gotoOverviewPage();
 }
@@ -321,6 +328,8 @@ void CaldrixGUI::setClientModel(ClientModel* model)
 
     rpcConsole->setClientModel(clientModel);
     blockBrowser->setModel(clientModel);
+    addressBookPage->setOptionsModel(clientModel->getOptionsModel());
+    receiveCoinsPage->setOptionsModel(clientModel->getOptionsModel());
 }
 
 void CaldrixGUI::setWalletModel(WalletModel* model)
@@ -329,6 +338,10 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
     if (!walletModel) return;
 
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
+
+    signVerifyMessageDialog->setModel(walletModel);
+    addressBookPage->setModel(walletModel->getAddressTableModel());
+    receiveCoinsPage->setModel(walletModel->getAddressTableModel());
 
     setEncryptionStatus(walletModel->getEncryptionStatus());
     connect(walletModel, &WalletModel::encryptionStatusChanged, this, &CaldrixGUI::setEncryptionStatus);
@@ -357,14 +370,16 @@ void CaldrixGUI::gotoReceiveCoinsPage() { showPage(receiveCoinsAction, receiveCo
 void CaldrixGUI::gotoSendCoinsPage() { showPage(sendCoinsAction, sendCoinsPage, nullptr); }
 void CaldrixGUI::gotoBlockBrowser() { showPage(blockAction, blockBrowser, nullptr); }
 
-void CaldrixGUI::gotoSignMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoSignMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_SM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_SM(addr);
 }
 
-void CaldrixGUI::gotoVerifyMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoVerifyMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_VM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_VM(addr);
 }
 
 void CaldrixGUI::optionsClicked()

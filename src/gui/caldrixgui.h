@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+class AddressBookPage;
 class BlockBrowser;
 class ClientModel;
 class Notificator;
@@ -28,6 +29,7 @@ class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
 class RPCConsole;
+class SignVerifyMessageDialog;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -106,10 +108,10 @@ private:
     QWidget* overviewPage = nullptr;
     QWidget* transactionsPage = nullptr;
     QWidget* transactionView = nullptr;
-    QWidget* addressBookPage = nullptr;
-    QWidget* receiveCoinsPage = nullptr;
+    AddressBookPage* addressBookPage = nullptr;
+    AddressBookPage* receiveCoinsPage = nullptr;
     QWidget* sendCoinsPage = nullptr;
-    QWidget* signVerifyMessageDialog = nullptr;
+    SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
     BlockBrowser* blockBrowser = nullptr;
     RPCConsole* rpcConsole = nullptr;
 

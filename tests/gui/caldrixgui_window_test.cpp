@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -16,10 +17,12 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
-#include "gui/pages/blockbrowser.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/pages/addressbookpage.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/statustexts.h"
+#include "gui_test_util.h"
 #include "net/netbase.h"
 #include "net/node.h"
 
@@ -54,14 +57,12 @@ public:
         delete slot;
         slot = page;
     }
-    void replaceExportingPages(ExportingPage* history, ExportingPage* book, ExportingPage* receive)
+    void replaceExportingPages(ExportingPage* history)
     {
         w.transactionView->setParent(nullptr);
         delete w.transactionView;
         w.transactionView = history;
         history->setParent(w.transactionsPage);
-        replacePage(w.addressBookPage, book);
-        replacePage(w.receiveCoinsPage, receive);
     }
     QWidget* page(const char* name) const
     {
@@ -133,15 +134,16 @@ TEST_F(WindowTest, FrameHasItsTitleSizeAndMenus)
 TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
 {
     auto* history = new ExportingPage;
-    auto* book = new ExportingPage;
-    auto* receive = new ExportingPage;
-    access.replaceExportingPages(history, book, receive);
+    access.replaceExportingPages(history);
+    // The address book pages are the real ones: their export opens the save dialog.
+    QWidget* book = access.page("addressbook");
+    QWidget* receive = access.page("receive");
 
     struct TabCase {
         const char* text;
         QKeySequence shortcut;
         const char* page;
-        ExportingPage* exporter;
+        QWidget* exporter;
     };
     const TabCase cases[] = {
         {"&Overview", QKeySequence(Qt::ALT | Qt::Key_1), "overview", nullptr},
@@ -165,12 +167,16 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         EXPECT_TRUE(tab->isChecked()) << c.text;
         EXPECT_EQ(access.current(), access.page(c.page)) << c.text;
         EXPECT_EQ(exportAction->isEnabled(), c.exporter != nullptr) << c.text;
-        const int before[] = {history->exports, book->exports, receive->exports};
+        const int before = history->exports;
+        QWidget* saveDialogOf = nullptr;
+        QPointer<QTimer> watch = WhenModal<QFileDialog>([&saveDialogOf](QFileDialog* dlg) {
+            saveDialogOf = dlg->parentWidget();
+            dlg->reject();
+        }, 300);
         exportAction->trigger();
-        const int after[] = {history->exports, book->exports, receive->exports};
-        const ExportingPage* pages[] = {history, book, receive};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(after[i] - before[i], pages[i] == c.exporter ? 1 : 0) << c.text << " page " << i;
+        delete watch;
+        EXPECT_EQ(history->exports - before, c.exporter == history ? 1 : 0) << c.text;
+        EXPECT_EQ(saveDialogOf, c.exporter == history ? nullptr : c.exporter) << c.text;
     }
     int checked = 0;
     for (QAction* a : window.findChildren<QAction*>())
