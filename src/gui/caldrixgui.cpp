@@ -25,6 +25,8 @@
 
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/dialogs/optionsdialog.h"
+#include "gui/dialogs/rpcconsole.h"
 #include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
@@ -32,6 +34,7 @@
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
 #include "gui/pages/addressbookpage.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/util/guiutil.h"
 #include "support/options.h"
 
@@ -102,7 +105,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     // The pages.
     overviewPage = MakePlaceholder(tr("&Overview").remove(QLatin1Char('&')));
-    blockBrowser = MakePlaceholder(tr("&Links").remove(QLatin1Char('&')), this);
+    blockBrowser = new BlockBrowser(this);
     transactionsPage = new QWidget(this);
     QVBoxLayout* transactionsLayout = new QVBoxLayout(transactionsPage);
     transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
@@ -124,7 +127,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     createStatusBar();
 
-    rpcConsole = MakePlaceholder(tr("&Debug Console").remove(QLatin1Char('&')), this, Qt::Window);
+    rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
 
     connect(addressBookPage, &AddressBookPage::verifyMessage, this,
@@ -323,6 +326,8 @@ void CaldrixGUI::setClientModel(ClientModel* model)
     connect(clientModel, &ClientModel::numBlocksChanged, this, &CaldrixGUI::setNumBlocks);
     connect(clientModel, &ClientModel::error, this, &CaldrixGUI::error);
 
+    rpcConsole->setClientModel(clientModel);
+    blockBrowser->setModel(clientModel);
     addressBookPage->setOptionsModel(clientModel->getOptionsModel());
     receiveCoinsPage->setOptionsModel(clientModel->getOptionsModel());
 }
@@ -380,7 +385,9 @@ void CaldrixGUI::gotoVerifyMessageTab(const QString& addr)
 void CaldrixGUI::optionsClicked()
 {
     if (!clientModel || !clientModel->getOptionsModel()) return;
-    // The options dialog runs here, modal, over the client model's options model.
+    OptionsDialog dlg;
+    dlg.setModel(clientModel->getOptionsModel());
+    dlg.exec();
 }
 
 void CaldrixGUI::aboutClicked()

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class AddressBookPage;
+class BlockBrowser;
 class ClientModel;
 class Notificator;
 class QAction;
@@ -27,6 +28,7 @@ class QProgressBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class RPCConsole;
 class SignVerifyMessageDialog;
 class WalletModel;
 
@@ -110,8 +112,8 @@ private:
     AddressBookPage* receiveCoinsPage = nullptr;
     QWidget* sendCoinsPage = nullptr;
     SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
-    QWidget* blockBrowser = nullptr;
-    QWidget* rpcConsole = nullptr;
+    BlockBrowser* blockBrowser = nullptr;
+    RPCConsole* rpcConsole = nullptr;
 
     QLabel* labelEncryptionIcon = nullptr;
     QLabel* labelStakingIcon = nullptr;
