@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,6 +20,8 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/aboutdialog.h"
+#include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/addressbookpage.h"
@@ -358,6 +363,102 @@ TEST_F(WindowTest, ClosingWithoutATrayEndsTheProgram)
     window.show();
     window.close();
     EXPECT_EQ(quit.count(), 1) << "no invisible process is left behind";
+}
+
+// The window with a wallet model over the test wallet.
+class WindowWalletTest : public WalletChainTest {
+protected:
+    void SetUp() override
+    {
+        WalletChainTest::SetUp();
+        model = std::make_unique<WalletModel>(wallet.get(), nullptr);
+        window = std::make_unique<CaldrixGUI>();
+        window->setWalletModel(model.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        model.reset();
+        fWalletUnlockStakingOnly = false;
+        QCoreApplication::processEvents();
+        WalletChainTest::TearDown();
+    }
+    QAction* Action(const QString& text) { return CaldrixGUITestAccess(*window).action(text); }
+
+    std::unique_ptr<WalletModel> model;
+    std::unique_ptr<CaldrixGUI> window;
+};
+
+TEST_F(WindowWalletTest, CancelledEncryptionLeavesTheActionUnchecked)
+{
+    QAction* encrypt = Action("&Encrypt Wallet...");
+    ASSERT_FALSE(encrypt->isChecked());
+    bool asked = false;
+    WhenModal<AskPassphraseDialog>([&asked](AskPassphraseDialog* dlg) {
+        asked = dlg->windowTitle() == QStringLiteral("Encrypt wallet");
+        dlg->reject();
+    });
+    encrypt->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(encrypt->isChecked()) << "the status is read again after the dialog";
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnencrypted);
+}
+
+TEST_F(WindowWalletTest, OnlyTheMenuOffersAnUnlockForStaking)
+{
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    QAction* unlock = Action("&Unlock Wallet...");
+    // The model tells the window of the new status on its next turn.
+    QElapsedTimer clock;
+    clock.start();
+    while (!unlock->isVisible() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(unlock->isVisible());
+
+    // From the menu: the staking-only box shows, checked; the right passphrase unlocks.
+    bool stakingOffered = false;
+    WhenModal<AskPassphraseDialog>([&stakingOffered](AskPassphraseDialog* dlg) {
+        QCheckBox* box = dlg->findChild<QCheckBox*>("stakingCheckBox");
+        stakingOffered = !box->isHidden() && box->isChecked();
+        dlg->findChild<QLineEdit*>("passEdit1")->setText("pass");
+        dlg->accept();
+    });
+    unlock->trigger();
+    EXPECT_TRUE(stakingOffered);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Action("&Lock Wallet")->isVisible());
+
+    Action("&Lock Wallet")->trigger();
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+
+    // Asked for by a payment that needs the keys: no staking-only choice.
+    bool offeredForPayment = true;
+    WhenModal<AskPassphraseDialog>([&offeredForPayment](AskPassphraseDialog* dlg) {
+        offeredForPayment = !dlg->findChild<QCheckBox*>("stakingCheckBox")->isHidden();
+        dlg->reject();
+    });
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_FALSE(ctx.isValid()) << "cancelled";
+    }
+    EXPECT_FALSE(offeredForPayment);
+}
+
+TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
+{
+    AboutDialog dlg;
+    QLabel* version = dlg.findChild<QLabel*>("versionLabel");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    dlg.setModel(nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    ClientModel model(nullptr);
+    dlg.setModel(&model);
+    EXPECT_EQ(version->text(), model.formatFullVersion());
+    EXPECT_FALSE(version->text().isEmpty());
+    for (QLabel* label : dlg.findChildren<QLabel*>()) EXPECT_FALSE(label->openExternalLinks());
 }
 
 }  // namespace
