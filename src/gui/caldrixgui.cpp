@@ -25,11 +25,16 @@
 
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/dialogs/optionsdialog.h"
+#include "gui/dialogs/rpcconsole.h"
+#include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/addressbookpage.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/pages/sendcoinsdialog.h"
 #include "gui/util/guiutil.h"
 #include "gui/util/paymenturi.h"
@@ -102,16 +107,16 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     // The pages.
     overviewPage = MakePlaceholder(tr("&Overview").remove(QLatin1Char('&')));
-    blockBrowser = MakePlaceholder(tr("&Links").remove(QLatin1Char('&')), this);
+    blockBrowser = new BlockBrowser(this);
     transactionsPage = new QWidget(this);
     QVBoxLayout* transactionsLayout = new QVBoxLayout(transactionsPage);
     transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
     transactionsLayout->addWidget(transactionView);
     transactionsPage->setLayout(transactionsLayout);
-    addressBookPage = MakePlaceholder(tr("&Address Book").remove(QLatin1Char('&')));
-    receiveCoinsPage = MakePlaceholder(tr("&Receive").remove(QLatin1Char('&')));
+    addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
+    receiveCoinsPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::ReceivingAddresses);
     sendCoinsPage = new SendCoinsDialog(this);
-    signVerifyMessageDialog = MakePlaceholder(tr("Sign &Message...").remove(QLatin1Char('&')), this, Qt::Window);
+    signVerifyMessageDialog = new SignVerifyMessageDialog(this);
 
     centralStack = new QStackedWidget(this);
     centralStack->addWidget(overviewPage);
@@ -124,8 +129,13 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     createStatusBar();
 
-    rpcConsole = MakePlaceholder(tr("&Debug Console").remove(QLatin1Char('&')), this, Qt::Window);
+    rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(addressBookPage, &AddressBookPage::verifyMessage, this,
+            [this](const QString& addr) { gotoVerifyMessageTab(addr); });
+    connect(receiveCoinsPage, &AddressBookPage::signMessage, this,
+            [this](const QString& addr) { gotoSignMessageTab(addr); });
 
     gotoOverviewPage();
 }
@@ -317,6 +327,11 @@ void CaldrixGUI::setClientModel(ClientModel* model)
     setNumBlocks(clientModel->getNumBlocks(), clientModel->getNumBlocksOfPeers());
     connect(clientModel, &ClientModel::numBlocksChanged, this, &CaldrixGUI::setNumBlocks);
     connect(clientModel, &ClientModel::error, this, &CaldrixGUI::error);
+
+    rpcConsole->setClientModel(clientModel);
+    blockBrowser->setModel(clientModel);
+    addressBookPage->setOptionsModel(clientModel->getOptionsModel());
+    receiveCoinsPage->setOptionsModel(clientModel->getOptionsModel());
 }
 
 void CaldrixGUI::setWalletModel(WalletModel* model)
@@ -327,6 +342,9 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
 
     sendCoinsPage->setModel(walletModel);
+    signVerifyMessageDialog->setModel(walletModel);
+    addressBookPage->setModel(walletModel->getAddressTableModel());
+    receiveCoinsPage->setModel(walletModel->getAddressTableModel());
 
     setEncryptionStatus(walletModel->getEncryptionStatus());
     connect(walletModel, &WalletModel::encryptionStatusChanged, this, &CaldrixGUI::setEncryptionStatus);
@@ -355,20 +373,24 @@ void CaldrixGUI::gotoReceiveCoinsPage() { showPage(receiveCoinsAction, receiveCo
 void CaldrixGUI::gotoSendCoinsPage() { showPage(sendCoinsAction, sendCoinsPage, nullptr); }
 void CaldrixGUI::gotoBlockBrowser() { showPage(blockAction, blockBrowser, nullptr); }
 
-void CaldrixGUI::gotoSignMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoSignMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_SM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_SM(addr);
 }
 
-void CaldrixGUI::gotoVerifyMessageTab(const QString& /*addr*/)
+void CaldrixGUI::gotoVerifyMessageTab(const QString& addr)
 {
-    signVerifyMessageDialog->show();
+    signVerifyMessageDialog->showTab_VM(true);
+    if (!addr.isEmpty()) signVerifyMessageDialog->setAddress_VM(addr);
 }
 
 void CaldrixGUI::optionsClicked()
 {
     if (!clientModel || !clientModel->getOptionsModel()) return;
-    // The options dialog runs here, modal, over the client model's options model.
+    OptionsDialog dlg;
+    dlg.setModel(clientModel->getOptionsModel());
+    dlg.exec();
 }
 
 void CaldrixGUI::aboutClicked()

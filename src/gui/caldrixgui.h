@@ -14,6 +14,8 @@
 
 #include <cstdint>
 
+class AddressBookPage;
+class BlockBrowser;
 class ClientModel;
 class Notificator;
 class QAction;
@@ -26,7 +28,9 @@ class QProgressBar;
 class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
+class RPCConsole;
 class SendCoinsDialog;
+class SignVerifyMessageDialog;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -105,12 +109,12 @@ private:
     QWidget* overviewPage = nullptr;
     QWidget* transactionsPage = nullptr;
     QWidget* transactionView = nullptr;
-    QWidget* addressBookPage = nullptr;
-    QWidget* receiveCoinsPage = nullptr;
+    AddressBookPage* addressBookPage = nullptr;
+    AddressBookPage* receiveCoinsPage = nullptr;
     SendCoinsDialog* sendCoinsPage = nullptr;
-    QWidget* signVerifyMessageDialog = nullptr;
-    QWidget* blockBrowser = nullptr;
-    QWidget* rpcConsole = nullptr;
+    SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
+    BlockBrowser* blockBrowser = nullptr;
+    RPCConsole* rpcConsole = nullptr;
 
     QLabel* labelEncryptionIcon = nullptr;
     QLabel* labelStakingIcon = nullptr;

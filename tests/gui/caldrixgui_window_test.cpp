@@ -1,6 +1,10 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -16,10 +20,15 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/aboutdialog.h"
+#include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/pages/addressbookpage.h"
+#include "gui/pages/blockbrowser.h"
 #include "gui/pages/sendcoinsdialog.h"
 #include "gui/statustexts.h"
+#include "gui_test_util.h"
 #include "net/netbase.h"
 #include "net/node.h"
 
@@ -54,14 +63,12 @@ public:
         delete slot;
         slot = page;
     }
-    void replaceExportingPages(ExportingPage* history, ExportingPage* book, ExportingPage* receive)
+    void replaceExportingPages(ExportingPage* history)
     {
         w.transactionView->setParent(nullptr);
         delete w.transactionView;
         w.transactionView = history;
         history->setParent(w.transactionsPage);
-        replacePage(w.addressBookPage, book);
-        replacePage(w.receiveCoinsPage, receive);
     }
     QWidget* page(const char* name) const
     {
@@ -133,15 +140,16 @@ TEST_F(WindowTest, FrameHasItsTitleSizeAndMenus)
 TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
 {
     auto* history = new ExportingPage;
-    auto* book = new ExportingPage;
-    auto* receive = new ExportingPage;
-    access.replaceExportingPages(history, book, receive);
+    access.replaceExportingPages(history);
+    // The address book pages are the real ones: their export opens the save dialog.
+    QWidget* book = access.page("addressbook");
+    QWidget* receive = access.page("receive");
 
     struct TabCase {
         const char* text;
         QKeySequence shortcut;
         const char* page;
-        ExportingPage* exporter;
+        QWidget* exporter;
     };
     const TabCase cases[] = {
         {"&Overview", QKeySequence(Qt::ALT | Qt::Key_1), "overview", nullptr},
@@ -165,12 +173,16 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         EXPECT_TRUE(tab->isChecked()) << c.text;
         EXPECT_EQ(access.current(), access.page(c.page)) << c.text;
         EXPECT_EQ(exportAction->isEnabled(), c.exporter != nullptr) << c.text;
-        const int before[] = {history->exports, book->exports, receive->exports};
+        const int before = history->exports;
+        QWidget* saveDialogOf = nullptr;
+        QPointer<QTimer> watch = WhenModal<QFileDialog>([&saveDialogOf](QFileDialog* dlg) {
+            saveDialogOf = dlg->parentWidget();
+            dlg->reject();
+        }, 300);
         exportAction->trigger();
-        const int after[] = {history->exports, book->exports, receive->exports};
-        const ExportingPage* pages[] = {history, book, receive};
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(after[i] - before[i], pages[i] == c.exporter ? 1 : 0) << c.text << " page " << i;
+        delete watch;
+        EXPECT_EQ(history->exports - before, c.exporter == history ? 1 : 0) << c.text;
+        EXPECT_EQ(saveDialogOf, c.exporter == history ? nullptr : c.exporter) << c.text;
     }
     int checked = 0;
     for (QAction* a : window.findChildren<QAction*>())
@@ -352,6 +364,102 @@ TEST_F(WindowTest, ClosingWithoutATrayEndsTheProgram)
     window.show();
     window.close();
     EXPECT_EQ(quit.count(), 1) << "no invisible process is left behind";
+}
+
+// The window with a wallet model over the test wallet.
+class WindowWalletTest : public WalletChainTest {
+protected:
+    void SetUp() override
+    {
+        WalletChainTest::SetUp();
+        model = std::make_unique<WalletModel>(wallet.get(), nullptr);
+        window = std::make_unique<CaldrixGUI>();
+        window->setWalletModel(model.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        model.reset();
+        fWalletUnlockStakingOnly = false;
+        QCoreApplication::processEvents();
+        WalletChainTest::TearDown();
+    }
+    QAction* Action(const QString& text) { return CaldrixGUITestAccess(*window).action(text); }
+
+    std::unique_ptr<WalletModel> model;
+    std::unique_ptr<CaldrixGUI> window;
+};
+
+TEST_F(WindowWalletTest, CancelledEncryptionLeavesTheActionUnchecked)
+{
+    QAction* encrypt = Action("&Encrypt Wallet...");
+    ASSERT_FALSE(encrypt->isChecked());
+    bool asked = false;
+    WhenModal<AskPassphraseDialog>([&asked](AskPassphraseDialog* dlg) {
+        asked = dlg->windowTitle() == QStringLiteral("Encrypt wallet");
+        dlg->reject();
+    });
+    encrypt->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(encrypt->isChecked()) << "the status is read again after the dialog";
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnencrypted);
+}
+
+TEST_F(WindowWalletTest, OnlyTheMenuOffersAnUnlockForStaking)
+{
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    QAction* unlock = Action("&Unlock Wallet...");
+    // The model tells the window of the new status on its next turn.
+    QElapsedTimer clock;
+    clock.start();
+    while (!unlock->isVisible() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(unlock->isVisible());
+
+    // From the menu: the staking-only box shows, checked; the right passphrase unlocks.
+    bool stakingOffered = false;
+    WhenModal<AskPassphraseDialog>([&stakingOffered](AskPassphraseDialog* dlg) {
+        QCheckBox* box = dlg->findChild<QCheckBox*>("stakingCheckBox");
+        stakingOffered = !box->isHidden() && box->isChecked();
+        dlg->findChild<QLineEdit*>("passEdit1")->setText("pass");
+        dlg->accept();
+    });
+    unlock->trigger();
+    EXPECT_TRUE(stakingOffered);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Action("&Lock Wallet")->isVisible());
+
+    Action("&Lock Wallet")->trigger();
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+
+    // Asked for by a payment that needs the keys: no staking-only choice.
+    bool offeredForPayment = true;
+    WhenModal<AskPassphraseDialog>([&offeredForPayment](AskPassphraseDialog* dlg) {
+        offeredForPayment = !dlg->findChild<QCheckBox*>("stakingCheckBox")->isHidden();
+        dlg->reject();
+    });
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_FALSE(ctx.isValid()) << "cancelled";
+    }
+    EXPECT_FALSE(offeredForPayment);
+}
+
+TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
+{
+    AboutDialog dlg;
+    QLabel* version = dlg.findChild<QLabel*>("versionLabel");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    dlg.setModel(nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    ClientModel model(nullptr);
+    dlg.setModel(&model);
+    EXPECT_EQ(version->text(), model.formatFullVersion());
+    EXPECT_FALSE(version->text().isEmpty());
+    for (QLabel* label : dlg.findChildren<QLabel*>()) EXPECT_FALSE(label->openExternalLinks());
 }
 
 }  // namespace
