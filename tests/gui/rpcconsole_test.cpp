@@ -195,7 +195,7 @@ TEST_F(RPCExecutorTest, BlankLinesGiveNoReply)
     EXPECT_TRUE(Run("  \t ").none);
 }
 
-// Waits, serving the GUI thread's events, until done() holds or two seconds passed.
+// Waits, serving the GUI thread's events, until done() holds or five seconds passed.
 template <typename F>
 bool WaitFor(F done)
 {
@@ -302,6 +302,19 @@ TEST_F(RPCConsoleTest, HistoryKeepsTheLastFiftyAndBrowsesWithTheArrows)
     EXPECT_EQ(history.size(), 3);
     EXPECT_FALSE(Shown().contains("getblockcount"));
     EXPECT_TRUE(Shown().contains("Welcome to the mosVantrel RPC console."));
+}
+
+TEST_F(RPCConsoleTest, ControlLClearsLikeTheButton)
+{
+    console->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+    Enter("getblockcount");
+    ASSERT_TRUE(WaitFor([&] { return Shown().contains(QRegularExpression("\n12\\s*$")); }));
+    QTest::keyClick(lineEdit, Qt::Key_L, Qt::ControlModifier);
+    // A button's shortcut clicks it with a short animation.
+    EXPECT_TRUE(WaitFor([&] { return !Shown().contains("getblockcount"); }));
+    EXPECT_TRUE(Shown().contains("Welcome to the mosVantrel RPC console."));
+    EXPECT_EQ(console->commandHistory().size(), 1);
 }
 
 TEST_F(RPCConsoleTest, TypingIntoTheMessageListGoesToTheCommandLine)

@@ -14,6 +14,7 @@
 #include "crypto/base58.h"
 #include "crypto/standard.h"
 #include "gui/qtcompat.h"
+#include "rpc/chain_cmds.h"
 #include "support/sync.h"
 #include "support/timedata.h"
 #include "support/uint256.h"
@@ -128,29 +129,11 @@ int getBlockTime(int nHeight)
     return pindex ? static_cast<int>(pindex->nTime) : 0;
 }
 
-double difficultyFromBits(uint32_t nBits)
-{
-    const uint32_t nMantissa = nBits & 0x00ffffff;
-    // A zero mantissa is no target at all; it must not divide.
-    if (nMantissa == 0) return 0.0;
-    int nShift = static_cast<int>(nBits >> 24);
-    double dDiff = 65535.0 / static_cast<double>(nMantissa);
-    while (nShift < 29) {
-        dDiff *= 256.0;
-        nShift++;
-    }
-    while (nShift > 29) {
-        dDiff /= 256.0;
-        nShift--;
-    }
-    return dDiff;
-}
-
 double getBlockHardness(int nHeight)
 {
     LOCK(cs_main);
     const CBlockIndex* pindex = lookupBlock(nHeight);
-    return pindex ? difficultyFromBits(pindex->nBits) : 0.0;
+    return pindex ? GetDifficulty(pindex) : 0.0;
 }
 
 double getTxTotalValue(const std::string& txid)
