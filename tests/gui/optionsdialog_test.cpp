@@ -15,6 +15,7 @@
 #include "chain/chainstate.h"
 #include "gui/dialogs/optionsdialog.h"
 #include "gui/models/optionsmodel.h"
+#include "gui/options_test_util.h"
 #include "gui/util/units.h"
 #include "gui/widgets/amountfield.h"
 #include "gui/widgets/inputwidgets.h"
@@ -48,18 +49,11 @@ private:
     QTimer timer;
 };
 
-class OptionsDialogTest : public ::testing::Test {
+class OptionsDialogTest : public OptionsStateTest {
 protected:
     void SetUp() override
     {
-        QSettings().clear();
-        for (const char* opt : {"-upnp", "-proxy", "-socks", "-detachdb", "-lang"}) mapArgs.erase(opt);
-        ClearProxies();
-        savedFee = nTransactionFee;
-        savedReserve = nReserveBalance;
-        savedDetach = bitdb.fDetachOnFlush;
-        nTransactionFee = 10000;
-        nReserveBalance = 0;
+        OptionsStateTest::SetUp();
         QSettings().setValue("nTransactionFee", 10000);
         model.reset(new OptionsModel);
         dialog.reset(new OptionsDialog);
@@ -73,18 +67,7 @@ protected:
     {
         dialog.reset();
         model.reset();
-        QSettings().clear();
-        for (const char* opt : {"-upnp", "-proxy", "-socks", "-detachdb", "-lang"}) mapArgs.erase(opt);
-        ClearProxies();
-        nTransactionFee = savedFee;
-        nReserveBalance = savedReserve;
-        bitdb.fDetachOnFlush = savedDetach;
-    }
-    static void ClearProxies()
-    {
-        SetProxy(NET_IPV4, CService(), 0);
-        SetProxy(NET_IPV6, CService(), 0);
-        SetNameProxy(CService(), 0);
+        OptionsStateTest::TearDown();
     }
     template <typename W>
     W* Find(const char* name)
@@ -102,8 +85,6 @@ protected:
     // The amount field's own unit selector.
     static int UnitOf(CaldrixAmountField* field) { return field->findChild<QValueComboBox*>()->value().toInt(); }
 
-    int64_t savedFee = 0, savedReserve = 0;
-    bool savedDetach = false;
     std::unique_ptr<OptionsModel> model;
     std::unique_ptr<OptionsDialog> dialog;
     QPushButton *ok = nullptr, *apply = nullptr;

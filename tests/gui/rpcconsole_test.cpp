@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -195,7 +196,7 @@ TEST_F(RPCExecutorTest, BlankLinesGiveNoReply)
     EXPECT_TRUE(Run("  \t ").none);
 }
 
-// Waits, serving the GUI thread's events, until done() holds or two seconds passed.
+// Waits, serving the GUI thread's events, until done() holds or five seconds passed.
 template <typename F>
 bool WaitFor(F done)
 {
@@ -304,6 +305,19 @@ TEST_F(RPCConsoleTest, HistoryKeepsTheLastFiftyAndBrowsesWithTheArrows)
     EXPECT_TRUE(Shown().contains("Welcome to the mosVantrel RPC console."));
 }
 
+TEST_F(RPCConsoleTest, ControlLClearsLikeTheButton)
+{
+    console->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(console.get()));
+    Enter("getblockcount");
+    ASSERT_TRUE(WaitFor([&] { return Shown().contains(QRegularExpression("\n12\\s*$")); }));
+    QTest::keyClick(lineEdit, Qt::Key_L, Qt::ControlModifier);
+    // A button's shortcut clicks it with a short animation.
+    EXPECT_TRUE(WaitFor([&] { return !Shown().contains("getblockcount"); }));
+    EXPECT_TRUE(Shown().contains("Welcome to the mosVantrel RPC console."));
+    EXPECT_EQ(console->commandHistory().size(), 1);
+}
+
 TEST_F(RPCConsoleTest, TypingIntoTheMessageListGoesToTheCommandLine)
 {
     QTest::keyClick(messages, Qt::Key_G);
@@ -313,6 +327,19 @@ TEST_F(RPCConsoleTest, TypingIntoTheMessageListGoesToTheCommandLine)
     QTest::keyClick(messages, Qt::Key_Tab);
     QTest::keyClick(messages, Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::processEvents();
+    EXPECT_EQ(lineEdit->text(), "g");
+
+    // Page Up in the command line scrolls the message list.
+    console->resize(600, 400);
+    console->show();
+    for (int i = 0; i < 200; i++) console->message(RPCConsole::CategoryReply, QStringLiteral("line %1").arg(i));
+    console->scrollToEnd();
+    QScrollBar* bar = messages->verticalScrollBar();
+    const int nBottom = bar->value();
+    ASSERT_GT(nBottom, 0);
+    QTest::keyClick(lineEdit, Qt::Key_PageUp);
+    QCoreApplication::processEvents();
+    EXPECT_LT(bar->value(), nBottom);
     EXPECT_EQ(lineEdit->text(), "g");
 }
 

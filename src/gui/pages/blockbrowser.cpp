@@ -14,6 +14,7 @@
 #include "crypto/base58.h"
 #include "crypto/standard.h"
 #include "gui/qtcompat.h"
+#include "rpc/chain_cmds.h"
 #include "support/sync.h"
 #include "support/timedata.h"
 #include "support/uint256.h"
@@ -128,29 +129,11 @@ int getBlockTime(int nHeight)
     return pindex ? static_cast<int>(pindex->nTime) : 0;
 }
 
-double difficultyFromBits(uint32_t nBits)
-{
-    const uint32_t nMantissa = nBits & 0x00ffffff;
-    // A zero mantissa is no target at all; it must not divide.
-    if (nMantissa == 0) return 0.0;
-    int nShift = static_cast<int>(nBits >> 24);
-    double dDiff = 65535.0 / static_cast<double>(nMantissa);
-    while (nShift < 29) {
-        dDiff *= 256.0;
-        nShift++;
-    }
-    while (nShift > 29) {
-        dDiff /= 256.0;
-        nShift--;
-    }
-    return dDiff;
-}
-
 double getBlockHardness(int nHeight)
 {
     LOCK(cs_main);
     const CBlockIndex* pindex = lookupBlock(nHeight);
-    return pindex ? difficultyFromBits(pindex->nBits) : 0.0;
+    return pindex ? GetDifficulty(pindex) : 0.0;
 }
 
 double getTxTotalValue(const std::string& txid)
@@ -289,19 +272,25 @@ void BlockBrowser::updateExplorer(bool block)
                                                 ui->hardLabel, ui->hardBox})
             w->show();
 
-        // One lock over the clamp and every value, so that all of them describe one chain.
-        LOCK(cs_main);
+        // One lock over the clamp and every value, so that all of them describe one chain;
+        // the labels are filled after it is released.
         int nHeight = ui->heightBox->value();
-        if (nHeight > nBestHeight) {
-            ui->heightBox->setValue(nBestHeight);
-            nHeight = nBestHeight;
+        QString hash, merkle;
+        int nBits = 0, nNonce = 0, nTime = 0;
+        double dHardness = 0;
+        {
+            LOCK(cs_main);
+            if (nHeight > nBestHeight) {
+                ui->heightBox->setValue(nBestHeight);
+                nHeight = nBestHeight;
+            }
+            hash = QtCompat::fromNarrow(getBlockHash(nHeight));
+            merkle = QtCompat::fromNarrow(getBlockMerkle(nHeight));
+            nBits = getBlocknBits(nHeight);
+            nNonce = getBlockNonce(nHeight);
+            nTime = getBlockTime(nHeight);
+            dHardness = getBlockHardness(nHeight);
         }
-        const QString hash = QtCompat::fromNarrow(getBlockHash(nHeight));
-        const QString merkle = QtCompat::fromNarrow(getBlockMerkle(nHeight));
-        const int nBits = getBlocknBits(nHeight);
-        const int nNonce = getBlockNonce(nHeight);
-        const int nTime = getBlockTime(nHeight);
-        const double dHardness = getBlockHardness(nHeight);
 
         ui->heightLabel->setText(QString::number(nHeight));
         ui->hashBox->setText(hash);

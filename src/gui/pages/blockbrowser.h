@@ -32,8 +32,6 @@ int getBlockNonce(int nHeight);
 int getBlockTime(int nHeight);
 // The difficulty of the block's compact target (1.0 at 0x1d00ffff); 0 without a block.
 double getBlockHardness(int nHeight);
-// The difficulty of a compact target.
-double difficultyFromBits(uint32_t nBits);
 
 // Sum of the outputs in coins; 0 when the transaction is unknown.
 double getTxTotalValue(const std::string& txid);
