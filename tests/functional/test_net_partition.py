@@ -90,6 +90,8 @@ def body(test):
     losing_only = call(nodes[2], "sendtoaddress", call(nodes[3], "getnewaddress"), 0.5)
     wait_until(lambda: all(confirmations(nodes[3], t) >= 1 for t in (double_second, losing_only)), 300,
                "the second half's payments confirmed", interval=1)
+    # The second half's staker staked the block that holds its payment.
+    orphaned_stake = call(nodes[3], "getblock", call(nodes[3], "gettransaction", losing_only)["blockhash"])["tx"][1]
     call(nodes[2], "stop")
     nodes[2].wait_exit(60)
     start(nodes, 2, False, "-staking=0")
@@ -109,6 +111,11 @@ def body(test):
     for node in nodes:
         check(on_main_chain(node, winning_tip), "node%d is on the branch with more trust" % node.index)
         check(not on_main_chain(node, second_tip), "node%d left the losing branch" % node.index)
+
+    # The losing branch's coinstake is in neither chain nor pool, and its wallet lists it no more.
+    check_equal(call(nodes[2], "gettransaction", orphaned_stake)["confirmations"], -1, "depth of the orphaned stake")
+    check_equal([e for e in call(nodes[2], "listtransactions", "*", 100000) if e["txid"] == orphaned_stake], [],
+                "entries of the orphaned stake")
 
     # The payment confirmed only on the losing branch went back to the pool. Nothing announces
     # it again until its wallet's next resend, which may be half an hour away; resendtx is
