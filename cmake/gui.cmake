@@ -1,7 +1,7 @@
 # The desktop program mosVantrel-qt and its widget tests. Qt 6 Widgets; forms from
 # src/gui/forms (uic), pictures and catalogues from src/gui/res (rcc), the "en" plural
 # catalogue compiled with lrelease.
-find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets Test LinguistTools)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets DBus Test LinguistTools)
 
 file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/src/gui/*.cpp" "${CMAKE_SOURCE_DIR}/src/gui/*.h")
@@ -20,7 +20,7 @@ add_library(mosvantrel_gui STATIC ${GUI_SOURCES} ${GUI_FORM_HEADERS} "${CMAKE_SO
 # catalogues' resource initialises itself).
 set_target_properties(mosvantrel_gui PROPERTIES AUTOMOC ON AUTORCC ON)
 target_include_directories(mosvantrel_gui PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CMAKE_BINARY_DIR}")
-target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets)
+target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::DBus)
 target_compile_options(mosvantrel_gui PRIVATE ${MOSVANTREL_WARNINGS})
 
 # Compiled-in catalogues: the "en" one only carries the plural forms of texts with %n.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,9 +15,12 @@
 #include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
+#include "chain/checkqueue.h"
+#include "chain/importlookahead.h"
 #include "chain/walletregistry.h"
 #include "support/globals.h"
 #include "support/logging.h"
+#include "support/options.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/strencodings.h"
@@ -102,6 +106,12 @@ bool LoadExternalBlockFile(FILE* fileIn) {
         LOCK(cs_main);
         CAutoFile blkdat(fileIn, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
         ScopedBlockFileReads sharedReads;
+        // With checks spread over threads, the signatures of the blocks that follow are
+        // verified while this one is connected. Destroyed before the file closes.
+        std::unique_ptr<ImportLookAhead> lookAhead;
+        const int nCheckThreads = GetSignatureCheckThreads();
+        if (nCheckThreads > 1 && GetArg("-maxsigcachesize", (int64_t)50000) > 0)
+            lookAhead.reset(new ImportLookAhead(fileno(blkdat.Get()), nCheckThreads - 1, kMaxImportedBlockSize));
         try {
             BlockRecordSearch search(blkdat.Get());
             // A 64-bit offset: a 32-bit one would wrap past 4 GiB and search the file
@@ -123,6 +133,7 @@ bool LoadExternalBlockFile(FILE* fileIn) {
                         nPos += 4 + nSize;
                     }
                 }
+                if (lookAhead) lookAhead->ImportedUpTo(nPos);
             }
         } catch (const std::exception&) {
             OutputDebugStringF("%s() : Deserialize or I/O error caught during load\n",

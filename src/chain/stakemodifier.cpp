@@ -42,44 +42,53 @@ bool GetLastStakeModifier(const CBlockIndex* pindex, uint64_t& nStakeModifier,
 
 enum class SelectResult { Selected, NoneSelectable, Failed };
 
+// A candidate of the selection: its time and hash (the sort key), its entry (null when the
+// hash is not indexed), its selection hash and whether an earlier round chose it. The
+// selection hash depends only on the entry and the previous modifier, so it is made once
+// for all rounds.
+struct Candidate {
+    int64_t nTime;
+    uint256 hash;
+    const CBlockIndex* pindex;
+    uint256 hashSelection;
+    bool fSelected;
+};
+
 // One round: the candidate up to nSelectionIntervalStop (or the first one after it when
 // none came before) with the smallest selection hash, never one chosen in an earlier round.
 // Proof-of-stake candidates compete with their hash shifted down by 32 bits: their proof
 // hashes are already ground against a target, which must not count against them.
-SelectResult SelectBlockFromCandidates(
-    const std::vector<std::pair<int64_t, uint256>>& vSortedByTimestamp,
-    const std::map<uint256, const CBlockIndex*>& mapSelectedBlocks,
-    int64_t nSelectionIntervalStop, uint64_t nStakeModifierPrev,
-    const CBlockIndex*& pindexSelected) {
+SelectResult SelectBlockFromCandidates(const std::vector<Candidate>& vSortedByTimestamp,
+                                       int64_t nSelectionIntervalStop, size_t& nSelected) {
     bool fSelected = false;
     uint256 hashBest = 0;
-    pindexSelected = nullptr;
-    for (const auto& item : vSortedByTimestamp) {
-        const auto mi = mapBlockIndex.find(item.second);
-        if (mi == mapBlockIndex.end()) {
+    for (size_t i = 0; i < vSortedByTimestamp.size(); i++) {
+        const Candidate& candidate = vSortedByTimestamp[i];
+        if (candidate.pindex == nullptr) {
             error("SelectBlockFromCandidates: failed to find block index for candidate block %s",
-                  ShortBlockHash(item.second).c_str());
+                  ShortBlockHash(candidate.hash).c_str());
             return SelectResult::Failed;
         }
-        const CBlockIndex* pindex = mi->second;
-        if (fSelected && pindex->BlockTime() > nSelectionIntervalStop) break;
-        if (mapSelectedBlocks.count(pindex->GetBlockHash()) > 0) continue;
-
-        unsigned char buf[32 + 8];
-        std::memcpy(buf, pindex->hashProof.begin(), 32);
-        for (int i = 0; i < 8; i++) buf[32 + i] = (unsigned char)(nStakeModifierPrev >> (8 * i));
-        uint256 hashSelection = Hash256Bytes(buf, sizeof(buf));
-        if (pindex->IsStakeBlock()) hashSelection >>= 32;
-
-        if (!fSelected || hashSelection < hashBest) {
+        if (fSelected && candidate.pindex->BlockTime() > nSelectionIntervalStop) break;
+        if (candidate.fSelected) continue;
+        if (!fSelected || candidate.hashSelection < hashBest) {
             fSelected = true;
-            hashBest = hashSelection;
-            pindexSelected = pindex;
+            hashBest = candidate.hashSelection;
+            nSelected = i;
         }
     }
     if (PrintStakeModifier())
         OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", hashBest.ToString().c_str());
     return fSelected ? SelectResult::Selected : SelectResult::NoneSelectable;
+}
+
+uint256 SelectionHash(const CBlockIndex* pindex, uint64_t nStakeModifierPrev) {
+    unsigned char buf[32 + 8];
+    std::memcpy(buf, pindex->hashProof.begin(), 32);
+    for (int i = 0; i < 8; i++) buf[32 + i] = (unsigned char)(nStakeModifierPrev >> (8 * i));
+    uint256 hashSelection = Hash256Bytes(buf, sizeof(buf));
+    if (pindex->IsStakeBlock()) hashSelection >>= 32;
+    return hashSelection;
 }
 
 std::string SelectionMap(const CBlockIndex* pindexPrev, int nFirstCandidateHeight,
@@ -145,15 +154,26 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
     const int64_t nSelectionIntervalStart =
         (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - nSelectionInterval;
 
-    std::vector<std::pair<int64_t, uint256>> vSortedByTimestamp;
+    std::vector<Candidate> vSortedByTimestamp;
     vSortedByTimestamp.reserve(64 * nModifierInterval / nTargetSpacing);
     const CBlockIndex* pindex = pindexPrev;
     while (pindex && pindex->BlockTime() >= nSelectionIntervalStart) {
-        vSortedByTimestamp.emplace_back(pindex->BlockTime(), pindex->GetBlockHash());
+        vSortedByTimestamp.push_back(Candidate{pindex->BlockTime(), pindex->GetBlockHash(), nullptr, 0, false});
         pindex = pindex->pprev;
     }
     const int nFirstCandidateHeight = pindex ? pindex->nHeight + 1 : 0;
-    std::sort(vSortedByTimestamp.begin(), vSortedByTimestamp.end());
+    std::sort(vSortedByTimestamp.begin(), vSortedByTimestamp.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.nTime != b.nTime) return a.nTime < b.nTime;
+        return a.hash < b.hash;
+    });
+    // Every round would look the candidates up in the index again; once is enough. A
+    // candidate missing there fails the round that reaches it, as it always did.
+    for (Candidate& candidate : vSortedByTimestamp) {
+        const auto mi = mapBlockIndex.find(candidate.hash);
+        if (mi == mapBlockIndex.end()) continue;
+        candidate.pindex = mi->second;
+        candidate.hashSelection = SelectionHash(candidate.pindex, nStakeModifier);
+    }
 
     uint64_t nStakeModifierNew = 0;
     int64_t nSelectionIntervalStop = nSelectionIntervalStart;
@@ -161,9 +181,8 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
     const int nRounds = std::min(64, (int)vSortedByTimestamp.size());
     for (int nRound = 0; nRound < nRounds; nRound++) {
         nSelectionIntervalStop += GetStakeModifierSelectionIntervalSection(nRound);
-        const CBlockIndex* pindexSelected = nullptr;
-        switch (SelectBlockFromCandidates(vSortedByTimestamp, mapSelectedBlocks,
-                                          nSelectionIntervalStop, nStakeModifier, pindexSelected)) {
+        size_t nSelected = 0;
+        switch (SelectBlockFromCandidates(vSortedByTimestamp, nSelectionIntervalStop, nSelected)) {
         case SelectResult::Failed:
             return false;
         case SelectResult::NoneSelectable:
@@ -171,8 +190,12 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
         case SelectResult::Selected:
             break;
         }
+        const CBlockIndex* pindexSelected = vSortedByTimestamp[nSelected].pindex;
         nStakeModifierNew |= ((uint64_t)pindexSelected->GetStakeEntropyBit()) << nRound;
         mapSelectedBlocks.emplace(pindexSelected->GetBlockHash(), pindexSelected);
+        // Whatever entry an index look-up gave for this one is chosen now.
+        for (Candidate& candidate : vSortedByTimestamp)
+            if (candidate.pindex == pindexSelected) candidate.fSelected = true;
         if (PrintStakeModifier())
             OutputDebugStringF("ComputeNextStakeModifier: selected round %d stop=%s height=%d bit=%d\n",
                                nRound,

@@ -103,26 +103,60 @@ bool IsCanonicalSignature(const std::vector<unsigned char>& vchSig) {
     return true;
 }
 
-namespace {
-
-int CompareBytes(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
-    const size_t n = std::min(a.size(), b.size());
-    if (n != 0) {
-        const int c = std::memcmp(a.data(), b.data(), n);
-        if (c != 0) return c < 0 ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
+CSignatureCache::EntryHasher CSignatureCache::NewHasher() {
+    EntryHasher hasher;
+    GetRandBytes((unsigned char*)&hasher.k0, sizeof(hasher.k0));
+    GetRandBytes((unsigned char*)&hasher.k1, sizeof(hasher.k1));
+    return hasher;
 }
 
-}  // namespace
+CSignatureCache::CSignatureCache() : setValid(0, NewHasher()) {}
 
-bool CSignatureCache::SigDataLess::operator()(const sigdata_type& a, const sigdata_type& b) const {
-    if (std::get<0>(a) < std::get<0>(b)) return true;
-    if (std::get<0>(b) < std::get<0>(a)) return false;
-    const int c = CompareBytes(std::get<1>(a), std::get<1>(b));
-    if (c != 0) return c < 0;
-    return CompareBytes(std::get<2>(a), std::get<2>(b)) < 0;
+size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned char* pSig, size_t nSig,
+                                         const unsigned char* pKey, size_t nKey) const {
+    // The signature hash is already uniform; the secret keys the bucket choice, and the
+    // tails of signature and key (the S value, the key's last bytes) part the many
+    // signatures one message may have.
+    const uint64_t kMul = 0x9e3779b97f4a7c15ull;
+    auto tail = [](const unsigned char* p, size_t n) {
+        uint64_t w = 0;
+        const size_t nTake = std::min<size_t>(n, 8);
+        if (nTake != 0) std::memcpy(&w, p + n - nTake, nTake);
+        return w;
+    };
+    uint64_t words[4];
+    std::memcpy(words, hash.begin(), sizeof(words));
+    uint64_t h = k0;
+    for (uint64_t w : words) {
+        h = (h ^ w) * kMul;
+        h ^= h >> 29;
+    }
+    h = (h ^ tail(pSig, nSig) ^ ((uint64_t)nSig << 56)) * kMul;
+    h ^= h >> 31;
+    h = (h ^ tail(pKey, nKey) ^ k1) * kMul;
+    h ^= h >> 32;
+    return (size_t)h;
+}
+
+size_t CSignatureCache::EntryHasher::operator()(const Entry& e) const {
+    const unsigned char* p = e.vchSigAndKey.data();
+    return Mix(e.hash, p, e.nSigSize, p + e.nSigSize, e.vchSigAndKey.size() - e.nSigSize);
+}
+
+size_t CSignatureCache::EntryHasher::operator()(const Probe& p) const {
+    return Mix(p.hash, p.vchSig.data(), p.vchSig.size(), p.vchPubKey.data(), p.vchPubKey.size());
+}
+
+bool CSignatureCache::EntryEqual::operator()(const Entry& a, const Entry& b) const {
+    return a.hash == b.hash && a.nSigSize == b.nSigSize && a.vchSigAndKey == b.vchSigAndKey;
+}
+
+bool CSignatureCache::EntryEqual::operator()(const Probe& a, const Entry& b) const {
+    if (a.hash != b.hash || a.vchSig.size() != b.nSigSize) return false;
+    if (a.vchSig.size() + a.vchPubKey.size() != b.vchSigAndKey.size()) return false;
+    const unsigned char* p = b.vchSigAndKey.data();
+    return std::equal(a.vchSig.begin(), a.vchSig.end(), p) &&
+           std::equal(a.vchPubKey.begin(), a.vchPubKey.end(), p + b.nSigSize);
 }
 
 CSignatureCache& GetSignatureCache() {
@@ -133,8 +167,9 @@ CSignatureCache& GetSignatureCache() {
 
 bool CSignatureCache::Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
                           const std::vector<unsigned char>& pubKey) {
+    const Probe probe{hash, vchSig, pubKey};
     LOCK(cs_sigcache);
-    return setValid.count(sigdata_type(hash, vchSig, pubKey)) != 0;
+    return setValid.find(probe) != setValid.end();
 }
 
 void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
@@ -144,29 +179,35 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     const int64_t nMaxCacheSize = GetArg(strMaxSizeArg, (int64_t)50000);
     if (nMaxCacheSize <= 0) return;
 
+    Entry entry{hash, (uint32_t)vchSig.size(), {}};
+    entry.vchSigAndKey.reserve(vchSig.size() + pubKey.size());
+    entry.vchSigAndKey.insert(entry.vchSigAndKey.end(), vchSig.begin(), vchSig.end());
+    entry.vchSigAndKey.insert(entry.vchSigAndKey.end(), pubKey.begin(), pubKey.end());
+
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
     // flood of signatures would push out. The random generator takes no lock of ours, so
     // drawing under this leaf lock is safe.
     LOCK(cs_sigcache);
-    while ((int64_t)setValid.size() > nMaxCacheSize) {
-        const uint256 hashRandom = NextEvictionHash();
-        std::vector<unsigned char> unused;
-        auto it = setValid.lower_bound(sigdata_type(hashRandom, unused, unused));
-        if (it == setValid.end()) it = setValid.begin();
-        setValid.erase(it);
-    }
-    setValid.insert(sigdata_type(hash, vchSig, pubKey));
+    while ((int64_t)setValid.size() > nMaxCacheSize) EvictOne();
+    setValid.insert(std::move(entry));
 }
 
-uint256 CSignatureCache::NextEvictionHash() {
-    if (nEvictionBytesUsed + 32 > sizeof(evictionBytes)) {
+void CSignatureCache::EvictOne() {
+    const size_t nBuckets = setValid.bucket_count();
+    size_t nBucket = (size_t)(NextEvictionRandom() % nBuckets);
+    while (setValid.bucket_size(nBucket) == 0) nBucket = (nBucket + 1) % nBuckets;
+    setValid.erase(setValid.find(*setValid.begin(nBucket)));
+}
+
+uint64_t CSignatureCache::NextEvictionRandom() {
+    if (nEvictionBytesUsed + 8 > sizeof(evictionBytes)) {
         GetRandBytes(evictionBytes, sizeof(evictionBytes));
         nEvictionBytesUsed = 0;
     }
-    uint256 hash;
-    std::memcpy(hash.begin(), evictionBytes + nEvictionBytesUsed, 32);
-    nEvictionBytesUsed += 32;
-    return hash;
+    uint64_t n;
+    std::memcpy(&n, evictionBytes + nEvictionBytesUsed, 8);
+    nEvictionBytesUsed += 8;
+    return n;
 }
 
 size_t CSignatureCache::size() {

@@ -6,8 +6,7 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
-#include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "crypto/script.h"
@@ -82,11 +81,7 @@ private:
 // Bounded by -maxsigcachesize (default 50000); when full, random entries are evicted.
 class CSignatureCache {
 public:
-    typedef std::tuple<uint256, std::vector<unsigned char>, std::vector<unsigned char>> sigdata_type;
-    // The hash as a 256-bit number, then the signature and key bytes lexicographically.
-    struct SigDataLess {
-        bool operator()(const sigdata_type& a, const sigdata_type& b) const;
-    };
+    CSignatureCache();
 
     bool Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
              const std::vector<unsigned char>& pubKey);
@@ -96,12 +91,45 @@ public:
     void clear();
 
 private:
-    // The random point an eviction removes from, taken from bytes drawn in bulk: a draw
-    // from the generator per eviction costs more than the eviction. Under cs_sigcache.
-    uint256 NextEvictionHash();
+    // The signature's and the key's bytes share one allocation: the signature first.
+    struct Entry {
+        uint256 hash;
+        uint32_t nSigSize;
+        std::vector<unsigned char> vchSigAndKey;
+    };
+    // A triple looked up without copying its bytes into an Entry.
+    struct Probe {
+        const uint256& hash;
+        const std::vector<unsigned char>& vchSig;
+        const std::vector<unsigned char>& vchPubKey;
+    };
+    // Keyed by a secret drawn at start: an attacker who relays many valid signatures must
+    // not be able to aim them all at one bucket.
+    struct EntryHasher {
+        using is_transparent = void;
+        uint64_t k0, k1;
+        size_t operator()(const Entry& e) const;
+        size_t operator()(const Probe& p) const;
+        size_t Mix(const uint256& hash, const unsigned char* pSig, size_t nSig, const unsigned char* pKey,
+                   size_t nKey) const;
+    };
+    struct EntryEqual {
+        using is_transparent = void;
+        bool operator()(const Entry& a, const Entry& b) const;
+        bool operator()(const Probe& a, const Entry& b) const;
+        bool operator()(const Entry& a, const Probe& b) const { return (*this)(b, a); }
+    };
 
-    std::set<sigdata_type, SigDataLess> setValid;  // guarded by cs_sigcache
-    unsigned char evictionBytes[32 * 64];          // guarded by cs_sigcache
+    // A random number for an eviction, taken from bytes drawn in bulk: a draw from the
+    // generator per eviction costs more than the eviction. Under cs_sigcache.
+    uint64_t NextEvictionRandom();
+    // Removes one entry chosen at random: the first of the first non-empty bucket from a
+    // random bucket on. Under cs_sigcache, with the set not empty.
+    void EvictOne();
+    static EntryHasher NewHasher();
+
+    std::unordered_set<Entry, EntryHasher, EntryEqual> setValid;  // guarded by cs_sigcache
+    unsigned char evictionBytes[8 * 256];                          // guarded by cs_sigcache
     size_t nEvictionBytesUsed = sizeof(evictionBytes);
     CCriticalSection cs_sigcache;
 };

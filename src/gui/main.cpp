@@ -12,8 +12,11 @@
 
 #include "gui/bridge.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/rpcconsole.h"
 #include "gui/guistartup.h"
+#include "gui/models/clientmodel.h"
 #include "gui/models/optionsmodel.h"
+#include "gui/models/walletmodel.h"
 #include "gui/qtcompat.h"
 #include "gui/util/guiutil.h"
 #include "node/init.h"
@@ -21,6 +24,7 @@
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "wallet/wallet.h"
 
 namespace {
 
@@ -103,11 +107,18 @@ int main(int argc, char* argv[])
             return 1;
         }
 
-        window->showNetworkInTitle();
         if (splashref.load()) {
             splash.finish(window.get());
             splashref.store(nullptr);
         }
+
+        // The models live from here to the tear-down; they are destroyed before Shutdown
+        // releases the wallet they point into.
+        std::unique_ptr<ClientModel> clientModel = std::make_unique<ClientModel>(&optionsModel);
+        std::unique_ptr<WalletModel> walletModel;
+        if (pwalletMain) walletModel = std::make_unique<WalletModel>(pwalletMain, &optionsModel);
+        window->setClientModel(clientModel.get());
+        window->setWalletModel(walletModel.get());
 
         // SIGTERM and SIGINT only raise a flag; the event loop looks at it here.
         QTimer signalPoll;
@@ -126,7 +137,13 @@ int main(int argc, char* argv[])
         signalPoll.stop();
 
         window->hide();
+        window->setClientModel(nullptr);
+        window->setWalletModel(nullptr);
         guiref.store(nullptr);
+        // A console command still running would meet a wallet that Shutdown deletes.
+        for (RPCConsole* console : window->findChildren<RPCConsole*>()) console->stopExecutorAndWait();
+        walletModel.reset();
+        clientModel.reset();
         Shutdown(nullptr);
         window.reset();
     } catch (std::exception& e) {

@@ -374,6 +374,25 @@ TEST_F(SignatureCacheTest, EvictsBeforeInsertingOnceAboveTheMaximum) {
     EXPECT_FALSE(cache.Get(uint256(40), sig, valtype{9}));
 }
 
+TEST_F(SignatureCacheTest, TriplesWithTheSameBytesSplitDifferentlyStayApart) {
+    CSignatureCache& cache = GetSignatureCache();
+    const uint256 hash(7);
+    // The same five bytes, cut between signature and key at every place.
+    const valtype bytes = {1, 2, 3, 4, 5};
+    for (size_t nCut = 0; nCut <= bytes.size(); nCut++) {
+        const valtype sig(bytes.begin(), bytes.begin() + nCut), key(bytes.begin() + nCut, bytes.end());
+        EXPECT_FALSE(cache.Get(hash, sig, key)) << nCut;
+        cache.Set(hash, sig, key);
+        EXPECT_TRUE(cache.Get(hash, sig, key)) << nCut;
+    }
+    EXPECT_EQ(cache.size(), bytes.size() + 1);
+    // Many signatures over one hash are all kept and found.
+    for (unsigned int i = 0; i < 500; i++) cache.Set(hash, valtype{0x30, (unsigned char)i, (unsigned char)(i >> 8)}, valtype{2});
+    for (unsigned int i = 0; i < 500; i++)
+        EXPECT_TRUE(cache.Get(hash, valtype{0x30, (unsigned char)i, (unsigned char)(i >> 8)}, valtype{2})) << i;
+    EXPECT_FALSE(cache.Get(uint256(8), valtype{0x30, 0, 0}, valtype{2}));
+}
+
 TEST_F(SignatureCacheTest, SafeUnderConcurrentUse) {
     mapArgs["-maxsigcachesize"] = "100";
     CSignatureCache& cache = GetSignatureCache();

@@ -100,3 +100,9 @@ class Xvfb:
         self._run(["xdotool", "windowfocus", "--sync", window])
         result = self._run(["xdotool", "key", "--clearmodifiers", keys])
         check(result.returncode == 0, "xdotool key %s failed: %s" % (keys, result.stderr.decode(errors="replace")))
+
+    def type_text(self, window, text):
+        """Focuses the window and types the text as keystrokes."""
+        self._run(["xdotool", "windowfocus", "--sync", window])
+        result = self._run(["xdotool", "type", "--delay", "20", text])
+        check(result.returncode == 0, "xdotool type failed: %s" % result.stderr.decode(errors="replace"))

@@ -11,7 +11,7 @@ the test is reported as skipped (after the first half passed)."""
 
 from framework import NodeTest, check, check_equal
 from network import (amount, block_count, call, confirmations, import_keys, make_chain, require_network,
-                     require_rpc, start_line, wait_for_heights, wait_for_mempool, wait_for_same_tip, wait_until)
+                     require_rpc, start_in_line, start_line, wait_for_heights, wait_for_mempool, wait_for_same_tip, wait_until)
 
 BLOCKS = 120
 PAYMENT = 12.5
@@ -35,7 +35,10 @@ def body(test):
                 "getreceivedbyaddress", "getstakinginfo")
     for node in nodes:
         check_equal(node.stop(), 0, "exit status of node%d" % node.index)
-    start_line(nodes)
+    # Only the second node stakes: a stake of the first would move its balance under the check.
+    start_in_line(nodes, 0, "-staking=0")
+    start_in_line(nodes, 1)
+    start_in_line(nodes, 2, "-staking=0")
     import_keys(nodes[0], chain.stakeable_keys(21, BLOCKS // 2))
     import_keys(nodes[1], [chain.keys[h] for h in range(BLOCKS // 2, BLOCKS - 20)])
     before = amount(call(nodes[0], "getbalance"))

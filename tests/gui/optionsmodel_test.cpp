@@ -5,48 +5,18 @@
 
 #include "chain/chainstate.h"
 #include "gui/models/optionsmodel.h"
+#include "gui/options_test_util.h"
 #include "net/netbase.h"
 #include "support/options.h"
 #include "wallet/db.h"
 
 namespace {
 
-const char* const kSoftSetOptions[] = {"-upnp", "-proxy", "-socks", "-detachdb", "-lang"};
-
 // Each test starts from an empty store, none of the soft-set options, no proxy, and the
 // core's globals as the node starts; it restores them afterwards.
-class OptionsModelTest : public ::testing::Test {
+class OptionsModelTest : public OptionsStateTest {
 protected:
-    void SetUp() override
-    {
-        QSettings().clear();
-        for (const char* opt : kSoftSetOptions) mapArgs.erase(opt);
-        ClearProxies();
-        savedFee = nTransactionFee;
-        savedReserve = nReserveBalance;
-        savedDetach = bitdb.fDetachOnFlush;
-        nTransactionFee = 10000;
-        nReserveBalance = 0;
-    }
-    void TearDown() override
-    {
-        QSettings().clear();
-        for (const char* opt : kSoftSetOptions) mapArgs.erase(opt);
-        ClearProxies();
-        nTransactionFee = savedFee;
-        nReserveBalance = savedReserve;
-        bitdb.fDetachOnFlush = savedDetach;
-    }
-    static void ClearProxies()
-    {
-        SetProxy(NET_IPV4, CService(), 0);
-        SetProxy(NET_IPV6, CService(), 0);
-        SetNameProxy(CService(), 0);
-    }
     static QVariant Row(const OptionsModel& model, int row) { return model.data(model.index(row), Qt::EditRole); }
-
-    int64_t savedFee = 0, savedReserve = 0;
-    bool savedDetach = false;
 };
 
 TEST_F(OptionsModelTest, EmptyStoreGivesDefaultsAndSoftSetsNothing)

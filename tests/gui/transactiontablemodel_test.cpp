@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
 #include "common/log_capture.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/util/units.h"
+#include "support/timedata.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
 
@@ -130,6 +133,42 @@ TEST_F(TransactionTableModelTest, UpdatesInsertRemoveAndWarn)
     EXPECT_NE(text.find("   inWallet=1 inModel=1 Index=" + std::to_string(row) + "-" + std::to_string(row + 1) +
                         " showTransaction=0 derivedStatus=2\n"),
               std::string::npos);
+}
+
+TEST_F(TransactionTableModelTest, PooledPaymentIsUnconfirmedAtDepthZero)
+{
+    // A payment received from outside, in the memory pool but in no block yet.
+    CTransaction tx;
+    tx.nTime = chain->Tip()->nTime;
+    tx.vin.push_back(CTxIn(COutPoint(uint256(4243), 0)));
+    tx.vout.push_back(CTxOut(3 * COIN, scriptMine));
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        {
+            LOCK(mempool.cs);
+            mempool.addUnchecked(tx.GetHash(), tx);
+        }
+        CWalletTx wtx(wallet.get(), tx);
+        wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
+        wallet->mapRequests[tx.GetHash()] = 1;
+        ASSERT_TRUE(wallet->AddToWallet(wtx));
+        ASSERT_EQ(Stored(tx.GetHash()).GetDepthInMainChain(), 0);
+    }
+    table->updateTransaction(QString::fromStdString(tx.GetHash().GetHex()), CT_NEW);
+    const QString id = QString::fromStdString(tx.GetHash().GetHex()) + "-000";
+    int row = -1;
+    for (int i = 0; i < table->rowCount(); i++)
+        if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) row = i;
+    ASSERT_GE(row, 0);
+    const QModelIndex status = table->index(row, TTM::Status);
+    EXPECT_EQ(status.data(TTM::RoleStatus).toInt(), TransactionRecordStatus::StatusUnconfirmed);
+    EXPECT_FALSE(status.data(TTM::RoleConfirmed).toBool());
+    EXPECT_EQ(status.data(Qt::ToolTipRole).toString().section('\n', 0, 0), QStringLiteral("Unconfirmed"));
+    EXPECT_TRUE(SameIcon(status.data(Qt::DecorationRole), ":/icons/transaction_0"));
+    // Not in the balance: drawn in the unconfirmed colour, its amount in brackets.
+    EXPECT_EQ(table->index(row, TTM::Date).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 150, 255));
+    EXPECT_EQ(table->index(row, TTM::Amount).data().toString(),
+              QStringLiteral("[") + CaldrixUnits::format(CaldrixUnits::KUVAR, 3 * COIN) + QStringLiteral("]"));
 }
 
 TEST_F(TransactionTableModelTest, UnitAndBlockRefreshTouchTheirColumnsOnly)

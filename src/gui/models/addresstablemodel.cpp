@@ -188,8 +188,14 @@ bool AddressTableModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
         }
         if (rec->type == AddressTableEntry::EntrySending) {
+            // The label is the wallet's, not the row's: a label written just before (the
+            // edit dialog submits the label first) reaches the row only with the queued
+            // notification, and the moved entry must not fall back to the old text.
+            const auto itOld = wallet->mapAddressBook.find(addrOld.Get());
+            const std::string strLabel =
+                itOld != wallet->mapAddressBook.end() ? itOld->second : QtCompat::toNarrow(rec->label);
             wallet->DelAddressBookName(addrOld.Get());
-            wallet->SetAddressBookName(addrNew.Get(), QtCompat::toNarrow(rec->label));
+            wallet->SetAddressBookName(addrNew.Get(), strLabel);
         }
         return true;
     }

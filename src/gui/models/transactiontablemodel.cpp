@@ -5,8 +5,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 
 #include "chain/chainstate.h"
+#include "gui/dialogs/transactiondesc.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/walletmodel.h"
@@ -126,6 +128,22 @@ public:
             }
         }
         return rec;
+    }
+
+    // The details page of the record's transaction; empty once it left the wallet. A
+    // stored amount outside the money range makes the page say so instead of escaping
+    // into the event loop.
+    QString describe(const TransactionRecord* rec)
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        const auto mi = wallet->mapWallet.find(rec->hash);
+        if (mi == wallet->mapWallet.end()) return QString();
+        try {
+            return TransactionDesc::toHTML(wallet, mi->second);
+        } catch (const std::exception& e) {
+            OutputDebugStringF("describe %s: %s\n", rec->hash.ToString().c_str(), e.what());
+            return GUIUtil::HtmlEscape(std::string(e.what()));
+        }
     }
 
     CWallet* wallet;
@@ -409,8 +427,7 @@ QVariant TransactionTableModel::data(const QModelIndex& index, int role) const
     case RoleDate:
         return QtCompat::fromUnixTime((uint32_t)rec->time);
     case RoleDescription:
-        // The details page builds the HTML from the wallet transaction itself.
-        return QString();
+        return priv->describe(rec);
     case RoleAddress:
         return QString::fromStdString(rec->address);
     case RoleLabel:

@@ -4,7 +4,7 @@
 // status lazily when the chain grew since it was computed. GUI thread only. Loading and
 // updates take cs_main, then the wallet's lock; the lazy refresh, which runs while views
 // paint, only try-locks both and keeps the old status when either is busy. The roles the
-// history filter reads (type, date, address, label, amount) take no lock and decode no
+// history filter reads (type, date, address, label, amount, status) take no lock and decode no
 // address: labels come from the address table's cache. Owned by its WalletModel.
 #pragma once
 

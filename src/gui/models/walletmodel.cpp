@@ -91,6 +91,14 @@ bool WalletModel::getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const
     return wallet->GetPubKey(address, vchPubKeyOut);
 }
 
+bool WalletModel::getStakeWeightFromValue(const qint64& nTime, const qint64& nValue, quint64& nWeight)
+{
+    uint64_t nWeightOut = 0;
+    const bool fResult = wallet->GetStakeWeightFromValue(nTime, nValue, nWeightOut);
+    nWeight = nWeightOut;
+    return fResult;
+}
+
 bool WalletModel::setWalletEncrypted(bool encrypted, const CSecureText& passphrase)
 {
     if (!encrypted) return false;  // decryption is not offered

@@ -81,6 +81,8 @@ public:
     bool validateAddress(const QString& address) const;
     bool isMine(const CCaldrixAddress& address) const;
     bool getPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const;
+    // The stake weight a coin of nValue received at nTime has now (coin control shows it).
+    bool getStakeWeightFromValue(const qint64& nTime, const qint64& nValue, quint64& nWeight);
 
     // The split choice belongs to the next sends of this model only: the wallet sees it
     // for the duration of sendCoins' own transaction and never for an RPC payment.

@@ -1,6 +1,7 @@
 #include "gui/util/csvwriter.h"
 
 #include <QAbstractItemModel>
+#include <QDateTime>
 #include <QFile>
 #include <QTextStream>
 
@@ -24,6 +25,14 @@ static void writeValue(QTextStream& f, const QString& value)
     QString escaped = value;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     f << "\"" << escaped << "\"";
+}
+
+// Qt 6 turns a date into ISO text with milliseconds; exported files keep the seconds-only
+// form that spreadsheets and earlier exports of the history have.
+static QString valueText(const QVariant& data)
+{
+    if (data.typeId() == QMetaType::QDateTime) return data.toDateTime().toString(Qt::ISODate);
+    return data.toString();
 }
 
 static void writeSep(QTextStream& f)
@@ -56,7 +65,7 @@ bool CSVModelWriter::write()
         for (int i = 0; i < columns.size(); ++i) {
             if (i != 0) writeSep(out);
             const QVariant data = model->index(j, columns[i].column).data(columns[i].role);
-            writeValue(out, data.toString());
+            writeValue(out, valueText(data));
         }
         writeNewline(out);
     }

@@ -1,0 +1,249 @@
+// Signature verification ahead of a block-file import. See importlookahead.h for the contract.
+#include "chain/importlookahead.h"
+
+#include <endian.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <unordered_map>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "crypto/interpreter.h"
+#include "crypto/key.h"
+#include "support/logging.h"
+#include "support/options.h"
+#include "support/random.h"
+#include "support/serialize.h"
+#include "support/streams.h"
+
+namespace {
+
+// How far beyond the import's position records are parsed. Far enough that the helpers
+// never run dry behind a slow block, near enough that the cache keeps what they verified.
+const uint64_t kWindowBytes = 1 << 20;
+const size_t kReadChunk = 1 << 20;
+// Transactions whose outputs are remembered for the inputs that follow.
+const size_t kMaxRememberedTxs = 200000;
+
+// The file read forward through pread, leaving the descriptor's position alone.
+class PreadBuffer {
+public:
+    explicit PreadBuffer(int fdIn) : fd(fdIn) {}
+
+    // The bytes from nPos on, at least nNeed of them unless the file ends first; the count
+    // available is returned through nAvail.
+    const unsigned char* At(uint64_t nPos, size_t nNeed, size_t& nAvail) {
+        // Bytes past the end of the buffer exist only if the buffer does not reach the end.
+        const bool fInside = nPos >= nStart && nPos <= nStart + buffer.size();
+        if (!fInside || (nStart + buffer.size() - nPos < nNeed && !fEnd)) Read(nPos, nNeed);
+        nAvail = (size_t)(nStart + buffer.size() - nPos);
+        return buffer.data() + (nPos - nStart);
+    }
+    bool End() const { return fEnd; }
+
+private:
+    void Read(uint64_t nPos, size_t nNeed) {
+        buffer.resize(std::max(nNeed, kReadChunk));
+        nStart = nPos;
+        size_t nHave = 0;
+        fEnd = false;
+        while (nHave < buffer.size()) {
+            const ssize_t n = pread(fd, buffer.data() + nHave, buffer.size() - nHave, (off_t)(nPos + nHave));
+            if (n <= 0) {
+                fEnd = true;
+                break;
+            }
+            nHave += (size_t)n;
+        }
+        buffer.resize(nHave);
+    }
+
+    const int fd;
+    std::vector<unsigned char> buffer;
+    uint64_t nStart = 0;
+    bool fEnd = false;
+};
+
+struct TxidHasher {
+    uint64_t nSalt;
+    size_t operator()(const uint256& hash) const { return (size_t)(hash.Get64(1) ^ nSalt); }
+};
+
+// Records the checks CheckSig leaves to it instead of making them.
+class CollectChecks : public SignatureDeferral {
+public:
+    void Defer(DeferredSignatureCheck&& check) override { vChecks.push_back(std::move(check)); }
+    std::vector<DeferredSignatureCheck> vChecks;
+};
+
+}  // namespace
+
+ImportLookAhead::ImportLookAhead(int fdIn, int nVerifiers, unsigned int nMaxBlockSizeIn)
+    : fd(fdIn),
+      nMaxBlockSize(nMaxBlockSizeIn),
+      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)) {
+    try {
+        for (int i = 0; i < nVerifiers; i++) verifiers.emplace_back([this] { VerifyLoop(); });
+        reader = std::thread([this] { ReadLoop(); });
+    } catch (const std::exception&) {
+        // Without its threads it does nothing; the import goes on as without it.
+        std::lock_guard<std::mutex> lock(mutex);
+        fStop = true;
+    }
+}
+
+ImportLookAhead::~ImportLookAhead() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        fStop = true;
+    }
+    cvReader.notify_all();
+    cvWork.notify_all();
+    if (reader.joinable()) reader.join();
+    for (std::thread& verifier : verifiers) verifier.join();
+}
+
+void ImportLookAhead::ImportedUpTo(uint64_t nPos) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (nPos <= nImportPos) return;
+        nImportPos = nPos;
+        while (!vAhead.empty() && vAhead.front().first <= nImportPos) {
+            nSigsAhead -= vAhead.front().second;
+            vAhead.pop_front();
+        }
+    }
+    cvReader.notify_one();
+}
+
+bool ImportLookAhead::WaitForRoom(uint64_t nRecordStart) {
+    std::unique_lock<std::mutex> lock(mutex);
+    cvReader.wait(lock, [&] {
+        return fStop || nImportPos > nRecordStart ||
+               (nRecordStart <= nImportPos + kWindowBytes && nSigsAhead < nMaxSigsAhead);
+    });
+    return !fStop && nImportPos <= nRecordStart;
+}
+
+void ImportLookAhead::ReadLoop() {
+    // Speculative work: whatever it would log is dropped.
+    ScopedLogHold hold;
+    CollectChecks collector;
+    SetThreadSignatureDeferral(&collector);
+
+    TxidHasher hasher;
+    GetRandBytes((unsigned char*)&hasher.nSalt, sizeof(hasher.nSalt));
+    std::unordered_map<uint256, std::vector<CScript>, TxidHasher> mapOutputs(0, hasher);
+    std::deque<uint256> vRemembered;
+
+    PreadBuffer file(fd);
+    uint64_t nPos = 0;
+    try {
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (fStop) break;
+                // Records the import has passed are of no use any more.
+                nPos = std::max(nPos, nImportPos);
+            }
+            size_t nAvail = 0;
+            const unsigned char* p = file.At(nPos, sizeof(pchMessageStart) + 4, nAvail);
+            if (nAvail < sizeof(pchMessageStart) + 4) break;
+            const void* pFound = memmem(p, nAvail, pchMessageStart, sizeof(pchMessageStart));
+            if (pFound == nullptr) {
+                if (file.End()) break;
+                nPos += nAvail - (sizeof(pchMessageStart) - 1);
+                continue;
+            }
+            const uint64_t nRecord = nPos + (uint64_t)((const unsigned char*)pFound - p);
+            p = file.At(nRecord, sizeof(pchMessageStart) + 4, nAvail);
+            if (nAvail < sizeof(pchMessageStart) + 4) break;
+            uint32_t nSize = 0;
+            std::memcpy(&nSize, p + sizeof(pchMessageStart), 4);
+            nSize = le32toh(nSize);
+            // Where the import searches on from when this record holds no block.
+            nPos = nRecord + sizeof(pchMessageStart);
+            if (nSize == 0 || nSize > nMaxBlockSize) continue;
+            if (!WaitForRoom(nRecord)) continue;
+
+            const uint64_t nBody = nRecord + sizeof(pchMessageStart) + 4;
+            p = file.At(nBody, nSize, nAvail);
+            if (nAvail < nSize) break;
+            CBlock block;
+            try {
+                CDataStream ss(p, p + nSize, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+                ss >> block;
+            } catch (const std::exception&) {
+                continue;
+            }
+            const uint64_t nRecordEnd = nBody + nSize;
+            nPos = nRecordEnd;
+
+            std::vector<Job> vJobs;
+            for (const CTransaction& tx : block.vtx) {
+                if (!tx.IsCoinbaseTx()) {
+                    for (unsigned int i = 0; i < tx.vin.size(); i++) {
+                        const COutPoint& prevout = tx.vin[i].prevout;
+                        const auto it = mapOutputs.find(prevout.hash);
+                        if (it == mapOutputs.end() || prevout.n >= it->second.size()) continue;
+                        collector.vChecks.clear();
+                        try {
+                            VerifyScript(tx.vin[i].scriptSig, it->second[prevout.n], tx, i, 0);
+                        } catch (const std::exception&) {
+                        }
+                        for (DeferredSignatureCheck& check : collector.vChecks)
+                            vJobs.push_back(Job{nRecordEnd, std::move(check)});
+                    }
+                }
+                std::vector<CScript> vScripts;
+                vScripts.reserve(tx.vout.size());
+                for (const CTxOut& txout : tx.vout) vScripts.push_back(txout.scriptPubKey);
+                const uint256 hashTx = tx.GetHash();
+                if (mapOutputs.emplace(hashTx, std::move(vScripts)).second) vRemembered.push_back(hashTx);
+                if (vRemembered.size() > kMaxRememberedTxs) {
+                    mapOutputs.erase(vRemembered.front());
+                    vRemembered.pop_front();
+                }
+            }
+            hold.Discard();
+            if (vJobs.empty()) continue;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                if (nImportPos >= nRecordEnd) continue;
+                vAhead.emplace_back(nRecordEnd, vJobs.size());
+                nSigsAhead += vJobs.size();
+                for (Job& job : vJobs) jobs.push_back(std::move(job));
+            }
+            cvWork.notify_all();
+        }
+    } catch (const std::exception&) {
+        // Out of memory or the like: stop looking ahead; the import needs none of it.
+    }
+    SetThreadSignatureDeferral(nullptr);
+    hold.Discard();
+}
+
+void ImportLookAhead::VerifyLoop() {
+    ScopedLogHold hold;
+    std::unique_lock<std::mutex> lock(mutex);
+    for (;;) {
+        cvWork.wait(lock, [this] { return fStop || !jobs.empty(); });
+        if (fStop) break;
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        // A block the import has handled already checked its signatures itself.
+        if (job.nRecordEnd <= nImportPos) continue;
+        lock.unlock();
+        try {
+            const DeferredSignatureCheck& c = job.check;
+            if (VerifyWithPubKeyBytes(c.vchPubKey, c.hash, c.vchSig))
+                GetSignatureCache().Set(c.hash, c.vchSig, c.vchPubKey);
+        } catch (const std::exception&) {
+        }
+        hold.Discard();
+        lock.lock();
+    }
+}

@@ -1,0 +1,316 @@
+#include "gui/pages/blockbrowser.h"
+
+#include <QPalette>
+#include <QPushButton>
+
+#include <exception>
+#include <sstream>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "chain/transaction.h"
+#include "crypto/base58.h"
+#include "crypto/standard.h"
+#include "gui/qtcompat.h"
+#include "rpc/chain_cmds.h"
+#include "support/sync.h"
+#include "support/timedata.h"
+#include "support/uint256.h"
+#include "ui_blockbrowser.h"
+
+namespace {
+
+// What a height outside the chain shows in place of a hash.
+const char* const OUT_OF_CHAIN_HASH = "0x0000004df023b83548fa01d36399b81d534373dec06d4e18c04b6d2ff5f6a5e0";
+
+const CBlockIndex* lookupBlock(int nHeight)
+{
+    LOCK(cs_main);
+    uint256 hash;
+    hash.SetHex(getBlockHash(nHeight));
+    // find, not operator[]: a lookup must never add an empty entry to the index.
+    const auto it = mapBlockIndex.find(hash);
+    return it == mapBlockIndex.end() ? nullptr : it->second;
+}
+
+double toCoins(int64_t nValue)
+{
+    return static_cast<double>(nValue) / 100000000.0;
+}
+
+// The default stream notation of a double: six significant digits, exponent form for
+// large and small values.
+std::string formatCoins(double dAmount)
+{
+    std::ostringstream stream;
+    stream << dAmount;
+    return stream.str();
+}
+
+// The output's address, or the text of an address of no destination for a script
+// without a standard one.
+std::string addressText(const CScript& scriptPubKey)
+{
+    CDestination dest;
+    ExtractDestination(scriptPubKey, dest);
+    return CCaldrixAddress(dest).ToString();
+}
+
+// The transaction of an id typed by the user; false when it is known nowhere (or the
+// index cannot be read, which the page shows the same way).
+bool findTransaction(const std::string& txid, CTransaction& tx)
+{
+    uint256 hash;
+    hash.SetHex(txid);
+    uint256 hashBlock;
+    try {
+        return GetTransaction(hash, tx, hashBlock);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The output an input spends, looked up in its funding transaction by its index; false
+// when the funding transaction is unknown or has no output at that index.
+bool findSpentOutput(const CTxIn& txin, CTxOut& txout)
+{
+    CTransaction txPrev;
+    if (!findTransaction(txin.prevout.hash.GetHex(), txPrev)) return false;
+    if (txin.prevout.n >= txPrev.vout.size()) return false;
+    txout = txPrev.vout[txin.prevout.n];
+    return true;
+}
+
+}  // namespace
+
+std::string getBlockHash(int nHeight)
+{
+    LOCK(cs_main);
+    if (nHeight < 0 || nHeight > nBestHeight || !pindexBest) return OUT_OF_CHAIN_HASH;
+    const CBlockIndex* pindex = pindexBest;
+    while (pindex && pindex->nHeight > nHeight) pindex = pindex->pprev;
+    if (!pindex) return OUT_OF_CHAIN_HASH;
+    return pindex->GetBlockHash().GetHex();
+}
+
+const CBlockIndex* getBlockIndex(int nHeight)
+{
+    return lookupBlock(nHeight);
+}
+
+std::string getBlockMerkle(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    if (!pindex) return "";
+    return pindex->hashMerkleRoot.GetHex().substr(0, 10);
+}
+
+int getBlocknBits(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    return pindex ? static_cast<int>(pindex->nBits) : 0;
+}
+
+int getBlockNonce(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    return pindex ? static_cast<int>(pindex->nNonce) : 0;
+}
+
+int getBlockTime(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    return pindex ? static_cast<int>(pindex->nTime) : 0;
+}
+
+double getBlockHardness(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    return pindex ? GetDifficulty(pindex) : 0.0;
+}
+
+double getTxTotalValue(const std::string& txid)
+{
+    CTransaction tx;
+    if (!findTransaction(txid, tx)) return 0;
+    double dTotal = 0;
+    for (const CTxOut& txout : tx.vout) dTotal += toCoins(txout.nValue);
+    return dTotal;
+}
+
+double getTxFees(const std::string& txid)
+{
+    CTransaction tx;
+    if (!findTransaction(txid, tx)) return 0.000001;
+    double dOut = 0;
+    for (const CTxOut& txout : tx.vout) dOut += toCoins(txout.nValue);
+    double dIn = 0;
+    for (const CTxIn& txin : tx.vin) {
+        // The value of the output this input spends, by its index: another output to the
+        // same script may hold a different amount.
+        CTxOut spent;
+        if (!findSpentOutput(txin, spent)) return 0;
+        dIn += toCoins(spent.nValue);
+    }
+    return dIn - dOut;
+}
+
+std::string getOutputs(const std::string& txid)
+{
+    CTransaction tx;
+    if (!findTransaction(txid, tx)) return "N/A";
+    std::string str;
+    for (const CTxOut& txout : tx.vout)
+        str += addressText(txout.scriptPubKey) + ": " + formatCoins(toCoins(txout.nValue)) + " KUVAR\n";
+    return str;
+}
+
+std::string getInputs(const std::string& txid)
+{
+    CTransaction tx;
+    if (!findTransaction(txid, tx)) return "N/A";
+    std::string str;
+    for (const CTxIn& txin : tx.vin) {
+        CTxOut spent;
+        if (!findSpentOutput(txin, spent)) return "N/A";
+        str += addressText(spent.scriptPubKey) + ": " + formatCoins(toCoins(spent.nValue)) + "KUVAR\n";
+    }
+    return str;
+}
+
+int64_t getInputValue(const CTransaction& tx, const CScript& script)
+{
+    for (const CTxOut& txout : tx.vout) {
+        if (txout.scriptPubKey == script) return txout.nValue;
+    }
+    return 0;
+}
+
+int64_t getBlockHashrate(int nHeight)
+{
+    LOCK(cs_main);
+    if (nHeight <= 0) return 0;
+    const int32_t nTimeDiff = static_cast<int32_t>(static_cast<uint32_t>(getBlockTime(nHeight)) -
+                                                   static_cast<uint32_t>(getBlockTime(1)));
+    const double dInterval = static_cast<double>(nTimeDiff) / static_cast<double>(nHeight);
+    // Equal block times give no interval to divide by: no rate can be told.
+    if (dInterval == 0) return 0;
+    return static_cast<int64_t>(getBlockHardness(nHeight) * 4294967296.0 / dInterval);
+}
+
+int blocksInPastHours(int hours)
+{
+    LOCK(cs_main);
+    const int32_t nCutoff = static_cast<int32_t>(static_cast<uint32_t>(GetTime()) - static_cast<uint32_t>(hours) * 3600u);
+    int nCount = 0;
+    for (const CBlockIndex* pindex = pindexBest; pindex; pindex = pindex->pprev) {
+        if (static_cast<int32_t>(pindex->nTime) < nCutoff) break;
+        nCount++;
+    }
+    return nCount;
+}
+
+double convertCoins(long long amount)
+{
+    return static_cast<double>(amount) / 100000000.0;
+}
+
+std::string getBlockDebug(int nHeight)
+{
+    LOCK(cs_main);
+    const CBlockIndex* pindex = lookupBlock(nHeight);
+    return pindex ? pindex->ToString() : "";
+}
+
+BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBrowser), model(nullptr)
+{
+    ui->setupUi(this);
+    setFixedSize(400, 420);
+    // The captions are white: the links panel sits on a dark ground.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x1d, 0x2b, 0x3a));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    connect(ui->blockButton, &QPushButton::pressed, this, &BlockBrowser::blockClicked);
+    connect(ui->txButton, &QPushButton::pressed, this, &BlockBrowser::txClicked);
+}
+
+BlockBrowser::~BlockBrowser()
+{
+    delete ui;
+}
+
+void BlockBrowser::setModel(ClientModel* clientModel)
+{
+    model = clientModel;
+}
+
+void BlockBrowser::blockClicked()
+{
+    updateExplorer(true);
+}
+
+void BlockBrowser::txClicked()
+{
+    updateExplorer(false);
+}
+
+void BlockBrowser::updateExplorer(bool block)
+{
+    if (block) {
+        for (QWidget* w : std::vector<QWidget*>{ui->heightLabel_2, ui->heightLabel, ui->hashLabel, ui->hashBox,
+                                                ui->merkleLabel, ui->merkleBox, ui->nonceLabel, ui->nonceBox,
+                                                ui->bitsLabel, ui->bitsBox, ui->timeLabel, ui->timeBox,
+                                                ui->hardLabel, ui->hardBox})
+            w->show();
+
+        // One lock over the clamp and every value, so that all of them describe one chain.
+        LOCK(cs_main);
+        int nHeight = ui->heightBox->value();
+        if (nHeight > nBestHeight) {
+            ui->heightBox->setValue(nBestHeight);
+            nHeight = nBestHeight;
+        }
+        const QString hash = QtCompat::fromNarrow(getBlockHash(nHeight));
+        const QString merkle = QtCompat::fromNarrow(getBlockMerkle(nHeight));
+        const int nBits = getBlocknBits(nHeight);
+        const int nNonce = getBlockNonce(nHeight);
+        const int nTime = getBlockTime(nHeight);
+        const double dHardness = getBlockHardness(nHeight);
+
+        ui->heightLabel->setText(QString::number(nHeight));
+        ui->hashBox->setText(hash);
+        ui->merkleBox->setText(merkle);
+        ui->bitsBox->setText(QString::number(nBits));
+        ui->nonceBox->setText(QString::number(nNonce));
+        ui->timeBox->setText(QString::number(nTime));
+        ui->hardBox->setText(QString::number(dHardness, 'f', 6));
+        return;
+    }
+
+    for (QWidget* w : std::vector<QWidget*>{ui->txLabel, ui->txID, ui->valueLabel, ui->valueBox, ui->feesLabel,
+                                            ui->feesBox, ui->outputLabel, ui->outputBox, ui->inputLabel,
+                                            ui->inputBox})
+        w->show();
+
+    const QString text = ui->txBox->text();
+    const std::string txid = QtCompat::toNarrow(text);
+    const double dValue = getTxTotalValue(txid);
+    const double dFees = getTxFees(txid);
+    const std::string outputs = getOutputs(txid);
+    const std::string inputs = getInputs(txid);
+
+    ui->valueBox->setText(QString::number(dValue, 'f', 6) + QStringLiteral(" KUVAR"));
+    ui->txID->setText(text);
+    ui->outputBox->setText(QtCompat::fromNarrow(outputs));
+    ui->inputBox->setText(QtCompat::fromNarrow(inputs));
+    ui->feesBox->setText(QString::number(dFees, 'f', 6) + QStringLiteral(" KUVAR"));
+}

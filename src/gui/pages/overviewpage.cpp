@@ -1,0 +1,154 @@
+#include "gui/pages/overviewpage.h"
+
+#include <QAbstractItemView>
+#include <QDateTime>
+#include <QIcon>
+#include <QPainter>
+
+#include "gui/models/optionsmodel.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "gui/pages/transactionfilterproxy.h"
+#include "gui/util/guiutil.h"
+#include "gui/util/units.h"
+#include "ui_overviewpage.h"
+
+namespace {
+
+const int kDecorationSize = 50;
+const int kListMinimumHeight = 260;
+const QColor kUnconfirmedColor(0, 150, 255);
+const QColor kNegativeColor(255, 0, 0);
+
+}  // namespace
+
+void TxViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    painter->save();
+
+    const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+    const QRect mainRect = option.rect;
+    const QRect decorationRect(mainRect.topLeft(), QSize(kDecorationSize, kDecorationSize));
+    const int xspace = kDecorationSize + 8;
+    const int ypad = 6;
+    const int halfheight = (mainRect.height() - 2 * ypad) / 2;
+    const QRect amountRect(mainRect.left() + xspace, mainRect.top() + ypad, mainRect.width() - xspace, halfheight);
+    const QRect addressRect(mainRect.left() + xspace, mainRect.top() + ypad + halfheight, mainRect.width() - xspace,
+                            halfheight);
+    icon.paint(painter, decorationRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+
+    const QDateTime date = index.data(TransactionTableModel::RoleDate).toDateTime();
+    const QString address = index.data(Qt::DisplayRole).toString();
+    const qint64 amount = index.data(TransactionTableModel::RoleAmount).toLongLong();
+    const bool confirmed = index.data(TransactionTableModel::RoleConfirmed).toBool();
+    const QVariant value = index.data(Qt::ForegroundRole);
+
+    QColor foreground = option.palette.color(QPalette::Text);
+    if (value.canConvert<QColor>()) foreground = qvariant_cast<QColor>(value);
+    painter->setPen(foreground);
+    painter->drawText(addressRect, Qt::AlignLeft | Qt::AlignVCenter, address);
+
+    if (amount < 0)
+        foreground = kNegativeColor;
+    else if (!confirmed)
+        foreground = kUnconfirmedColor;
+    else
+        foreground = option.palette.color(QPalette::Text);
+    painter->setPen(foreground);
+    QString amountText = CaldrixUnits::formatWithUnit(unit, amount, true);
+    if (!confirmed) amountText = QStringLiteral("[") + amountText + QStringLiteral("]");
+    painter->drawText(amountRect, Qt::AlignRight | Qt::AlignVCenter, amountText);
+
+    painter->setPen(option.palette.color(QPalette::Text));
+    painter->drawText(amountRect, Qt::AlignLeft | Qt::AlignVCenter, GUIUtil::dateTimeStr(date));
+
+    painter->restore();
+}
+
+QSize TxViewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return QSize(kDecorationSize, kDecorationSize);
+}
+
+OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::OverviewPage), txdelegate(new TxViewDelegate(this))
+{
+    ui->setupUi(this);
+
+    ui->listTransactions->setItemDelegate(txdelegate);
+    ui->listTransactions->setIconSize(QSize(kDecorationSize, kDecorationSize));
+    ui->listTransactions->setMinimumHeight(kListMinimumHeight);
+    ui->listTransactions->setAttribute(Qt::WA_MacShowFocusRect, false);
+
+    connect(ui->listTransactions, &QAbstractItemView::clicked, this, &OverviewPage::handleTransactionClicked);
+
+    // The wallet marker shows only its tooltip; the list's says what it means.
+    ui->labelWalletStatus->setText(QString());
+    ui->labelTransactionsStatus->setText(QStringLiteral("(") + tr("out of sync") + QStringLiteral(")"));
+
+    showOutOfSyncWarning(true);
+}
+
+OverviewPage::~OverviewPage() { delete ui; }
+
+void OverviewPage::handleTransactionClicked(const QModelIndex& index)
+{
+    if (filter) emit transactionClicked(filter->mapToSource(index));
+}
+
+void OverviewPage::setBalance(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance)
+{
+    const int unit = model && model->getOptionsModel() ? model->getOptionsModel()->getDisplayUnit() : 0;
+    currentBalance = balance;
+    currentStake = stake;
+    currentUnconfirmedBalance = unconfirmedBalance;
+    currentImmatureBalance = immatureBalance;
+    ui->labelBalance->setText(CaldrixUnits::formatWithUnit(unit, balance));
+    ui->labelStake->setText(CaldrixUnits::formatWithUnit(unit, stake));
+    ui->labelUnconfirmed->setText(CaldrixUnits::formatWithUnit(unit, unconfirmedBalance));
+    ui->labelImmature->setText(CaldrixUnits::formatWithUnit(unit, immatureBalance));
+    ui->labelTotal->setText(
+        CaldrixUnits::formatWithUnit(unit, stake + balance + unconfirmedBalance + immatureBalance));
+
+    // Immature coins only matter to someone who mints; hide the line otherwise.
+    const bool showImmature = immatureBalance != 0;
+    ui->labelImmature->setVisible(showImmature);
+    ui->labelImmatureText->setVisible(showImmature);
+}
+
+void OverviewPage::setModel(WalletModel* modelIn)
+{
+    model = modelIn;
+    if (model && model->getOptionsModel()) {
+        filter = new TransactionFilterProxy(this);
+        filter->setSourceModel(model->getTransactionTableModel());
+        filter->setLimit(NUM_ITEMS);
+        filter->setDynamicSortFilter(true);
+        filter->setSortRole(Qt::EditRole);
+        filter->setShowInactive(false);
+        filter->sort(TransactionTableModel::Status, Qt::DescendingOrder);
+
+        ui->listTransactions->setModel(filter);
+        ui->listTransactions->setModelColumn(TransactionTableModel::ToAddress);
+
+        setBalance(model->getBalance(), model->getStake(), model->getUnconfirmedBalance(),
+                   model->getImmatureBalance());
+        connect(model, &WalletModel::balanceChanged, this, &OverviewPage::setBalance);
+        connect(model->getOptionsModel(), &OptionsModel::displayUnitChanged, this, &OverviewPage::updateDisplayUnit);
+    }
+    updateDisplayUnit();
+}
+
+void OverviewPage::updateDisplayUnit()
+{
+    if (!model || !model->getOptionsModel()) return;
+    if (currentBalance != -1)
+        setBalance(currentBalance, model->getStake(), currentUnconfirmedBalance, currentImmatureBalance);
+    txdelegate->unit = model->getOptionsModel()->getDisplayUnit();
+    ui->listTransactions->viewport()->update();
+}
+
+void OverviewPage::showOutOfSyncWarning(bool fShow)
+{
+    ui->labelWalletStatus->setVisible(fShow);
+    ui->labelTransactionsStatus->setVisible(fShow);
+}

@@ -1,0 +1,86 @@
+#include "gui/pages/transactionfilterproxy.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "gui/models/transactionrecord.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/qtcompat.h"
+
+const QDateTime TransactionFilterProxy::MIN_DATE = QtCompat::fromUnixTime(0);
+const QDateTime TransactionFilterProxy::MAX_DATE = QtCompat::fromUnixTime(0xFFFFFFFF);
+
+TransactionFilterProxy::TransactionFilterProxy(QObject* parent)
+    : QSortFilterProxyModel(parent),
+      dateFrom(MIN_DATE),
+      dateTo(MAX_DATE),
+      addrPrefix(),
+      typeFilter(ALL_TYPES),
+      minAmount(0),
+      limitRows(-1),
+      showInactive(true)
+{
+}
+
+bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+
+    const int type = index.data(TransactionTableModel::RoleType).toInt();
+    const QDateTime datetime = index.data(TransactionTableModel::RoleDate).toDateTime();
+    const QString address = index.data(TransactionTableModel::RoleAddress).toString();
+    const QString label = index.data(TransactionTableModel::RoleLabel).toString();
+    const qint64 amount = std::llabs(index.data(TransactionTableModel::RoleAmount).toLongLong());
+    const int status = index.data(TransactionTableModel::RoleStatus).toInt();
+
+    if (!showInactive && (status == TransactionRecordStatus::StatusConflicted ||
+                          status == TransactionRecordStatus::StatusNotAccepted))
+        return false;
+    // A type outside 0..31 has no bit in the mask and is never selected.
+    if (type < 0 || type > 31 || !(TYPE(type) & typeFilter)) return false;
+    if (datetime < dateFrom || datetime > dateTo) return false;
+    if (!address.contains(addrPrefix, Qt::CaseInsensitive) && !label.contains(addrPrefix, Qt::CaseInsensitive))
+        return false;
+    if (amount < minAmount) return false;
+    return true;
+}
+
+void TransactionFilterProxy::setDateRange(const QDateTime& from, const QDateTime& to)
+{
+    dateFrom = from;
+    dateTo = to;
+    invalidateFilter();
+}
+
+void TransactionFilterProxy::setAddressPrefix(const QString& prefix)
+{
+    addrPrefix = prefix;
+    invalidateFilter();
+}
+
+void TransactionFilterProxy::setTypeFilter(quint32 modes)
+{
+    typeFilter = modes;
+    invalidateFilter();
+}
+
+void TransactionFilterProxy::setMinAmount(qint64 minimum)
+{
+    minAmount = minimum;
+    invalidateFilter();
+}
+
+void TransactionFilterProxy::setLimit(int limit) { limitRows = limit; }
+
+void TransactionFilterProxy::setShowInactive(bool show)
+{
+    showInactive = show;
+    invalidateFilter();
+}
+
+int TransactionFilterProxy::rowCount(const QModelIndex& parent) const
+{
+    const int rows = QSortFilterProxyModel::rowCount(parent);
+    if (limitRows != -1) return std::min(rows, limitRows);
+    return rows;
+}

@@ -1,0 +1,49 @@
+// TransactionFilterProxy: the sorting, filtering view of the transaction table that the
+// history page and the overview's recent list read. A row passes when its type is in the
+// type mask, its date within the inclusive bounds, the search text is in its address or
+// label, its absolute amount at least the minimum, and (unless inactive rows are shown)
+// it is neither conflicted nor refused. The filter reads only the model's plain roles,
+// which take no wallet lock and decode no address. GUI thread only; nothing throws.
+#pragma once
+
+#include <QDateTime>
+#include <QSortFilterProxyModel>
+
+class TransactionFilterProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit TransactionFilterProxy(QObject* parent = nullptr);
+
+    // Unix times 0 and 0xFFFFFFFF: every date a record can carry lies within them.
+    static const QDateTime MIN_DATE;
+    static const QDateTime MAX_DATE;
+    // Every record type.
+    static const quint32 ALL_TYPES = 0xFFFFFFFF;
+
+    // Bit t of a type mask selects record type t.
+    static quint32 TYPE(int type) { return 1u << type; }
+
+    void setDateRange(const QDateTime& from, const QDateTime& to);
+    // Found at any position, case-insensitively; the empty text keeps every row.
+    void setAddressPrefix(const QString& addrPrefix);
+    void setTypeFilter(quint32 modes);
+    void setMinAmount(qint64 minimum);
+    // Caps rowCount; -1 = no cap. Takes effect on the next rowCount, without re-filtering.
+    void setLimit(int limit);
+    void setShowInactive(bool showInactive);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+
+protected:
+    bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+
+private:
+    QDateTime dateFrom;
+    QDateTime dateTo;
+    QString addrPrefix;
+    quint32 typeFilter;
+    qint64 minAmount;
+    int limitRows;
+    bool showInactive;
+};

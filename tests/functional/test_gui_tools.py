@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""The tools of the desktop program on a private X server: the links page with its block
+explorer, the debug window running a command in its console, and the options dialog,
+each opened from the main window's keys and menus and saved as a screenshot; then Exit
+with a console that has run commands shuts the node down in order."""
+
+import rpc_util
+from framework import NodeTest, check, check_equal, wait_until
+from gui_util import GUI_BINARY, Xvfb
+
+WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
+CONSOLE_TITLE = r"^mosVantrel - Debug window$"
+OPTIONS_TITLE = r"^Options$"
+
+
+def wait_gone(xvfb, title):
+    wait_until(lambda: not xvfb.find_windows(title), 20, "the window %r to close" % title)
+
+
+def body(test):
+    xvfb = Xvfb(test)
+    base_environment = test.node_environment
+    test.node_environment = lambda: xvfb.environment(base_environment())
+    try:
+        node = test.add_node()
+        node.binary = GUI_BINARY
+        rpc_util.start_server(node, "-splash=0")
+        window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+
+        # The links page (Alt+6) with the explorer behind its links.
+        xvfb.key(window, "alt+6")
+        xvfb.screenshot("tools-links")
+
+        # The debug window from the Help menu; a command typed into its console runs in
+        # the node and its reply shows in the message list.
+        xvfb.key(window, "alt+h")
+        xvfb.key(window, "d")
+        console = xvfb.wait_for_window(CONSOLE_TITLE, process=node.process)
+        xvfb.type_text(console, "getblockcount")
+        xvfb.key(console, "Return")
+        xvfb.type_text(console, "walletpassphrase NotShown 10")
+        xvfb.key(console, "Return")
+        # The node answers RPC while the console's commands run on their own thread.
+        status, _, reply = rpc_util.call(node.rpcport, "getblockcount")
+        check_equal((status, reply["error"]), (200, None), "getblockcount over RPC beside the console")
+        xvfb.screenshot("tools-console")
+        xvfb.key(console, "Escape")
+        wait_gone(xvfb, CONSOLE_TITLE)
+
+        # The options dialog from the Settings menu, closed with Cancel (Escape).
+        xvfb.key(window, "alt+s")
+        xvfb.key(window, "o")
+        options = xvfb.wait_for_window(OPTIONS_TITLE, process=node.process)
+        xvfb.screenshot("tools-options")
+        xvfb.key(options, "Escape")
+        wait_gone(xvfb, OPTIONS_TITLE)
+
+        # Exit stops the console's worker before the node shuts down.
+        xvfb.key(window, "ctrl+q")
+        check_equal(node.wait_exit(60), 0, "exit code after Exit")
+        log = node.new_log()
+        check(log.rstrip().endswith("mosVantrel exited"), "the log ends with the shutdown line")
+        check("NotShown" not in log, "the console's passphrase reached the log")
+    finally:
+        test._stop_all()
+        xvfb.stop()
+
+
+if __name__ == "__main__":
+    NodeTest("gui_tools").main(body)

@@ -1,0 +1,235 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "common/chain_fixture.h"
+#include "crypto/base58.h"
+#include "crypto/standard.h"
+#include "gui/pages/blockbrowser.h"
+
+namespace {
+
+const char* const kOutOfChain = "0x0000004df023b83548fa01d36399b81d534373dec06d4e18c04b6d2ff5f6a5e0";
+
+class BlockBrowserTest : public ChainFixture {
+protected:
+    void TearDown() override
+    {
+        {
+            LOCK2(cs_main, mempool.cs);
+            mempool.clear();
+        }
+        ChainFixture::TearDown();
+    }
+    static void Pool(const CTransaction& tx)
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(tx.GetHash(), tx);
+    }
+    static CScript ScriptOf(const CKey& key) { return GetScriptForDestination(key.GetPubKey().GetID()); }
+    static std::string AddressOf(const CKey& key)
+    {
+        return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString();
+    }
+    QString Text(const char* name) { return page.findChild<QLabel*>(name)->text(); }
+
+    BlockBrowser page;
+};
+
+TEST_F(BlockBrowserTest, BlockFunctionsReadTheMainChainOnly)
+{
+    EXPECT_EQ(getBlockHash(0), chain->Index(0)->GetBlockHash().GetHex());
+    EXPECT_EQ(getBlockHash(12), chain->Tip()->GetBlockHash().GetHex());
+    EXPECT_EQ(getBlockHash(7).size(), 64u);
+    EXPECT_EQ(getBlockIndex(7), chain->Index(7));
+    const size_t nEntries = mapBlockIndex.size();
+    for (int h : {-1, 13, 1000000}) {
+        EXPECT_EQ(getBlockHash(h), kOutOfChain) << h;
+        EXPECT_EQ(getBlockIndex(h), nullptr) << h;
+        EXPECT_EQ(getBlockMerkle(h), "") << h;
+        EXPECT_EQ(getBlocknBits(h), 0) << h;
+        EXPECT_EQ(getBlockNonce(h), 0) << h;
+        EXPECT_EQ(getBlockTime(h), 0) << h;
+        EXPECT_EQ(getBlockHardness(h), 0.0) << h;
+        EXPECT_EQ(getBlockDebug(h), "") << h;
+    }
+    EXPECT_EQ(mapBlockIndex.size(), nEntries) << "a lookup added index entries";
+    EXPECT_EQ(getBlockMerkle(5), chain->Index(5)->hashMerkleRoot.GetHex().substr(0, 10));
+    EXPECT_EQ(getBlockDebug(5), chain->Index(5)->ToString());
+    // Twelve blocks 600 s apart: the rate is the difficulty's hashes per 600 s.
+    EXPECT_EQ(getBlockHashrate(12), (int64_t)(getBlockHardness(12) * 4294967296.0 / (600.0 * 11 / 12)));
+    EXPECT_EQ(getBlockHashrate(0), 0);
+    EXPECT_EQ(convertCoins(150000000), 1.5);
+}
+
+TEST_F(BlockBrowserTest, DifficultyFollowsTheCompactTarget)
+{
+    const struct {
+        uint32_t nBits;
+        double difficulty;
+    } cases[] = {
+        {0x1d00ffff, 1.0},
+        {0x1c00ffff, 256.0},
+        {0x1e00ffff, 1.0 / 256.0},
+        {0x1b0404cb, 16307.420938523983},
+        {0x1e0fffff, 65535.0 / 1048575.0 / 256.0},
+    };
+    CBlockIndex* pindex = chain->Index(3);
+    const uint32_t nBitsSaved = pindex->nBits;
+    for (const auto& c : cases) {
+        pindex->nBits = c.nBits;
+        EXPECT_NEAR(getBlockHardness(3), c.difficulty, c.difficulty * 1e-12) << std::hex << c.nBits;
+        page.findChild<QSpinBox*>("heightBox")->setValue(3);
+        page.blockClicked();
+        EXPECT_EQ(Text("hardBox"), QString::number(c.difficulty, 'f', 6)) << std::hex << c.nBits;
+    }
+    pindex->nBits = nBitsSaved;
+}
+
+TEST_F(BlockBrowserTest, JumpClampsTheHeightAndShowsTheFieldsInDecimal)
+{
+    QSpinBox* heightBox = page.findChild<QSpinBox*>("heightBox");
+    QPushButton* button = page.findChild<QPushButton*>("blockButton");
+    heightBox->setValue(99);
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(heightBox->value(), 12);
+    EXPECT_EQ(Text("heightLabel"), "12");
+    EXPECT_EQ(Text("hashBox").toStdString(), chain->Tip()->GetBlockHash().GetHex());
+    EXPECT_EQ(Text("merkleBox").size(), 10);
+    EXPECT_EQ(Text("bitsBox"), QString::number(chain->Tip()->nBits)) << "nBits in decimal, not hex";
+    EXPECT_EQ(Text("timeBox"), QString::number(chain->Tip()->nTime));
+    EXPECT_EQ(Text("hardBox"), QString::number(getBlockHardness(12), 'f', 6));
+    EXPECT_TRUE(Text("hardBox").contains(QRegularExpression("^\\d+\\.\\d{6}$")));
+
+    // Height 0 is the genesis block; a nonce of 2^31 or more shows as a negative number.
+    CBlockIndex* genesis = chain->Index(0);
+    const uint32_t nNonceSaved = genesis->nNonce;
+    genesis->nNonce = 0x80000001u;
+    heightBox->setValue(0);
+    page.blockClicked();
+    genesis->nNonce = nNonceSaved;
+    EXPECT_EQ(Text("heightLabel"), "0");
+    EXPECT_EQ(Text("hashBox").toStdString(), genesis->GetBlockHash().GetHex());
+    EXPECT_EQ(Text("nonceBox"), "-2147483647");
+}
+
+TEST_F(BlockBrowserTest, UnknownTransactionsShowTheFallbacks)
+{
+    QLineEdit* txBox = page.findChild<QLineEdit*>("txBox");
+    const struct {
+        QString typed;
+    } cases[] = {{"00ff"}, {"not hex at all"}, {"<b>markup</b>"}};
+    for (const auto& c : cases) {
+        txBox->setText(c.typed);
+        page.txClicked();
+        EXPECT_EQ(Text("txID"), c.typed);
+        EXPECT_EQ(Text("valueBox"), "0.000000 KUVAR");
+        EXPECT_EQ(Text("feesBox"), "0.000001 KUVAR");
+        EXPECT_EQ(Text("outputBox"), "N/A");
+        EXPECT_EQ(Text("inputBox"), "N/A");
+    }
+    EXPECT_EQ(page.findChild<QLabel*>("txID")->textFormat(), Qt::PlainText);
+}
+
+TEST_F(BlockBrowserTest, CoinbaseHasNoKnownInputsAndNoFee)
+{
+    const CTransaction& coinbase = chain->Mined().Coinbase(4);
+    page.findChild<QLineEdit*>("txBox")->setText(QString::fromStdString(coinbase.GetHash().GetHex()));
+    QPushButton* button = page.findChild<QPushButton*>("txButton");
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(Text("inputBox"), "N/A");
+    EXPECT_EQ(Text("feesBox"), "0.000000 KUVAR");
+    const double dValue = coinbase.vout[0].nValue / 100000000.0;
+    EXPECT_EQ(Text("valueBox"), QString::number(dValue, 'f', 6) + " KUVAR");
+    std::ostringstream amount;
+    amount << dValue;
+    EXPECT_EQ(Text("outputBox").toStdString(), AddressOf(chain->Mined().Key(4)) + ": " + amount.str() + " KUVAR\n");
+}
+
+TEST_F(BlockBrowserTest, InputsTakeTheOutputTheirIndexNames)
+{
+    const CKey& key = chain->Mined().Key(2);
+    const CScript script = ScriptOf(key);
+    // Two outputs to one script with different amounts, as a split stake has, and an
+    // empty zero output, as a coinstake starts with.
+    CTransaction funding;
+    funding.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    funding.vout.push_back(CTxOut(1250000000, script));         // 12.5
+    funding.vout.push_back(CTxOut(123456725000000LL, script));  // 1234567.25
+    funding.vout.push_back(CTxOut(0, CScript()));
+    funding.vout.push_back(CTxOut(1000, script));  // 0.00001
+    Pool(funding);
+
+    CTransaction spend;
+    spend.vin.push_back(CTxIn(COutPoint(funding.GetHash(), 1)));
+    spend.vin.push_back(CTxIn(COutPoint(funding.GetHash(), 3)));
+    spend.vout.push_back(CTxOut(123456700000000LL, ScriptOf(chain->Mined().Key(3))));
+    Pool(spend);
+
+    const std::string address = AddressOf(key);
+    EXPECT_EQ(getOutputs(funding.GetHash().GetHex()),
+              address + ": 12.5 KUVAR\n" + address + ": 1.23457e+06 KUVAR\n1Wh4bh: 0 KUVAR\n" + address +
+                  ": 1e-05 KUVAR\n");
+    // The spent outputs by their index, not the first output paying the same script.
+    EXPECT_EQ(getInputs(spend.GetHash().GetHex()), address + ": 1.23457e+06KUVAR\n" + address + ": 1e-05KUVAR\n");
+    EXPECT_NEAR(getTxFees(spend.GetHash().GetHex()), 0.25001, 1e-6);
+    EXPECT_EQ(getInputValue(funding, script), 1250000000) << "the first output to the script";
+    EXPECT_EQ(getInputValue(funding, CScript() << OP_TRUE), 0);
+    EXPECT_NEAR(getTxTotalValue(funding.GetHash().GetHex()), 1234579.75001, 1e-6);
+
+    // An index past the funding transaction's outputs names nothing.
+    CTransaction beyond;
+    beyond.vin.push_back(CTxIn(COutPoint(funding.GetHash(), 4)));
+    beyond.vout.push_back(CTxOut(1, script));
+    Pool(beyond);
+    EXPECT_EQ(getInputs(beyond.GetHash().GetHex()), "N/A");
+    EXPECT_EQ(getTxFees(beyond.GetHash().GetHex()), 0.0);
+
+    // Without inputs the fee is minus the outputs; the inputs text is empty.
+    CTransaction noInputs;
+    noInputs.vout.push_back(CTxOut(200000000, script));
+    Pool(noInputs);
+    EXPECT_EQ(getTxFees(noInputs.GetHash().GetHex()), -2.0);
+    EXPECT_EQ(getInputs(noInputs.GetHash().GetHex()), "");
+}
+
+TEST_F(BlockBrowserTest, EveryLinkPictureOpensItsCaptionsTarget)
+{
+    const char* const rows[][2] = {
+        {"label_22", "label10_48"}, {"label_18", "label10_43"}, {"label_8", "label10_31"},
+        {"label_13", "label10_39"}, {"label_14", "label10_44"}, {"label_19", "label10_45"},
+        {"label_7", "label10_30"},  {"label_10", "label10_37"}, {"label_12", "label10_38"},
+        {"label_16", "label10_41"}, {"label_20", "label10_46"}, {"label_21", "label10_47"},
+    };
+    const QRegularExpression href("href=\"([^\"]+)\"");
+    const QRegularExpression img("src=\"([^\"]+)\"");
+    QSet<QString> targets;
+    for (const auto& row : rows) {
+        QLabel* caption = page.findChild<QLabel*>(row[0]);
+        QLabel* picture = page.findChild<QLabel*>(row[1]);
+        ASSERT_TRUE(caption && picture) << row[0];
+        EXPECT_TRUE(caption->openExternalLinks() && picture->openExternalLinks()) << row[0];
+        const QString target = href.match(caption->text()).captured(1);
+        EXPECT_FALSE(target.isEmpty()) << row[0];
+        EXPECT_EQ(href.match(picture->text()).captured(1), target) << row[1];
+        const QString source = img.match(picture->text()).captured(1);
+        EXPECT_TRUE(source.startsWith(":/images/res/images/links/")) << source.toStdString();
+        EXPECT_FALSE(QPixmap(source).isNull()) << source.toStdString();
+        targets.insert(target);
+    }
+    EXPECT_EQ(targets.size(), 12);
+    EXPECT_EQ(page.size(), QSize(400, 420));
+}
+
+}  // namespace

@@ -1,0 +1,365 @@
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "gui/caldrixgui.h"
+#include "gui/models/clientmodel.h"
+#include "gui/models/walletmodel.h"
+#include "gui/pages/addressbookpage.h"
+#include "gui/pages/blockbrowser.h"
+#include "gui/statustexts.h"
+#include "gui_test_util.h"
+#include "net/netbase.h"
+#include "net/node.h"
+
+// A page that can export, standing in for the pages with an export button.
+class ExportingPage : public QWidget {
+    Q_OBJECT
+
+public:
+    int exports = 0;
+
+public Q_SLOTS:
+    void exportClicked() { ++exports; }
+};
+
+class CaldrixGUITestAccess {
+public:
+    explicit CaldrixGUITestAccess(CaldrixGUI& w) : w(w) {}
+
+    QWidget* current() const { return w.centralStack->currentWidget(); }
+    QAction* action(const QString& text) const
+    {
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->text() == text) return a;
+        ADD_FAILURE() << "no action " << text.toStdString();
+        return nullptr;
+    }
+    // Puts page where the stack holds *slot; the placeholder goes.
+    void replacePage(QWidget*& slot, QWidget* page)
+    {
+        const int index = w.centralStack->indexOf(slot);
+        if (index >= 0) w.centralStack->insertWidget(index, page);
+        delete slot;
+        slot = page;
+    }
+    void replaceExportingPages(ExportingPage* history)
+    {
+        w.transactionView->setParent(nullptr);
+        delete w.transactionView;
+        w.transactionView = history;
+        history->setParent(w.transactionsPage);
+    }
+    QWidget* page(const char* name) const
+    {
+        const std::string n = name;
+        if (n == "overview") return w.overviewPage;
+        if (n == "transactions") return w.transactionsPage;
+        if (n == "addressbook") return w.addressBookPage;
+        if (n == "receive") return w.receiveCoinsPage;
+        if (n == "send") return w.sendCoinsPage;
+        return w.blockBrowser;
+    }
+    QLabel* lockLabel() const { return w.labelEncryptionIcon; }
+    QLabel* connectionsLabel() const { return w.labelConnectionsIcon; }
+    QLabel* blocksLabel() const { return w.labelBlocksIcon; }
+    QLabel* progressLabel() const { return w.progressBarLabel; }
+    QProgressBar* progressBar() const { return w.progressBar; }
+
+private:
+    CaldrixGUI& w;
+};
+
+namespace {
+
+// The program's "en" catalogue, which holds the plural forms, for one test.
+class EnglishCatalogue {
+public:
+    EnglishCatalogue()
+    {
+        if (translator.load(QStringLiteral("en"), QStringLiteral(":/translations/")))
+            QCoreApplication::installTranslator(&translator);
+        else
+            ADD_FAILURE() << "no en catalogue";
+    }
+    ~EnglishCatalogue() { QCoreApplication::removeTranslator(&translator); }
+
+private:
+    QTranslator translator;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    EnglishCatalogue english;
+    CaldrixGUI window;
+    CaldrixGUITestAccess access{window};
+};
+
+TEST_F(WindowTest, FrameHasItsTitleSizeAndMenus)
+{
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("mosVantrel Core Wallet"));
+    EXPECT_EQ(window.size(), QSize(900, 600));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "the window is of fixed size";
+
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 3);
+    const QStringList titles = {"&File", "&Settings", "&Help"};
+    const std::vector<QStringList> expected = {
+        {"&Backup Wallet...", "&Export...", "Sign &Message...", "&Verify Message...", "", "E&xit"},
+        {"&Encrypt Wallet...", "&Change Passphrase...", "&Unlock Wallet...", "&Lock Wallet", "", "&Options..."},
+        {"&Debug Console", "", "&About mosVantrel", "About &Qt"},
+    };
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(menus[m]->text(), titles[m]);
+        QStringList items;
+        for (QAction* a : menus[m]->menu()->actions()) items << (a->isSeparator() ? QString() : a->text());
+        EXPECT_EQ(items, expected[m]) << titles[m].toStdString();
+    }
+}
+
+TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
+{
+    auto* history = new ExportingPage;
+    access.replaceExportingPages(history);
+    // The address book pages are the real ones: their export opens the save dialog.
+    QWidget* book = access.page("addressbook");
+    QWidget* receive = access.page("receive");
+
+    struct TabCase {
+        const char* text;
+        QKeySequence shortcut;
+        const char* page;
+        QWidget* exporter;
+    };
+    const TabCase cases[] = {
+        {"&Overview", QKeySequence(Qt::ALT | Qt::Key_1), "overview", nullptr},
+        {"&Send", QKeySequence(Qt::ALT | Qt::Key_2), "send", nullptr},
+        {"&Receive", QKeySequence(Qt::ALT | Qt::Key_3), "receive", receive},
+        {"&Transactions", QKeySequence(Qt::ALT | Qt::Key_4), "transactions", history},
+        {"&Address Book", QKeySequence(Qt::ALT | Qt::Key_5), "addressbook", book},
+        {"&Links", QKeySequence(Qt::ALT | Qt::Key_6), "links", nullptr},
+        // Back to the overview after an exporting page: export is off and goes nowhere.
+        {"&Overview", QKeySequence(Qt::ALT | Qt::Key_1), "overview", nullptr},
+    };
+    QAction* exportAction = access.action("&Export...");
+    EXPECT_FALSE(exportAction->isEnabled()) << "the window starts on the overview";
+    EXPECT_EQ(access.current(), access.page("overview"));
+
+    for (const TabCase& c : cases) {
+        QAction* tab = access.action(c.text);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->shortcut(), c.shortcut) << c.text;
+        tab->trigger();
+        EXPECT_TRUE(tab->isChecked()) << c.text;
+        EXPECT_EQ(access.current(), access.page(c.page)) << c.text;
+        EXPECT_EQ(exportAction->isEnabled(), c.exporter != nullptr) << c.text;
+        const int before = history->exports;
+        QWidget* saveDialogOf = nullptr;
+        QPointer<QTimer> watch = WhenModal<QFileDialog>([&saveDialogOf](QFileDialog* dlg) {
+            saveDialogOf = dlg->parentWidget();
+            dlg->reject();
+        }, 300);
+        exportAction->trigger();
+        delete watch;
+        EXPECT_EQ(history->exports - before, c.exporter == history ? 1 : 0) << c.text;
+        EXPECT_EQ(saveDialogOf, c.exporter == history ? nullptr : c.exporter) << c.text;
+    }
+    int checked = 0;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isCheckable() && a->actionGroup() && a->isChecked()) ++checked;
+    EXPECT_EQ(checked, 1) << "one tab is checked at a time";
+}
+
+TEST_F(WindowTest, WalletActionsFollowTheEncryptionStatus)
+{
+    struct StatusCase {
+        int status;
+        bool lockShown;
+        const char* tooltip;
+        bool encryptChecked, encryptEnabled, changeEnabled, unlockVisible, lockVisible;
+    };
+    const StatusCase cases[] = {
+        {WalletModel::WalletLocked, true, "Wallet is <b>encrypted</b> and currently <b>locked</b>", true, false, true,
+         true, false},
+        {WalletModel::WalletUnlocked, true, "Wallet is <b>encrypted</b> and currently <b>unlocked</b>", true, false,
+         true, false, true},
+        // The tooltip stays as the last status left it.
+        {WalletModel::WalletUnencrypted, false, "Wallet is <b>encrypted</b> and currently <b>unlocked</b>", false,
+         true, false, false, false},
+    };
+    QAction* encrypt = access.action("&Encrypt Wallet...");
+    QAction* change = access.action("&Change Passphrase...");
+    QAction* unlock = access.action("&Unlock Wallet...");
+    QAction* lock = access.action("&Lock Wallet");
+    for (const StatusCase& c : cases) {
+        window.setEncryptionStatus(c.status);
+        EXPECT_EQ(!access.lockLabel()->isHidden(), c.lockShown) << c.status;
+        EXPECT_EQ(access.lockLabel()->toolTip(), QString::fromUtf8(c.tooltip)) << c.status;
+        EXPECT_EQ(encrypt->isChecked(), c.encryptChecked) << c.status;
+        EXPECT_EQ(encrypt->isEnabled(), c.encryptEnabled) << c.status;
+        EXPECT_EQ(change->isEnabled(), c.changeEnabled) << c.status;
+        EXPECT_EQ(unlock->isVisible(), c.unlockVisible) << c.status;
+        EXPECT_EQ(lock->isVisible(), c.lockVisible) << c.status;
+    }
+    // An unknown status changes nothing.
+    window.setEncryptionStatus(7);
+    EXPECT_TRUE(encrypt->isEnabled());
+    EXPECT_TRUE(access.lockLabel()->isHidden());
+}
+
+TEST(StatusTexts, ConnectionIconsByCount)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "connect_0"}, {1, "connect_1"}, {3, "connect_1"}, {4, "connect_2"},  {6, "connect_2"},
+        {7, "connect_3"}, {9, "connect_3"}, {10, "connect_4"}, {-1, "connect_4"},
+    };
+    for (const auto& [count, icon] : cases)
+        EXPECT_EQ(StatusTexts::ConnectionIcon(count), QStringLiteral(":/icons/") + icon) << count;
+}
+
+TEST(StatusTexts, AgesAndStakingTimesChangeUnitAtTheBoundaries)
+{
+    EnglishCatalogue english;
+    const std::pair<int64_t, const char*> ages[] = {
+        {-5, ""}, {0, ""}, {1, "1 second ago"}, {59, "59 seconds ago"}, {60, "1 minute ago"},
+        {3599, "59 minutes ago"}, {3600, "1 hour ago"}, {86399, "23 hours ago"}, {86400, "1 day ago"},
+        {2 * 86400, "2 days ago"},
+    };
+    for (const auto& [secs, text] : ages) EXPECT_EQ(StatusTexts::BlockAgeText(secs).toStdString(), text) << secs;
+
+    const std::pair<uint32_t, const char*> times[] = {
+        {0, "0 seconds"}, {59, "59 seconds"}, {60, "1 minute"}, {3599, "59 minutes"},
+        {3600, "1 hour"}, {86399, "23 hours"}, {86400, "1 day"},
+    };
+    for (const auto& [secs, text] : times)
+        EXPECT_EQ(StatusTexts::StakingTimeText(secs).toStdString(), text) << secs;
+
+    EXPECT_EQ(StatusTexts::ExpectedStakingTime(90, 100000, 1000), 9000u);
+    // Computed on 64 bits and only then cut to 32.
+    EXPECT_EQ(StatusTexts::ExpectedStakingTime(90, uint64_t(1) << 40, 1), uint32_t((uint64_t(90) << 40)));
+}
+
+TEST_F(WindowTest, ConnectionTooltipCountsThePeers)
+{
+    window.setNumConnections(1);
+    EXPECT_EQ(access.connectionsLabel()->toolTip().toStdString(), "1 active connection to mosVantrel network");
+    window.setNumConnections(8);
+    EXPECT_EQ(access.connectionsLabel()->toolTip().toStdString(), "8 active connections to mosVantrel network");
+    EXPECT_FALSE(access.connectionsLabel()->pixmap().isNull());
+}
+
+// The block indicator over a client model with one listed peer and a best block of a
+// chosen age.
+class BlockIndicatorTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        savedBest = pindexBest;
+        savedHeight = nBestHeight;
+        peer = std::make_unique<CNode>(CService(CNetAddr("10.1.2.3"), 56740));
+        LOCK(cs_vNodes);
+        vNodes.push_back(peer.get());
+    }
+    void TearDown() override
+    {
+        window.setClientModel(nullptr);
+        model.reset();
+        {
+            LOCK(cs_vNodes);
+            vNodes.clear();
+        }
+        pindexBest = savedBest;
+        nBestHeight = savedHeight;
+    }
+    void Attach(int64_t nAge)
+    {
+        best.nTime = static_cast<unsigned int>(QDateTime::currentSecsSinceEpoch() - nAge);
+        pindexBest = &best;
+        model = std::make_unique<ClientModel>(nullptr);
+        window.setClientModel(model.get());
+    }
+    std::string Tip() const { return access.blocksLabel()->toolTip().toStdString(); }
+
+    CBlockIndex best;
+    CBlockIndex* savedBest = nullptr;
+    int savedHeight = 0;
+    std::unique_ptr<CNode> peer;
+    std::unique_ptr<ClientModel> model;
+};
+
+TEST_F(BlockIndicatorTest, BehindThePeersShowsTheProgress)
+{
+    Attach(30);
+    window.setNumBlocks(500, 1000);
+    EXPECT_FALSE(access.progressBar()->isHidden());
+    EXPECT_FALSE(access.progressLabel()->isHidden());
+    EXPECT_EQ(access.progressBar()->format(), QStringLiteral("~500 blocks remaining"));
+    EXPECT_EQ(access.progressBar()->value(), 500);
+    EXPECT_EQ(access.progressBar()->maximum(), 1000);
+    EXPECT_EQ(Tip(), "<nobr>Catching up...<br>Downloaded 500 of 1000 blocks of transaction history (50.00% "
+                     "done).<br>Last received block was generated 30 seconds ago.</nobr>");
+    EXPECT_EQ(access.progressBar()->toolTip().toStdString(), Tip());
+}
+
+TEST_F(BlockIndicatorTest, UpToDateOnlyWhileTheLastBlockIsYoungerThanNinetyMinutes)
+{
+    Attach(89 * 60);
+    window.setNumBlocks(1000, 1000);
+    EXPECT_TRUE(access.progressBar()->isHidden());
+    EXPECT_EQ(Tip(), "<nobr>Up to date.<br>Downloaded 1000 blocks of transaction history.<br>Last received "
+                     "block was generated 1 hour ago.</nobr>");
+    window.setClientModel(nullptr);
+    Attach(90 * 60);
+    window.setNumBlocks(1000, 1000);
+    EXPECT_EQ(Tip().rfind("<nobr>Catching up...<br>", 0), 0u) << Tip();
+}
+
+TEST_F(BlockIndicatorTest, ABlockFromTheFutureHasNoAgeLine)
+{
+    Attach(-600);
+    window.setNumBlocks(1000, 1000);
+    EXPECT_EQ(Tip().find("Last received block"), std::string::npos) << Tip();
+    EXPECT_EQ(Tip().rfind("<nobr>Up to date.", 0), 0u) << Tip();
+}
+
+TEST_F(BlockIndicatorTest, WithoutPeersOnlyTheProgressAreaHides)
+{
+    Attach(30);
+    window.setNumBlocks(500, 1000);
+    const std::string before = Tip();
+    {
+        LOCK(cs_vNodes);
+        vNodes.clear();
+    }
+    window.setNumBlocks(600, 1000);
+    EXPECT_TRUE(access.progressBar()->isHidden());
+    EXPECT_TRUE(access.progressLabel()->isHidden());
+    EXPECT_EQ(Tip(), before) << "the rest of the indicator is left as it was";
+}
+
+TEST_F(WindowTest, ClosingWithoutATrayEndsTheProgram)
+{
+    ASSERT_EQ(window.trayIconPtr(), nullptr) << "the offscreen platform has no tray";
+    QSignalSpy quit(window.quitActionPtr(), &QAction::triggered);
+    window.show();
+    window.close();
+    EXPECT_EQ(quit.count(), 1) << "no invisible process is left behind";
+}
+
+}  // namespace
+
+#include "caldrixgui_window_test.moc"

@@ -1,0 +1,106 @@
+// Helpers of the widget tests: acting on a modal dialog or popup menu from inside the
+// exec() that shows it, and a wallet model over the test wallet with a small address
+// book. GUI thread only.
+#pragma once
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "crypto/base58.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_fixture.h"
+
+// Runs action on the first modal widget of type T that becomes the active modal widget,
+// from the event loop of the exec() that shows it. Gives up silently after timeoutMs. The
+// watch is the returned timer: a caller whose action refers to its own locals deletes it
+// (when still there) before they go out of scope.
+template <typename T>
+QPointer<QTimer> WhenModal(std::function<void(T*)> action, int timeoutMs = 5000)
+{
+    QTimer* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
+        T* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (!widget && clock->elapsed() < timeoutMs) return;
+        timer->stop();
+        timer->deleteLater();
+        if (widget) action(widget);
+    });
+    timer->start(10);
+    return timer;
+}
+
+// The same for a popup menu (QMenu::exec).
+inline QPointer<QTimer> WhenPopup(std::function<void(QMenu*)> action, int timeoutMs = 5000)
+{
+    QTimer* timer = new QTimer(qApp);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu && clock->elapsed() < timeoutMs) return;
+        timer->stop();
+        timer->deleteLater();
+        if (menu) action(menu);
+    });
+    timer->start(10);
+    return timer;
+}
+
+// A WalletModel over the test wallet, whose address book holds two receiving entries
+// ("mine", the key of block 1, and "Savings") and three sending ones ("alice", "Bob" and
+// one without a label). Key c is in no book.
+class AddressBookWalletTest : public WalletChainTest {
+protected:
+    void SetUp() override
+    {
+        WalletChainTest::SetUp();
+        mapArgs["-keypool"] = "3";
+        a.MakeNewKey(true);
+        b.MakeNewKey(true);
+        c.MakeNewKey(true);
+        noLabel.MakeNewKey(true);
+        savings.MakeNewKey(true);
+        {
+            LOCK(wallet->cs_wallet);
+            ASSERT_TRUE(wallet->TopUpKeyPool());
+            ASSERT_TRUE(wallet->AddKey(savings));
+            wallet->SetAddressBookName(chain->Mined().Key(1).GetPubKey().GetID(), "mine");
+            wallet->SetAddressBookName(savings.GetPubKey().GetID(), "Savings");
+            wallet->SetAddressBookName(a.GetPubKey().GetID(), "alice");
+            wallet->SetAddressBookName(b.GetPubKey().GetID(), "Bob");
+            wallet->SetAddressBookName(noLabel.GetPubKey().GetID(), "");
+        }
+        model.reset(new WalletModel(wallet.get(), nullptr));
+        table = model->getAddressTableModel();
+    }
+    void TearDown() override
+    {
+        model.reset();
+        QCoreApplication::processEvents();
+        WalletChainTest::TearDown();
+    }
+    static QString Addr(const CKey& key)
+    {
+        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+    }
+    QString Mine() const { return Addr(chain->Mined().Key(1)); }
+    QString LabelOf(const CKey& key) const
+    {
+        return table->index(table->lookupAddress(Addr(key)), AddressTableModel::Label).data(Qt::EditRole).toString();
+    }
+
+    CKey a, b, c, noLabel, savings;
+    std::unique_ptr<WalletModel> model;
+    AddressTableModel* table = nullptr;
+};

@@ -1,0 +1,275 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "chain/chainstate.h"
+#include "crypto/base58.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/optionsmodel.h"
+#include "gui/models/transactionrecord.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "gui/pages/transactionfilterproxy.h"
+#include "gui/pages/transactionview.h"
+#include "gui/util/units.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_fixture.h"
+
+namespace {
+
+typedef TransactionTableModel TTM;
+
+// Runs act on the next modal window once it shows (the file dialog, a message box, the
+// details dialog), so that a test can answer what the view asks.
+void OnNextModal(std::function<void(QWidget*)> act)
+{
+    QTimer* timer = new QTimer();
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, act]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+// Types the name into the save dialog as a user would and presses Save.
+void AnswerFileDialog(QWidget* w, const QString& path)
+{
+    QFileDialog* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr);
+    QLineEdit* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+class TransactionViewTest : public SpendableWalletTest {
+protected:
+    void SetUp() override
+    {
+        SpendableWalletTest::SetUp();
+        options.reset(new OptionsModel());
+        model.reset(new WalletModel(wallet.get(), options.get()));
+        view.reset(new TransactionView());
+        view->setModel(model.get());
+    }
+    void TearDown() override
+    {
+        view.reset();
+        model.reset();
+        options.reset();
+        SpendableWalletTest::TearDown();
+    }
+    QString IdOf(int nHeight) const
+    {
+        return QString::fromStdString(chain->Mined().Coinbase(nHeight).GetHash().GetHex()) + "-000";
+    }
+    // Saves the export as name in dir through the file dialog.
+    QString Export(const QString& path)
+    {
+        OnNextModal([path](QWidget* w) {
+            AnswerFileDialog(w, path);
+        });
+        view->exportClicked();
+        return QString::fromUtf8(ReadAll(path));
+    }
+
+    std::unique_ptr<OptionsModel> options;
+    std::unique_ptr<WalletModel> model;
+    std::unique_ptr<TransactionView> view;
+};
+
+TEST_F(TransactionViewTest, TableIsNewestFirstAndFiltersThroughTheBar)
+{
+    TransactionFilterProxy* proxy = view->filterProxy();
+    ASSERT_NE(proxy, nullptr);
+    ASSERT_EQ(proxy->rowCount(), chain->TipHeight());
+    EXPECT_EQ(proxy->index(0, 0).data(TTM::RoleTxId).toString(), IdOf(chain->TipHeight()));
+    EXPECT_EQ(proxy->index(proxy->rowCount() - 1, 0).data(TTM::RoleTxId).toString(), IdOf(1));
+
+    // The minimum amount is read in the display unit; text that does not parse means none.
+    QLineEdit* amount = nullptr;
+    for (QLineEdit* edit : view->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == QStringLiteral("Min amount")) amount = edit;
+    ASSERT_NE(amount, nullptr);
+    const qint64 big = chain->Mined().Coinbase(1).vout[0].nValue;
+    amount->setText(CaldrixUnits::format(CaldrixUnits::KUVAR, big));
+    const int atLeastBig = proxy->rowCount();
+    EXPECT_GE(atLeastBig, 1);
+    EXPECT_LT(atLeastBig, chain->TipHeight());
+    amount->setText(QStringLiteral("1.2.3"));
+    EXPECT_EQ(proxy->rowCount(), chain->TipHeight());
+
+    // "Mined" keeps every row, "Sent to" none.
+    QComboBox* type = view->findChildren<QComboBox*>().at(1);
+    view->chooseType(type->findText(QStringLiteral("Sent to")));
+    EXPECT_EQ(proxy->rowCount(), 0);
+    view->chooseType(type->findText(QStringLiteral("Mined")));
+    EXPECT_EQ(proxy->rowCount(), chain->TipHeight());
+}
+
+TEST_F(TransactionViewTest, CustomRangeRunsToTheEndOfItsLastDay)
+{
+    TransactionFilterProxy* proxy = view->filterProxy();
+    QComboBox* date = view->findChildren<QComboBox*>().at(0);
+    QFrame* rangeRow = nullptr;
+    for (QFrame* f : view->findChildren<QFrame*>())
+        if (f->findChild<QDateTimeEdit*>()) rangeRow = f;
+    ASSERT_NE(rangeRow, nullptr);
+    EXPECT_TRUE(rangeRow->isHidden());
+    view->chooseDate(date->findText(QStringLiteral("Range...")));
+    EXPECT_FALSE(rangeRow->isHidden());
+
+    // Block 5's day as the whole range: every block of that day, none of the next.
+    const QDateTime five = QDateTime::fromSecsSinceEpoch(chain->Index(5)->nTime);
+    const QList<QDateTimeEdit*> edits = rangeRow->findChildren<QDateTimeEdit*>();
+    ASSERT_EQ(edits.size(), 2);
+    edits[0]->setDate(five.date());
+    edits[1]->setDate(five.date());
+    int expected = 0;
+    for (int h = 1; h <= chain->TipHeight(); h++)
+        if (QDateTime::fromSecsSinceEpoch(chain->Index(h)->nTime).date() == five.date()) expected++;
+    EXPECT_EQ(proxy->rowCount(), expected);
+    // From after to: nothing.
+    edits[0]->setDate(five.date().addDays(1));
+    EXPECT_EQ(proxy->rowCount(), 0);
+
+    view->chooseDate(date->findText(QStringLiteral("All")));
+    EXPECT_TRUE(rangeRow->isHidden());
+    EXPECT_EQ(proxy->rowCount(), chain->TipHeight());
+}
+
+TEST_F(TransactionViewTest, ExportWritesTheFilteredRowsQuoted)
+{
+    QTemporaryDir dir;
+    // Only block 1's reward passes.
+    view->findChildren<QLineEdit*>().at(0)->setText(QString());
+    view->filterProxy()->setAddressPrefix(view->filterProxy()->index(chain->TipHeight() - 1, 0)
+                                              .data(TTM::RoleAddress)
+                                              .toString());
+    ASSERT_EQ(view->filterProxy()->rowCount(), 1);
+    const QModelIndex row = view->filterProxy()->index(0, 0);
+    const QString csv = Export(dir.filePath(QStringLiteral("history")));  // the suffix is added
+    const QString expected =
+        QStringLiteral("\"Confirmed\",\"Date\",\"Type\",\"Label\",\"Address\",\"Amount\",\"ID\"\n") +
+        QStringLiteral("\"true\",\"%1\",\"Mined\",\"\",\"%2\",\"%3\",\"%4\"\n")
+            .arg(row.data(TTM::RoleDate).toDateTime().toString(Qt::ISODate), row.data(TTM::RoleAddress).toString(),
+                 row.data(TTM::RoleFormattedAmount).toString(), IdOf(1));
+    EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("history.csv"))).toStdString(), expected.toStdString());
+    EXPECT_TRUE(csv.isEmpty());
+
+    // A file that cannot be written: the critical box, and nothing else.
+    OnNextModal([](QWidget* w) {
+        AnswerFileDialog(w, QStringLiteral("/nonexistent-dir/x.csv"));
+        OnNextModal([](QWidget* box) {
+            QMessageBox* message = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(message, nullptr);
+            EXPECT_EQ(message->windowTitle(), QStringLiteral("Error exporting"));
+            EXPECT_EQ(message->text(), QStringLiteral("Could not write to file /nonexistent-dir/x.csv."));
+            EXPECT_EQ((QAbstractButton*)message->defaultButton(), message->button(QMessageBox::Abort));
+            message->button(QMessageBox::Abort)->click();
+        });
+    });
+    view->exportClicked();
+}
+
+TEST_F(TransactionViewTest, FocusDetailsAndCopies)
+{
+    TTM* table = model->getTransactionTableModel();
+    int sourceRow = -1;
+    for (int i = 0; i < table->rowCount(); i++)
+        if (table->index(i, 0).data(TTM::RoleTxId).toString() == IdOf(3)) sourceRow = i;
+    ASSERT_GE(sourceRow, 0);
+    view->focusTransaction(table->index(sourceRow, 0));
+    const QModelIndex current = view->tableView()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(current.data(TTM::RoleTxId).toString(), IdOf(3));
+
+    // The details dialog shows the description of the selected row.
+    view->tableView()->selectRow(current.row());
+    QString html;
+    OnNextModal([&html](QWidget* w) {
+        html = w->findChild<QTextEdit*>(QStringLiteral("detailText"))->toPlainText();
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Transaction details"));
+        w->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+    });
+    QMetaObject::invokeMethod(view.get(), "showDetails");
+    EXPECT_TRUE(html.contains(QString::fromStdString(chain->Mined().Coinbase(3).GetHash().GetHex()))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("Source: Generated")));
+
+    QMetaObject::invokeMethod(view.get(), "copyTxID");
+    EXPECT_EQ(QApplication::clipboard()->text(), IdOf(3));
+
+    // A transaction the filters hide selects nothing.
+    view->filterProxy()->setTypeFilter(0);
+    view->tableView()->setCurrentIndex(QModelIndex());
+    view->focusTransaction(table->index(sourceRow, 0));
+    EXPECT_FALSE(view->tableView()->currentIndex().isValid());
+}
+
+TEST_F(TransactionViewTest, EditLabelOpensTheDialogThatFitsTheAddress)
+{
+    TransactionFilterProxy* proxy = view->filterProxy();
+    const int row = proxy->rowCount() - 1;  // block 1's reward
+    const QString address = proxy->index(row, 0).data(TTM::RoleAddress).toString();
+    ASSERT_FALSE(address.isEmpty());
+    view->tableView()->selectRow(row);
+
+    struct Seen {
+        QString title, address;
+    };
+    auto editLabel = [this]() {
+        Seen seen;
+        OnNextModal([&seen](QWidget* w) {
+            seen.title = w->windowTitle();
+            seen.address = w->findChild<QLineEdit*>(QStringLiteral("addressEdit"))->text();
+            QMetaObject::invokeMethod(w, "reject");
+        });
+        QMetaObject::invokeMethod(view.get(), "editLabel");
+        return seen;
+    };
+    // Not in the book yet: a new sending entry, preset with the address.
+    Seen seen = editLabel();
+    EXPECT_EQ(seen.title, QStringLiteral("New sending address"));
+    EXPECT_EQ(seen.address, address);
+
+    // Once the book holds it as one of the wallet's own: the receiving entry's editor.
+    {
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->SetAddressBookName(CCaldrixAddress(address.toStdString()).Get(), "first reward"));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_NE(model->getAddressTableModel()->lookupAddress(address), -1);
+    seen = editLabel();
+    EXPECT_EQ(seen.title, QStringLiteral("Edit receiving address"));
+    EXPECT_EQ(seen.address, address);
+}
+
+}  // namespace
