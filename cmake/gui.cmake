@@ -64,3 +64,8 @@ endif()
 # the real program take their screenshots with it.
 add_executable(gui_screengrab "${CMAKE_SOURCE_DIR}/tests/gui/tools/screengrab.cpp")
 target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)
+
+# The history benchmark drives the GUI's models.
+if(TARGET mosvantrel_bench)
+  target_link_libraries(mosvantrel_bench PRIVATE mosvantrel_gui)
+endif()

@@ -35,6 +35,8 @@
 #include "gui/notificator.h"
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
+#include "gui/pages/overviewpage.h"
+#include "gui/pages/transactionview.h"
 #include "gui/util/guiutil.h"
 #include "support/options.h"
 
@@ -104,11 +106,11 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     createTrayIcon();
 
     // The pages.
-    overviewPage = MakePlaceholder(tr("&Overview").remove(QLatin1Char('&')));
+    overviewPage = new OverviewPage();
     blockBrowser = new BlockBrowser(this);
     transactionsPage = new QWidget(this);
     QVBoxLayout* transactionsLayout = new QVBoxLayout(transactionsPage);
-    transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
+    transactionView = new TransactionView(this);
     transactionsLayout->addWidget(transactionView);
     transactionsPage->setLayout(transactionsLayout);
     addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
@@ -129,6 +131,11 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(overviewPage, &OverviewPage::transactionClicked, this, &CaldrixGUI::gotoHistoryPage);
+    connect(overviewPage, &OverviewPage::transactionClicked, transactionView, &TransactionView::focusTransaction);
+    // By name: the details slot is the view's own, not part of its public interface.
+    connect(transactionView, SIGNAL(doubleClicked(QModelIndex)), transactionView, SLOT(showDetails()));
 
     connect(addressBookPage, &AddressBookPage::verifyMessage, this,
             [this](const QString& addr) { gotoVerifyMessageTab(addr); });
@@ -339,6 +346,8 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
 
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
 
+    transactionView->setModel(walletModel);
+    overviewPage->setModel(walletModel);
     signVerifyMessageDialog->setModel(walletModel);
     addressBookPage->setModel(walletModel->getAddressTableModel());
     receiveCoinsPage->setModel(walletModel->getAddressTableModel());

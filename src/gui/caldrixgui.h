@@ -18,6 +18,7 @@ class AddressBookPage;
 class BlockBrowser;
 class ClientModel;
 class Notificator;
+class OverviewPage;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -30,6 +31,7 @@ class QSystemTrayIcon;
 class QTimer;
 class RPCConsole;
 class SignVerifyMessageDialog;
+class TransactionView;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -105,9 +107,9 @@ private:
 
     QStackedWidget* centralStack = nullptr;
     // Pages not yet built are plain widgets that hold their place in the stack.
-    QWidget* overviewPage = nullptr;
+    OverviewPage* overviewPage = nullptr;
     QWidget* transactionsPage = nullptr;
-    QWidget* transactionView = nullptr;
+    TransactionView* transactionView = nullptr;
     AddressBookPage* addressBookPage = nullptr;
     AddressBookPage* receiveCoinsPage = nullptr;
     QWidget* sendCoinsPage = nullptr;

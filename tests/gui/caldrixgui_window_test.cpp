@@ -28,6 +28,8 @@
 #include "gui/pages/blockbrowser.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/overviewpage.h"
+#include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
@@ -35,17 +37,6 @@
 #include "notification_bus.h"
 #include "net/netbase.h"
 #include "net/node.h"
-
-// A page that can export, standing in for the pages with an export button.
-class ExportingPage : public QWidget {
-    Q_OBJECT
-
-public:
-    int exports = 0;
-
-public Q_SLOTS:
-    void exportClicked() { ++exports; }
-};
 
 class CaldrixGUITestAccess {
 public:
@@ -73,13 +64,7 @@ public:
         delete slot;
         slot = page;
     }
-    void replaceExportingPages(ExportingPage* history)
-    {
-        w.transactionView->setParent(nullptr);
-        delete w.transactionView;
-        w.transactionView = history;
-        history->setParent(w.transactionsPage);
-    }
+    QWidget* historyView() const { return w.transactionView; }
     QWidget* page(const char* name) const
     {
         const std::string n = name;
@@ -149,9 +134,8 @@ TEST_F(WindowTest, FrameHasItsTitleSizeAndMenus)
 
 TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
 {
-    auto* history = new ExportingPage;
-    access.replaceExportingPages(history);
-    // The address book pages are the real ones: their export opens the save dialog.
+    // The pages are the real ones: their export opens the save dialog.
+    QWidget* history = access.historyView();
     QWidget* book = access.page("addressbook");
     QWidget* receive = access.page("receive");
 
@@ -183,7 +167,6 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         EXPECT_TRUE(tab->isChecked()) << c.text;
         EXPECT_EQ(access.current(), access.page(c.page)) << c.text;
         EXPECT_EQ(exportAction->isEnabled(), c.exporter != nullptr) << c.text;
-        const int before = history->exports;
         QWidget* saveDialogOf = nullptr;
         QPointer<QTimer> watch = WhenModal<QFileDialog>([&saveDialogOf](QFileDialog* dlg) {
             saveDialogOf = dlg->parentWidget();
@@ -191,8 +174,7 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         }, 300);
         exportAction->trigger();
         delete watch;
-        EXPECT_EQ(history->exports - before, c.exporter == history ? 1 : 0) << c.text;
-        EXPECT_EQ(saveDialogOf, c.exporter == history ? nullptr : c.exporter) << c.text;
+        EXPECT_EQ(saveDialogOf, c.exporter) << c.text;
     }
     int checked = 0;
     for (QAction* a : window.findChildren<QAction*>())
@@ -559,5 +541,3 @@ TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
 }
 
 }  // namespace
-
-#include "caldrixgui_window_test.moc"
