@@ -29,6 +29,7 @@
 #include "gui/models/transactiontablemodel.h"
 #include "gui/notificator.h"
 #include "gui/pages/overviewpage.h"
+#include "gui/pages/sendcoinsdialog.h"
 #include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
 #include "support/timedata.h"
