@@ -35,7 +35,11 @@
 #include "gui/notificator.h"
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
+#include "gui/pages/overviewpage.h"
+#include "gui/pages/sendcoinsdialog.h"
+#include "gui/pages/transactionview.h"
 #include "gui/util/guiutil.h"
+#include "gui/util/paymenturi.h"
 #include "support/options.h"
 
 namespace {
@@ -104,16 +108,16 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     createTrayIcon();
 
     // The pages.
-    overviewPage = MakePlaceholder(tr("&Overview").remove(QLatin1Char('&')));
+    overviewPage = new OverviewPage();
     blockBrowser = new BlockBrowser(this);
     transactionsPage = new QWidget(this);
     QVBoxLayout* transactionsLayout = new QVBoxLayout(transactionsPage);
-    transactionView = MakePlaceholder(tr("&Transactions").remove(QLatin1Char('&')), this);
+    transactionView = new TransactionView(this);
     transactionsLayout->addWidget(transactionView);
     transactionsPage->setLayout(transactionsLayout);
     addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
     receiveCoinsPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::ReceivingAddresses);
-    sendCoinsPage = MakePlaceholder(tr("&Send").remove(QLatin1Char('&')), this);
+    sendCoinsPage = new SendCoinsDialog(this);
     signVerifyMessageDialog = new SignVerifyMessageDialog(this);
 
     centralStack = new QStackedWidget(this);
@@ -129,6 +133,11 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
 
     rpcConsole = new RPCConsole(this);
     connect(openRPCConsoleAction, &QAction::triggered, rpcConsole, &QWidget::show);
+
+    connect(overviewPage, &OverviewPage::transactionClicked, this, &CaldrixGUI::gotoHistoryPage);
+    connect(overviewPage, &OverviewPage::transactionClicked, transactionView, &TransactionView::focusTransaction);
+    // By name: the details slot is the view's own, not part of its public interface.
+    connect(transactionView, SIGNAL(doubleClicked(QModelIndex)), transactionView, SLOT(showDetails()));
 
     connect(addressBookPage, &AddressBookPage::verifyMessage, this,
             [this](const QString& addr) { gotoVerifyMessageTab(addr); });
@@ -339,6 +348,9 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
 
     connect(walletModel, &WalletModel::error, this, &CaldrixGUI::error);
 
+    transactionView->setModel(walletModel);
+    overviewPage->setModel(walletModel);
+    sendCoinsPage->setModel(walletModel);
     signVerifyMessageDialog->setModel(walletModel);
     addressBookPage->setModel(walletModel->getAddressTableModel());
     receiveCoinsPage->setModel(walletModel->getAddressTableModel());
@@ -397,11 +409,7 @@ void CaldrixGUI::aboutClicked()
     dlg.exec();
 }
 
-bool CaldrixGUI::sendPageTakesURI(const QString& /*uri*/)
-{
-    // Until the send page is in the stack no URI is taken.
-    return false;
-}
+bool CaldrixGUI::sendPageTakesURI(const QString& uri) { return sendCoinsPage->handleURI(uri); }
 
 void CaldrixGUI::notifyURIRefused()
 {
@@ -429,8 +437,8 @@ void CaldrixGUI::dropEvent(QDropEvent* event)
 {
     if (event->mimeData()->hasUrls()) {
         int nValidUrisFound = 0;
-        for (const QUrl& uri : event->mimeData()->urls())
-            if (sendPageTakesURI(uri.toString())) ++nValidUrisFound;
+        for (const QString& uri : GUIUtil::droppedURIs(event->mimeData()))
+            if (sendPageTakesURI(uri)) ++nValidUrisFound;
         if (nValidUrisFound)
             gotoSendCoinsPage();
         else

@@ -18,6 +18,7 @@ class AddressBookPage;
 class BlockBrowser;
 class ClientModel;
 class Notificator;
+class OverviewPage;
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -29,7 +30,9 @@ class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
 class RPCConsole;
+class SendCoinsDialog;
 class SignVerifyMessageDialog;
+class TransactionView;
 class WalletModel;
 
 class CaldrixGUI : public QMainWindow {
@@ -105,12 +108,12 @@ private:
 
     QStackedWidget* centralStack = nullptr;
     // Pages not yet built are plain widgets that hold their place in the stack.
-    QWidget* overviewPage = nullptr;
+    OverviewPage* overviewPage = nullptr;
     QWidget* transactionsPage = nullptr;
-    QWidget* transactionView = nullptr;
+    TransactionView* transactionView = nullptr;
     AddressBookPage* addressBookPage = nullptr;
     AddressBookPage* receiveCoinsPage = nullptr;
-    QWidget* sendCoinsPage = nullptr;
+    SendCoinsDialog* sendCoinsPage = nullptr;
     SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
     BlockBrowser* blockBrowser = nullptr;
     RPCConsole* rpcConsole = nullptr;

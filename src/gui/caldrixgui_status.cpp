@@ -18,6 +18,7 @@
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/notificator.h"
+#include "gui/pages/overviewpage.h"
 #include "gui/statustexts.h"
 #include "gui/util/units.h"
 #include "net/node.h"
@@ -123,9 +124,11 @@ void CaldrixGUI::setNumBlocks(int count, int nTotalBlocks)
     if (count >= nTotalBlocks && secs < 90 * 60) {
         tooltip = tr("Up to date") + QStringLiteral(".<br>") + tooltip;
         SetIcon(labelBlocksIcon, QStringLiteral(":/icons/tick"), 32, 32);
+        overviewPage->showOutOfSyncWarning(false);
     } else {
         tooltip = tr("Catching up...") + QStringLiteral("<br>") + tooltip;
         SetIcon(labelBlocksIcon, QStringLiteral(":/icons/verify"), 32, 32);
+        overviewPage->showOutOfSyncWarning(true);
     }
 
     if (!text.isEmpty()) {

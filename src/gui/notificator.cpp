@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QImage>
 #include <QMessageBox>
@@ -61,12 +61,12 @@ Notificator::Notificator(const QString& programName, QSystemTrayIcon* trayIcon, 
 
 Notificator::Notificator(const QString& programName, QSystemTrayIcon* trayIcon, QWidget* parent,
                          const QDBusConnection& bus)
-    : QObject(parent), parent(parent), programName(programName), trayIcon(trayIcon)
+    : QObject(parent), parent(parent), programName(programName), trayIcon(trayIcon), bus(bus)
 {
     chooseMode(bus);
 }
 
-Notificator::~Notificator() { delete interface; }
+Notificator::~Notificator() = default;
 
 void Notificator::chooseMode(const QDBusConnection& bus)
 {
@@ -77,15 +77,8 @@ void Notificator::chooseMode(const QDBusConnection& bus)
     const QDBusReply<QStringList> activatable = bus.interface()->call(QStringLiteral("ListActivatableNames"));
     const bool fPresent = (registered.isValid() && registered.value()) ||
                           (activatable.isValid() && activatable.value().contains(QString::fromLatin1(kService)));
-    if (!fPresent) return;
-    interface = new QDBusInterface(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                   QString::fromLatin1(kService), bus);
-    if (interface->isValid())
-        notifyMode = NotifyModeFreedesktop;
-    else {
-        delete interface;
-        interface = nullptr;
-    }
+    // Only the bus itself was asked: a slow notification service never holds up start-up.
+    if (fPresent) notifyMode = NotifyModeFreedesktop;
 }
 
 void Notificator::notify(Class cls, const QString& title, const QString& text, const QIcon& icon, int millisTimeout)
@@ -136,8 +129,11 @@ void Notificator::notifyDBus(Class cls, const QString& title, const QString& tex
 
     // The service may read the body as markup; the text is shown as written.
     const QString body = text.toHtmlEscaped();
-    interface->asyncCall(QStringLiteral("Notify"), programName, quint32(0), QString(), title, body, QStringList(),
-                         hints, qint32(millisTimeout));
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+                                                       QString::fromLatin1(kService), QStringLiteral("Notify"));
+    call << programName << quint32(0) << QString() << title << body << QStringList() << hints << qint32(millisTimeout);
+    // Sent without waiting for the answer: a notice never holds up the window.
+    bus.send(call);
 }
 
 void Notificator::notifySystray(Class cls, const QString& title, const QString& text, int millisTimeout)

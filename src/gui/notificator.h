@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QString>
 
-class QDBusInterface;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -56,5 +55,5 @@ private:
     QString programName;
     Mode notifyMode = NotifyModeNone;
     QSystemTrayIcon* trayIcon;
-    QDBusInterface* interface = nullptr;
+    QDBusConnection bus;
 };

@@ -2,7 +2,10 @@
 """The tools of the desktop program on a private X server: the links page with its block
 explorer, the debug window running a command in its console, and the options dialog,
 each opened from the main window's keys and menus and saved as a screenshot; then Exit
-with a console that has run commands shuts the node down in order."""
+with a console that has run commands shuts the node down in order, also while a console
+command is still at work on the wallet."""
+
+import time
 
 import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
@@ -11,6 +14,8 @@ from gui_util import GUI_BINARY, Xvfb
 WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 CONSOLE_TITLE = r"^mosVantrel - Debug window$"
 OPTIONS_TITLE = r"^Options$"
+# Enough keys that refilling the pool keeps the console busy for a while.
+KEYPOOL = 3000
 
 
 def wait_gone(xvfb, title):
@@ -61,6 +66,27 @@ def body(test):
         log = node.new_log()
         check(log.rstrip().endswith("mosVantrel exited"), "the log ends with the shutdown line")
         check("NotShown" not in log, "the console's passphrase reached the log")
+
+        # Exit while the console's keypoolrefill still writes keys ends in order, and the
+        # wallet keeps every key of the refill.
+        rpc_util.start_server(node, "-splash=0", "-keypool=%d" % KEYPOOL)
+        window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+        xvfb.key(window, "alt+h")
+        xvfb.key(window, "d")
+        console = xvfb.wait_for_window(CONSOLE_TITLE, process=node.process)
+        xvfb.type_text(console, "keypoolrefill")
+        xvfb.key(console, "Return")
+        time.sleep(0.5)
+        xvfb.key(window, "ctrl+q")
+        check_equal(node.wait_exit(90), 0, "exit code after Exit during a console command")
+        check(node.new_log().rstrip().endswith("mosVantrel exited"), "the shutdown ran in order")
+        rpc_util.start_server(node, "-splash=0")
+        status, _, reply = rpc_util.call(node.rpcport, "getinfo")
+        check_equal((status, reply["error"]), (200, None), "getinfo after the restart")
+        check(reply["result"]["keypoolsize"] >= KEYPOOL,
+              "the key pool holds %d keys after the refill, not %d" % (reply["result"]["keypoolsize"], KEYPOOL))
+        status, _, reply = rpc_util.call(node.rpcport, "stop")
+        check_equal(rpc_util.wait_stopped(node, 60), 0, "exit code after stop")
     finally:
         test._stop_all()
         xvfb.stop()

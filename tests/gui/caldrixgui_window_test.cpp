@@ -1,6 +1,9 @@
 #include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -17,31 +20,36 @@
 #include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/aboutdialog.h"
+#include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/notificator.h"
+#include "gui/pages/overviewpage.h"
+#include "gui/pages/sendcoinsdialog.h"
+#include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
 #include "gui_test_util.h"
+#include "notification_bus.h"
 #include "net/netbase.h"
 #include "net/node.h"
-
-// A page that can export, standing in for the pages with an export button.
-class ExportingPage : public QWidget {
-    Q_OBJECT
-
-public:
-    int exports = 0;
-
-public Q_SLOTS:
-    void exportClicked() { ++exports; }
-};
 
 class CaldrixGUITestAccess {
 public:
     explicit CaldrixGUITestAccess(CaldrixGUI& w) : w(w) {}
 
     QWidget* current() const { return w.centralStack->currentWidget(); }
+    // Hands the window's notices to notificator (owned by the window from now on).
+    void replaceNotificator(Notificator* notificator)
+    {
+        delete w.notificator;
+        w.notificator = notificator;
+    }
     QAction* action(const QString& text) const
     {
         for (QAction* a : w.findChildren<QAction*>())
@@ -57,13 +65,7 @@ public:
         delete slot;
         slot = page;
     }
-    void replaceExportingPages(ExportingPage* history)
-    {
-        w.transactionView->setParent(nullptr);
-        delete w.transactionView;
-        w.transactionView = history;
-        history->setParent(w.transactionsPage);
-    }
+    QWidget* historyView() const { return w.transactionView; }
     QWidget* page(const char* name) const
     {
         const std::string n = name;
@@ -133,9 +135,8 @@ TEST_F(WindowTest, FrameHasItsTitleSizeAndMenus)
 
 TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
 {
-    auto* history = new ExportingPage;
-    access.replaceExportingPages(history);
-    // The address book pages are the real ones: their export opens the save dialog.
+    // The pages are the real ones: their export opens the save dialog.
+    QWidget* history = access.historyView();
     QWidget* book = access.page("addressbook");
     QWidget* receive = access.page("receive");
 
@@ -167,7 +168,6 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         EXPECT_TRUE(tab->isChecked()) << c.text;
         EXPECT_EQ(access.current(), access.page(c.page)) << c.text;
         EXPECT_EQ(exportAction->isEnabled(), c.exporter != nullptr) << c.text;
-        const int before = history->exports;
         QWidget* saveDialogOf = nullptr;
         QPointer<QTimer> watch = WhenModal<QFileDialog>([&saveDialogOf](QFileDialog* dlg) {
             saveDialogOf = dlg->parentWidget();
@@ -175,8 +175,7 @@ TEST_F(WindowTest, EachTabShowsItsPageAndExportFollowsThePage)
         }, 300);
         exportAction->trigger();
         delete watch;
-        EXPECT_EQ(history->exports - before, c.exporter == history ? 1 : 0) << c.text;
-        EXPECT_EQ(saveDialogOf, c.exporter == history ? nullptr : c.exporter) << c.text;
+        EXPECT_EQ(saveDialogOf, c.exporter) << c.text;
     }
     int checked = 0;
     for (QAction* a : window.findChildren<QAction*>())
@@ -360,6 +359,186 @@ TEST_F(WindowTest, ClosingWithoutATrayEndsTheProgram)
     EXPECT_EQ(quit.count(), 1) << "no invisible process is left behind";
 }
 
-}  // namespace
+// The window with a wallet model over the test wallet.
+class WindowWalletTest : public WalletChainTest {
+protected:
+    void SetUp() override
+    {
+        WalletChainTest::SetUp();
+        model = std::make_unique<WalletModel>(wallet.get(), nullptr);
+        window = std::make_unique<CaldrixGUI>();
+        window->setWalletModel(model.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        model.reset();
+        fWalletUnlockStakingOnly = false;
+        QCoreApplication::processEvents();
+        WalletChainTest::TearDown();
+    }
+    QAction* Action(const QString& text) { return CaldrixGUITestAccess(*window).action(text); }
 
-#include "caldrixgui_window_test.moc"
+    std::unique_ptr<WalletModel> model;
+    std::unique_ptr<CaldrixGUI> window;
+};
+
+TEST_F(WindowWalletTest, CancelledEncryptionLeavesTheActionUnchecked)
+{
+    QAction* encrypt = Action("&Encrypt Wallet...");
+    ASSERT_FALSE(encrypt->isChecked());
+    bool asked = false;
+    WhenModal<AskPassphraseDialog>([&asked](AskPassphraseDialog* dlg) {
+        asked = dlg->windowTitle() == QStringLiteral("Encrypt wallet");
+        dlg->reject();
+    });
+    encrypt->trigger();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(encrypt->isChecked()) << "the status is read again after the dialog";
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnencrypted);
+}
+
+TEST_F(WindowWalletTest, OnlyTheMenuOffersAnUnlockForStaking)
+{
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    QAction* unlock = Action("&Unlock Wallet...");
+    // The model tells the window of the new status on its next turn.
+    QElapsedTimer clock;
+    clock.start();
+    while (!unlock->isVisible() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(unlock->isVisible());
+
+    // From the menu: the staking-only box shows, checked; the right passphrase unlocks.
+    bool stakingOffered = false;
+    WhenModal<AskPassphraseDialog>([&stakingOffered](AskPassphraseDialog* dlg) {
+        QCheckBox* box = dlg->findChild<QCheckBox*>("stakingCheckBox");
+        stakingOffered = !box->isHidden() && box->isChecked();
+        dlg->findChild<QLineEdit*>("passEdit1")->setText("pass");
+        dlg->accept();
+    });
+    unlock->trigger();
+    EXPECT_TRUE(stakingOffered);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Action("&Lock Wallet")->isVisible());
+
+    Action("&Lock Wallet")->trigger();
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+
+    // Asked for by a payment that needs the keys: no staking-only choice.
+    bool offeredForPayment = true;
+    WhenModal<AskPassphraseDialog>([&offeredForPayment](AskPassphraseDialog* dlg) {
+        offeredForPayment = !dlg->findChild<QCheckBox*>("stakingCheckBox")->isHidden();
+        dlg->reject();
+    });
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_FALSE(ctx.isValid()) << "cancelled";
+    }
+    EXPECT_FALSE(offeredForPayment);
+}
+
+// The window over a spendable wallet, its notices going to a stand-in of the desktop's
+// notification service on a private bus.
+class TransactionNoticeTest : public SpendableWalletTest {
+protected:
+    void SetUp() override
+    {
+        SpendableWalletTest::SetUp();
+        if (!bus.Start()) GTEST_SKIP() << "no dbus-daemon to run a private bus (scripts/install-deps installs it)";
+        // A young tip: the node is not catching up.
+        SetMockTime(chain->Tip()->nTime + 100);
+        mapArgs["-keypool"] = "5";
+        {
+            LOCK(wallet->cs_wallet);
+            ASSERT_TRUE(wallet->TopUpKeyPool());
+        }
+        feeAnswer = uiInterface.ThreadSafeAskFee.connect([](int64_t, const std::string&) { return true; });
+        clientModel = std::make_unique<ClientModel>(nullptr);
+        walletModel = std::make_unique<WalletModel>(wallet.get(), nullptr);
+        window = std::make_unique<CaldrixGUI>();
+        CaldrixGUITestAccess(*window).replaceNotificator(
+            new Notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, bus.Client()));
+        window->setClientModel(clientModel.get());
+        window->setWalletModel(walletModel.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        walletModel.reset();
+        clientModel.reset();
+        feeAnswer.disconnect();
+        QCoreApplication::processEvents();
+        SetMockTime(0);
+        SpendableWalletTest::TearDown();
+    }
+    void Announce(int row)
+    {
+        QMetaObject::invokeMethod(window.get(), "incomingTransaction", Q_ARG(QModelIndex, QModelIndex()),
+                                  Q_ARG(int, row), Q_ARG(int, row));
+    }
+    QList<FakeNotificationService::Call>& Calls() { return bus.fake.calls; }
+
+    PrivateNotificationBus bus;
+    boost::signals2::connection feeAnswer;
+    std::unique_ptr<ClientModel> clientModel;
+    std::unique_ptr<WalletModel> walletModel;
+    std::unique_ptr<CaldrixGUI> window;
+};
+
+TEST_F(TransactionNoticeTest, NewRowsAreAnnouncedExceptWhileTheChainIsFetched)
+{
+    EnglishCatalogue english;
+    TransactionTableModel* table = walletModel->getTransactionTableModel();
+    ASSERT_GT(table->rowCount(), 0);
+    Announce(0);
+    ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 1; }));
+    EXPECT_EQ(Calls()[0].summary, QStringLiteral("Incoming transaction"));
+    const QString body = Calls()[0].body;
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Date: ") +
+                                table->index(0, TransactionTableModel::Date).data().toString() + "\nAmount: +"))
+        << body.toStdString();
+    EXPECT_TRUE(body.endsWith(QStringLiteral("\nAddress: ") +
+                              table->index(0, TransactionTableModel::ToAddress).data().toString().toHtmlEscaped() +
+                              "\n"))
+        << body.toStdString();
+    EXPECT_EQ(Calls()[0].timeout, 10000);
+
+    // Without a best block the node counts as fetching the chain: nothing is announced.
+    CBlockIndex* best = pindexBest;
+    pindexBest = nullptr;
+    Announce(0);
+    pindexBest = best;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SpinEventsUntil([this] { return Calls().size() > 1; }, 300));
+
+    // A payment of the wallet's own inserts a row, which the window announces as sent.
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    SendCoinsRecipient to;
+    to.address = QString::fromStdString(CCaldrixAddress(CDestination(foreign.GetPubKey().GetID())).ToString());
+    to.amount = COIN;
+    ASSERT_EQ(walletModel->sendCoins({to}, 1, nullptr).status, WalletModel::SendOk);
+    ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 2; }));
+    EXPECT_EQ(Calls()[1].summary, QStringLiteral("Sent transaction"));
+    EXPECT_TRUE(Calls()[1].body.contains(QStringLiteral("\nAmount: -"))) << Calls()[1].body.toStdString();
+}
+
+TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
+{
+    AboutDialog dlg;
+    QLabel* version = dlg.findChild<QLabel*>("versionLabel");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    dlg.setModel(nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("0.3.666-beta"));
+    ClientModel model(nullptr);
+    dlg.setModel(&model);
+    EXPECT_EQ(version->text(), model.formatFullVersion());
+    EXPECT_FALSE(version->text().isEmpty());
+    for (QLabel* label : dlg.findChildren<QLabel*>()) EXPECT_FALSE(label->openExternalLinks());
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -326,6 +327,19 @@ TEST_F(RPCConsoleTest, TypingIntoTheMessageListGoesToTheCommandLine)
     QTest::keyClick(messages, Qt::Key_Tab);
     QTest::keyClick(messages, Qt::Key_A, Qt::ControlModifier);
     QCoreApplication::processEvents();
+    EXPECT_EQ(lineEdit->text(), "g");
+
+    // Page Up in the command line scrolls the message list.
+    console->resize(600, 400);
+    console->show();
+    for (int i = 0; i < 200; i++) console->message(RPCConsole::CategoryReply, QStringLiteral("line %1").arg(i));
+    console->scrollToEnd();
+    QScrollBar* bar = messages->verticalScrollBar();
+    const int nBottom = bar->value();
+    ASSERT_GT(nBottom, 0);
+    QTest::keyClick(lineEdit, Qt::Key_PageUp);
+    QCoreApplication::processEvents();
+    EXPECT_LT(bar->value(), nBottom);
     EXPECT_EQ(lineEdit->text(), "g");
 }
 

@@ -272,19 +272,25 @@ void BlockBrowser::updateExplorer(bool block)
                                                 ui->hardLabel, ui->hardBox})
             w->show();
 
-        // One lock over the clamp and every value, so that all of them describe one chain.
-        LOCK(cs_main);
+        // One lock over the clamp and every value, so that all of them describe one chain;
+        // the labels are filled after it is released.
         int nHeight = ui->heightBox->value();
-        if (nHeight > nBestHeight) {
-            ui->heightBox->setValue(nBestHeight);
-            nHeight = nBestHeight;
+        QString hash, merkle;
+        int nBits = 0, nNonce = 0, nTime = 0;
+        double dHardness = 0;
+        {
+            LOCK(cs_main);
+            if (nHeight > nBestHeight) {
+                ui->heightBox->setValue(nBestHeight);
+                nHeight = nBestHeight;
+            }
+            hash = QtCompat::fromNarrow(getBlockHash(nHeight));
+            merkle = QtCompat::fromNarrow(getBlockMerkle(nHeight));
+            nBits = getBlocknBits(nHeight);
+            nNonce = getBlockNonce(nHeight);
+            nTime = getBlockTime(nHeight);
+            dHardness = getBlockHardness(nHeight);
         }
-        const QString hash = QtCompat::fromNarrow(getBlockHash(nHeight));
-        const QString merkle = QtCompat::fromNarrow(getBlockMerkle(nHeight));
-        const int nBits = getBlocknBits(nHeight);
-        const int nNonce = getBlockNonce(nHeight);
-        const int nTime = getBlockTime(nHeight);
-        const double dHardness = getBlockHardness(nHeight);
 
         ui->heightLabel->setText(QString::number(nHeight));
         ui->hashBox->setText(hash);

@@ -1,0 +1,206 @@
+// The wallet history of 10,000 and 100,000 transactions as the GUI holds it: the refresh
+// (the transaction table filled from the wallet, with the history's and the overview's
+// filters over it) and the update after a new block (every status recomputed, both
+// filters re-run). Each runs beside its reference: the same work with a filter that reads
+// labels the literal way, decoding each row's address and taking the wallet's lock.
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <vector>
+
+#include "chain/block.h"
+#include "chain/chainstate.h"
+#include "common/chain_fixture.h"
+#include "crypto/standard.h"
+#include "gui/models/addresstablemodel.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/models/walletmodel.h"
+#include "gui/pages/transactionfilterproxy.h"
+#include "support/timedata.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const int kPerBlock = 1000;
+const int kKeys = 200;
+const int64_t kCoin = 100000000;
+
+// Models have timers: they need an application object on this thread.
+void EnsureApplication()
+{
+    static int argc = 1;
+    static char name[] = "mosvantrel_bench";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) new QCoreApplication(argc, argv);
+}
+
+// A test-network chain with nTransactions payments to the wallet, kPerBlock a block, to
+// kKeys keys of which every other one has a label, and a wallet (without a file) holding
+// them.
+class HistoryWallet {
+public:
+    explicit HistoryWallet(int nTransactions) : dir("mosvantrel-guitable-bench")
+    {
+        installed.reset(new InstalledChain(MinedChain::Get()));
+        std::vector<CScript> scripts;
+        {
+            LOCK(wallet.cs_wallet);
+            for (int k = 0; k < kKeys; k++) {
+                CKey key;
+                key.MakeNewKey(true);
+                wallet.AddKey(key);
+                scripts.push_back(GetScriptForDestination(key.GetPubKey().GetID()));
+                if (k % 2 == 0) wallet.SetAddressBookName(key.GetPubKey().GetID(), "payer " + std::to_string(k));
+            }
+        }
+        for (int b = 0; b < nTransactions / kPerBlock; b++) {
+            std::vector<CTransaction> vtx;
+            for (int i = 0; i < kPerBlock; i++) {
+                const int n = b * kPerBlock + i;
+                CTransaction tx;
+                tx.nTime = installed->Tip()->nTime;
+                tx.vin.push_back(CTxIn(uint256((uint64_t)(n + 1)), 0));
+                tx.vout.push_back(CTxOut(kCoin + n, scripts[n % kKeys]));
+                vtx.push_back(tx);
+            }
+            CBlockIndex* pindex = installed->MineAndAppend(vtx, installed->Tip()->nTime + 600);
+            CBlock block;
+            block.ReadFromDisk(pindex);
+            // Straight into the map: adding one by one orders each against all before it,
+            // which for this many would take longer than everything measured.
+            LOCK2(cs_main, wallet.cs_wallet);
+            for (const CTransaction& tx : vtx) {
+                CWalletTx wtx(&wallet, tx);
+                wtx.SetMerkleBranch(&block);
+                wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
+                wtx.nOrderPosition = wallet.IncOrderPosNext();
+                wallet.mapWallet[tx.GetHash()] = wtx;
+            }
+        }
+        SetMockTime(installed->Tip()->BlockTime() + 600);
+    }
+    ~HistoryWallet()
+    {
+        SetMockTime(0);
+        installed.reset();
+    }
+
+    // A new block on the tip, as the node would connect it.
+    void NewBlock() { installed->MineAndAppend({}, installed->Tip()->nTime + 600); }
+
+    CWallet wallet;
+
+private:
+    TestNetScope testnet;
+    PrivateDataDir dir;
+    std::unique_ptr<InstalledChain> installed;
+};
+
+HistoryWallet& Wallet(int nTransactions)
+{
+    // Built once per size (the benchmarks are grouped by size); the last one is left to
+    // the process's end, as the chain's globals are.
+    static HistoryWallet* current = nullptr;
+    static int currentSize = 0;
+    if (!current || currentSize != nTransactions) {
+        delete current;
+        current = nullptr;
+        current = new HistoryWallet(nTransactions);
+        currentSize = nTransactions;
+    }
+    return *current;
+}
+
+// The reference filter: the label of every row looked up through the wallet's address
+// book, which decodes the base58 address and takes the wallet's lock.
+class DecodingFilterProxy : public TransactionFilterProxy {
+public:
+    explicit DecodingFilterProxy(AddressTableModel* bookIn) : book(bookIn) {}
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex& parent) const override
+    {
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        const QString label = book->labelForAddress(index.data(TransactionTableModel::RoleAddress).toString());
+        benchmark::DoNotOptimize(label);
+        return TransactionFilterProxy::filterAcceptsRow(row, parent);
+    }
+
+private:
+    AddressTableModel* book;
+};
+
+// The history page's filter and the overview's, as the pages set them up.
+struct Views {
+    Views(TransactionTableModel* table, AddressTableModel* book, bool fDecoding)
+    {
+        history.reset(fDecoding ? new DecodingFilterProxy(book) : new TransactionFilterProxy());
+        overview.reset(fDecoding ? new DecodingFilterProxy(book) : new TransactionFilterProxy());
+        history->setSourceModel(table);
+        history->setDynamicSortFilter(true);
+        history->setSortRole(Qt::EditRole);
+        history->sort(TransactionTableModel::Date, Qt::DescendingOrder);
+        overview->setSourceModel(table);
+        overview->setLimit(5);
+        overview->setDynamicSortFilter(true);
+        overview->setSortRole(Qt::EditRole);
+        overview->setShowInactive(false);
+        overview->sort(TransactionTableModel::Status, Qt::DescendingOrder);
+    }
+    std::unique_ptr<TransactionFilterProxy> history, overview;
+};
+
+void Refresh(benchmark::State& state, bool fDecoding)
+{
+    EnsureApplication();
+    const int n = (int)state.range(0);
+    HistoryWallet& hw = Wallet(n);
+    WalletModel model(&hw.wallet, nullptr);
+    for (auto _ : state) {
+        std::unique_ptr<TransactionTableModel> table(new TransactionTableModel(&hw.wallet, &model));
+        Views views(table.get(), model.getAddressTableModel(), fDecoding);
+        if (views.history->rowCount() != n || views.overview->rowCount() != 5) state.SkipWithError("rows missing");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BlockUpdate(benchmark::State& state, bool fDecoding)
+{
+    EnsureApplication();
+    const int n = (int)state.range(0);
+    HistoryWallet& hw = Wallet(n);
+    WalletModel model(&hw.wallet, nullptr);
+    TransactionTableModel* table = model.getTransactionTableModel();
+    Views views(table, model.getAddressTableModel(), fDecoding);
+    table->updateConfirmations();
+    for (auto _ : state) {
+        state.PauseTiming();
+        hw.NewBlock();
+        state.ResumeTiming();
+        // What the 500 ms poll does when the height moved: the proxies re-run on the signal.
+        table->updateConfirmations();
+        benchmark::DoNotOptimize(views.overview->index(0, 0).data(TransactionTableModel::RoleStatus));
+    }
+    if (views.history->rowCount() != n) state.SkipWithError("rows missing");
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_HistoryRefresh(benchmark::State& state) { Refresh(state, false); }
+void BM_HistoryRefreshDecodingLabels(benchmark::State& state) { Refresh(state, true); }
+void BM_HistoryBlockUpdate(benchmark::State& state) { BlockUpdate(state, false); }
+void BM_HistoryBlockUpdateDecodingLabels(benchmark::State& state) { BlockUpdate(state, true); }
+
+// Grouped by size, so that each size's wallet is built once.
+BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HistoryRefresh)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HistoryBlockUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,128 @@
+#!/usr/bin/python3
+"""The main window of the desktop program on a private X server over a funded test-network
+wallet: a screenshot of each page (Alt+1 to Alt+6); the wallet encrypted from the Settings
+menu, with screenshots of the dialog, the question and the closing notice, after which the
+program ends; the restart with a locked wallet; Settings > Unlock Wallet with the
+staking-only box left checked; then a block staked by the wallet while so unlocked, which
+three peers accept, and a payment the staking-only unlock refuses."""
+
+import time
+
+from framework import NodeTest, check, check_equal
+from gui_util import GUI_BINARY, Xvfb
+from network import (RPCError, block_count, call, import_keys, make_chain, require_network, start_server_node,
+                     wait_for_heights, wait_for_same_tip, wait_until)
+
+WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
+BLOCKS = 120
+PASSPHRASE = "correct horse battery staple"
+PAGES = [("alt+1", "overview"), ("alt+2", "send"), ("alt+3", "receive"), ("alt+4", "transactions"),
+         ("alt+5", "addressbook"), ("alt+6", "links")]
+
+
+def type_text(xvfb, window, text):
+    xvfb._run(["xdotool", "windowfocus", "--sync", window])
+    xvfb._run(["xdotool", "type", "--delay", "10", text])
+
+
+def fund_wallet(test, chain, node):
+    """Imports the chain and the keys of ordinary coins with the daemon, then stops it."""
+    status, _, err = node.run("-loadblock=" + chain.path, timeout=120)
+    check_equal(status, 0, "exit status of the import: %s" % err)
+    start_server_node(node)
+    require_network(node)
+    import_keys(node, chain.stakeable_keys(21, BLOCKS - 20))
+    check(call(node, "getbalance") > 0, "the wallet holds coins of the chain")
+    check_equal(node.stop(), 0, "exit status of the daemon")
+
+
+def encrypt_from_the_menu(node, xvfb, window):
+    xvfb.key(window, "alt+s")
+    time.sleep(0.5)
+    xvfb.key(window, "e")
+    dialog = xvfb.wait_for_window(r"^Encrypt wallet$", process=node.process)
+    time.sleep(0.5)
+    xvfb.screenshot("window-encrypt-dialog")
+    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.key(dialog, "Tab")
+    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.key(dialog, "Return")
+    question = xvfb.wait_for_window(r"^Confirm wallet encryption$", process=node.process)
+    time.sleep(0.5)
+    xvfb.screenshot("window-encrypt-question")
+    xvfb.key(question, "alt+y")
+    notice = xvfb.wait_for_window(r"^Wallet encrypted$", timeout=120, process=node.process)
+    time.sleep(0.5)
+    xvfb.screenshot("window-encrypt-done")
+    xvfb.key(notice, "Return")
+    check_equal(node.wait_exit(120), 0, "exit code after the encryption")
+
+
+def unlock_for_staking_from_the_menu(node, xvfb, window):
+    xvfb.key(window, "alt+s")
+    time.sleep(0.5)
+    xvfb.key(window, "u")
+    dialog = xvfb.wait_for_window(r"^Unlock wallet$", process=node.process)
+    time.sleep(0.5)
+    xvfb.screenshot("window-unlock-dialog")
+    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.key(dialog, "Return")
+
+    def dialog_closed():
+        return not xvfb.find_windows(r"^Unlock wallet$")
+    wait_until(dialog_closed, 60, "the unlock dialog to close")
+
+
+def body(test):
+    chain = make_chain(test, BLOCKS)
+    xvfb = Xvfb(test)
+    base_environment = test.node_environment
+    test.node_environment = lambda: xvfb.environment(base_environment())
+    try:
+        staker = test.add_node()
+        fund_wallet(test, chain, staker)
+
+        staker.binary = GUI_BINARY
+        start_server_node(staker, "-splash=0")
+        window = xvfb.wait_for_window(WINDOW_TITLE, process=staker.process)
+        for keys, name in PAGES:
+            xvfb.key(window, keys)
+            time.sleep(1)
+            xvfb.screenshot("window-" + name)
+        xvfb.key(window, "alt+1")
+        check("unlocked_until" not in call(staker, "getinfo"), "the wallet starts unencrypted")
+
+        encrypt_from_the_menu(staker, xvfb, window)
+
+        start_server_node(staker, "-splash=0")
+        window = xvfb.wait_for_window(WINDOW_TITLE, process=staker.process)
+        check_equal(call(staker, "getinfo").get("unlocked_until"), 0, "the wallet is encrypted and locked")
+        peers = [test.add_node() for _ in range(3)]
+        for peer in peers:
+            start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+        wait_for_heights(peers, BLOCKS, timeout=120)
+        xvfb.screenshot("window-locked")
+
+        unlock_for_staking_from_the_menu(staker, xvfb, window)
+        wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 120, "the minter to stake", interval=1)
+        wait_until(lambda: block_count(staker) > BLOCKS, 300, "a staked block", interval=1)
+        tip = wait_for_same_tip([staker] + peers, timeout=60)
+        check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
+        xvfb.screenshot("window-staking")
+
+        # Unlocked for staking only: the wallet refuses to pay.
+        try:
+            call(staker, "sendtoaddress", call(peers[0], "getnewaddress"), 1.0)
+            check(False, "sendtoaddress is refused while the wallet is unlocked for staking only")
+        except RPCError as e:
+            check_equal(e.code, -4, "error code of sendtoaddress")
+        check_equal(call(staker, "getrawmempool"), [], "the staker's memory pool")
+
+        check_equal(staker.stop(), 0, "exit status of the desktop program")
+    finally:
+        test._stop_all()
+        xvfb.stop()
+
+
+if __name__ == "__main__":
+    NodeTest("gui_window").main(body)
