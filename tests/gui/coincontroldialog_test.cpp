@@ -1,5 +1,8 @@
 #include <QHeaderView>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -292,6 +295,54 @@ TEST_F(CoinControlViewTest, SpaceTicksAPartlyTickedGroupWhole)
     QApplication::sendEvent(tree, &space);
     EXPECT_EQ(group->checkState(0), Qt::Checked);
     EXPECT_EQ(CoinControlDialog::coinControl->setChosen.size(), (size_t)group->childCount());
+}
+
+// The list's context menu on an output of the group's own address: that output shows no
+// address of its own in tree mode, so the copy takes the group's.
+TEST_F(CoinControlViewTest, CopyAddressOfAnOutputFallsBackToItsGroup)
+{
+    CoinControlDialog dlg;
+    dlg.setModel(model.get());
+    dlg.show();
+    QTreeWidget* tree = Tree(dlg);
+    QTreeWidgetItem* output = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !output; ++i)
+        for (int j = 0; j < tree->topLevelItem(i)->childCount() && !output; ++j)
+            if (tree->topLevelItem(i)->child(j)->text(CoinControlDialog::COLUMN_ADDRESS).isEmpty())
+                output = tree->topLevelItem(i)->child(j);
+    ASSERT_NE(output, nullptr);
+    output->parent()->setExpanded(true);
+    tree->scrollToItem(output);
+    QCoreApplication::processEvents();
+
+    struct Case {
+        const char* action;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Copy address", output->parent()->text(CoinControlDialog::COLUMN_ADDRESS)},
+        {"Copy amount", output->text(CoinControlDialog::COLUMN_AMOUNT)},
+        {"Copy transaction ID", output->text(CoinControlDialog::COLUMN_TXHASH)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QApplication::clipboard()->clear();
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QString::fromLatin1(c.action)) {
+                    menu->hide();
+                    action->trigger();
+                }
+        });
+        chooser.start(5);
+        QMetaObject::invokeMethod(&dlg, "showMenu",
+                                  Q_ARG(QPoint, tree->visualItemRect(output).center()));
+        EXPECT_EQ(QApplication::clipboard()->text(), c.expected);
+    }
+    EXPECT_EQ(cases[0].expected.size(), 34);
 }
 
 }  // namespace
