@@ -150,6 +150,23 @@ TEST_F(SendPageTest, SplitCountInTheQuestion)
     EXPECT_EQ(askedFee, -1);
 }
 
+TEST_F(SendPageTest, SplitPaymentPaysEqualBlocks)
+{
+    Fill(Rows()[0], Addr(foreign), 10 * COIN);
+    SetSplit(true, QStringLiteral("3"));
+    ASSERT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u);
+    EXPECT_EQ(askedFee, COIN) << "a split payment's fee starts at 1 KUVAR";
+    const CScript script = GetScriptForDestination(foreign.GetPubKey().GetID());
+    std::vector<int64_t> parts;
+    for (const auto& item : wallet->mapWallet)
+        for (const CTxOut& out : item.second.vout)
+            if (out.scriptPubKey == script) parts.push_back(out.nValue);
+    EXPECT_EQ(parts, (std::vector<int64_t>{333333333, 333333333, 333333334}));
+    // The box stays ticked after the send, and so does the model's flag.
+    EXPECT_TRUE(Child<QCheckBox>(page.get(), "splitBlockCheckBox")->isChecked());
+    EXPECT_TRUE(model->getSplitBlock());
+}
+
 // A count beyond the amount or the wallet's output limit is refused before the question,
 // before the unlock and before the wallet builds anything.
 TEST_F(SendPageTest, HugeSplitCountIsRefusedBeforeAnyWork)
@@ -265,6 +282,36 @@ TEST_F(SendPageTest, PaymentClearsThePageAndKeepsTheChangeChoice)
     EXPECT_TRUE(changeBack);
 }
 
+// A locked wallet is unlocked for the send only: a cancelled unlock sends nothing and says
+// nothing; an unlock lets the payment through and the wallet is locked again afterwards.
+TEST_F(SendPageTest, LockedWalletIsUnlockedForTheSendOnly)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    bool unlock = false;
+    int asked = 0;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        asked++;
+        if (unlock) model->setWalletLocked(false, pass);
+    });
+
+    const size_t nTx = wallet->mapWallet.size();
+    Fill(Rows()[0], Addr(foreign), COIN, QStringLiteral("after unlock"));
+    EXPECT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u) << "only the question";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(Rows()[0]->getValue().address, Addr(foreign)) << "the row stays for another try";
+
+    unlock = true;
+    EXPECT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u);
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(Label(foreign), "after unlock");
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+}
+
 TEST_F(SendPageTest, CoinControlOffPassesNoChoice)
 {
     const COutPoint ten = OwnTenCoinOutput();
@@ -334,7 +381,7 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
     const QString own = OwnAddress();
     {
         LOCK(wallet->cs_wallet);
-        wallet->SetAddressBookName(foreign2.GetPubKey().GetID(), "savings");
+        wallet->SetAddressBookName(foreign2.GetPubKey().GetID(), "<b>savings</b>");
     }
     const QString script =
         QString::fromStdString(CCaldrixAddress(CDestination(CScriptID(uint160(7)))).ToString());
@@ -346,7 +393,7 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
     };
     const Case cases[] = {
         {own, QStringLiteral("(no label)"), false, true},
-        {Addr(foreign2), QStringLiteral("savings"), false, true},
+        {Addr(foreign2), QStringLiteral("<b>savings</b>"), false, true},
         {Addr(foreign), QStringLiteral("WARNING: unknown change address"), true, true},
         {script, QStringLiteral("WARNING: unknown change address"), true, true},
         {QStringLiteral("notanaddress"), QStringLiteral("WARNING: Invalid mosVantrel address"), true, false},
@@ -362,6 +409,8 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
         const CDestination& dest = CoinControlDialog::coinControl->destCustomChange;
         EXPECT_EQ(!std::holds_alternative<CNoDestination>(dest.AsVariant()), c.destination);
     }
+    // A label from the book is shown as it is, never read as markup.
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Unticking drops the destination and keeps the text.
     edit->setText(own);
     QMetaObject::invokeMethod(page.get(), "coinControlChangeEdited", Q_ARG(QString, own));
