@@ -125,6 +125,36 @@ TEST_F(CoinControlTest, PriorityOfTheTickedInput)
     EXPECT_EQ(Style(dlg, "labelCoinControlPriority"), QString());
 }
 
+// An unconfirmed input of v base units with one recipient has the priority v / 226: the
+// figure turns red from "medium" down, exactly at 576000.
+TEST_F(CoinControlTest, PriorityTurnsRedAtTheMediumBoundary)
+{
+    struct Case {
+        qint64 value;
+        const char* words;
+        bool red;
+    };
+    const Case cases[] = {{576000LL * 226, "low-medium", true}, {576001LL * 226, "medium", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const SendCoinsResult r = model->sendCoins({To(OwnAddress(), c.value)}, 1, nullptr);
+        ASSERT_EQ(r.status, WalletModel::SendOk);
+        uint256 hash;
+        hash.SetHex(r.txHash.toStdString());
+        const CWalletTx& wtx = wallet->mapWallet.at(hash);
+        CoinControlDialog::coinControl->SetNull();
+        for (unsigned int i = 0; i < wtx.vout.size(); i++)
+            if (wtx.vout[i].nValue == c.value) CoinControlDialog::coinControl->Choose(COutPoint(hash, i));
+        ASSERT_EQ(CoinControlDialog::coinControl->setChosen.size(), 1u);
+        CoinControlDialog::payAmounts = {CENT};
+        CoinControlDialog dlg;
+        CoinControlDialog::updateLabels(model.get(), &dlg);
+        ASSERT_EQ(Text(dlg, "labelCoinControlBytes"), QStringLiteral("~226"));
+        EXPECT_EQ(Text(dlg, "labelCoinControlPriority"), QString::fromLatin1(c.words));
+        EXPECT_EQ(Style(dlg, "labelCoinControlPriority").isEmpty(), !c.red);
+    }
+}
+
 class CoinControlViewTest : public CoinControlTest {
 protected:
     QTreeWidget* Tree(CoinControlDialog& dlg) { return dlg.findChild<QTreeWidget*>(QStringLiteral("treeWidget")); }
