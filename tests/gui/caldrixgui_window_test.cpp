@@ -544,14 +544,18 @@ TEST_F(WindowWalletTest, BackupCopiesTheWalletOrSaysItFailed)
     };
     for (const BackupCase& c : cases) {
         WhenModal<QFileDialog>([&c](QFileDialog* dlg) {
-            dlg->selectFile(c.path);
+            // Typed as a whole path: selectFile would change the directory, which the
+            // dialog's model loads on a thread of its own.
+            QLineEdit* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(c.path);
             QMetaObject::invokeMethod(dlg, "accept");
         });
         std::string failure;
         QPointer<QTimer> boxWatch = WhenModal<QMessageBox>([&failure](QMessageBox* box) {
             failure = (box->windowTitle() + ": " + box->text()).toStdString();
             box->accept();
-        }, 3000);
+        }, 10000);
         Action("&Backup Wallet...")->trigger();
         if (boxWatch) delete boxWatch.data();
         EXPECT_EQ(QFile::exists(c.path), c.written) << c.path.toStdString();
