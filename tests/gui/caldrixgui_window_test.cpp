@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -38,6 +40,7 @@
 #include "notification_bus.h"
 #include "net/netbase.h"
 #include "net/node.h"
+#include "node/init.h"
 
 class CaldrixGUITestAccess {
 public:
@@ -77,6 +80,7 @@ public:
         return w.blockBrowser;
     }
     QLabel* lockLabel() const { return w.labelEncryptionIcon; }
+    QLabel* stakingLabel() const { return w.labelStakingIcon; }
     QLabel* connectionsLabel() const { return w.labelConnectionsIcon; }
     QLabel* blocksLabel() const { return w.labelBlocksIcon; }
     QLabel* progressLabel() const { return w.progressBarLabel; }
@@ -524,6 +528,118 @@ TEST_F(TransactionNoticeTest, NewRowsAreAnnouncedExceptWhileTheChainIsFetched)
     ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 2; }));
     EXPECT_EQ(Calls()[1].summary, QStringLiteral("Sent transaction"));
     EXPECT_TRUE(Calls()[1].body.contains(QStringLiteral("\nAmount: -"))) << Calls()[1].body.toStdString();
+}
+
+TEST_F(WindowWalletTest, BackupCopiesTheWalletOrSaysItFailed)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct BackupCase {
+        QString path;
+        bool written;
+    };
+    const BackupCase cases[] = {
+        {dir.filePath("backup.dat"), true},
+        {dir.filePath("no-such-dir/backup.dat"), false},
+    };
+    for (const BackupCase& c : cases) {
+        WhenModal<QFileDialog>([&c](QFileDialog* dlg) {
+            // Typed as a whole path: selectFile would change the directory, which the
+            // dialog's model loads on a thread of its own.
+            QLineEdit* name = dlg->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(c.path);
+            QMetaObject::invokeMethod(dlg, "accept");
+        });
+        std::string failure;
+        QPointer<QTimer> boxWatch = WhenModal<QMessageBox>([&failure](QMessageBox* box) {
+            failure = (box->windowTitle() + ": " + box->text()).toStdString();
+            box->accept();
+        }, 10000);
+        Action("&Backup Wallet...")->trigger();
+        if (boxWatch) delete boxWatch.data();
+        EXPECT_EQ(QFile::exists(c.path), c.written) << c.path.toStdString();
+        EXPECT_EQ(failure.empty(), c.written) << failure;
+        if (!c.written)
+            EXPECT_EQ(failure,
+                      "Backup Failed: There was an error trying to save the wallet data to the new location.");
+    }
+    // A cancelled dialog does nothing.
+    WhenModal<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });
+    Action("&Backup Wallet...")->trigger();
+}
+
+// The staking indicator over the test wallet as the node's wallet.
+class StakingIndicatorTest : public WindowWalletTest {
+protected:
+    void SetUp() override
+    {
+        WindowWalletTest::SetUp();
+        savedWallet = pwalletMain;
+        savedBest = pindexBest;
+        savedInterval = nLastCoinStakeSearchInterval.load();
+        pwalletMain = wallet.get();
+        nLastCoinStakeSearchInterval = 0;
+        peer = std::make_unique<CNode>(CService(CNetAddr("10.1.2.3"), 56740));
+    }
+    void TearDown() override
+    {
+        SetPeer(false);
+        pwalletMain = savedWallet;
+        pindexBest = savedBest;
+        nLastCoinStakeSearchInterval = savedInterval;
+        SetMockTime(0);
+        WindowWalletTest::TearDown();
+    }
+    void SetPeer(bool fListed)
+    {
+        LOCK(cs_vNodes);
+        vNodes.clear();
+        if (fListed) vNodes.push_back(peer.get());
+    }
+    std::string Refresh()
+    {
+        QMetaObject::invokeMethod(window.get(), "updateStakingIcon");
+        return CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString();
+    }
+
+    CWallet* savedWallet = nullptr;
+    CBlockIndex* savedBest = nullptr;
+    int64_t savedInterval = 0;
+    std::unique_ptr<CNode> peer;
+};
+
+TEST_F(StakingIndicatorTest, TheFirstReasonNotToStakeIsShown)
+{
+    // A young tip, so that only the missing best block makes the node count as syncing.
+    SetMockTime(chain->Tip()->nTime + 100);
+    struct ReasonCase {
+        bool peers, bestBlock;
+        const char* tooltip;
+    };
+    const ReasonCase cases[] = {
+        {false, true, "Not staking because wallet is offline"},
+        {true, false, "Not staking because wallet is syncing"},
+        {true, true, "Not staking because you don't have mature coins"},
+    };
+    for (const ReasonCase& c : cases) {
+        SetPeer(c.peers);
+        pindexBest = c.bestBlock ? savedBest : nullptr;
+        EXPECT_EQ(Refresh(), c.tooltip);
+    }
+    // A locked wallet comes first, whatever the network does.
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    for (const ReasonCase& c : cases) {
+        SetPeer(c.peers);
+        pindexBest = c.bestBlock ? savedBest : nullptr;
+        EXPECT_EQ(Refresh(), "Not staking because wallet is locked");
+    }
+    // A search of the minter without any weight still is no staking.
+    ASSERT_TRUE(model->setWalletLocked(false, CSecureText("pass")));
+    nLastCoinStakeSearchInterval = 16;
+    SetPeer(true);
+    pindexBest = savedBest;
+    EXPECT_EQ(Refresh(), "Not staking because you don't have mature coins");
 }
 
 TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
