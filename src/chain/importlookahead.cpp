@@ -25,8 +25,9 @@ namespace {
 // never run dry behind a slow block, near enough that the cache keeps what they verified.
 const uint64_t kWindowBytes = 1 << 20;
 const size_t kReadChunk = 1 << 20;
-// Transactions whose outputs are remembered for the inputs that follow.
-const size_t kMaxRememberedTxs = 200000;
+// Transactions whose outputs are remembered for the inputs that follow (some 20 MB for
+// transactions of a few outputs).
+const size_t kMaxRememberedTxs = 100000;
 
 // The file read forward through pread, leaving the descriptor's position alone.
 class PreadBuffer {

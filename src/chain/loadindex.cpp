@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <map>
@@ -185,8 +186,11 @@ private:
         const size_t mask = vSlots.size() - 1;
         const uint32_t nTag = hash.Get32(1);
         size_t i = Home(hash, mask);
+        // The bytes compared at once: a matching tag nearly always means the same hash,
+        // which the word-by-word comparison would walk through whole.
         while (vSlots[i].nEntry &&
-               (vSlots[i].nTag != nTag || vEntries[vSlots[i].nEntry - 1].hash != hash))
+               (vSlots[i].nTag != nTag ||
+                std::memcmp(vEntries[vSlots[i].nEntry - 1].hash.begin(), hash.begin(), sizeof(uint256)) != 0))
             i = (i + 1) & mask;
         return i;
     }
