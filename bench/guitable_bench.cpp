@@ -2,7 +2,8 @@
 // (the transaction table filled from the wallet, with the history's and the overview's
 // filters over it) and the update after a new block (every status recomputed, both
 // filters re-run). Each runs beside its reference: the same work with a filter that reads
-// labels the literal way, decoding each row's address and taking the wallet's lock.
+// labels the literal way, decoding each row's address and taking the wallet's lock. The
+// payments go to 200 addresses, as a wallet's history reuses its addresses.
 
 #include <benchmark/benchmark.h>
 

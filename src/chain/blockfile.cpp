@@ -33,6 +33,14 @@ DiskSpaceProbe diskSpaceProbe = FileSystemSpace;
 // The open read handles of the thread's outermost ScopedBlockFileReads; null outside one.
 struct BlockFileHandles {
     std::vector<std::pair<unsigned int, FILE*>> vFiles;  // few files: a list beats a map
+    // The file block writes append to, kept open between them; null when none is.
+    FILE* pAppend = nullptr;
+    unsigned int nAppendFile = 0;
+
+    void DropAppend() {
+        if (pAppend != nullptr) fclose(pAppend);
+        pAppend = nullptr;
+    }
 };
 thread_local BlockFileHandles* pReadHandles = nullptr;
 
@@ -87,6 +95,7 @@ ScopedBlockFileReads::ScopedBlockFileReads() : fOwner(pReadHandles == nullptr) {
 ScopedBlockFileReads::~ScopedBlockFileReads() {
     if (!fOwner) return;
     for (const auto& entry : pReadHandles->vFiles) fclose(entry.second);
+    pReadHandles->DropAppend();
     delete pReadHandles;
     pReadHandles = nullptr;
 }
@@ -150,9 +159,52 @@ FILE* AppendBlockFile(unsigned int& nFileRet) {
     }
 }
 
+namespace {
+
+// The file the next block goes to, at its end: inside a scope its append handle, reused
+// while it is the current file and not full (fShared then), else a newly opened one.
+FILE* FileToAppendTo(unsigned int& nFileRet, bool& fShared) {
+    fShared = false;
+    if (pReadHandles == nullptr) return AppendBlockFile(nFileRet);
+    BlockFileHandles& handles = *pReadHandles;
+    if (handles.pAppend != nullptr && handles.nAppendFile == nCurrentBlockFile) {
+        clearerr(handles.pAppend);
+        if (fseek(handles.pAppend, 0, SEEK_END) == 0) {
+            const long nPos = ftell(handles.pAppend);
+            if (nPos >= 0 && (uint64_t)nPos < MAX_BLOCKFILE_SIZE) {
+                nFileRet = handles.nAppendFile;
+                fShared = true;
+                return handles.pAppend;
+            }
+        }
+    }
+    handles.DropAppend();
+    FILE* file = AppendBlockFile(nFileRet);
+    if (file == nullptr) return nullptr;
+    handles.pAppend = file;
+    handles.nAppendFile = nFileRet;
+    fShared = true;
+    return file;
+}
+
+}  // namespace
+
 bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
-    CAutoFile fileout(AppendBlockFile(nFileRet), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    bool fShared = false;
+    CAutoFile fileout(FileToAppendTo(nFileRet, fShared), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
     if (fileout.IsNull()) return error("CBlock::WriteToDisk() : AppendBlockFile failed");
+    // A shared handle stays open for the next block, unless this write fails: a handle in
+    // an unknown state is not used again.
+    struct SharedHandle {
+        CAutoFile& stream;
+        bool fShared;
+        bool fWritten = false;
+        ~SharedHandle() {
+            if (!fShared) return;
+            stream.release();
+            if (!fWritten) pReadHandles->DropAppend();
+        }
+    } shared{fileout, fShared};
 
     unsigned int nSize = fileout.GetSerializeSize(*this);
     fileout << FLATDATA(pchMessageStart) << nSize;
@@ -166,6 +218,7 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     // During the initial download an fsync per block would dominate the sync time; a lost
     // tail is fetched again after a crash since the index entry is written afterwards.
     if (!IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0) FileCommit(fileout.Get());
+    shared.fWritten = true;
     return true;
 }
 

@@ -2,7 +2,9 @@
 // A record is the network magic, a 4-byte little-endian size and the block (disk form).
 // Blocks are written under cs_main, which also guards nCurrentBlockFile. A read opens the
 // file it needs and closes it again, unless a ScopedBlockFileReads lives on its thread:
-// then the reads of that thread share one open handle per file until the scope ends.
+// then the reads of that thread share one open handle per file, and its block writes one
+// handle of the current file to append to (flushed after every block, so reads see each
+// block at once), until the scope ends.
 // Read failures are logged and reported as false; a failing write throws the stream error.
 #pragma once
 

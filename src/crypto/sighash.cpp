@@ -16,10 +16,34 @@ uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int
         OutputDebugStringF("ERROR: SignatureHash() : nIn=%d out of range\n", nIn);
         return 1;
     }
-    CTransaction txTmp(txTo);
-
     // A code separator cannot be signed over: it marks where signed code starts.
     scriptCode.FindAndDelete(CScript(OP_CODESEPARATOR));
+
+    // Every output and every input but the scripts: the copy below would change nothing
+    // else, so the form it would serialise is written straight into the hash.
+    if ((nHashType & 0x1f) != SIGHASH_NONE && (nHashType & 0x1f) != SIGHASH_SINGLE &&
+        !(nHashType & SIGHASH_ANYONECANPAY)) {
+        CHashWriter ss(SERIAL_HASH, 0);
+        ss << txTo.nVersion;
+        // The transaction's fields after its version serialise under that version.
+        ss.nVersion = txTo.nVersion;
+        ss << txTo.nTime;
+        WriteCompactSize(ss, txTo.vin.size());
+        for (unsigned int i = 0; i < txTo.vin.size(); i++) {
+            ss << txTo.vin[i].prevout;
+            if (i == nIn)
+                ss << scriptCode;
+            else
+                WriteCompactSize(ss, 0);
+            ss << txTo.vin[i].nSequence;
+        }
+        ss << txTo.vout << txTo.nLockTime;
+        ss.nVersion = 0;
+        ss << nHashType;
+        return ss.GetHash();
+    }
+
+    CTransaction txTmp(txTo);
 
     for (CTxIn& txin : txTmp.vin) txin.scriptSig.clear();
     txTmp.vin[nIn].scriptSig = scriptCode;

@@ -296,6 +296,42 @@ TEST_F(BlockFileTest, FileCapMovesAppendsToTheNextFile) {
     }
 }
 
+// Inside a scope the writes keep their file open; it must still move on when the file
+// fills up or the current file number changes, and a block must land where it says.
+TEST_F(BlockFileTest, ASharedAppendHandleFollowsTheCapAndTheCurrentFile) {
+    for (unsigned int n = 1; n <= 4; n++) fs::remove(BlockFilePath(n));
+    nCurrentBlockFile = 1;
+    ScopedBlockFileReads sharedReads;
+    std::vector<std::pair<unsigned int, unsigned int>> vPlaces;
+    std::vector<CBlock> vBlocks;
+    auto write = [&](int nHeight) {
+        vBlocks.push_back(StakeBlock(nHeight));
+        unsigned int nFile = 0, nPos = 0;
+        EXPECT_TRUE(vBlocks.back().WriteToDisk(nFile, nPos));
+        vPlaces.emplace_back(nFile, nPos);
+    };
+    write(1);
+    write(2);
+    EXPECT_EQ(vPlaces[1].first, 1u);
+    EXPECT_GT(vPlaces[1].second, vPlaces[0].second);
+    // Grown to the cap by someone else while the handle is open: the next block moves on.
+    ASSERT_EQ(truncate(BlockFilePath(1).string().c_str(), (off_t)MAX_BLOCKFILE_SIZE), 0);
+    write(3);
+    EXPECT_EQ(vPlaces[2], std::make_pair(2u, 8u));
+    // The current file changed under the handle.
+    nCurrentBlockFile = 4;
+    write(4);
+    EXPECT_EQ(vPlaces[3], std::make_pair(4u, 8u));
+    write(5);
+    EXPECT_EQ(vPlaces[4].first, 4u);
+    // Growing the file kept what it held.
+    for (size_t i = 0; i < vBlocks.size(); i++) {
+        CBlock read;
+        ASSERT_TRUE(read.ReadFromDisk(vPlaces[i].first, vPlaces[i].second)) << i;
+        ExpectSameBlock(read, vBlocks[i]);
+    }
+}
+
 TEST_F(BlockFileTest, FirstAppendWalksPastFullFiles) {
     for (unsigned int n = 1; n <= 3; n++) MakeSparseFile(n, MAX_BLOCKFILE_SIZE + n);
 

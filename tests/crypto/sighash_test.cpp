@@ -177,6 +177,16 @@ TEST(SignatureHash, CopiesMatchTheirDefinition) {
     EXPECT_EQ(SignatureHash(kScriptCode, tx, 2, 0x04), HashOfCopy(blank, 0x04));
     EXPECT_EQ(SignatureHash(kScriptCode, tx, 2, 0x101), HashOfCopy(blank, 0x101));
     EXPECT_NE(SignatureHash(kScriptCode, tx, 2, 0x101), SignatureHash(kScriptCode, tx, 2, SIGHASH_ALL));
+    // Every input, with an empty and a long script code (a length of more than one byte).
+    const CScript longCode = CScript() << valtype(300, 0x51);
+    for (const CScript& code : {kScriptCode, CScript(), longCode}) {
+        for (unsigned int nIn = 0; nIn < tx.vin.size(); nIn++) {
+            CTransaction copy = tx;
+            for (auto& in : copy.vin) in.scriptSig.clear();
+            copy.vin[nIn].scriptSig = code;
+            EXPECT_EQ(SignatureHash(code, tx, nIn, SIGHASH_ALL), HashOfCopy(copy, SIGHASH_ALL)) << nIn;
+        }
+    }
 
     // NONE: no outputs, other sequences zero.
     CTransaction none = blank;

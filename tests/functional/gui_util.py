@@ -106,3 +106,22 @@ class Xvfb:
         self._run(["xdotool", "windowfocus", "--sync", window])
         result = self._run(["xdotool", "type", "--delay", "20", text])
         check(result.returncode == 0, "xdotool type failed: %s" % result.stderr.decode(errors="replace"))
+
+    def export_through_file_menu(self, window, dialog_title, path, process=None):
+        """File > Export on the page shown, the save dialog answered by typing path; returns
+        the file's bytes once it is written whole (it ends with a line break)."""
+        self.key(window, "alt+f")
+        time.sleep(0.5)
+        self.key(window, "e")
+        dialog = self.wait_for_window(dialog_title, process=process)
+        time.sleep(0.5)
+        self.type_text(dialog, path)
+        self.key(dialog, "Return")
+        deadline = time.time() + 20
+        while time.time() < deadline:
+            if os.path.exists(path):
+                data = open(path, "rb").read()
+                if data.endswith(b"\n"):
+                    return data
+            time.sleep(0.1)
+        raise TestFailure("no export file %s within 20 s" % path)

@@ -34,12 +34,6 @@ def prepare_wallet(test, node):
     return payee
 
 
-def type_text(xvfb, window, text):
-    xvfb._run(["xdotool", "windowfocus", "--sync", window])
-    done = xvfb._run(["xdotool", "type", "--delay", "20", text])
-    check(done.returncode == 0, "xdotool type failed: %s" % done.stderr.decode(errors="replace"))
-
-
 def csv_fields(line):
     """The quoted fields of one line, undoubling the quotation marks inside them."""
     check(line.startswith('"') and line.endswith('"'), "every field is quoted: %r" % line)
@@ -61,19 +55,6 @@ def csv_fields(line):
             check(line[i] == ",", "fields are separated by commas: %r" % line)
             i += 1
     return fields
-
-
-def export_history(test, node, xvfb, window):
-    path = os.path.join(test.tmpdir, "history.csv")
-    xvfb.key(window, "alt+f")
-    time.sleep(0.5)
-    xvfb.key(window, "e")
-    dialog = xvfb.wait_for_window(r"^Export Transaction Data$", process=node.process)
-    time.sleep(0.5)
-    type_text(xvfb, dialog, path)
-    xvfb.key(dialog, "Return")
-    wait_until(lambda: os.path.exists(path) and open(path, "rb").read().endswith(b"\n"), 20, "the export file")
-    return open(path, "rb").read().decode("utf-8").split("\n")
 
 
 def body(test):
@@ -98,7 +79,9 @@ def body(test):
         time.sleep(1.5)
         xvfb.screenshot("history")
 
-        lines = export_history(test, node, xvfb, window)
+        path = os.path.join(test.tmpdir, "history.csv")
+        data = xvfb.export_through_file_menu(window, r"^Export Transaction Data$", path, process=node.process)
+        lines = data.decode("utf-8").split("\n")
         check_equal(lines[0], HEADER, "the export's first line")
         check_equal(lines[-1], "", "the file ends with a line break")
         rows = [csv_fields(line) for line in lines[1:-1]]

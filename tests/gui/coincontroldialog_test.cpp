@@ -1,5 +1,8 @@
 #include <QHeaderView>
+#include <QClipboard>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,6 +126,36 @@ TEST_F(CoinControlTest, PriorityOfTheTickedInput)
     CoinControlDialog::updateLabels(model.get(), &dlg);
     EXPECT_EQ(Text(dlg, "labelCoinControlPriority"), QStringLiteral("medium"));
     EXPECT_EQ(Style(dlg, "labelCoinControlPriority"), QString());
+}
+
+// An unconfirmed input of v base units with one recipient has the priority v / 226: the
+// figure turns red from "medium" down, exactly at 576000.
+TEST_F(CoinControlTest, PriorityTurnsRedAtTheMediumBoundary)
+{
+    struct Case {
+        qint64 value;
+        const char* words;
+        bool red;
+    };
+    const Case cases[] = {{576000LL * 226, "low-medium", true}, {576001LL * 226, "medium", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const SendCoinsResult r = model->sendCoins({To(OwnAddress(), c.value)}, 1, nullptr);
+        ASSERT_EQ(r.status, WalletModel::SendOk);
+        uint256 hash;
+        hash.SetHex(r.txHash.toStdString());
+        const CWalletTx& wtx = wallet->mapWallet.at(hash);
+        CoinControlDialog::coinControl->SetNull();
+        for (unsigned int i = 0; i < wtx.vout.size(); i++)
+            if (wtx.vout[i].nValue == c.value) CoinControlDialog::coinControl->Choose(COutPoint(hash, i));
+        ASSERT_EQ(CoinControlDialog::coinControl->setChosen.size(), 1u);
+        CoinControlDialog::payAmounts = {CENT};
+        CoinControlDialog dlg;
+        CoinControlDialog::updateLabels(model.get(), &dlg);
+        ASSERT_EQ(Text(dlg, "labelCoinControlBytes"), QStringLiteral("~226"));
+        EXPECT_EQ(Text(dlg, "labelCoinControlPriority"), QString::fromLatin1(c.words));
+        EXPECT_EQ(Style(dlg, "labelCoinControlPriority").isEmpty(), !c.red);
+    }
 }
 
 class CoinControlViewTest : public CoinControlTest {
@@ -262,6 +295,54 @@ TEST_F(CoinControlViewTest, SpaceTicksAPartlyTickedGroupWhole)
     QApplication::sendEvent(tree, &space);
     EXPECT_EQ(group->checkState(0), Qt::Checked);
     EXPECT_EQ(CoinControlDialog::coinControl->setChosen.size(), (size_t)group->childCount());
+}
+
+// The list's context menu on an output of the group's own address: that output shows no
+// address of its own in tree mode, so the copy takes the group's.
+TEST_F(CoinControlViewTest, CopyAddressOfAnOutputFallsBackToItsGroup)
+{
+    CoinControlDialog dlg;
+    dlg.setModel(model.get());
+    dlg.show();
+    QTreeWidget* tree = Tree(dlg);
+    QTreeWidgetItem* output = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !output; ++i)
+        for (int j = 0; j < tree->topLevelItem(i)->childCount() && !output; ++j)
+            if (tree->topLevelItem(i)->child(j)->text(CoinControlDialog::COLUMN_ADDRESS).isEmpty())
+                output = tree->topLevelItem(i)->child(j);
+    ASSERT_NE(output, nullptr);
+    output->parent()->setExpanded(true);
+    tree->scrollToItem(output);
+    QCoreApplication::processEvents();
+
+    struct Case {
+        const char* action;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"Copy address", output->parent()->text(CoinControlDialog::COLUMN_ADDRESS)},
+        {"Copy amount", output->text(CoinControlDialog::COLUMN_AMOUNT)},
+        {"Copy transaction ID", output->text(CoinControlDialog::COLUMN_TXHASH)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        QApplication::clipboard()->clear();
+        QTimer chooser;
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QString::fromLatin1(c.action)) {
+                    menu->hide();
+                    action->trigger();
+                }
+        });
+        chooser.start(5);
+        QMetaObject::invokeMethod(&dlg, "showMenu",
+                                  Q_ARG(QPoint, tree->visualItemRect(output).center()));
+        EXPECT_EQ(QApplication::clipboard()->text(), c.expected);
+    }
+    EXPECT_EQ(cases[0].expected.size(), 34);
 }
 
 }  // namespace

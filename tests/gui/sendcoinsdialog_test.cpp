@@ -150,6 +150,23 @@ TEST_F(SendPageTest, SplitCountInTheQuestion)
     EXPECT_EQ(askedFee, -1);
 }
 
+TEST_F(SendPageTest, SplitPaymentPaysEqualBlocks)
+{
+    Fill(Rows()[0], Addr(foreign), 10 * COIN);
+    SetSplit(true, QStringLiteral("3"));
+    ASSERT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u);
+    EXPECT_EQ(askedFee, COIN) << "a split payment's fee starts at 1 KUVAR";
+    const CScript script = GetScriptForDestination(foreign.GetPubKey().GetID());
+    std::vector<int64_t> parts;
+    for (const auto& item : wallet->mapWallet)
+        for (const CTxOut& out : item.second.vout)
+            if (out.scriptPubKey == script) parts.push_back(out.nValue);
+    EXPECT_EQ(parts, (std::vector<int64_t>{333333333, 333333333, 333333334}));
+    // The box stays ticked after the send, and so does the model's flag.
+    EXPECT_TRUE(Child<QCheckBox>(page.get(), "splitBlockCheckBox")->isChecked());
+    EXPECT_TRUE(model->getSplitBlock());
+}
+
 // A count beyond the amount or the wallet's output limit is refused before the question,
 // before the unlock and before the wallet builds anything.
 TEST_F(SendPageTest, HugeSplitCountIsRefusedBeforeAnyWork)
@@ -263,6 +280,36 @@ TEST_F(SendPageTest, PaymentClearsThePageAndKeepsTheChangeChoice)
     for (const CTxOut& out : spending->vout)
         if (out.scriptPubKey == tenScript && out.nValue > 6 * COIN) changeBack = true;
     EXPECT_TRUE(changeBack);
+}
+
+// A locked wallet is unlocked for the send only: a cancelled unlock sends nothing and says
+// nothing; an unlock lets the payment through and the wallet is locked again afterwards.
+TEST_F(SendPageTest, LockedWalletIsUnlockedForTheSendOnly)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    ASSERT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    bool unlock = false;
+    int asked = 0;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        asked++;
+        if (unlock) model->setWalletLocked(false, pass);
+    });
+
+    const size_t nTx = wallet->mapWallet.size();
+    Fill(Rows()[0], Addr(foreign), COIN, QStringLiteral("after unlock"));
+    EXPECT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u) << "only the question";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(Rows()[0]->getValue().address, Addr(foreign)) << "the row stays for another try";
+
+    unlock = true;
+    EXPECT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u);
+    EXPECT_EQ(asked, 2);
+    EXPECT_GT(wallet->mapWallet.size(), nTx);
+    EXPECT_EQ(Label(foreign), "after unlock");
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
 }
 
 TEST_F(SendPageTest, CoinControlOffPassesNoChoice)

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/log_capture.h"
@@ -169,6 +173,41 @@ TEST_F(TransactionTableModelTest, PooledPaymentIsUnconfirmedAtDepthZero)
     EXPECT_EQ(table->index(row, TTM::Date).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 150, 255));
     EXPECT_EQ(table->index(row, TTM::Amount).data().toString(),
               QStringLiteral("[") + CaldrixUnits::format(CaldrixUnits::KUVAR, 3 * COIN) + QStringLiteral("]"));
+}
+
+TEST_F(TransactionTableModelTest, NewBlockRefreshesStatusesSoReadsNeedNoLock)
+{
+    table->updateConfirmations();
+    const int row = RowOf(chain->TipHeight());
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmations"));
+
+    chain->MineAndAppend();
+    table->updateConfirmations();
+    // The node's threads hold the chain lock while the views read every row: the rows
+    // already show the new depth.
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, release = false;
+    std::thread node([&]() {
+        LOCK(cs_main);
+        std::unique_lock<std::mutex> lk(m);
+        held = true;
+        cv.notify_all();
+        cv.wait(lk, [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> lk(m);
+        cv.wait(lk, [&] { return held; });
+    }
+    const QString tooltip = table->index(row, TTM::Status).data(Qt::ToolTipRole).toString();
+    {
+        std::lock_guard<std::mutex> lk(m);
+        release = true;
+    }
+    cv.notify_all();
+    node.join();
+    EXPECT_TRUE(tooltip.startsWith("Immature (2 confirmations")) << tooltip.toStdString();
 }
 
 TEST_F(TransactionTableModelTest, UnitAndBlockRefreshTouchTheirColumnsOnly)

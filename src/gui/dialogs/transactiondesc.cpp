@@ -37,6 +37,17 @@ QString ValueOf(const CWalletTx& wtx, const char* key)
     return mi == wtx.mapTxInfo.end() ? QString() : QtCompat::fromNarrow(mi->second);
 }
 
+// A Debit line for each of the wallet's own inputs, then a Credit line for each own output.
+QString OwnDebitsAndCredits(const CWallet* wallet, const CWalletTx& wtx, const QString& debit, const QString& credit)
+{
+    QString lines;
+    for (const CTxIn& txin : wtx.vin)
+        if (wallet->IsMine(txin)) lines += Item(debit) + Amount(-wallet->GetDebit(txin)) + QStringLiteral("<br>");
+    for (const CTxOut& txout : wtx.vout)
+        if (wallet->IsMine(txout)) lines += Item(credit) + Amount(txout.nValue) + QStringLiteral("<br>");
+    return lines;
+}
+
 bool IsGenerated(const CWalletTx& wtx) { return wtx.IsCoinbaseTx() || wtx.IsCoinstakeTx(); }
 
 }  // namespace
@@ -172,12 +183,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
             if (nTxFee > 0) strHTML += Item(tr("Transaction fee")) + Amount(-nTxFee) + QStringLiteral("<br>");
         } else {
             // Mixed: only the wallet's own inputs and outputs are named.
-            for (const CTxIn& txin : wtx.vin)
-                if (wallet->IsMine(txin))
-                    strHTML += Item(tr("Debit")) + Amount(-wallet->GetDebit(txin)) + QStringLiteral("<br>");
-            for (const CTxOut& txout : wtx.vout)
-                if (wallet->IsMine(txout))
-                    strHTML += Item(tr("Credit")) + Amount(txout.nValue) + QStringLiteral("<br>");
+            strHTML += OwnDebitsAndCredits(wallet, wtx, tr("Debit"), tr("Credit"));
         }
     }
 
@@ -205,12 +211,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
 
     if (fDebug) {
         strHTML += QStringLiteral("<hr><br>") + tr("Debug information") + QStringLiteral("<br><br>");
-        for (const CTxIn& txin : wtx.vin)
-            if (wallet->IsMine(txin))
-                strHTML += Item(tr("Debit")) + Amount(-wallet->GetDebit(txin)) + QStringLiteral("<br>");
-        for (const CTxOut& txout : wtx.vout)
-            if (wallet->IsMine(txout))
-                strHTML += Item(tr("Credit")) + Amount(txout.nValue) + QStringLiteral("<br>");
+        strHTML += OwnDebitsAndCredits(wallet, wtx, tr("Debit"), tr("Credit"));
 
         strHTML += QStringLiteral("<br><b>") + tr("Transaction") + QStringLiteral(":</b><br>");
         strHTML += GUIUtil::HtmlEscape(wtx.ToString(), true);

@@ -1,11 +1,15 @@
 #include "gui/models/transactionrecord.h"
 
 #include <climits>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
+#include "support/globals.h"
 #include "support/logging.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -14,6 +18,21 @@ namespace {
 
 // A transaction nobody asked us for this long after we got it was probably never relayed.
 const int64_t kOfflineAfterSeconds = 120;
+
+// The text of a destination, made once per destination and network: each encoding builds
+// the checked form in locked memory, system calls that for a history of 100,000 rows were
+// most of the refresh, which runs with the chain and the wallet locked. The cache grows
+// with the distinct addresses of the history only.
+std::string AddressText(const CDestination& dest)
+{
+    static std::mutex mutex;
+    static std::map<std::pair<bool, CDestination>, std::string> texts;
+    const std::pair<bool, CDestination> key(fTestNet, dest);
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto it = texts.find(key);
+    if (it != texts.end()) return it->second;
+    return texts.emplace(key, CCaldrixAddress(dest).ToString()).first->second;
+}
 
 std::string MetadataValue(const mapValue_t& mapValue, const char* pszKey)
 {
@@ -54,7 +73,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
             CDestination address;
             if (ExtractDestination(txout.scriptPubKey, address) && IsMine(*wallet, address)) {
                 sub.type = TypeReceivedWithAddress;
-                sub.address = CCaldrixAddress(address).ToString();
+                sub.address = AddressText(address);
             } else {
                 sub.type = TypeReceivedFromOther;
                 sub.address = MetadataValue(mapValue, "from");
@@ -93,7 +112,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
             CDestination address;
             if (ExtractDestination(txout.scriptPubKey, address)) {
                 sub.type = TypeSentToAddress;
-                sub.address = CCaldrixAddress(address).ToString();
+                sub.address = AddressText(address);
             } else {
                 sub.type = TypeSentToOther;
                 sub.address = MetadataValue(mapValue, "to");

@@ -50,8 +50,30 @@ public:
         cachedWallet.clear();
         LOCK2(cs_main, wallet->cs_wallet);
         for (const auto& item : wallet->mapWallet) {
-            if (TransactionRecord::showTransaction(item.second))
-                cachedWallet.append(TransactionRecord::decomposeTransaction(wallet, item.second));
+            if (!TransactionRecord::showTransaction(item.second)) continue;
+            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, item.second);
+            // The statuses now, while the locks are held, so that the views' first reads
+            // (the filters run over every row) need no lock.
+            for (TransactionRecord& rec : records) rec.updateStatus(item.second);
+            cachedWallet.append(records);
+        }
+    }
+
+    // After a new block: every status at once under one try-lock of both, instead of a
+    // lock per row while the filters re-run over all rows. A busy chain or wallet leaves
+    // the statuses to the lazy refresh of index().
+    void refreshStatuses()
+    {
+        TRY_LOCK(cs_main, lockMain);
+        if (!lockMain) return;
+        TRY_LOCK(wallet->cs_wallet, lockWallet);
+        if (!lockWallet) return;
+        auto mi = wallet->mapWallet.end();
+        for (TransactionRecord& rec : cachedWallet) {
+            if (!rec.statusUpdateNeeded()) continue;
+            // The rows of one transaction are next to each other: one look-up serves them.
+            if (mi == wallet->mapWallet.end() || mi->first != rec.hash) mi = wallet->mapWallet.find(rec.hash);
+            if (mi != wallet->mapWallet.end()) rec.updateStatus(mi->second);
         }
     }
 
@@ -179,8 +201,9 @@ void TransactionTableModel::updateConfirmations()
 {
     if (nBestHeight == lastHeight) return;
     lastHeight = nBestHeight;
-    // Statuses and address labels are recomputed when the rows are read again.
     if (priv->size() == 0) return;
+    priv->refreshStatuses();
+    // Address labels are recomputed when the rows are read again.
     emit dataChanged(index(0, Status), index(priv->size() - 1, Status));
     emit dataChanged(index(0, ToAddress), index(priv->size() - 1, ToAddress));
 }

@@ -1,9 +1,10 @@
 // TransactionTableModel: the wallet's history as a table of TransactionRecord rows. Loads
 // every wallet transaction once, then follows the wallet's notifications (queued through
-// WalletModel::updateTransaction) with row inserts and removals, and refreshes a row's
-// status lazily when the chain grew since it was computed. GUI thread only. Loading and
-// updates take cs_main, then the wallet's lock; the lazy refresh, which runs while views
-// paint, only try-locks both and keeps the old status when either is busy. The roles the
+// WalletModel::updateTransaction) with row inserts and removals. Statuses are computed at
+// load and, when the chain grew, all at once by the poll (one try-lock of both locks);
+// a row whose status is still old is refreshed when read. GUI thread only. Loading and
+// updates take cs_main, then the wallet's lock; the poll's and the read's refreshes only
+// try-lock both and keep the old status when either is busy. The roles the
 // history filter reads (type, date, address, label, amount, status) take no lock and decode no
 // address: labels come from the address table's cache. Owned by its WalletModel.
 #pragma once

@@ -27,7 +27,6 @@ bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& 
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
 
     const int type = index.data(TransactionTableModel::RoleType).toInt();
-    const QDateTime datetime = index.data(TransactionTableModel::RoleDate).toDateTime();
     const QString address = index.data(TransactionTableModel::RoleAddress).toString();
     const QString label = index.data(TransactionTableModel::RoleLabel).toString();
     const qint64 amount = std::llabs(index.data(TransactionTableModel::RoleAmount).toLongLong());
@@ -38,7 +37,12 @@ bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& 
         return false;
     // A type outside 0..31 has no bit in the mask and is never selected.
     if (type < 0 || type > 31 || !(TYPE(type) & typeFilter)) return false;
-    if (datetime < dateFrom || datetime > dateTo) return false;
+    // Every record's date lies in the full range; a local date costs a time-zone look-up,
+    // which a history of 100,000 rows should not pay on every block.
+    if (dateFrom != MIN_DATE || dateTo != MAX_DATE) {
+        const QDateTime datetime = index.data(TransactionTableModel::RoleDate).toDateTime();
+        if (datetime < dateFrom || datetime > dateTo) return false;
+    }
     if (!address.contains(addrPrefix, Qt::CaseInsensitive) && !label.contains(addrPrefix, Qt::CaseInsensitive))
         return false;
     if (amount < minAmount) return false;
