@@ -233,15 +233,15 @@ std::streamsize SSLIOStreamDevice::write(const char* s, std::streamsize n) {
 
 // ---- Stream buffer ----
 
-SSLIOStreamBuf::SSLIOStreamBuf(SSLIOStreamDevice& deviceIn) : device(deviceIn) {
+SSLIOStreamBuf::SSLIOStreamBuf(SSLIOStreamDevice& deviceIn)
+    : device(deviceIn), vchIn(kBufferSize), vchOut(kBufferSize), inBuffer(vchIn.data()), outBuffer(vchOut.data()) {
     setg(inBuffer, inBuffer, inBuffer);
     setp(outBuffer, outBuffer + kBufferSize);
 }
 
 SSLIOStreamBuf::~SSLIOStreamBuf() {
     FlushOutput();
-    OPENSSL_cleanse(inBuffer, sizeof(inBuffer));
-    OPENSSL_cleanse(outBuffer, sizeof(outBuffer));
+    // The allocator wipes both buffers as they are freed.
 }
 
 SSLIOStreamBuf::int_type SSLIOStreamBuf::underflow() {

@@ -14,10 +14,13 @@
 #include <memory>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/filesystem/path.hpp>
+
+#include "support/allocators.h"
 
 typedef struct ssl_st SSL;
 typedef struct ssl_ctx_st SSL_CTX;
@@ -94,8 +97,8 @@ private:
     std::unique_ptr<boost::asio::ip::tcp::socket> socketOwned;
 };
 
-// A std::streambuf over a device with fixed buffers that are wiped when it goes, since
-// requests and replies carry passphrases and private keys.
+// A std::streambuf over a device with fixed buffers, locked in memory and wiped when it
+// goes, since requests and replies carry passphrases and private keys.
 class SSLIOStreamBuf : public std::streambuf {
 public:
     explicit SSLIOStreamBuf(SSLIOStreamDevice& device);
@@ -112,8 +115,10 @@ private:
 
     static const size_t kBufferSize = 16384;
     SSLIOStreamDevice& device;
-    char inBuffer[kBufferSize];
-    char outBuffer[kBufferSize];
+    std::vector<char, secure_allocator<char>> vchIn;
+    std::vector<char, secure_allocator<char>> vchOut;
+    char* const inBuffer;
+    char* const outBuffer;
 };
 
 // Milliseconds of a monotonic clock, for deadlines.

@@ -1,5 +1,6 @@
 #include "rpc/http.h"
 
+#include <algorithm>
 #include <climits>
 #include <ctime>
 #include <istream>
@@ -122,7 +123,10 @@ int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfToo
     return nLen;
 }
 
-void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet) {
+namespace {
+
+template <typename Text>
+void ReadBodyInto(std::istream& stream, size_t nLen, Text& strMessageRet) {
     // Grown as the bytes arrive rather than sized by the declared length up front, so a
     // length nobody sends costs nothing.
     static const size_t kChunk = 65536;
@@ -135,6 +139,18 @@ void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet)
         strMessageRet.resize(nOld + static_cast<size_t>(stream.gcount()));
     }
     strMessageRet.resize(nLen, '\0');
+}
+
+}  // namespace
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet) {
+    ReadBodyInto(stream, nLen, strMessageRet);
+}
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet) {
+    // Even a short body goes to a locked block, not into the string object itself.
+    strMessageRet.reserve(std::max(strMessageRet.capacity() + 1, std::min<size_t>(nLen, 65536)));
+    ReadBodyInto(stream, nLen, strMessageRet);
 }
 
 void NormaliseConnectionHeader(HTTPHeaders& mapHeaders, int nProto) {

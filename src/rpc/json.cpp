@@ -22,10 +22,29 @@ const char* Value_type_name(Value_type type) {
     return "null";
 }
 
+ValueText SecretText() {
+    ValueText text{ValueTextAllocator<char>(true)};
+    text.reserve(text.capacity() + 1);
+    return text;
+}
+
+namespace {
+
+// A copy that keeps a secret text out of the string object's own buffer.
+ValueText CopyText(const ValueText& text) {
+    if (!text.get_allocator().IsSecret()) return text;
+    ValueText copy = SecretText();
+    copy.assign(text);
+    return copy;
+}
+
+}  // namespace
+
 Value::Value() = default;
 Value::Value(const char* psz) : type_(str_type), str_(psz) {}
-Value::Value(const std::string& str) : type_(str_type), str_(str) {}
-Value::Value(std::string&& str) : type_(str_type), str_(std::move(str)) {}
+Value::Value(const std::string& str) : type_(str_type), str_(str.data(), str.size()) {}
+Value::Value(std::string&& str) : type_(str_type), str_(str.data(), str.size()) { WipeString(str); }
+Value::Value(ValueText&& text) : type_(str_type), str_(std::move(text)) {}
 Value::Value(bool f) : type_(bool_type), bool_(f) {}
 Value::Value(int64_t n, IntTag) : type_(int_type), int_(n) {}
 Value::Value(double d) : type_(real_type), real_(d) {}
@@ -33,6 +52,16 @@ Value::Value(const Object& obj) : type_(obj_type), obj_(obj) {}
 Value::Value(Object&& obj) : type_(obj_type), obj_(std::move(obj)) {}
 Value::Value(const Array& arr) : type_(array_type), arr_(arr) {}
 Value::Value(Array&& arr) : type_(array_type), arr_(std::move(arr)) {}
+Value::Value(const Value& other)
+    : type_(other.type_), bool_(other.bool_), int_(other.int_), real_(other.real_), str_(CopyText(other.str_)),
+      obj_(other.obj_), arr_(other.arr_) {}
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) {
+    if (this != &other) *this = Value(other);
+    return *this;
+}
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
 
 void Value::CheckType(Value_type wanted) const {
     if (type_ != wanted)
@@ -40,7 +69,8 @@ void Value::CheckType(Value_type wanted) const {
                                  ", expected " + Value_type_name(wanted));
 }
 
-const std::string& Value::get_str() const { CheckType(str_type); return str_; }
+std::string Value::get_str() const { CheckType(str_type); return std::string(str_.data(), str_.size()); }
+const ValueText& Value::get_text() const { CheckType(str_type); return str_; }
 bool Value::get_bool() const { CheckType(bool_type); return bool_; }
 int Value::get_int() const { CheckType(int_type); return static_cast<int>(static_cast<uint32_t>(int_)); }
 int64_t Value::get_int64() const { CheckType(int_type); return int_; }
@@ -68,10 +98,19 @@ bool Value::operator==(const Value& other) const {
     return false;
 }
 
-void WipeString(std::string& str) {
+namespace {
+
+template <typename Text>
+void WipeText(Text& str) {
     if (!str.empty()) OPENSSL_cleanse(str.data(), str.size());
     str.clear();
 }
+
+}  // namespace
+
+void WipeString(std::string& str) { WipeText(str); }
+void WipeString(ValueText& str) { WipeText(str); }
+void WipeString(CSecureText& str) { WipeText(str); }
 
 void Value::Wipe() {
     WipeString(str_);
@@ -93,7 +132,7 @@ const Value& find_value(const Object& obj, const std::string& name) {
 
 namespace {
 
-void WriteQuoted(const std::string& str, std::string& out) {
+void WriteQuoted(std::string_view str, std::string& out) {
     out.push_back('"');
     for (unsigned char c : str) {
         switch (c) {
@@ -136,7 +175,7 @@ public:
         switch (value.type()) {
         case obj_type: WriteObject(value.get_obj(), out); break;
         case array_type: WriteArray(value.get_array(), out); break;
-        case str_type: WriteQuoted(value.get_str(), out); break;
+        case str_type: WriteQuoted(value.get_text(), out); break;
         case bool_type: out += value.get_bool() ? "true" : "false"; break;
         case int_type: out += std::to_string(value.get_int64()); break;
         case real_type: WriteReal(value.get_real(), out); break;
@@ -240,7 +279,7 @@ public:
     bool on_string(boost::json::string_view s, std::size_t, boost::json::error_code&) {
         strPart.append(s.data(), s.size());
         Value v(std::move(strPart));
-        strPart.clear();
+        strPart = SecretText();
         return Add(std::move(v));
     }
     bool on_number_part(boost::json::string_view s, boost::json::error_code&) {
@@ -309,13 +348,21 @@ private:
     }
 
     std::vector<Frame> stack;
-    std::string strPart;
+    ValueText strPart = SecretText();
     std::string strNumber;  // the text of the number being read, in parts
 };
 
+// The parser unescapes strings through a buffer on the stack; what it leaves there is
+// overwritten before the stack is used for anything else. Not inlined, so that its frame
+// lies where the parser's frames were.
+[[gnu::noinline]] void WipeStackBelow() {
+    char buf[32768];
+    OPENSSL_cleanse(buf, sizeof(buf));
+}
+
 }  // namespace
 
-bool read_string(const std::string& text, Value& valueRet) {
+bool read_string(std::string_view text, Value& valueRet) {
     valueRet = Value();
     boost::json::parse_options options;
     options.max_depth = kMaxJSONDepth;
@@ -326,6 +373,7 @@ bool read_string(const std::string& text, Value& valueRet) {
     // Passing the whole text with more=false lets the parser finish a trailing number;
     // it stops after the first complete value and leaves the rest unread.
     parser.write_some(false, text.data(), text.size(), ec);
+    WipeStackBelow();
     if ((ec && ec != boost::json::error::extra_data) || !parser.done()) {
         parser.handler().Wipe();
         return false;

@@ -6,12 +6,63 @@
 // The writer is ours because the text is fixed (member order, reals with exactly eight
 // decimals); the reader drives Boost.JSON's parser and keeps every member it meets.
 // Values are plain data: no locks, no sharing; one thread uses a value at a time.
+// A request may carry passphrases and private keys, so the texts the reader makes are
+// secret: locked in memory from the parse to the command and wiped when freed (ValueText).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include <openssl/crypto.h>
+
+#include "support/allocators.h"
+
+// Allocator of the texts values hold. A secret text's blocks are locked (kept out of swap)
+// through the process's page manager; every block is wiped before it is freed. The mark
+// travels with the text: copies and moves of a secret text are secret.
+template <typename T>
+class ValueTextAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_copy_assignment = std::true_type;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    ValueTextAllocator() noexcept = default;
+    explicit ValueTextAllocator(bool fSecretIn) noexcept : fSecret(fSecretIn) {}
+    template <typename U>
+    ValueTextAllocator(const ValueTextAllocator<U>& other) noexcept : fSecret(other.IsSecret()) {}
+
+    T* allocate(std::size_t n) {
+        T* p = std::allocator<T>().allocate(n);
+        if (fSecret) LockedPageManager::Instance().LockRange(p, sizeof(T) * n);
+        return p;
+    }
+    void deallocate(T* p, std::size_t n) {
+        OPENSSL_cleanse(p, sizeof(T) * n);
+        if (fSecret) LockedPageManager::Instance().UnlockRange(p, sizeof(T) * n);
+        std::allocator<T>().deallocate(p, n);
+    }
+
+    bool IsSecret() const noexcept { return fSecret; }
+    template <typename U>
+    bool operator==(const ValueTextAllocator<U>& other) const noexcept { return fSecret == other.IsSecret(); }
+
+private:
+    bool fSecret = false;
+};
+
+typedef std::basic_string<char, std::char_traits<char>, ValueTextAllocator<char>> ValueText;
+
+// An empty secret text whose characters will live in a locked block even while there are
+// few of them (a short text would otherwise sit inside the string object itself).
+ValueText SecretText();
 
 enum Value_type { obj_type, array_type, str_type, bool_type, int_type, real_type, null_type };
 
@@ -28,7 +79,8 @@ public:
     Value();
     Value(const char* psz);
     Value(const std::string& str);
-    Value(std::string&& str);
+    Value(std::string&& str);  // the moved-from text is wiped
+    explicit Value(ValueText&& text);
     Value(bool f);
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
@@ -38,13 +90,22 @@ public:
     Value(Object&& obj);
     Value(const Array& arr);
     Value(Array&& arr);
+    // A copy of a secret text keeps it in a locked block, however short.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
 
     Value_type type() const { return type_; }
     bool is_null() const { return type_ == null_type; }
 
     // Each throws the type error unless the value has that type; get_real also takes an
-    // integer, get_int gives the low 32 bits of the integer as a signed number.
-    const std::string& get_str() const;
+    // integer, get_int gives the low 32 bits of the integer as a signed number. get_str
+    // copies the text into ordinary memory; a command reading a passphrase or a private key
+    // reads it in place with get_text.
+    std::string get_str() const;
+    const ValueText& get_text() const;
     bool get_bool() const;
     int get_int() const;
     int64_t get_int64() const;
@@ -69,7 +130,7 @@ private:
     bool bool_ = false;
     int64_t int_ = 0;
     double real_ = 0;
-    std::string str_;
+    ValueText str_;
     std::vector<Pair> obj_;
     std::vector<Value> arr_;
 };
@@ -91,6 +152,8 @@ Value::Value(T n) : Value(static_cast<int64_t>(n), IntTag()) {}
 
 // Overwrites a text that held a secret and empties it.
 void WipeString(std::string& str);
+void WipeString(ValueText& str);
+void WipeString(CSecureText& str);
 
 // The value of the first member called name, or null when there is none.
 const Value& find_value(const Object& obj, const std::string& name);
@@ -103,4 +166,5 @@ std::string write_string(const Value& value, bool fPretty = false);
 
 // Reads the first complete JSON value of the text, after leading white space, and
 // ignores whatever follows it. False, with valueRet null, when no value can be read.
-bool read_string(const std::string& text, Value& valueRet);
+// Every text of the value is secret (see ValueText).
+bool read_string(std::string_view text, Value& valueRet);

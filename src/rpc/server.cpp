@@ -251,7 +251,7 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         return false;
     }
 
-    std::string strRequest;
+    CSecureText strRequest;
     // An oversized body is left unread and arrives as an empty one: "Parse error".
     if (static_cast<unsigned int>(nLen) <= MAX_HTTP_BODY_SIZE) {
         if (nLen > 0) ReadHTTPBody(stream, static_cast<size_t>(nLen), strRequest);

@@ -24,7 +24,7 @@ int64_t RelockWakeTime(int64_t nNowMillis, int64_t nSeconds) {
 
 // Copies a passphrase parameter into locked memory (the JSON type error for a non-string).
 static void ReadPassphrase(const Value& value, CSecureText& strOut) {
-    const std::string& str = value.get_str();
+    const ValueText& str = value.get_text();
     AssignSecurePassphrase(strOut, str.data(), str.size());
 }
 

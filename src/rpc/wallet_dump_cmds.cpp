@@ -142,7 +142,7 @@ Value importprivkey(const Array& params, bool fHelp) {
         throw std::runtime_error("importprivkey <mosVantrelprivkey> [label]\n"
                                  "Adds a private key (as returned by dumpprivkey) to your wallet.");
     CWallet& wallet = RequireWallet();
-    const std::string& strSecret = params[0].get_str();
+    const ValueText& strSecret = params[0].get_text();
     const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
 
     CKey key;
