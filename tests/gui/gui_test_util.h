@@ -92,7 +92,7 @@ protected:
     }
     static QString Addr(const CKey& key)
     {
-        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+        return QString::fromStdString(KeyAddress(key));
     }
     QString Mine() const { return Addr(chain->Mined().Key(1)); }
     QString LabelOf(const CKey& key) const
