@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,8 +129,13 @@ void ScanRecords(CTxDB& txdb, size_t& nRecords) {
     benchmark::DoNotOptimize(nBytes);
 }
 
-// A scan or a load in a child process, timed from the database's opening on.
+// A scan or a load in a child process, timed from the database's opening on. The memory
+// this process has freed goes back to the system first: a child writing to pages it shares
+// with its parent copies each one on first write, and with several threads running also
+// stops them all to flush their address translations, which a node starting afresh never
+// pays. Both runs start from the same clean heap.
 double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
+    malloc_trim(0);
     return bench_util::RunInChild([&] {
         UseDataDir(dir);
         CloseIndexDatabase();

@@ -46,7 +46,9 @@ target_compile_options(mosVantrel-qt PRIVATE ${MOSVANTREL_WARNINGS})
 # Widget tests run without a display (QT_QPA_PLATFORM=offscreen, set by their main).
 file(GLOB_RECURSE GUI_TEST_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*_test.cpp")
 if(GUI_TEST_SOURCES)
-  add_executable(gui_tests ${GUI_TEST_SOURCES} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
+  # The shared test headers are listed so that automoc sees their Q_OBJECT classes.
+  file(GLOB GUI_TEST_HEADERS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*.h")
+  add_executable(gui_tests ${GUI_TEST_SOURCES} ${GUI_TEST_HEADERS} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
   set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
   target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data")
   # The wallet and chain fixtures come from the shared test helpers; gui_test_main.cpp keeps

@@ -25,8 +25,6 @@
 namespace {
 
 
-std::string TrustText(const uint256& trust) { return CBigNum(trust).ToString(); }
-
 // The entry's own share of its chain trust, as the logs show it (low 64 bits, signed).
 long long LoggedBlockTrust(const CBlockIndex* pindex) {
     if (pindex == nullptr) return 0;

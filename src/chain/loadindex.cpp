@@ -39,6 +39,37 @@ namespace {
 
 BlockIndexWalkObserver walkObserver = nullptr;
 
+// What a record gives an entry, beside its links; nChainTrust carries the block's own trust
+// until the trust pass adds the chain's.
+void CopyRecordFields(const CBlockIndex& from, CBlockIndex& to) {
+    to.nFile = from.nFile;
+    to.nBlockPos = from.nBlockPos;
+    to.nHeight = from.nHeight;
+    to.nMint = from.nMint;
+    to.nMoneySupply = from.nMoneySupply;
+    to.nFlags = from.nFlags;
+    to.nStakeModifier = from.nStakeModifier;
+    to.prevoutStake = from.prevoutStake;
+    to.nStakeTime = from.nStakeTime;
+    to.hashProof = from.hashProof;
+    to.nVersion = from.nVersion;
+    to.hashMerkleRoot = from.hashMerkleRoot;
+    to.nTime = from.nTime;
+    to.nBits = from.nBits;
+    to.nNonce = from.nNonce;
+    to.nChainTrust = from.nChainTrust;
+}
+
+// A record as the reader thread decodes it: its header's hash, its neighbours' hashes and
+// a new entry holding its fields (owned until taken), or the failure to decode it.
+struct DecodedRecord {
+    uint256 hash;
+    uint256 hashPrev;
+    uint256 hashNext;
+    CBlockIndex* pindex = nullptr;
+    std::exception_ptr error;
+};
+
 // The entries of one record walk, found by hash while the records are read. They join
 // mapBlockIndex, in key order, once the walk is over: an open-addressing table of small
 // slots spares the walk the ordered map's searches and allocations, and sorted insertion
@@ -46,11 +77,25 @@ BlockIndexWalkObserver walkObserver = nullptr;
 class WalkEntries {
 public:
     WalkEntries() : vSlots(8192) { vEntries.reserve(4096); }
+    ~WalkEntries() {
+        for (CBlockIndex* pindex : vSpare) delete pindex;
+    }
+    WalkEntries(const WalkEntries&) = delete;
+    WalkEntries& operator=(const WalkEntries&) = delete;
 
-    // The entry a record describes: the one already named by that hash, or a new one.
-    CBlockIndex* Recorded(const uint256& hash) {
+    // The entry a record describes, given as a new entry filled from the record (taken
+    // over): it becomes the entry of hash, or, when hash is named already, its record's
+    // fields are copied into that entry and it is kept for the next new one.
+    CBlockIndex* Recorded(const uint256& hash, CBlockIndex* pindexFilled) {
+        const size_t nEntriesBefore = vEntries.size();
+        pSupplied = pindexFilled;
         Entry& entry = Find(hash);
+        pSupplied = nullptr;
         entry.fRecorded = true;
+        if (vEntries.size() == nEntriesBefore) {
+            CopyRecordFields(*pindexFilled, *entry.pindex);
+            vSpare.push_back(pindexFilled);
+        }
         return entry.pindex;
     }
 
@@ -69,6 +114,12 @@ public:
         vSlots.shrink_to_fit();
         for (const Entry& entry : vEntries)
             if (!entry.fRecorded) setNamedOnly.insert(entry.pindex);
+    }
+
+    // The block trust the records left in nChainTrust goes, for a load that ends before
+    // the trust pass; after Seal.
+    void ForgetBlockTrust() {
+        for (const Entry& entry : vEntries) entry.pindex->nChainTrust = 0;
     }
 
     // Every entry, in no particular order; after Seal.
@@ -157,7 +208,14 @@ private:
             vSlots.swap(vGrown);
             i = Probe(hash);
         }
-        vEntries.push_back(Entry{hash, new CBlockIndex(), false});
+        CBlockIndex* pindexNew = pSupplied;
+        if (pindexNew == nullptr && !vSpare.empty()) {
+            pindexNew = vSpare.back();
+            vSpare.pop_back();
+            *pindexNew = CBlockIndex();
+        }
+        if (pindexNew == nullptr) pindexNew = new CBlockIndex();
+        vEntries.push_back(Entry{hash, pindexNew, false});
         vSlots[i].nEntry = (uint32_t)vEntries.size();
         vSlots[i].nTag = hash.Get32(1);
         return vEntries.back();
@@ -165,41 +223,46 @@ private:
 
     std::vector<Slot> vSlots;  // a power of two in size
     std::vector<Entry> vEntries;
+    CBlockIndex* pSupplied = nullptr;  // the entry Find makes next, when given
+    std::vector<CBlockIndex*> vSpare;  // filled entries whose hash had one already
     std::unordered_set<const CBlockIndex*> setNamedOnly;
     std::vector<std::pair<COutPoint, unsigned int>> vStakes;
 };
 
-// Reads the "blockindex" records ahead of the walk on a thread of its own and hands their
-// values over in batches, so that leveldb's reading and decompressing overlaps the walk's
-// own work. The walk meets the records, and any failure to read a key, exactly where a
-// walk reading them itself would. Stops at the first key of another type, at a shutdown
-// request, or when destroyed (which joins the thread and deletes the iterator).
+// Reads the "blockindex" records ahead of the walk on a thread of its own and decodes them
+// on another, handing them over in batches, so that leveldb's reading and decompressing
+// and the decoding overlap the walk's own work. The walk meets the records, and any failure
+// to read a key or decode a value, exactly where a walk reading them itself would. Stops
+// at the first key of another type, at a shutdown request, or when destroyed (which joins
+// the threads and deletes the iterator).
 class RecordReader {
 public:
     RecordReader(leveldb::Iterator* iteratorIn, const std::string& strStartKey, const std::string& strTypePrefixIn)
         : iterator(iteratorIn), strTypePrefix(strTypePrefixIn) {
         thread = std::thread([this, strStartKey] { Run(strStartKey); });
+        decoder = std::thread([this] { DecodeAll(); });
     }
     ~RecordReader() {
         {
             std::lock_guard<std::mutex> lock(mutex);
             fStop = true;
         }
+        cvRawSpace.notify_all();
+        cvRawReady.notify_all();
         cvSpace.notify_all();
         thread.join();
+        decoder.join();
     }
     RecordReader(const RecordReader&) = delete;
     RecordReader& operator=(const RecordReader&) = delete;
 
-    // The next record's value, valid until the next call; false after the last. Rethrows a
-    // key that could not be read, after the records before it.
-    bool Next(const char*& pValue, size_t& nValue) {
+    // The next record, decoded, valid until the next call; false after the last. Rethrows
+    // a key that could not be read, after the records before it. A record that could not
+    // be decoded comes with its error, for the walk to throw where it meets it.
+    bool Next(DecodedRecord*& pRecord) {
         for (;;) {
-            if (current && nIndex < current->vEnds.size()) {
-                const size_t nBegin = nIndex ? current->vEnds[nIndex - 1] : 0;
-                pValue = current->strBytes.data() + nBegin;
-                nValue = current->vEnds[nIndex] - nBegin;
-                nIndex++;
+            if (current && nIndex < current->vRecords.size()) {
+                pRecord = &current->vRecords[nIndex++];
                 return true;
             }
             if (current && current->error) std::rethrow_exception(current->error);
@@ -214,27 +277,38 @@ public:
     }
 
 private:
-    struct Batch {
-        std::string strBytes;       // the values, one after another
-        std::vector<size_t> vEnds;  // where each ends
+    // Values as read, one after another, and where each ends.
+    struct RawBatch {
+        std::string strBytes;
+        std::vector<size_t> vEnds;
         std::exception_ptr error;
         bool fLast = false;
+    };
+    struct Batch {
+        std::vector<DecodedRecord> vRecords;
+        std::exception_ptr error;
+        bool fLast = false;
+        ~Batch() {
+            for (DecodedRecord& record : vRecords) delete record.pindex;
+        }
     };
     static const size_t kBatchRecords = 256;
     static const size_t kMaxQueued = 16;
 
-    // False when the walk has gone away.
-    bool Hand(std::unique_ptr<Batch> batch) {
+    // Each stage waits while the next has enough queued; false when the walk has gone away.
+    template <typename T>
+    bool Hand(std::unique_ptr<T> batch, std::deque<std::unique_ptr<T>>& to, std::condition_variable& cvToSpace,
+              std::condition_variable& cvToReady) {
         std::unique_lock<std::mutex> lock(mutex);
-        cvSpace.wait(lock, [this] { return fStop || queue.size() < kMaxQueued; });
+        cvToSpace.wait(lock, [&] { return fStop || to.size() < kMaxQueued; });
         if (fStop) return false;
-        queue.push_back(std::move(batch));
-        cvReady.notify_one();
+        to.push_back(std::move(batch));
+        cvToReady.notify_one();
         return true;
     }
 
     void Run(const std::string& strStartKey) {
-        std::unique_ptr<Batch> batch(new Batch());
+        std::unique_ptr<RawBatch> batch(new RawBatch());
         try {
             iterator->Seek(strStartKey);
             while (iterator->Valid()) {
@@ -252,26 +326,89 @@ private:
                 batch->vEnds.push_back(batch->strBytes.size());
                 iterator->Next();
                 if (batch->vEnds.size() == kBatchRecords) {
-                    if (!Hand(std::move(batch))) return;
-                    batch.reset(new Batch());
+                    if (!Hand(std::move(batch), rawQueue, cvRawSpace, cvRawReady)) return;
+                    batch.reset(new RawBatch());
                 }
             }
         } catch (...) {
             batch->error = std::current_exception();
         }
         batch->fLast = true;
-        Hand(std::move(batch));
+        Hand(std::move(batch), rawQueue, cvRawSpace, cvRawReady);
+    }
+
+    // Decodes a value as the walk used to: the record's header decides the entry's hash
+    // (the key is not trusted). The block's own trust is worked out here too, off the
+    // walk's thread.
+    static void Decode(const char* pValue, size_t nValue, CDataStream& ssValue, DecodedRecord& record) {
+        try {
+            ssValue.clear();
+            ssValue.write(pValue, nValue);
+            CDiskBlockIndex diskindex;
+            ssValue >> diskindex;
+            record.hash = diskindex.GetBlockHash();
+            record.hashPrev = diskindex.hashPrev;
+            record.hashNext = diskindex.hashNext;
+            std::unique_ptr<CBlockIndex> pindex(new CBlockIndex());
+            diskindex.nChainTrust = diskindex.GetBlockTrust();
+            CopyRecordFields(diskindex, *pindex);
+            record.pindex = pindex.release();
+        } catch (...) {
+            record.error = std::current_exception();
+        }
+    }
+
+    void DecodeAll() {
+        CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        try {
+            for (;;) {
+                std::unique_ptr<RawBatch> raw;
+                {
+                    std::unique_lock<std::mutex> lock(mutex);
+                    cvRawReady.wait(lock, [this] { return fStop || !rawQueue.empty(); });
+                    if (fStop) return;
+                    raw = std::move(rawQueue.front());
+                    rawQueue.pop_front();
+                    cvRawSpace.notify_one();
+                }
+                std::unique_ptr<Batch> batch(new Batch());
+                batch->vRecords.resize(raw->vEnds.size());
+                bool fDecodeFailed = false;
+                for (size_t i = 0; i < raw->vEnds.size(); i++) {
+                    const size_t nBegin = i ? raw->vEnds[i - 1] : 0;
+                    Decode(raw->strBytes.data() + nBegin, raw->vEnds[i] - nBegin, ssValue, batch->vRecords[i]);
+                    // The walk stops at a record it cannot decode: nothing after it is needed.
+                    if (batch->vRecords[i].error) {
+                        batch->vRecords.resize(i + 1);
+                        fDecodeFailed = true;
+                        break;
+                    }
+                }
+                batch->fLast = raw->fLast || fDecodeFailed;
+                if (!fDecodeFailed) batch->error = raw->error;
+                const bool fLast = batch->fLast;
+                if (!Hand(std::move(batch), queue, cvSpace, cvReady) || fLast) return;
+            }
+        } catch (...) {
+            // Out of memory: the walk meets the failure after the records handed over.
+            std::unique_ptr<Batch> batch(new Batch());
+            batch->error = std::current_exception();
+            batch->fLast = true;
+            Hand(std::move(batch), queue, cvSpace, cvReady);
+        }
     }
 
     std::unique_ptr<leveldb::Iterator> iterator;
     const std::string strTypePrefix;
-    std::mutex mutex;  // guards queue and fStop
-    std::condition_variable cvReady, cvSpace;
+    std::mutex mutex;  // guards both queues and fStop
+    std::condition_variable cvRawReady, cvRawSpace, cvReady, cvSpace;
+    std::deque<std::unique_ptr<RawBatch>> rawQueue;
     std::deque<std::unique_ptr<Batch>> queue;
     bool fStop = false;
     std::unique_ptr<Batch> current;  // the walk's, unguarded
     size_t nIndex = 0;
     std::thread thread;
+    std::thread decoder;
 };
 
 // The entries by height ascending (the order among equal heights does not matter).
@@ -394,38 +531,18 @@ bool CTxDB::LoadBlockIndex() {
             const std::string strTypePrefix = ssStartKey.str().substr(0, ssStartKey.size() - sizeof(uint256));
             RecordReader reader(NewIterator(), ssStartKey.str(), strTypePrefix);
 
-            CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
             size_t nRecordsRead = 0;
-            const char* pValue = nullptr;
-            size_t nValue = 0;
-            while (reader.Next(pValue, nValue)) {
+            DecodedRecord* pRecord = nullptr;
+            while (reader.Next(pRecord)) {
                 if (fRequestShutdown) break;
-                ssValue.clear();
-                ssValue.write(pValue, nValue);
-                CDiskBlockIndex diskindex;
-                ssValue >> diskindex;
+                if (pRecord->error) std::rethrow_exception(pRecord->error);
 
-                // The record's own header decides the entry's hash; the key is not trusted.
-                const uint256 hash = diskindex.GetBlockHash();
-                CBlockIndex* pindexNew = entries.Recorded(hash);
+                const uint256& hash = pRecord->hash;
+                CBlockIndex* pindexNew = entries.Recorded(hash, pRecord->pindex);
+                pRecord->pindex = nullptr;
                 vRecorded.push_back(pindexNew);
-                pindexNew->pprev = entries.Named(diskindex.hashPrev);
-                pindexNew->pnext = entries.Named(diskindex.hashNext);
-                pindexNew->nFile = diskindex.nFile;
-                pindexNew->nBlockPos = diskindex.nBlockPos;
-                pindexNew->nHeight = diskindex.nHeight;
-                pindexNew->nMint = diskindex.nMint;
-                pindexNew->nMoneySupply = diskindex.nMoneySupply;
-                pindexNew->nFlags = diskindex.nFlags;
-                pindexNew->nStakeModifier = diskindex.nStakeModifier;
-                pindexNew->prevoutStake = diskindex.prevoutStake;
-                pindexNew->nStakeTime = diskindex.nStakeTime;
-                pindexNew->hashProof = diskindex.hashProof;
-                pindexNew->nVersion = diskindex.nVersion;
-                pindexNew->hashMerkleRoot = diskindex.hashMerkleRoot;
-                pindexNew->nTime = diskindex.nTime;
-                pindexNew->nBits = diskindex.nBits;
-                pindexNew->nNonce = diskindex.nNonce;
+                pindexNew->pprev = entries.Named(pRecord->hashPrev);
+                pindexNew->pnext = entries.Named(pRecord->hashNext);
 
                 if (pindexGenesisBlock == nullptr && hash == hashGenesis) pindexGenesisBlock = pindexNew;
                 if (pindexNew->IsStakeBlock()) entries.StakeSeen(pindexNew->prevoutStake, pindexNew->nStakeTime);
@@ -436,12 +553,14 @@ bool CTxDB::LoadBlockIndex() {
         } catch (...) {
             // What was read stays loaded, as it would entry by entry.
             entries.Seal();
+            entries.ForgetBlockTrust();
             entries.Publish();
             throw;
         }
         entries.Seal();
     }
     if (fRequestShutdown) {
+        entries.ForgetBlockTrust();
         entries.Publish();
         return true;
     }
@@ -471,21 +590,21 @@ bool CTxDB::LoadBlockIndex() {
     }
 
     // ---- Chain trust and stake-modifier checksums, in height order ----
-    // The records come in hash order, so a parent may come after its children.
+    // The records come in hash order, so a parent may come after its children. The two
+    // chains of values are independent: the checksums are worked out on a thread of their
+    // own, which writes nothing else, while this one adds up the trust.
     const std::vector<CBlockIndex*> vSortedByHeight = SortedByHeight(entries.All());
-    // Neighbouring blocks of a kind often share their bits: the trust of the last bits met
-    // is kept.
-    unsigned int nLastBits = 0;
-    uint256 nLastTrust = 0;
-    bool fLastKnown = false;
-    for (CBlockIndex* pindex : vSortedByHeight) {
-        if (!fLastKnown || pindex->nBits != nLastBits) {
-            nLastBits = pindex->nBits;
-            nLastTrust = pindex->GetBlockTrust();
-            fLastKnown = true;
+    {
+        std::jthread checksums([&vSortedByHeight] {
+            for (CBlockIndex* pindex : vSortedByHeight)
+                pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+        });
+        // A recorded entry holds its block's own trust, worked out as it was read; an entry
+        // only named by others works it out from its (empty) fields as any entry would.
+        for (CBlockIndex* pindex : vSortedByHeight) {
+            const uint256 nBlockTrust = entries.IsRecorded(pindex) ? pindex->nChainTrust : pindex->GetBlockTrust();
+            pindex->nChainTrust = (pindex->pprev ? pindex->pprev->nChainTrust : uint256()) + nBlockTrust;
         }
-        pindex->nChainTrust = (pindex->pprev ? pindex->pprev->nChainTrust : uint256()) + nLastTrust;
-        pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
     }
     publisher.join();
     stakePublisher.join();

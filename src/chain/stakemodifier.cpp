@@ -92,16 +92,16 @@ uint256 SelectionHash(const CBlockIndex* pindex, uint64_t nStakeModifierPrev) {
 }
 
 std::string SelectionMap(const CBlockIndex* pindexPrev, int nFirstCandidateHeight,
-                         const std::map<uint256, const CBlockIndex*>& mapSelectedBlocks) {
+                         const std::vector<const CBlockIndex*>& vSelected) {
     std::string strMap(pindexPrev->nHeight - nFirstCandidateHeight + 1, '-');
     for (const CBlockIndex* pindex = pindexPrev; pindex && pindex->nHeight >= nFirstCandidateHeight;
          pindex = pindex->pprev) {
         if (pindex->IsStakeBlock()) strMap[pindex->nHeight - nFirstCandidateHeight] = '=';
     }
-    for (const auto& item : mapSelectedBlocks) {
-        const int nPos = item.second->nHeight - nFirstCandidateHeight;
+    for (const CBlockIndex* pindex : vSelected) {
+        const int nPos = pindex->nHeight - nFirstCandidateHeight;
         if (nPos < 0 || nPos >= (int)strMap.size()) continue;
-        strMap[nPos] = item.second->IsStakeBlock() ? 'S' : 'W';
+        strMap[nPos] = pindex->IsStakeBlock() ? 'S' : 'W';
     }
     return strMap;
 }
@@ -154,7 +154,9 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
     const int64_t nSelectionIntervalStart =
         (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - nSelectionInterval;
 
-    std::vector<Candidate> vSortedByTimestamp;
+    // Every block that generates a modifier comes here: the candidates' storage is kept.
+    thread_local std::vector<Candidate> vSortedByTimestamp;
+    vSortedByTimestamp.clear();
     vSortedByTimestamp.reserve(64 * nModifierInterval / nTargetSpacing);
     const CBlockIndex* pindex = pindexPrev;
     while (pindex && pindex->BlockTime() >= nSelectionIntervalStart) {
@@ -177,7 +179,7 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
 
     uint64_t nStakeModifierNew = 0;
     int64_t nSelectionIntervalStop = nSelectionIntervalStart;
-    std::map<uint256, const CBlockIndex*> mapSelectedBlocks;
+    std::vector<const CBlockIndex*> vSelected;  // in the order chosen
     const int nRounds = std::min(64, (int)vSortedByTimestamp.size());
     for (int nRound = 0; nRound < nRounds; nRound++) {
         nSelectionIntervalStop += GetStakeModifierSelectionIntervalSection(nRound);
@@ -192,7 +194,7 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
         }
         const CBlockIndex* pindexSelected = vSortedByTimestamp[nSelected].pindex;
         nStakeModifierNew |= ((uint64_t)pindexSelected->GetStakeEntropyBit()) << nRound;
-        mapSelectedBlocks.emplace(pindexSelected->GetBlockHash(), pindexSelected);
+        vSelected.push_back(pindexSelected);
         // Whatever entry an index look-up gave for this one is chosen now.
         for (Candidate& candidate : vSortedByTimestamp)
             if (candidate.pindex == pindexSelected) candidate.fSelected = true;
@@ -206,7 +208,7 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
     if (PrintStakeModifier())
         OutputDebugStringF("ComputeNextStakeModifier: selection height [%d, %d] map %s\n",
                            nFirstCandidateHeight, pindexPrev->nHeight,
-                           SelectionMap(pindexPrev, nFirstCandidateHeight, mapSelectedBlocks).c_str());
+                           SelectionMap(pindexPrev, nFirstCandidateHeight, vSelected).c_str());
     if (fDebug)
         OutputDebugStringF("ComputeNextStakeModifier: new modifier=0x%016llx time=%s\n",
                            (unsigned long long)nStakeModifierNew,

@@ -138,9 +138,21 @@ size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned cha
     return (size_t)h;
 }
 
+CSignatureCache::Entry::Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig,
+                              const std::vector<unsigned char>& vchPubKey)
+    : hash(hashIn), nSigSize((uint32_t)vchSig.size()), nSize((uint32_t)(vchSig.size() + vchPubKey.size())) {
+    unsigned char* p = inlineBytes;
+    if (nSize > kInlineBytes) {
+        heapBytes.reset(new unsigned char[nSize]);
+        p = heapBytes.get();
+    }
+    if (!vchSig.empty()) std::memcpy(p, vchSig.data(), vchSig.size());
+    if (!vchPubKey.empty()) std::memcpy(p + vchSig.size(), vchPubKey.data(), vchPubKey.size());
+}
+
 size_t CSignatureCache::EntryHasher::operator()(const Entry& e) const {
-    const unsigned char* p = e.vchSigAndKey.data();
-    return Mix(e.hash, p, e.nSigSize, p + e.nSigSize, e.vchSigAndKey.size() - e.nSigSize);
+    const unsigned char* p = e.Bytes();
+    return Mix(e.hash, p, e.nSigSize, p + e.nSigSize, e.nSize - e.nSigSize);
 }
 
 size_t CSignatureCache::EntryHasher::operator()(const Probe& p) const {
@@ -148,13 +160,14 @@ size_t CSignatureCache::EntryHasher::operator()(const Probe& p) const {
 }
 
 bool CSignatureCache::EntryEqual::operator()(const Entry& a, const Entry& b) const {
-    return a.hash == b.hash && a.nSigSize == b.nSigSize && a.vchSigAndKey == b.vchSigAndKey;
+    return a.hash == b.hash && a.nSigSize == b.nSigSize && a.nSize == b.nSize &&
+           std::memcmp(a.Bytes(), b.Bytes(), a.nSize) == 0;
 }
 
 bool CSignatureCache::EntryEqual::operator()(const Probe& a, const Entry& b) const {
     if (a.hash != b.hash || a.vchSig.size() != b.nSigSize) return false;
-    if (a.vchSig.size() + a.vchPubKey.size() != b.vchSigAndKey.size()) return false;
-    const unsigned char* p = b.vchSigAndKey.data();
+    if (a.vchSig.size() + a.vchPubKey.size() != b.nSize) return false;
+    const unsigned char* p = b.Bytes();
     return std::equal(a.vchSig.begin(), a.vchSig.end(), p) &&
            std::equal(a.vchPubKey.begin(), a.vchPubKey.end(), p + b.nSigSize);
 }
@@ -179,10 +192,7 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     const int64_t nMaxCacheSize = GetArg(strMaxSizeArg, (int64_t)50000);
     if (nMaxCacheSize <= 0) return;
 
-    Entry entry{hash, (uint32_t)vchSig.size(), {}};
-    entry.vchSigAndKey.reserve(vchSig.size() + pubKey.size());
-    entry.vchSigAndKey.insert(entry.vchSigAndKey.end(), vchSig.begin(), vchSig.end());
-    entry.vchSigAndKey.insert(entry.vchSigAndKey.end(), pubKey.begin(), pubKey.end());
+    Entry entry(hash, vchSig, pubKey);
 
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
     // flood of signatures would push out. The random generator takes no lock of ours, so

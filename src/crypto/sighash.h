@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <vector>
 
@@ -91,11 +92,18 @@ public:
     void clear();
 
 private:
-    // The signature's and the key's bytes share one allocation: the signature first.
+    // The signature's bytes, then the key's: inside the entry when they fit (a DER
+    // signature and an uncompressed key always do), else in an allocation of their own.
     struct Entry {
+        static const size_t kInlineBytes = 72 + 65 + 3;
         uint256 hash;
-        uint32_t nSigSize;
-        std::vector<unsigned char> vchSigAndKey;
+        uint32_t nSigSize = 0;
+        uint32_t nSize = 0;
+        unsigned char inlineBytes[kInlineBytes];
+        std::unique_ptr<unsigned char[]> heapBytes;
+
+        Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig, const std::vector<unsigned char>& vchPubKey);
+        const unsigned char* Bytes() const { return heapBytes ? heapBytes.get() : inlineBytes; }
     };
     // A triple looked up without copying its bytes into an Entry.
     struct Probe {

@@ -36,8 +36,10 @@
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
 #include "gui/pages/overviewpage.h"
+#include "gui/pages/sendcoinsdialog.h"
 #include "gui/pages/transactionview.h"
 #include "gui/util/guiutil.h"
+#include "gui/util/paymenturi.h"
 #include "support/options.h"
 
 namespace {
@@ -115,7 +117,7 @@ CaldrixGUI::CaldrixGUI(QWidget* parent) : QMainWindow(parent)
     transactionsPage->setLayout(transactionsLayout);
     addressBookPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::SendingAddresses);
     receiveCoinsPage = new AddressBookPage(AddressBookPage::PageMode, AddressBookPage::ReceivingAddresses);
-    sendCoinsPage = MakePlaceholder(tr("&Send").remove(QLatin1Char('&')), this);
+    sendCoinsPage = new SendCoinsDialog(this);
     signVerifyMessageDialog = new SignVerifyMessageDialog(this);
 
     centralStack = new QStackedWidget(this);
@@ -348,6 +350,7 @@ void CaldrixGUI::setWalletModel(WalletModel* model)
 
     transactionView->setModel(walletModel);
     overviewPage->setModel(walletModel);
+    sendCoinsPage->setModel(walletModel);
     signVerifyMessageDialog->setModel(walletModel);
     addressBookPage->setModel(walletModel->getAddressTableModel());
     receiveCoinsPage->setModel(walletModel->getAddressTableModel());
@@ -406,11 +409,7 @@ void CaldrixGUI::aboutClicked()
     dlg.exec();
 }
 
-bool CaldrixGUI::sendPageTakesURI(const QString& /*uri*/)
-{
-    // Until the send page is in the stack no URI is taken.
-    return false;
-}
+bool CaldrixGUI::sendPageTakesURI(const QString& uri) { return sendCoinsPage->handleURI(uri); }
 
 void CaldrixGUI::notifyURIRefused()
 {
@@ -438,8 +437,8 @@ void CaldrixGUI::dropEvent(QDropEvent* event)
 {
     if (event->mimeData()->hasUrls()) {
         int nValidUrisFound = 0;
-        for (const QUrl& uri : event->mimeData()->urls())
-            if (sendPageTakesURI(uri.toString())) ++nValidUrisFound;
+        for (const QString& uri : GUIUtil::droppedURIs(event->mimeData()))
+            if (sendPageTakesURI(uri)) ++nValidUrisFound;
         if (nValidUrisFound)
             gotoSendCoinsPage();
         else

@@ -30,6 +30,7 @@ class QStackedWidget;
 class QSystemTrayIcon;
 class QTimer;
 class RPCConsole;
+class SendCoinsDialog;
 class SignVerifyMessageDialog;
 class TransactionView;
 class WalletModel;
@@ -112,7 +113,7 @@ private:
     TransactionView* transactionView = nullptr;
     AddressBookPage* addressBookPage = nullptr;
     AddressBookPage* receiveCoinsPage = nullptr;
-    QWidget* sendCoinsPage = nullptr;
+    SendCoinsDialog* sendCoinsPage = nullptr;
     SignVerifyMessageDialog* signVerifyMessageDialog = nullptr;
     BlockBrowser* blockBrowser = nullptr;
     RPCConsole* rpcConsole = nullptr;

@@ -12,6 +12,7 @@
 #include <map>
 #include <vector>
 
+#include "chain/chainstate.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
 #include "net/node.h"
@@ -67,6 +68,14 @@ void RemoveDisconnectedNodes(std::list<CNode*>& vNodesDisconnected) {
     for (auto it = vNodesDisconnected.begin(); it != vNodesDisconnected.end();) {
         CNode* pnode = *it;
         if (pnode->GetRefCount() <= 0 && pnode->CanBeDeleted()) {
+            // Its unsent requests are released under the chain lock; when that is busy the
+            // peer waits for the next pass.
+            TRY_LOCK(cs_main, lockMain);
+            if (!lockMain) {
+                ++it;
+                continue;
+            }
+            pnode->ReleaseUnsentRequests();
             it = vNodesDisconnected.erase(it);
             delete pnode;
         } else {

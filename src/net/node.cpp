@@ -343,7 +343,7 @@ void CNode::AskFor(const CInv& inv) {
                 ++it;
         }
     }
-    if (mapGetDataSchedule.size() >= MAX_ASK_FOR) return;
+    if (mapGetDataSchedule.size() >= MAX_ASK_FOR || setGetDataScheduled.count(inv)) return;
     int64_t nUnrecorded = 0;
     std::map<CInv, int64_t>::iterator itAsked = mapAlreadyAskedFor.find(inv);
     if (itAsked == mapAlreadyAskedFor.end() && mapAlreadyAskedFor.size() < MAX_ASK_FOR)
@@ -362,6 +362,18 @@ void CNode::AskFor(const CInv& inv) {
     // An item already asked of some peer is asked again only after that request had time.
     nRequestTime = std::max(nRequestTime + 2 * 60 * 1000000, nNow);
     mapGetDataSchedule.insert(std::make_pair(nRequestTime, inv));
+    setGetDataScheduled.insert(inv);
+}
+
+void CNode::ReleaseUnsentRequests() {
+    for (const auto& [nTime, inv] : mapGetDataSchedule) {
+        // Only where this peer holds the item's latest time: moved back by the spacing it
+        // added, the next peer's request is due when it would have been without this one.
+        std::map<CInv, int64_t>::iterator it = mapAlreadyAskedFor.find(inv);
+        if (it != mapAlreadyAskedFor.end() && it->second == nTime) it->second = nTime - 2 * 60 * 1000000;
+    }
+    mapGetDataSchedule.clear();
+    setGetDataScheduled.clear();
 }
 
 void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd) {

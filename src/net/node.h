@@ -149,8 +149,10 @@ public:
     mruset<CInv> setInvSeen;
     std::vector<CInv> vInvQueue;
     CCriticalSection cs_vInvQueue;
-    // "getdata" requests by the microsecond time they fall due; cs_main.
+    // "getdata" requests by the microsecond time they fall due, and the items among them;
+    // cs_main.
     std::multimap<int64_t, CInv> mapGetDataSchedule;
+    std::set<CInv> setGetDataScheduled;
     // Items of the peer's "getdata" not yet served because its send queue was full; served
     // before its next message. cs_vRecvQueue (the pump's).
     std::deque<CInv> vGetDataPending;
@@ -219,8 +221,14 @@ public:
     // with MAX_ASK_FOR requests waiting gets no more until some went out; while
     // mapAlreadyAskedFor holds MAX_ASK_FOR records a new item is asked for unrecorded (due
     // at once). So announcements, which cost a peer nothing, cannot grow memory without
-    // end. Caller holds cs_main.
+    // end. An item already waiting in this peer's schedule is left as it is: the peer
+    // announcing it again (and every orphan of a block it lacks asks for that block again)
+    // must not push the item's request, from every peer, two more minutes away each time.
+    // Caller holds cs_main.
     void AskFor(const CInv& inv);
+    // For a peer going away: the requests it was to send and never did stop delaying the
+    // same items from other peers. Caller holds cs_main.
+    void ReleaseUnsentRequests();
 
     // Sends "getblocks" from pindexBegin's locator up to hashEnd, unless it repeats the
     // previous request to this peer.

@@ -123,6 +123,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
             NoteAskedFor(inv, nNow);
         }
         pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
+        pto->setGetDataScheduled.erase(inv);
     }
     if (!vGetData.empty()) pto->PushMessage("getdata", vGetData);
     return true;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,9 @@
 
 #include <boost/filesystem.hpp>
 
+#include "chain/loghash.h"
 #include "chain/status.h"
+#include "support/bignum.h"
 #include "support/ui_interface.h"
 #include "chain_switch_fixture.h"
 
@@ -337,6 +340,29 @@ TEST_F(BestChainTest, MoreThanHalfOfRecentBlocksAboveVersionOneWarnsObsolete) {
         }
     }
     EXPECT_EQ(GetMiscWarning(), strObsolete);
+}
+
+// The logged trust reads as the big-number type prints it, at every chunk boundary.
+TEST(TrustText, MatchesTheBigNumberDecimal) {
+    std::vector<uint256> values = {uint256(0), uint256(1), uint256(9), uint256(10), uint256(999999999),
+                                   uint256(1000000000), uint256(1000000001), uint256(0xffffffffull),
+                                   uint256(0x100000000ull), uint256(~0ull), ~uint256(0), ~uint256(0) >> 1};
+    uint256 power = 1;
+    for (int i = 0; i < 77; i++) {
+        values.push_back(power);
+        values.push_back(power - 1);
+        power = (power << 3) + (power << 1);
+    }
+    uint64_t nState = 0x9e3779b97f4a7c15ull;
+    for (int i = 0; i < 200; i++) {
+        uint256 value;
+        for (int w = 0; w < 4; w++) {
+            nState = nState * 0x5851f42d4c957f2dull + 1442695040888963407ull;
+            std::memcpy(value.begin() + 8 * w, &nState, 8);
+        }
+        values.push_back(value >> (i % 256));
+    }
+    for (const uint256& v : values) EXPECT_EQ(CBigNum(v).ToString(), TrustText(v)) << v.GetHex();
 }
 
 }  // namespace

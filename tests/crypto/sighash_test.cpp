@@ -391,6 +391,12 @@ TEST_F(SignatureCacheTest, TriplesWithTheSameBytesSplitDifferentlyStayApart) {
     for (unsigned int i = 0; i < 500; i++)
         EXPECT_TRUE(cache.Get(hash, valtype{0x30, (unsigned char)i, (unsigned char)(i >> 8)}, valtype{2})) << i;
     EXPECT_FALSE(cache.Get(uint256(8), valtype{0x30, 0, 0}, valtype{2}));
+    // Bytes beyond what an entry holds in place, differing only in their last byte.
+    valtype longSig(300, 0x42), otherSig = longSig;
+    otherSig.back() = 0x43;
+    cache.Set(hash, longSig, valtype(65, 0x04));
+    EXPECT_TRUE(cache.Get(hash, longSig, valtype(65, 0x04)));
+    EXPECT_FALSE(cache.Get(hash, otherSig, valtype(65, 0x04)));
 }
 
 TEST_F(SignatureCacheTest, SafeUnderConcurrentUse) {

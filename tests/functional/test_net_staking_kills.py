@@ -8,7 +8,7 @@ import random
 import re
 import time
 
-from framework import NodeTest, SkipTest, check, check_equal
+from framework import NodeTest, check, check_equal
 from network import (amount, block_count, call, import_keys, make_chain, require_network, require_rpc,
                      start_server_node, wait_for_same_tip, wait_until)
 
@@ -17,7 +17,6 @@ KILLS = 6
 
 
 def body(test):
-    raise SkipTest("the coins of the mined test chain are too large to stake reliably: CreateCoinStake refuses the reward of most of them as out of the money range; this scenario waits for a chain of ordinary coins")
     seed = random.randrange(1 << 30)
     print("random seed %d" % seed)
     rng = random.Random(seed)
@@ -30,7 +29,7 @@ def body(test):
     require_network(staker)
     require_rpc(staker, "importprivkey", "getbalance", "listunspent", "getstakinginfo", "sendtoaddress",
                 "getnewaddress")
-    import_keys(staker, [chain.keys[h] for h in range(21, BLOCKS - 20)])
+    import_keys(staker, chain.stakeable_keys(21, BLOCKS - 20))
     peers = [test.add_node() for _ in range(3)]
     for peer in peers:
         start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")

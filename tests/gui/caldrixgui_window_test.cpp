@@ -26,10 +26,16 @@
 #include "gui/models/walletmodel.h"
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
+#include "gui/models/transactiontablemodel.h"
+#include "gui/notificator.h"
 #include "gui/pages/overviewpage.h"
+#include "gui/pages/sendcoinsdialog.h"
 #include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
 #include "gui_test_util.h"
+#include "notification_bus.h"
 #include "net/netbase.h"
 #include "net/node.h"
 
@@ -38,6 +44,12 @@ public:
     explicit CaldrixGUITestAccess(CaldrixGUI& w) : w(w) {}
 
     QWidget* current() const { return w.centralStack->currentWidget(); }
+    // Hands the window's notices to notificator (owned by the window from now on).
+    void replaceNotificator(Notificator* notificator)
+    {
+        delete w.notificator;
+        w.notificator = notificator;
+    }
     QAction* action(const QString& text) const
     {
         for (QAction* a : w.findChildren<QAction*>())
@@ -426,6 +438,92 @@ TEST_F(WindowWalletTest, OnlyTheMenuOffersAnUnlockForStaking)
         EXPECT_FALSE(ctx.isValid()) << "cancelled";
     }
     EXPECT_FALSE(offeredForPayment);
+}
+
+// The window over a spendable wallet, its notices going to a stand-in of the desktop's
+// notification service on a private bus.
+class TransactionNoticeTest : public SpendableWalletTest {
+protected:
+    void SetUp() override
+    {
+        SpendableWalletTest::SetUp();
+        if (!bus.Start()) GTEST_SKIP() << "no dbus-daemon to run a private bus (scripts/install-deps installs it)";
+        // A young tip: the node is not catching up.
+        SetMockTime(chain->Tip()->nTime + 100);
+        mapArgs["-keypool"] = "5";
+        {
+            LOCK(wallet->cs_wallet);
+            ASSERT_TRUE(wallet->TopUpKeyPool());
+        }
+        feeAnswer = uiInterface.ThreadSafeAskFee.connect([](int64_t, const std::string&) { return true; });
+        clientModel = std::make_unique<ClientModel>(nullptr);
+        walletModel = std::make_unique<WalletModel>(wallet.get(), nullptr);
+        window = std::make_unique<CaldrixGUI>();
+        CaldrixGUITestAccess(*window).replaceNotificator(
+            new Notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, bus.Client()));
+        window->setClientModel(clientModel.get());
+        window->setWalletModel(walletModel.get());
+    }
+    void TearDown() override
+    {
+        window.reset();
+        walletModel.reset();
+        clientModel.reset();
+        feeAnswer.disconnect();
+        QCoreApplication::processEvents();
+        SetMockTime(0);
+        SpendableWalletTest::TearDown();
+    }
+    void Announce(int row)
+    {
+        QMetaObject::invokeMethod(window.get(), "incomingTransaction", Q_ARG(QModelIndex, QModelIndex()),
+                                  Q_ARG(int, row), Q_ARG(int, row));
+    }
+    QList<FakeNotificationService::Call>& Calls() { return bus.fake.calls; }
+
+    PrivateNotificationBus bus;
+    boost::signals2::connection feeAnswer;
+    std::unique_ptr<ClientModel> clientModel;
+    std::unique_ptr<WalletModel> walletModel;
+    std::unique_ptr<CaldrixGUI> window;
+};
+
+TEST_F(TransactionNoticeTest, NewRowsAreAnnouncedExceptWhileTheChainIsFetched)
+{
+    EnglishCatalogue english;
+    TransactionTableModel* table = walletModel->getTransactionTableModel();
+    ASSERT_GT(table->rowCount(), 0);
+    Announce(0);
+    ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 1; }));
+    EXPECT_EQ(Calls()[0].summary, QStringLiteral("Incoming transaction"));
+    const QString body = Calls()[0].body;
+    EXPECT_TRUE(body.startsWith(QStringLiteral("Date: ") +
+                                table->index(0, TransactionTableModel::Date).data().toString() + "\nAmount: +"))
+        << body.toStdString();
+    EXPECT_TRUE(body.endsWith(QStringLiteral("\nAddress: ") +
+                              table->index(0, TransactionTableModel::ToAddress).data().toString().toHtmlEscaped() +
+                              "\n"))
+        << body.toStdString();
+    EXPECT_EQ(Calls()[0].timeout, 10000);
+
+    // Without a best block the node counts as fetching the chain: nothing is announced.
+    CBlockIndex* best = pindexBest;
+    pindexBest = nullptr;
+    Announce(0);
+    pindexBest = best;
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(SpinEventsUntil([this] { return Calls().size() > 1; }, 300));
+
+    // A payment of the wallet's own inserts a row, which the window announces as sent.
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    SendCoinsRecipient to;
+    to.address = QString::fromStdString(CCaldrixAddress(CDestination(foreign.GetPubKey().GetID())).ToString());
+    to.amount = COIN;
+    ASSERT_EQ(walletModel->sendCoins({to}, 1, nullptr).status, WalletModel::SendOk);
+    ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 2; }));
+    EXPECT_EQ(Calls()[1].summary, QStringLiteral("Sent transaction"));
+    EXPECT_TRUE(Calls()[1].body.contains(QStringLiteral("\nAmount: -"))) << Calls()[1].body.toStdString();
 }
 
 TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)

@@ -1,50 +1,13 @@
 #include <QApplication>
-#include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMetaType>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include "gui/notificator.h"
-
-// Stands in for the desktop's notification service: records each Notify call.
-class FakeNotificationService : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-
-public:
-    struct Call {
-        QString app, icon, summary, body;
-        QStringList actions;
-        QVariantMap hints;
-        int timeout = 0;
-    };
-    QList<Call> calls;
-
-public Q_SLOTS:
-    Q_SCRIPTABLE uint Notify(const QString& app, uint /*replaces*/, const QString& icon, const QString& summary,
-                             const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
-    {
-        calls.push_back({app, icon, summary, body, actions, hints, timeout});
-        return uint(calls.size());
-    }
-};
+#include "notification_bus.h"
 
 namespace {
-
-template <typename Pred>
-bool SpinUntil(Pred pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
 
 QMessageBox* OpenBox()
 {
@@ -76,50 +39,25 @@ TEST(Notificator, WithoutAServiceOnlyCriticalNoticesShowAsABox)
     QDBusConnection::disconnectFromBus("none");
 }
 
-// A private message bus for one test, with the fake service registered on it.
 class PrivateBusTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty()) GTEST_SKIP() << "dbus-daemon is not installed (scripts/install-deps installs it)";
-        process.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nosyslog"),
-                               QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(process.waitForStarted(5000));
-        ASSERT_TRUE(SpinUntil([this] { return process.canReadLine() || process.waitForReadyRead(50); }));
-        address = QString::fromUtf8(process.readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty());
-        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("service"));
-        ASSERT_TRUE(service.isConnected());
-        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &fake,
-                                           QDBusConnection::ExportScriptableSlots));
-        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        if (!bus.Start()) GTEST_SKIP() << "no dbus-daemon to run a private bus (scripts/install-deps installs it)";
     }
-    void TearDown() override
-    {
-        QDBusConnection::disconnectFromBus(QStringLiteral("service"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
-        if (process.state() != QProcess::NotRunning) {
-            process.terminate();
-            process.waitForFinished(5000);
-        }
-    }
-    QDBusConnection Client() { return QDBusConnection::connectToBus(address, QStringLiteral("client")); }
-
-    QProcess process;
-    QString address;
-    FakeNotificationService fake;
+    PrivateNotificationBus bus;
+    FakeNotificationService& fake = bus.fake;
 };
 
 TEST_F(PrivateBusTest, NoticesReachTheDesktopServiceAsTyped)
 {
-    Notificator notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, Client());
+    Notificator notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, bus.Client());
     ASSERT_EQ(notificator.mode(), Notificator::NotifyModeFreedesktop);
 
     notificator.notify(Notificator::NotifyInformation, QStringLiteral("Incoming \"transaction\""),
                        QStringLiteral("Amount: +1.00 KUVAR\nAddress: <me> & \\you\n"));
     notificator.notify(Notificator::NotifyCritical, QStringLiteral("Alert"), QStringLiteral("disk"), QIcon(), 3000);
-    ASSERT_TRUE(SpinUntil([this] { return fake.calls.size() == 2; }));
+    ASSERT_TRUE(SpinEventsUntil([this] { return fake.calls.size() == 2; }));
 
     const FakeNotificationService::Call& info = fake.calls[0];
     EXPECT_EQ(info.app, QStringLiteral("mosVantrel-Qt"));
@@ -136,5 +74,3 @@ TEST_F(PrivateBusTest, NoticesReachTheDesktopServiceAsTyped)
 }
 
 }  // namespace
-
-#include "notificator_test.moc"

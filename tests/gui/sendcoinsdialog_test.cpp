@@ -334,7 +334,7 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
     const QString own = OwnAddress();
     {
         LOCK(wallet->cs_wallet);
-        wallet->SetAddressBookName(foreign2.GetPubKey().GetID(), "savings");
+        wallet->SetAddressBookName(foreign2.GetPubKey().GetID(), "<b>savings</b>");
     }
     const QString script =
         QString::fromStdString(CCaldrixAddress(CDestination(CScriptID(uint160(7)))).ToString());
@@ -346,7 +346,7 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
     };
     const Case cases[] = {
         {own, QStringLiteral("(no label)"), false, true},
-        {Addr(foreign2), QStringLiteral("savings"), false, true},
+        {Addr(foreign2), QStringLiteral("<b>savings</b>"), false, true},
         {Addr(foreign), QStringLiteral("WARNING: unknown change address"), true, true},
         {script, QStringLiteral("WARNING: unknown change address"), true, true},
         {QStringLiteral("notanaddress"), QStringLiteral("WARNING: Invalid mosVantrel address"), true, false},
@@ -362,6 +362,8 @@ TEST_F(SendPageTest, CustomChangeAddressIsDescribed)
         const CDestination& dest = CoinControlDialog::coinControl->destCustomChange;
         EXPECT_EQ(!std::holds_alternative<CNoDestination>(dest.AsVariant()), c.destination);
     }
+    // A label from the book is shown as it is, never read as markup.
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
     // Unticking drops the destination and keeps the text.
     edit->setText(own);
     QMetaObject::invokeMethod(page.get(), "coinControlChangeEdited", Q_ARG(QString, own));

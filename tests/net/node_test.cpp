@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -126,6 +127,39 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
 
+TEST_F(NodeTest, RepeatedAsksOfOnePeerAndPeersThatLeftDoNotPushARequestAway) {
+    // A block missing under a run of orphans is asked for once per orphan, and the peer that
+    // announced it may reconnect many times: neither may delay the block by minutes each.
+    CNode a(IPv4("192.0.2.1")), b(IPv4("192.0.2.2"));
+    const CInv item(MSG_BLOCK, HashOf(70));
+    for (int i = 0; i < 8; i++) a.AskFor(item);
+    ASSERT_EQ(a.mapGetDataSchedule.size(), 1u) << "one request however often the peer asks";
+    const int64_t nFirst = a.mapGetDataSchedule.begin()->first;
+    EXPECT_EQ(mapAlreadyAskedFor[item], nFirst);
+    b.AskFor(item);
+    EXPECT_EQ(b.mapGetDataSchedule.begin()->first, nFirst + 120 * 1000000) << "another peer still waits its turn";
+
+    {
+        // A peer that goes away before its turn came gives the turn back.
+        auto c = std::make_unique<CNode>(IPv4("192.0.2.3"));
+        c->AskFor(item);
+        EXPECT_EQ(c->mapGetDataSchedule.begin()->first, nFirst + 240 * 1000000);
+        c->ReleaseUnsentRequests();
+        EXPECT_TRUE(c->mapGetDataSchedule.empty() && c->setGetDataScheduled.empty());
+    }
+    EXPECT_EQ(mapAlreadyAskedFor[item], nFirst + 120 * 1000000) << "b's request is the latest again";
+    // b goes too: the next peer is due two minutes after a's request, which was sent or is
+    // still waiting, never later.
+    b.ReleaseUnsentRequests();
+    CNode d(IPv4("192.0.2.4"));
+    d.AskFor(item);
+    EXPECT_EQ(d.mapGetDataSchedule.begin()->first, nFirst + 120 * 1000000);
+    // Releasing a peer whose time is not the latest changes nothing.
+    a.ReleaseUnsentRequests();
+    EXPECT_EQ(mapAlreadyAskedFor[item], nFirst + 120 * 1000000);
+
+}
+
 TEST_F(NodeTest, AClockSetBackDoesNotHoldRequestsBack) {
     CNode a(IPv4("192.0.2.7"));
     SetMockTime(4300000000LL);
@@ -151,10 +185,12 @@ TEST_F(NodeTest, RequestRecordsOfItemsThatNeverCameAreDropped) {
     a.AskFor(CInv(MSG_TX, HashOf(3)));
     EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(1))), 0u);
     EXPECT_EQ(mapAlreadyAskedFor.count(CInv(MSG_TX, HashOf(2))), 1u);
-    // Asked again after the sweep, it is due at once, as it would have been.
-    a.AskFor(CInv(MSG_TX, HashOf(1)));
-    EXPECT_EQ(mapAlreadyAskedFor[CInv(MSG_TX, HashOf(1))], a.mapGetDataSchedule.rbegin()->first);
-    EXPECT_LE(a.mapGetDataSchedule.rbegin()->first, (nStart + 180) * 1000000 + 10);
+    // Asked again after the sweep (of another peer: a's own request is still waiting), it is
+    // due at once, as it would have been.
+    CNode b(IPv4("192.0.2.8"));
+    b.AskFor(CInv(MSG_TX, HashOf(1)));
+    EXPECT_EQ(mapAlreadyAskedFor[CInv(MSG_TX, HashOf(1))], b.mapGetDataSchedule.rbegin()->first);
+    EXPECT_LE(b.mapGetDataSchedule.rbegin()->first, (nStart + 180) * 1000000 + 10);
 }
 
 TEST_F(NodeTest, AnnouncementsCannotGrowTheRequestRecordsWithoutBound) {

@@ -44,6 +44,26 @@ TEST_F(SendingTest, APeerWithoutAHandledVersionGetsNothingNotEvenAPing) {
     EXPECT_TRUE(peer.Drain().empty());
 }
 
+TEST_F(SendingTest, AnItemSentForMayBeScheduledAgainOnTheSamePeer) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.104")), true);
+    peer.Handshake();
+    const CInv item(MSG_TX, uint256(5));
+    {
+        LOCK(cs_main);
+        peer.node->AskFor(item);
+        peer.node->AskFor(item);
+    }
+    SetMockTime(GetTime() + 1);
+    peer.Deliver();
+    EXPECT_EQ(Commands(peer.Drain()), std::vector<std::string>{"getdata"});
+    LOCK(cs_main);
+    EXPECT_TRUE(peer.node->setGetDataScheduled.empty());
+    peer.node->AskFor(item);  // it never came: asked again, two minutes after the first
+    ASSERT_EQ(peer.node->mapGetDataSchedule.size(), 1u);
+    EXPECT_EQ(peer.node->mapGetDataSchedule.begin()->first, mapAlreadyAskedFor[item]);
+    EXPECT_GE(peer.node->mapGetDataSchedule.begin()->first, (GetTime() + 119) * 1000000);
+}
+
 TEST_F(SendingTest, APeerWithDataStillQueuedIsNotPinged) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.101")), true);
     peer.Handshake();

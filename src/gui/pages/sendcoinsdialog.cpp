@@ -54,6 +54,8 @@ SendCoinsDialog::SendCoinsDialog(QWidget* parent)
     connect(ui->clearButton, &QPushButton::clicked, this, &SendCoinsDialog::clear);
 
     ui->lineEditCoinControlChange->setFont(GUIUtil::caldrixAddressFont());
+    // It shows address-book labels, which may come from a payment URI: never markup.
+    ui->labelCoinControlChangeLabel->setTextFormat(Qt::PlainText);
 
     connect(ui->pushButtonCoinControl, &QPushButton::clicked, this, &SendCoinsDialog::coinControlButtonClicked);
     connect(ui->checkBoxCoinControlChange, &QCheckBox::stateChanged, this, &SendCoinsDialog::coinControlChangeChecked);

@@ -1,5 +1,6 @@
 #include "gui/util/paymenturi.h"
 
+#include <QMimeData>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -49,6 +50,20 @@ bool parseCaldrixURI(QString uri, SendCoinsRecipient* out)
     // The scheme is case-sensitive.
     if (!uri.startsWith(QStringLiteral("mosVantrel:"))) return false;
     return parseCaldrixURI(QUrl(uri), out);
+}
+
+QStringList droppedURIs(const QMimeData* mime)
+{
+    QStringList uris;
+    // A URI list: one URI per line, lines ending in CR LF, lines starting with "#" comments.
+    const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
+    for (const QByteArray& line : list.split('\n')) {
+        const QString uri = QString::fromUtf8(line).trimmed();
+        if (!uri.isEmpty() && !uri.startsWith(QLatin1Char('#'))) uris.append(uri);
+    }
+    if (uris.isEmpty())
+        for (const QUrl& url : mime->urls()) uris.append(url.toString());
+    return uris;
 }
 
 }  // namespace GUIUtil

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+class QMimeData;
 class QUrl;
 
 // One payment target: address, label and amount in base units.
@@ -21,5 +23,10 @@ namespace GUIUtil {
 bool parseCaldrixURI(const QUrl& uri, SendCoinsRecipient* out);
 // Accepts the "mosVantrel://" form as well.
 bool parseCaldrixURI(QString uri, SendCoinsRecipient* out);
+
+// The URIs a drop carries, as the sender wrote them. QUrl keeps schemes in lower case, so
+// the URLs of the drop would never pass the case-sensitive scheme check; the URI list is
+// read as text instead (URLs are converted only when the drop has no such list).
+QStringList droppedURIs(const QMimeData* mime);
 
 }  // namespace GUIUtil
