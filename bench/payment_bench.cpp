@@ -6,18 +6,15 @@
 #include <list>
 #include <string>
 
-#include <boost/filesystem.hpp>
-
 #include "chain/block.h"
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
+#include "common/chain_fixture.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
-
-namespace fs = boost::filesystem;
 
 namespace {
 
@@ -27,11 +24,7 @@ const int kCoins = 10000;
 // with an empty index database beside it for the supporting-transaction search.
 class ConfirmedCoinsWallet {
 public:
-    ConfirmedCoinsWallet() : saved(mapArgs["-datadir"]) {
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-paybench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
+    ConfirmedCoinsWallet() : dir("mosvantrel-paybench") {
         { CTxDB txdb("cr+"); }
 
         LOCK2(cs_main, wallet.cs_wallet);
@@ -75,18 +68,15 @@ public:
             ResetHardenedPathCache();
         }
         delete pindex;
-        CloseIndexDatabase();
-        mapArgs["-datadir"] = saved;
-        ClearDatadirCache();
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
+private:
+    PrivateDataDir dir;
+
+public:
     CWallet wallet;
 
 private:
-    fs::path dir;
-    std::string saved;
     CBlockIndex* pindex;
 };
 

@@ -8,16 +8,13 @@
 #include <memory>
 #include <string>
 
-#include <boost/filesystem.hpp>
-
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "node/init.h"
 #include "rpc/table.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
-
-namespace fs = boost::filesystem;
+#include "scratch_wallet_dir.h"
 
 namespace {
 
@@ -27,13 +24,7 @@ const int kTransactions = 10000;
 // of its keys (all waiting in the memory pool), installed as the node's wallet while it lives.
 class BenchWallet {
 public:
-    BenchWallet() : strSavedDataDir(mapArgs["-datadir"]) {
-        bitdb.Close();
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-rpcwalletbench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        mapArgs["-flushwallet"] = "0";
-        ClearDatadirCache();
+    BenchWallet() : dir("mosvantrel-rpcwalletbench") {
         wallet.reset(new CWallet("wallet.dat"));
         bool fFirstRun;
         wallet->LoadWallet(fFirstRun);
@@ -59,19 +50,13 @@ public:
             mempool.clear();
         }
         wallet.reset();
-        bitdb.Close();
-        mapArgs["-datadir"] = strSavedDataDir;
-        mapArgs.erase("-flushwallet");
-        ClearDatadirCache();
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
     }
 
-    std::unique_ptr<CWallet> wallet;
-
 private:
-    std::string strSavedDataDir;
-    fs::path dir;
+    ScratchWalletDir dir;
+
+public:
+    std::unique_ptr<CWallet> wallet;
 };
 
 BenchWallet& Wallet() {

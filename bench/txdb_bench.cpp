@@ -7,44 +7,18 @@
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
-
 #include "chain/block.h"
 #include "chain/txdb.h"
+#include "common/chain_fixture.h"
 #include "support/options.h"
 
-namespace fs = boost::filesystem;
-
 namespace {
-
-// A throw-away data directory for the index; the shared handle is closed on the way out.
-class ScratchDataDir {
-public:
-    ScratchDataDir() : saved(mapArgs["-datadir"]) {
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-bench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
-        CloseIndexDatabase();
-    }
-    ~ScratchDataDir() {
-        CloseIndexDatabase();
-        mapArgs["-datadir"] = saved;
-        ClearDatadirCache();
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-
-private:
-    fs::path dir;
-    std::string saved;
-};
 
 uint256 KeyHash(int64_t i) { return uint256(0x9e3779b97f4a7c15ULL * (uint64_t)(i + 1)); }
 
 void BM_ReadInsideOpenBatch(benchmark::State& state) {
     const int64_t nWrites = state.range(0);
-    ScratchDataDir scratch;
+    PrivateDataDir scratch("mosvantrel-bench");
     CTxDB db("cr+");
     db.TxnBegin();
     for (int64_t i = 0; i < nWrites; i++)

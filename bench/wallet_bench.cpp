@@ -6,13 +6,10 @@
 #include <memory>
 #include <string>
 
-#include <boost/filesystem.hpp>
-
 #include "chain/chainstate.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
-
-namespace fs = boost::filesystem;
+#include "scratch_wallet_dir.h"
 
 namespace {
 
@@ -21,14 +18,7 @@ const int kTransactions = 10000;
 // A data directory with a wallet file of kTransactions payments to one of its keys.
 class ScratchWallet {
 public:
-    ScratchWallet() : saved(mapArgs["-datadir"]) {
-        bitdb.Close();
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-walletbench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        mapArgs["-flushwallet"] = "0";
-        ClearDatadirCache();
-
+    ScratchWallet() : dir("mosvantrel-walletbench") {
         CWallet wallet("wallet.dat");
         bool fFirstRun;
         wallet.LoadWallet(fFirstRun);
@@ -49,18 +39,9 @@ public:
         }
         db.WriteOrderPosNext(kTransactions);
     }
-    ~ScratchWallet() {
-        bitdb.Close();
-        mapArgs["-datadir"] = saved;
-        mapArgs.erase("-flushwallet");
-        ClearDatadirCache();
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
 
 private:
-    fs::path dir;
-    std::string saved;
+    ScratchWalletDir dir;
 };
 
 void BM_WalletLoad10k(benchmark::State& state) {

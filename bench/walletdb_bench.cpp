@@ -6,44 +6,26 @@
 
 #include <string>
 
-#include <boost/filesystem.hpp>
-
 #include "support/options.h"
 #include "wallet/db.h"
 #include "wallet/walletdb.h"
-
-namespace fs = boost::filesystem;
+#include "scratch_wallet_dir.h"
 
 namespace {
 
 const int kRecords = 10000;
 
-// A throw-away data directory with the wallet environment closed on the way in and out.
-class ScratchWalletDir {
+// A scratch wallet directory holding an empty wallet file.
+class EmptyWalletFile {
 public:
-    ScratchWalletDir() : saved(mapArgs["-datadir"]) {
-        bitdb.Close();
-        dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-walletbench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
-        CWalletDB("wallet.dat", "cr+");
-    }
-    ~ScratchWalletDir() {
-        bitdb.Close();
-        mapArgs["-datadir"] = saved;
-        ClearDatadirCache();
-        boost::system::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
+    EmptyWalletFile() : dir("mosvantrel-walletbench") { CWalletDB("wallet.dat", "cr+"); }
 
 private:
-    fs::path dir;
-    std::string saved;
+    ScratchWalletDir dir;
 };
 
 void BM_WalletWrite_HandlePerRecord(benchmark::State& state) {
-    ScratchWalletDir scratch;
+    EmptyWalletFile scratch;
     int nRun = 0;
     for (auto _ : state) {
         for (int i = 0; i < kRecords; i++) {
@@ -57,7 +39,7 @@ void BM_WalletWrite_HandlePerRecord(benchmark::State& state) {
 BENCHMARK(BM_WalletWrite_HandlePerRecord)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WalletWrite_OneHandle(benchmark::State& state) {
-    ScratchWalletDir scratch;
+    EmptyWalletFile scratch;
     int nRun = 0;
     for (auto _ : state) {
         CWalletDB db("wallet.dat");

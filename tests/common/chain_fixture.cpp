@@ -16,6 +16,7 @@
 #include "chain/targets.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
+#include "crypto/base58.h"
 #include "crypto/keystore.h"
 #include "crypto/sign.h"
 #include "crypto/standard.h"
@@ -237,6 +238,8 @@ InstalledChain::~InstalledChain() {
 // ---- Helpers ----
 
 CScript PayToKeyHash(const CKey& key) { return GetScriptForDestination(key.GetPubKey().GetID()); }
+
+std::string KeyAddress(const CKey& key) { return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString(); }
 
 CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, const CKey& key,
                              const std::vector<CTxOut>& vout, uint32_t nTime) {

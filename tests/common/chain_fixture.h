@@ -160,6 +160,8 @@ CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, cons
                              const std::vector<CTxOut>& vout, uint32_t nTime = 0);
 // A pay-to-public-key-hash script for key.
 CScript PayToKeyHash(const CKey& key);
+// The address text of key's public-key hash, on the network selected now.
+std::string KeyAddress(const CKey& key);
 
 // Rebuilds the merkle root of block and searches nNonce from 0 until its hash meets nBits.
 void SolveProofOfWork(CBlock& block);

@@ -23,6 +23,7 @@ Only Python's standard library is used; run the scripts with Debian's /usr/bin/p
 """
 
 import os
+import re
 import shutil
 import signal
 import socket
@@ -79,6 +80,13 @@ def wait_until(predicate, timeout, what, interval=0.05):
         if time.monotonic() > deadline:
             raise TestFailure("timed out after %.1f s waiting for %s" % (timeout, what))
         time.sleep(interval)
+
+
+def best_height(log):
+    """The best height that start-up last logged ("nBestHeight = N") in the log text."""
+    heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)
+    check(heights, "start-up logged the best height")
+    return int(heights[-1])
 
 
 class Node:

@@ -5,6 +5,7 @@ The X server listens on no TCP port and lives only as long as the test; screensh
 to MOSVANTREL_SCREENSHOTS (else build/screenshots) and are kept after the run.
 """
 
+import contextlib
 import os
 import re
 import subprocess
@@ -125,3 +126,17 @@ class Xvfb:
                     return data
             time.sleep(0.1)
         raise TestFailure("no export file %s within 20 s" % path)
+
+
+@contextlib.contextmanager
+def desktop_session(test):
+    """A private X server whose display every node the test starts from here on uses. On the
+    way out the test's nodes are stopped first, then the server."""
+    xvfb = Xvfb(test)
+    base_environment = test.node_environment
+    test.node_environment = lambda: xvfb.environment(base_environment())
+    try:
+        yield xvfb
+    finally:
+        test._stop_all()
+        xvfb.stop()

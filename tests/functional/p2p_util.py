@@ -1,18 +1,15 @@
 """A scripted peer for whole-node tests: speaks the framed test-network protocol to a node
 on loopback (version handshake, addresses), and reads "peers.dat" entries back."""
 
-import hashlib
 import socket
 import struct
 import time
 
+from key_util import sha256d
+
 TESTNET_MAGIC = bytes([0xC1, 0xC6, 0xC1, 0xC6])
 PROTOCOL_VERSION = 3000000
 NODE_NETWORK = 1
-
-
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
 
 
 def frame(command, payload):

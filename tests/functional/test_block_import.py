@@ -2,16 +2,9 @@
 """Block-file imports: "bootstrap.dat" once and renamed, -loadblock with its exit status."""
 
 import os
-import re
 import shutil
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
-
-
-def best_height(log):
-    heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)
-    check(heights, "start-up logged the best height")
-    return int(heights[-1])
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, check, check_equal
 
 
 def body(test):

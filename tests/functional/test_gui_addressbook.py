@@ -13,7 +13,7 @@ import zlib
 
 import key_util
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import GUI_BINARY, SCREENSHOT_DIR, Xvfb
+from gui_util import GUI_BINARY, SCREENSHOT_DIR, desktop_session
 from rpc_util import member, result, start_server
 from test_rpc_wallet import mine
 
@@ -55,7 +55,7 @@ def export_receiving_page(test, node, xvfb, window, receiving, sending):
     xvfb.key(window, "e")
     dialog = xvfb.wait_for_window(r"^Export Address Book Data$", process=node.process)
     time.sleep(0.5)
-    type_text(xvfb, dialog, path)
+    xvfb.type_text(dialog, path)
     xvfb.key(dialog, "Return")
     wait_until(lambda: os.path.exists(path) and open(path, "rb").read().endswith(b"\n"), 20, "the export file")
     lines = open(path, "rb").read().decode().split("\n")
@@ -73,12 +73,6 @@ def export_receiving_page(test, node, xvfb, window, receiving, sending):
 def click(xvfb, x, y):
     done = xvfb._run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
     check(done.returncode == 0, "xdotool click failed: %s" % done.stderr.decode(errors="replace"))
-
-
-def type_text(xvfb, window, text):
-    xvfb._run(["xdotool", "windowfocus", "--sync", window])
-    done = xvfb._run(["xdotool", "type", "--delay", "20", text])
-    check(done.returncode == 0, "xdotool type failed: %s" % done.stderr.decode(errors="replace"))
 
 
 def window_origin(xvfb, window):
@@ -156,7 +150,7 @@ def sign_and_verify(test, node, xvfb, receiving):
     dialog = xvfb.wait_for_window(r"^Signatures - Sign / Verify a Message$", process=node.process)
     time.sleep(0.5)
     x, y = window_origin(xvfb, dialog)
-    type_text(xvfb, dialog, message)  # the focus is on the message after the hand-over
+    xvfb.type_text(dialog, message)  # the focus is on the message after the hand-over
     click(xvfb, x + 77, y + 333)  # "Sign Message"
     status = (x + 230, y + 320, x + 690, y + 346)
     wait_for_status(xvfb, "signverify-sign", status, "green", "the sign status")
@@ -165,20 +159,17 @@ def sign_and_verify(test, node, xvfb, receiving):
     click(xvfb, x + 175, y + 24)  # the verify tab
     for field_x, field_y, text in ((335, 105, address), (350, 200, message), (350, 292, signature)):
         click(xvfb, x + field_x, y + field_y)
-        type_text(xvfb, dialog, text)
+        xvfb.type_text(dialog, text)
     click(xvfb, x + 81, y + 333)  # "Verify Message"
     wait_for_status(xvfb, "signverify-verify", status, "green", "the status of the node's signature")
     click(xvfb, x + 350, y + 200)
-    type_text(xvfb, dialog, " Or not.")
+    xvfb.type_text(dialog, " Or not.")
     click(xvfb, x + 81, y + 333)
     wait_for_status(xvfb, "signverify-verify-changed", status, "red", "the status after the message changed")
 
 
 def body(test):
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         node = test.add_node()
         receiving, sending = prepare_wallet(test, node)
 
@@ -198,9 +189,6 @@ def body(test):
         sign_and_verify(test, node, xvfb, receiving)
 
         check_equal(node.stop(), 0, "exit status of the desktop program")
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import signal
 
 import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, Xvfb
+from gui_util import GUI_BINARY, desktop_session
 
 WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 # The centre of the splash picture, as the screen shows it while start-up runs.
@@ -87,16 +87,10 @@ def check_start_and_exit(test, xvfb):
 
 
 def body(test):
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         check_help(test, xvfb)
         check_missing_data_directory(test, xvfb)
         check_start_and_exit(test, xvfb)
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 if __name__ == "__main__":

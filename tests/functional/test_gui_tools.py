@@ -9,7 +9,7 @@ import time
 
 import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, Xvfb
+from gui_util import GUI_BINARY, desktop_session
 
 WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 CONSOLE_TITLE = r"^mosVantrel - Debug window$"
@@ -23,10 +23,7 @@ def wait_gone(xvfb, title):
 
 
 def body(test):
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         node = test.add_node()
         node.binary = GUI_BINARY
         rpc_util.start_server(node, "-splash=0")
@@ -87,9 +84,6 @@ def body(test):
               "the key pool holds %d keys after the refill, not %d" % (reply["result"]["keypoolsize"], KEYPOOL))
         status, _, reply = rpc_util.call(node.rpcport, "stop")
         check_equal(rpc_util.wait_stopped(node, 60), 0, "exit code after stop")
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ three peers accept, and a payment the staking-only unlock refuses."""
 import time
 
 from framework import NodeTest, check, check_equal
-from gui_util import GUI_BINARY, Xvfb
+from gui_util import GUI_BINARY, desktop_session
 from network import (RPCError, block_count, call, import_keys, make_chain, require_network, start_server_node,
                      wait_for_heights, wait_for_same_tip, wait_until)
 
@@ -18,11 +18,6 @@ BLOCKS = 120
 PASSPHRASE = "correct horse battery staple"
 PAGES = [("alt+1", "overview"), ("alt+2", "send"), ("alt+3", "receive"), ("alt+4", "transactions"),
          ("alt+5", "addressbook"), ("alt+6", "links")]
-
-
-def type_text(xvfb, window, text):
-    xvfb._run(["xdotool", "windowfocus", "--sync", window])
-    xvfb._run(["xdotool", "type", "--delay", "10", text])
 
 
 def fund_wallet(test, chain, node):
@@ -43,9 +38,9 @@ def encrypt_from_the_menu(node, xvfb, window):
     dialog = xvfb.wait_for_window(r"^Encrypt wallet$", process=node.process)
     time.sleep(0.5)
     xvfb.screenshot("window-encrypt-dialog")
-    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.type_text(dialog, PASSPHRASE)
     xvfb.key(dialog, "Tab")
-    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.type_text(dialog, PASSPHRASE)
     xvfb.key(dialog, "Return")
     question = xvfb.wait_for_window(r"^Confirm wallet encryption$", process=node.process)
     time.sleep(0.5)
@@ -65,7 +60,7 @@ def unlock_for_staking_from_the_menu(node, xvfb, window):
     dialog = xvfb.wait_for_window(r"^Unlock wallet$", process=node.process)
     time.sleep(0.5)
     xvfb.screenshot("window-unlock-dialog")
-    type_text(xvfb, dialog, PASSPHRASE)
+    xvfb.type_text(dialog, PASSPHRASE)
     xvfb.key(dialog, "Return")
 
     def dialog_closed():
@@ -75,10 +70,7 @@ def unlock_for_staking_from_the_menu(node, xvfb, window):
 
 def body(test):
     chain = make_chain(test, BLOCKS)
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         staker = test.add_node()
         fund_wallet(test, chain, staker)
 
@@ -119,9 +111,6 @@ def body(test):
         check_equal(call(staker, "getrawmempool"), [], "the staker's memory pool")
 
         check_equal(staker.stop(), 0, "exit status of the desktop program")
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 if __name__ == "__main__":

@@ -3,20 +3,13 @@
 consistent chain that verifies at the highest check level, and the import can be resumed."""
 
 import random
-import re
 import time
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, check, check_equal
 
 KILLS = 12
 # The last line start-up logs before a -loadblock import begins.
 IMPORT_STARTS = " wallet      "
-
-
-def best_height(log):
-    heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)
-    check(heights, "start-up logged the best height")
-    return int(heights[-1])
 
 
 def body(test):

@@ -10,30 +10,19 @@ buffers and recomputing the midstate, and one more through getworkex. A chained 
 getblocktemplate with its "depends". Finally the first node's stake minter stakes a block
 with those coins, and the second node accepts it."""
 
-import hashlib
 import struct
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
+from key_util import sha256d
+from p2p_util import varint
 from rpc_util import member, names, result, rpc, start_server
 
 OP_TRUE = b"\x51"
 
 
-def sha256d(data):
-    return hashlib.sha256(hashlib.sha256(data).digest()).digest()
-
-
 def swap_words(data):
     return b"".join(data[i:i + 4][::-1] for i in range(0, len(data), 4))
-
-
-def varint(n):
-    if n < 0xFD:
-        return bytes([n])
-    if n <= 0xFFFF:
-        return b"\xfd" + struct.pack("<H", n)
-    return b"\xfe" + struct.pack("<I", n)
 
 
 def read_varint(data, pos):

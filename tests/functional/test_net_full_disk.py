@@ -5,22 +5,15 @@ it is started, and once space is freed it starts on the chain it had and takes t
 Where a tmpfs cannot be mounted (no privilege), the test is skipped with the reason."""
 
 import os
-import re
 import shutil
 import subprocess
 
-from framework import TEST_BLOCKS, NodeTest, SkipTest, check, check_equal
+from framework import TEST_BLOCKS, NodeTest, SkipTest, best_height, check, check_equal
 from wirepeer import read_block_file, write_block_file
 
 DISK_MB = 64
 MIN_FREE = 52428800  # the node's own limit: it stops below 50 MiB free
 MESSAGE = "mosVantrel: Warning: Disk space is low!\n"
-
-
-def best_height(log):
-    heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)
-    check(heights, "start-up logged the best height")
-    return int(heights[-1])
 
 
 def free_bytes(path):

@@ -5,7 +5,6 @@ errors of each command, getrawtransaction of a transaction in a block, and the r
 sendrawtransaction. Expected addresses are computed here (RIPEMD-160 of SHA-256, base58check
 with the test network's version bytes), not taken from the node."""
 
-import hashlib
 import http.client
 import os
 import shutil
@@ -13,31 +12,14 @@ import struct
 import time
 
 from framework import TEST_BLOCKS, NodeTest, check, check_equal
+from key_util import KEY_VERSION, SCRIPT_VERSION, base58check, hash160, sha256d
+from p2p_util import varint
 from rpc_util import AUTH, member, names, result, rpc, start_server
 
-KEY_VERSION, SCRIPT_VERSION = 53, 112  # test network
 G1 = "0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
 G2 = "02c6047f9441ed7d6d3045406e95c07cd85c778e4b8cef3ca7abac09b95c709ee5"
 G3 = "02f9308a019258c31049344f85f89d5229b531c845836f99b08601f113bce036f9"
 H20 = "89abcdefabbaabbaabbaabbaabbaabbaabbaabba"
-B58 = "123456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz"
-
-
-def hash160(data):
-    return hashlib.new("ripemd160", hashlib.sha256(data).digest()).digest()
-
-
-def base58check(version, payload):
-    data = bytes([version]) + payload
-    data += hashlib.sha256(hashlib.sha256(data).digest()).digest()[:4]
-    n = int.from_bytes(data, "big")
-    text = ""
-    while n:
-        n, r = divmod(n, 58)
-        text = B58[r] + text
-    return "1" * (len(data) - len(data.lstrip(b"\0"))) + text
-
-
 def key_address(pubkey_hex):
     return base58check(KEY_VERSION, hash160(bytes.fromhex(pubkey_hex)))
 
@@ -81,8 +63,6 @@ def check_decodescript(node):
 
 
 def expected_tx_hex(ntime, inputs, outputs):
-    def varint(n):
-        return bytes([n]) if n < 0xfd else b"\xfd" + struct.pack("<H", n)
     raw = struct.pack("<iI", 1, ntime) + varint(len(inputs))
     for txid, vout in inputs:
         raw += bytes.fromhex(txid)[::-1] + struct.pack("<I", vout) + b"\0" + b"\xff\xff\xff\xff"
@@ -108,7 +88,7 @@ def check_create_and_decode(node):
                 "the serialised transaction")
 
     decoded = result(node, "decoderawtransaction", raw)
-    txid = hashlib.sha256(hashlib.sha256(bytes.fromhex(raw)).digest()).digest()[::-1].hex()
+    txid = sha256d(bytes.fromhex(raw))[::-1].hex()
     check_equal(decoded, [
         ("txid", txid), ("version", 1), ("time", ntime), ("locktime", 0),
         ("vin", [[("txid", txid_a), ("vout", 0), ("scriptSig", [("asm", ""), ("hex", "")]), ("sequence", 4294967295)],

@@ -270,7 +270,9 @@ TEST_F(AddressBookPageTest, NewAddressIsSelectedOnceTheWalletReportsIt)
         const QModelIndexList selected = View(*page)->selectionModel()->selectedRows(AddressTableModel::Label);
         ASSERT_EQ(selected.size(), 1);
         EXPECT_EQ(selected[0].data(Qt::EditRole).toString(), QString::fromLatin1(k.label));
-        if (k.tab == ABP::SendingAddresses) EXPECT_EQ(selected[0].siblingAtColumn(1).data().toString(), typed);
+        if (k.tab == ABP::SendingAddresses) {
+            EXPECT_EQ(selected[0].siblingAtColumn(1).data().toString(), typed);
+        }
         EXPECT_EQ(page->focusWidget(), View(*page));
     }
 }

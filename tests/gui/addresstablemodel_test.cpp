@@ -45,7 +45,7 @@ protected:
     }
     static QString Addr(const CKey& key)
     {
-        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+        return QString::fromStdString(KeyAddress(key));
     }
     QModelIndex Cell(const CKey& key, int column) const { return table->index(table->lookupAddress(Addr(key)), column); }
 
@@ -111,7 +111,7 @@ TEST_F(AddressTableModelTest, AddAndRemoveRows)
     std::string strMain;
     {
         fTestNet = false;
-        strMain = CCaldrixAddress(CDestination(c.GetPubKey().GetID())).ToString();
+        strMain = KeyAddress(c);
         fTestNet = true;
     }
     EXPECT_TRUE(table->addRow(ATM::Send, QStringLiteral("x"), QString::fromStdString(strMain)).isNull());

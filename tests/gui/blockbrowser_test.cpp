@@ -36,11 +36,6 @@ protected:
         LOCK(mempool.cs);
         mempool.addUnchecked(tx.GetHash(), tx);
     }
-    static CScript ScriptOf(const CKey& key) { return GetScriptForDestination(key.GetPubKey().GetID()); }
-    static std::string AddressOf(const CKey& key)
-    {
-        return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString();
-    }
     QString Text(const char* name) { return page.findChild<QLabel*>(name)->text(); }
 
     BlockBrowser page;
@@ -154,13 +149,13 @@ TEST_F(BlockBrowserTest, CoinbaseHasNoKnownInputsAndNoFee)
     EXPECT_EQ(Text("valueBox"), QString::number(dValue, 'f', 6) + " KUVAR");
     std::ostringstream amount;
     amount << dValue;
-    EXPECT_EQ(Text("outputBox").toStdString(), AddressOf(chain->Mined().Key(4)) + ": " + amount.str() + " KUVAR\n");
+    EXPECT_EQ(Text("outputBox").toStdString(), KeyAddress(chain->Mined().Key(4)) + ": " + amount.str() + " KUVAR\n");
 }
 
 TEST_F(BlockBrowserTest, InputsTakeTheOutputTheirIndexNames)
 {
     const CKey& key = chain->Mined().Key(2);
-    const CScript script = ScriptOf(key);
+    const CScript script = PayToKeyHash(key);
     // Two outputs to one script with different amounts, as a split stake has, and an
     // empty zero output, as a coinstake starts with.
     CTransaction funding;
@@ -174,10 +169,10 @@ TEST_F(BlockBrowserTest, InputsTakeTheOutputTheirIndexNames)
     CTransaction spend;
     spend.vin.push_back(CTxIn(COutPoint(funding.GetHash(), 1)));
     spend.vin.push_back(CTxIn(COutPoint(funding.GetHash(), 3)));
-    spend.vout.push_back(CTxOut(123456700000000LL, ScriptOf(chain->Mined().Key(3))));
+    spend.vout.push_back(CTxOut(123456700000000LL, PayToKeyHash(chain->Mined().Key(3))));
     Pool(spend);
 
-    const std::string address = AddressOf(key);
+    const std::string address = KeyAddress(key);
     EXPECT_EQ(getOutputs(funding.GetHash().GetHex()),
               address + ": 12.5 KUVAR\n" + address + ": 1.23457e+06 KUVAR\n1Wh4bh: 0 KUVAR\n" + address +
                   ": 1e-05 KUVAR\n");

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "crypto/base58.h"
 #include "gui/models/addresstablemodel.h"
@@ -19,18 +20,18 @@
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
 
-// Runs action on the first modal widget of type T that becomes the active modal widget,
-// from the event loop of the exec() that shows it. Gives up silently after timeoutMs. The
-// watch is the returned timer: a caller whose action refers to its own locals deletes it
-// (when still there) before they go out of scope.
+// Runs action on the widget of type T that active() returns, once it returns one, from the
+// event loop of the exec() that shows it. Gives up silently after timeoutMs. The watch is
+// the returned timer: a caller whose action refers to its own locals deletes it (when still
+// there) before they go out of scope.
 template <typename T>
-QPointer<QTimer> WhenModal(std::function<void(T*)> action, int timeoutMs = 5000)
+QPointer<QTimer> WhenActive(QWidget* (*active)(), std::function<void(T*)> action, int timeoutMs)
 {
     QTimer* timer = new QTimer(qApp);
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-        T* widget = qobject_cast<T*>(QApplication::activeModalWidget());
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, active, action, timeoutMs]() {
+        T* widget = qobject_cast<T*>(active());
         if (!widget && clock->elapsed() < timeoutMs) return;
         timer->stop();
         timer->deleteLater();
@@ -40,21 +41,18 @@ QPointer<QTimer> WhenModal(std::function<void(T*)> action, int timeoutMs = 5000)
     return timer;
 }
 
+// The first modal widget of type T that becomes the active modal widget (QDialog::exec,
+// QMessageBox::exec).
+template <typename T>
+QPointer<QTimer> WhenModal(std::function<void(T*)> action, int timeoutMs = 5000)
+{
+    return WhenActive<T>(&QApplication::activeModalWidget, std::move(action), timeoutMs);
+}
+
 // The same for a popup menu (QMenu::exec).
 inline QPointer<QTimer> WhenPopup(std::function<void(QMenu*)> action, int timeoutMs = 5000)
 {
-    QTimer* timer = new QTimer(qApp);
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, action, timeoutMs]() {
-        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu && clock->elapsed() < timeoutMs) return;
-        timer->stop();
-        timer->deleteLater();
-        if (menu) action(menu);
-    });
-    timer->start(10);
-    return timer;
+    return WhenActive<QMenu>(&QApplication::activePopupWidget, std::move(action), timeoutMs);
 }
 
 // A WalletModel over the test wallet, whose address book holds two receiving entries
@@ -92,7 +90,7 @@ protected:
     }
     static QString Addr(const CKey& key)
     {
-        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+        return QString::fromStdString(KeyAddress(key));
     }
     QString Mine() const { return Addr(chain->Mined().Key(1)); }
     QString LabelOf(const CKey& key) const

@@ -132,7 +132,7 @@ protected:
 
 TEST_F(RPCExecutorTest, FormatsResultsByTheirType)
 {
-    const std::string address = CCaldrixAddress(CDestination(chain->Mined().Key(1).GetPubKey().GetID())).ToString();
+    const std::string address = KeyAddress(chain->Mined().Key(1));
     const std::string hash0 = chain->Index(0)->GetBlockHash().GetHex();
     struct Case {
         std::string line;

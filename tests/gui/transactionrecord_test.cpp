@@ -37,7 +37,7 @@ protected:
     }
 
     static CScript To(const CKey& key) { return GetScriptForDestination(key.GetPubKey().GetID()); }
-    static std::string Addr(const CKey& key) { return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString(); }
+    static std::string Addr(const CKey& key) { return KeyAddress(key); }
     CTxIn FromBlock(int h) const { return CTxIn(COutPoint(chain->Mined().Coinbase(h).GetHash(), 0)); }
 
     // Adds tx to the wallet and returns its rows.

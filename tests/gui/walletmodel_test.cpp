@@ -47,19 +47,12 @@ protected:
         QCoreApplication::processEvents();
         feeAnswer.disconnect();
         nTransactionFee = savedFee;
-        fWalletUnlockStakingOnly = false;
-        {
-            LOCK(cs_mapRelay);
-            mapRelay.clear();
-            vRelayExpiration.clear();
-        }
-        SetMockTime(0);
         SpendableWalletTest::TearDown();
     }
 
     static QString Addr(const CKey& key)
     {
-        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+        return QString::fromStdString(KeyAddress(key));
     }
     static SendCoinsRecipient To(const QString& address, qint64 amount, const QString& label = QString())
     {

@@ -30,8 +30,6 @@ CKey NewKey() {
 
 CScript ScriptOfBytes(const std::vector<unsigned char>& bytes) { return CScript(bytes.begin(), bytes.end()); }
 
-std::string KeyAddress(const CKey& key) { return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString(); }
-
 }  // namespace
 
 TEST(ScriptPubKeyJSON, EachStandardFormAndTheOthers) {

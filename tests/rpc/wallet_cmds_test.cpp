@@ -231,7 +231,7 @@ TEST_F(WalletCommandsTest, ListUnspentFiltersByDepthAndAddress) {
     EXPECT_EQ(Call("listunspent", {5, 4}), Value(Array())) << "maxconf below minconf";
     EXPECT_EQ(Call("listunspent", {0, 9999999, Array()}).get_array().size(), 3u);
 
-    const std::string addrKey1 = CCaldrixAddress(CDestination(chain->Mined().Key(1).GetPubKey().GetID())).ToString();
+    const std::string addrKey1 = KeyAddress(chain->Mined().Key(1));
     Call("setaccount", {addrKey1, "miner"});
     const Array one = Call("listunspent", {1, 9999999, Array{addrKey1}}).get_array();
     ASSERT_EQ(one.size(), 1u);

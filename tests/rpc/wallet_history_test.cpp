@@ -16,7 +16,7 @@ namespace {
 std::string ForeignAddress() {
     CKey key;
     key.MakeNewKey(true);
-    return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString();
+    return KeyAddress(key);
 }
 
 std::vector<std::string> Categories(const Array& entries) {

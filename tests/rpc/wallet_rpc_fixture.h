@@ -54,13 +54,6 @@ protected:
         pwalletMain = nullptr;
         mapArgs = argsSaved;
         nTransactionFee = nTransactionFeeSaved;
-        fWalletUnlockStakingOnly = false;
-        {
-            LOCK(cs_mapRelay);
-            mapRelay.clear();
-            vRelayExpiration.clear();
-        }
-        SetMockTime(0);
         SpendableWalletTest::TearDown();
     }
     void EnableAccounts() {

@@ -37,13 +37,6 @@ protected:
     void TearDown() override {
         nTransactionFee = nTransactionFeeSaved;
         wallet->fSplitBlockMode = false;
-        fWalletUnlockStakingOnly = false;
-        {
-            LOCK(cs_mapRelay);
-            mapRelay.clear();
-            vRelayExpiration.clear();
-        }
-        SetMockTime(0);
         SpendableWalletTest::TearDown();
     }
 

@@ -248,7 +248,9 @@ TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
     SetMockTime(GetTime() + 1);
     ASSERT_TRUE(pass.Run(*wallet, pblock));
     EXPECT_EQ(pass.TemplatesBuilt(), 3u);
-    if (pblock) EXPECT_EQ(pblock->hashPrevBlock, hashBestChain);
+    if (pblock) {
+        EXPECT_EQ(pblock->hashPrevBlock, hashBestChain);
+    }
 }
 
 TEST_F(StakeTest, StakeInputCacheRereadsWhenTheBlockLeavesTheBestChain) {

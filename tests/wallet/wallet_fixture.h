@@ -18,8 +18,10 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/chain_fixture.h"
+#include "net/relay.h"
 #include "support/globals.h"
 #include "support/options.h"
+#include "support/timedata.h"
 #include "support/strencodings.h"
 #include "wallet/db.h"
 #include "wallet/wallet.h"
@@ -180,7 +182,8 @@ protected:
 // The wallet above holding every coinbase key of the 12-block chain and every coinbase, with
 // the consensus maturity at 0, so that the wallet counts coinbases mature from ten
 // confirmations: blocks 1 to 3 are spendable, blocks 4 to 12 immature. Sends work against
-// the memory pool of the installed chain.
+// the memory pool of the installed chain. What sends leave behind (the relayed transactions,
+// an unlock for staking only, a mock clock) is put back on tear-down.
 class SpendableWalletTest : public WalletChainTest {
 protected:
     void SetUp() override {
@@ -190,6 +193,16 @@ protected:
         for (int h = 2; h <= chain->TipHeight(); h++) ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(h)));
         for (int h = 1; h <= chain->TipHeight(); h++)
             ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(h), &chain->Mined().Block(h), true));
+    }
+    void TearDown() override {
+        fWalletUnlockStakingOnly = false;
+        {
+            LOCK(cs_mapRelay);
+            mapRelay.clear();
+            vRelayExpiration.clear();
+        }
+        SetMockTime(0);
+        WalletChainTest::TearDown();
     }
 
     int64_t Reward(int nHeight) const { return chain->Mined().Coinbase(nHeight).vout[0].nValue; }
