@@ -69,19 +69,6 @@ const char* const kToolBarStyle =
     "background-image:url(:images/toolbtn); font-family:'Bebas'; font-size:12px; min-width:100px;max-width:100px; "
     "min-height:48px;max-height:48px; color: white; text-align: center; margin-left: 1px; }";
 
-// Holds a page's place in the stack until the page itself exists.
-QWidget* MakePlaceholder(const QString& title, QWidget* parent = nullptr, Qt::WindowFlags flags = {})
-{
-    QWidget* widget = new QWidget(parent, flags);
-    widget->setObjectName(QStringLiteral("placeholder"));
-    widget->setWindowTitle(title);
-    QVBoxLayout* layout = new QVBoxLayout(widget);
-    QLabel* label = new QLabel(title, widget);
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
-    return widget;
-}
-
 QAction* MakeAction(const char* iconPath, const QString& text, const QString& toolTip, QObject* parent)
 {
     QAction* action = new QAction(QIcon(QString::fromLatin1(iconPath)), text, parent);

@@ -10,7 +10,7 @@ import time
 
 import key_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, Xvfb
+from gui_util import GUI_BINARY, desktop_session
 from rpc_util import result, start_server
 from test_rpc_wallet import mine
 
@@ -58,10 +58,7 @@ def csv_fields(line):
 
 
 def body(test):
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         node = test.add_node()
         payee = prepare_wallet(test, node)
 
@@ -103,9 +100,6 @@ def body(test):
         check_equal(rows[0][6], sent[0][6], "the payment heads the export")
 
         check_equal(node.stop(), 0, "exit status of the desktop program")
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ import subprocess
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, Xvfb
+from gui_util import GUI_BINARY, desktop_session
 from network import (amount, call, confirmations, import_keys, make_chain, start_server_node, wait_for_heights,
                      wait_for_mempool)
 from rpc_util import rpc
@@ -92,14 +92,8 @@ class SendPage:
 
 
 def body(test):
-    xvfb = Xvfb(test)
-    base_environment = test.node_environment
-    test.node_environment = lambda: xvfb.environment(base_environment())
-    try:
+    with desktop_session(test) as xvfb:
         run(test, xvfb)
-    finally:
-        test._stop_all()
-        xvfb.stop()
 
 
 def run(test, xvfb):

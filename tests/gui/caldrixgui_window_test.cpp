@@ -560,9 +560,10 @@ TEST_F(WindowWalletTest, BackupCopiesTheWalletOrSaysItFailed)
         if (boxWatch) delete boxWatch.data();
         EXPECT_EQ(QFile::exists(c.path), c.written) << c.path.toStdString();
         EXPECT_EQ(failure.empty(), c.written) << failure;
-        if (!c.written)
+        if (!c.written) {
             EXPECT_EQ(failure,
                       "Backup Failed: There was an error trying to save the wallet data to the new location.");
+        }
     }
     // A cancelled dialog does nothing.
     WhenModal<QFileDialog>([](QFileDialog* dlg) { dlg->reject(); });

@@ -250,7 +250,9 @@ TEST_F(CoinControlViewTest, TicksGoIntoTheSharedChoiceAndComeBackOnReopen)
         for (int j = 0; j < group->childCount(); ++j)
             if (group->child(j)->checkState(0) == Qt::Checked) ticked++;
         // A group with only some outputs ticked opens by itself.
-        if (group->checkState(0) == Qt::PartiallyChecked) EXPECT_TRUE(group->isExpanded());
+        if (group->checkState(0) == Qt::PartiallyChecked) {
+            EXPECT_TRUE(group->isExpanded());
+        }
     }
     EXPECT_EQ(ticked, 1);
     EXPECT_EQ(Text(dlg, "labelCoinControlQuantity"), QStringLiteral("1"));
