@@ -114,7 +114,8 @@ void AskPassphraseDialog::TakePassphrase(QLineEdit* edit, CSecureText& out)
     // Shares the edit's buffer; once the edit lets go of it, this is its only holder and
     // can be overwritten in place.
     QString text = edit->text();
-    edit->clear();
+    // setText, unlike clear, also drops the edit's undo records, which keep removed text.
+    edit->setText(QString());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text.at(i).unicode();
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text.at(i + 1).unicode())) {

@@ -68,7 +68,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 
     ui->proxyIp->installEventFilter(this);
 
-    // No tray icon on this platform: the Window tab's choices would do nothing.
+    // The Window tab's two choices are not kept in the settings, so its page stays hidden.
     ui->tabWindow->setVisible(false);
 
     buildLanguageList();

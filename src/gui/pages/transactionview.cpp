@@ -292,6 +292,8 @@ QWidget* TransactionView::createDateRangeWidget()
     dateRangeWidget = new QFrame();
     dateRangeWidget->setFrameStyle(QFrame::Panel | QFrame::Raised);
     dateRangeWidget->setContentsMargins(1, 1, 1, 1);
+    // Its labels keep the palette's dark text, so the frame paints its own light ground.
+    dateRangeWidget->setAutoFillBackground(true);
     QHBoxLayout* layout = new QHBoxLayout(dateRangeWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(23);
