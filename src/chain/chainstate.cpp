@@ -69,6 +69,6 @@ bool fUseFastIndex = true;
 unsigned int nMinerSleep = 500;
 
 int64_t nTransactionFee = 10000;
-int64_t nReserveBalance = 0;
+std::atomic<int64_t> nReserveBalance{0};
 int64_t nMinimumInputValue = 0;
 std::atomic<int64_t> nLastCoinStakeSearchInterval{0};

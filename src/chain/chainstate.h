@@ -97,7 +97,8 @@ extern unsigned int nMinerSleep;
 // Wallet parameters kept with the chain's globals; they change at run time through
 // commands and settings.
 extern int64_t nTransactionFee;     // fee per started 1,000 bytes
-extern int64_t nReserveBalance;     // kept out of staking
+// Kept out of staking; set by a command or a setting while the minter reads it.
+extern std::atomic<int64_t> nReserveBalance;
 extern int64_t nMinimumInputValue;  // smallest output coin selection uses
 // Length in seconds of the stake minter's last coinstake search window; 0 while it waits
 // (locked wallet, initial download). Written by the minter thread, read without a lock.

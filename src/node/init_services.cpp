@@ -184,10 +184,12 @@ bool ApplyOwnAddressesAndKeys()
     }
 
     if (mapArgs.count("-reservebalance")) {
-        if (!ParseMoney(mapArgs["-reservebalance"], nReserveBalance)) {
+        int64_t nReserve = 0;
+        if (!ParseMoney(mapArgs["-reservebalance"], nReserve)) {
             ReportInitError(_("Invalid amount for -reservebalance=<amount>"));
             return false;
         }
+        nReserveBalance = nReserve;
     }
     // The key is moved out of the option maps and never logged.
     if (mapArgs.count("-checkpointkey") && !Checkpoints::TakeCheckpointKeyOption())

@@ -46,7 +46,7 @@ Value reservebalance(const Array& params, bool fHelp) {
                                  "<amount> is a real and rounded to cent.\n"
                                  "Set reserve amount not participating in network protection.\n"
                                  "If no parameters provided current setting is printed.\n");
-    std::atomic_ref<int64_t> reserve(nReserveBalance);
+    std::atomic<int64_t>& reserve = nReserveBalance;
     if (params.size() > 0) {
         if (params[0].get_bool()) {
             if (params.size() == 1) throw std::runtime_error("must provide amount to reserve balance.\n");

@@ -99,12 +99,13 @@ uint64_t StakeInputCache::Reads() const {
 bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight, uint64_t& nMaxWeight,
                              uint64_t& nWeight) {
     const int64_t nBalance = GetBalance();
-    if (nBalance <= nReserveBalance) return false;
+    const int64_t nReserve = nReserveBalance.load();  // one figure for the whole pass
+    if (nBalance <= nReserve) return false;
 
     CoinSet setCoins;
     int64_t nValueIn = 0;
     const int64_t nNow = GetTime();
-    SelectCoinsSimple(nBalance - nReserveBalance, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    SelectCoinsSimple(nBalance - nReserve, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
     if (setCoins.empty()) return false;
 
     nMinWeight = nMaxWeight = nWeight = 0;
@@ -140,11 +141,12 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     txNew.vout.push_back(CTxOut(0, CScript()));  // marks the coinstake
 
     const int64_t nBalance = GetBalance();
-    if (nBalance <= nReserveBalance) return false;
+    const int64_t nReserve = nReserveBalance.load();  // one figure for the whole pass
+    if (nBalance <= nReserve) return false;
 
     CoinSet setCoins;
     int64_t nValueIn = 0;
-    SelectCoinsSimple(nBalance - nReserveBalance, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    SelectCoinsSimple(nBalance - nReserve, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
     if (setCoins.empty()) return false;
 
     std::vector<const CWalletTx*> vwtxPrev;
@@ -222,7 +224,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     // Coins not looked at this time keep their entries; coins that left the wallet go.
     if (!fKernelFound && !fShutdown) stakeInputCache.Retain(setSeen);
 
-    if (nCredit == 0 || nCredit > nBalance - nReserveBalance) return false;
+    if (nCredit == 0 || nCredit > nBalance - nReserve) return false;
 
     // Fold small coins of the same key into the stake, so that they age together.
     for (const auto& coin : setCoins) {
@@ -234,7 +236,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
             const int64_t nTimeWeight = GetWeight((int64_t)wtxCoin.nTime, (int64_t)txNew.nTime);
             if (nCredit >= kStakeCombineThreshold) break;
             if (txNew.vin.size() >= kMaxCoinstakeInputs) break;
-            if (nCredit + wtxCoin.vout[coin.second].nValue > nBalance - nReserveBalance) break;
+            if (nCredit + wtxCoin.vout[coin.second].nValue > nBalance - nReserve) break;
             if (wtxCoin.vout[coin.second].nValue >= kStakeCombineThreshold) continue;
             if (nTimeWeight < (int64_t)nStakeMinAge) continue;
 

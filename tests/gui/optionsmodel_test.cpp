@@ -29,7 +29,7 @@ TEST_F(OptionsModelTest, EmptyStoreGivesDefaultsAndSoftSetsNothing)
     EXPECT_FALSE(model.getMinimizeToTray());
     EXPECT_FALSE(model.getMinimizeOnClose());
     EXPECT_EQ(nTransactionFee, 0) << "an absent stored fee replaces the core's initial one";
-    EXPECT_EQ(nReserveBalance, 0);
+    EXPECT_EQ(nReserveBalance.load(), 0);
     for (const char* opt : kSoftSetOptions) EXPECT_EQ(mapArgs.count(opt), 0u) << opt;
 
     EXPECT_EQ(Row(model, OptionsModel::RowPortMapping).toBool(), true);
@@ -81,7 +81,7 @@ TEST_F(OptionsModelTest, StoredValuesLoadAndSoftSetUnlessTheUserGaveThem)
         EXPECT_TRUE(model.getDisplayAddresses());
         EXPECT_TRUE(model.getCoinControlFeatures());
         EXPECT_EQ(nTransactionFee, 20000);
-        EXPECT_EQ(nReserveBalance, 500000000);
+        EXPECT_EQ(nReserveBalance.load(), 500000000);
         if (c.userGaveOptions) {
             EXPECT_EQ(mapArgs["-upnp"], "1");
             EXPECT_EQ(mapArgs["-proxy"], "192.168.0.1:1080");
@@ -157,7 +157,7 @@ TEST_F(OptionsModelTest, SetDataStoresEachRowAndSignals)
         }
     }
     EXPECT_EQ(nTransactionFee, 30000);
-    EXPECT_EQ(nReserveBalance, 700);
+    EXPECT_EQ(nReserveBalance.load(), 700);
     EXPECT_TRUE(bitdb.fDetachOnFlush);
     EXPECT_EQ(mapArgs.count("-lang"), 0u) << "a new language applies from the next start";
     ASSERT_EQ(unit.count(), 1);

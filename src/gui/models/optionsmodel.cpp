@@ -20,8 +20,8 @@ namespace {
 // the detach flag by shutdown; the GUI thread reaches them only atomically.
 int64_t LoadFee() { return std::atomic_ref<int64_t>(nTransactionFee).load(); }
 void StoreFee(int64_t n) { std::atomic_ref<int64_t>(nTransactionFee).store(n); }
-int64_t LoadReserve() { return std::atomic_ref<int64_t>(nReserveBalance).load(); }
-void StoreReserve(int64_t n) { std::atomic_ref<int64_t>(nReserveBalance).store(n); }
+int64_t LoadReserve() { return nReserveBalance.load(); }
+void StoreReserve(int64_t n) { nReserveBalance.store(n); }
 bool LoadDetach() { return std::atomic_ref<bool>(bitdb.fDetachOnFlush).load(); }
 void StoreDetach(bool f) { std::atomic_ref<bool>(bitdb.fDetachOnFlush).store(f); }
 
