@@ -63,6 +63,8 @@ void CaldrixGUI::createStatusBar()
 
     progressBarLabel = new QLabel(this);
     progressBarLabel->setObjectName(QStringLiteral("progressBarLabel"));
+    // It shows the node's warnings, alert texts among them: never as markup.
+    progressBarLabel->setTextFormat(Qt::PlainText);
     progressBarLabel->setVisible(false);
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));

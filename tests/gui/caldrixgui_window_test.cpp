@@ -34,6 +34,7 @@
 #include "gui/pages/sendcoinsdialog.h"
 #include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
+#include "support/logging.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 #include "gui_test_util.h"
@@ -352,6 +353,19 @@ TEST_F(BlockIndicatorTest, WithoutPeersOnlyTheProgressAreaHides)
     EXPECT_TRUE(access.progressBar()->isHidden());
     EXPECT_TRUE(access.progressLabel()->isHidden());
     EXPECT_EQ(Tip(), before) << "the rest of the indicator is left as it was";
+}
+
+TEST_F(BlockIndicatorTest, AWarningIsShownAsPlainText)
+{
+    Attach(30);
+    const std::string warning = "<b>Upgrade</b> at <a href=\"https://x.example\">x</a>";
+    SetMiscWarning(warning);
+    window.setNumBlocks(500, 1000);
+    SetMiscWarning("");
+    EXPECT_FALSE(access.progressLabel()->isHidden());
+    EXPECT_TRUE(access.progressBar()->isHidden());
+    EXPECT_EQ(access.progressLabel()->text().toStdString(), warning);
+    EXPECT_EQ(access.progressLabel()->textFormat(), Qt::PlainText);
 }
 
 TEST_F(WindowTest, ClosingWithoutATrayEndsTheProgram)
