@@ -49,7 +49,7 @@ void InvalidChainFound(CBlockIndex* pindexNew) {
                        TrustText(pindexNew->nChainTrust).c_str(), LoggedBlockTrust(pindexNew),
                        LoggedDate(pindexNew).c_str());
     OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
 }
 
@@ -252,7 +252,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
     nTimeBestReceived = GetTime();
     nTransactionsUpdated++;
     OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
-                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, TrustText(nBestChainTrust).c_str(),
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
 
     if (!fIsInitialDownload) WatchBlockVersions();

@@ -42,7 +42,7 @@ CCriticalSection cs_main;
 std::map<uint256, CBlockIndex*> mapBlockIndex;
 CBlockIndex* pindexGenesisBlock = nullptr;
 CBlockIndex* pindexBest = nullptr;
-int nBestHeight = -1;
+std::atomic<int> nBestHeight{-1};
 uint256 hashBestChain = 0;
 uint256 nBestChainTrust = 0;
 uint256 nBestInvalidTrust = 0;

@@ -60,7 +60,7 @@ extern CCriticalSection cs_main;
 extern std::map<uint256, CBlockIndex*> mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;          // tip of the best chain
-extern int nBestHeight;                  // its height; -1 while there is no chain
+extern std::atomic<int> nBestHeight;    // its height; -1 while there is no chain (read without cs_main by the GUI)
 extern uint256 hashBestChain;
 extern uint256 nBestChainTrust;
 extern uint256 nBestInvalidTrust;        // highest trust seen on a chain found invalid

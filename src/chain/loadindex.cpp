@@ -625,7 +625,7 @@ bool CTxDB::LoadBlockIndex() {
     nBestHeight = pindexBest->nHeight;
     nBestChainTrust = pindexBest->nChainTrust;
     OutputDebugStringF("LoadBlockIndex(): hashBestChain=%s  height=%d  trust=%s  date=%s\n",
-                       ShortBlockHash(hashBestChain).c_str(), nBestHeight, CBigNum(nBestChainTrust).ToString().c_str(),
+                       ShortBlockHash(hashBestChain).c_str(), nBestHeight.load(), CBigNum(nBestChainTrust).ToString().c_str(),
                        DateTimeStrFormat("%x %H:%M:%S", pindexBest->BlockTime()).c_str());
 
     // ---- Sync checkpoint and the best invalid trust ----
@@ -740,7 +740,7 @@ bool CTxDB::LoadBlockIndex() {
         if (!block.ReadFromDisk(pindexFork)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
         if (fReadOnlyMode) {
             // A diagnostic open must not change the stored chain; the next normal start does.
-            OutputDebugStringF("LoadBlockIndex() : *** read-only index, best chain left at block %d\n", nBestHeight);
+            OutputDebugStringF("LoadBlockIndex() : *** read-only index, best chain left at block %d\n", nBestHeight.load());
             return true;
         }
         CTxDB txdb("r+");

@@ -274,7 +274,7 @@ void CNode::PushVersion() {
     const CAddress addrMe = GetLocalAddress(&addrPeer);
     GetRandBytes(reinterpret_cast<unsigned char*>(&nLocalHostNonce), sizeof(nLocalHostNonce));
     OutputDebugStringF("send version message: version %d, blocks=%d, us=%s, them=%s, peer=%s\n", PROTOCOL_VERSION,
-                       nBestHeight, addrMe.ToString().c_str(), addrYou.ToString().c_str(),
+                       nBestHeight.load(), addrMe.ToString().c_str(), addrYou.ToString().c_str(),
                        addrPeer.ToString().c_str());
     PushMessage("version", PROTOCOL_VERSION, nLocalServices, nTime, addrYou, addrMe, nLocalHostNonce,
                 FormatSubVersion(CLIENT_NAME, CLIENT_VERSION, std::vector<std::string>()), nBestHeight);

@@ -366,7 +366,7 @@ bool StartNodeServices()
     RandAddSeedPerfmon();
 
     OutputDebugStringF("mapBlockIndex.size() = %zu\n", mapBlockIndex.size());
-    OutputDebugStringF("nBestHeight = %d\n", nBestHeight);
+    OutputDebugStringF("nBestHeight = %d\n", nBestHeight.load());
     LogWalletSizes();
 
     StartNodeThreads();

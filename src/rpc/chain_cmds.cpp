@@ -103,7 +103,7 @@ Value getbestblockhash(const Array& params, bool fHelp) {
 Value getblockcount(const Array& params, bool fHelp) {
     if (fHelp || params.size() != 0)
         throw std::runtime_error("getblockcount\nReturns the number of blocks in the longest block chain.");
-    return nBestHeight;
+    return nBestHeight.load();
 }
 
 Value getdifficulty(const Array& params, bool fHelp) {

@@ -32,7 +32,7 @@ Value getinfo(const Array& params, bool fHelp) {
     obj.push_back(Pair("balance", ValueFromAmount(wallet.GetBalance())));
     obj.push_back(Pair("newmint", ValueFromAmount(wallet.GetNewMint())));
     obj.push_back(Pair("stake", ValueFromAmount(wallet.GetStake())));
-    obj.push_back(Pair("blocks", nBestHeight));
+    obj.push_back(Pair("blocks", nBestHeight.load()));
     obj.push_back(Pair("timeoffset", GetTimeOffset()));
     obj.push_back(Pair("moneysupply", ValueFromAmount(pindexBest ? pindexBest->nMoneySupply : 0)));
     int nConnections;

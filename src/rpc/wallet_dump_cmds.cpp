@@ -250,7 +250,7 @@ Value dumpwallet(const Array& params, bool fHelp) {
 
     file.Write(strprintf("# Wallet dump created by mosVantrel %s (%s)\n", CLIENT_BUILD.c_str(), CLIENT_DATE.c_str()));
     file.Write(strprintf("# * Created on %s\n", EncodeDumpTime(GetTime()).c_str()));
-    file.Write(strprintf("# * Best block at time of backup was %i (%s),\n", nBestHeight, hashBestChain.GetHex().c_str()));
+    file.Write(strprintf("# * Best block at time of backup was %i (%s),\n", nBestHeight.load(), hashBestChain.GetHex().c_str()));
     file.Write(strprintf("#   mined on %s\n", EncodeDumpTime(pindexBest ? pindexBest->BlockTime() : 0).c_str()));
     file.Write(std::string("\n"));
     for (const auto& [nTime, keyid] : vKeyBirth) {

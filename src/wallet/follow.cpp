@@ -114,7 +114,7 @@ int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate) {
             nLastProgress = nNow;
             const int nPercent = std::min(100, std::max(0, (pindex->nHeight - nStartHeight) * 100 / nSpan));
             OutputDebugStringF("Rescanning: block %d of %d (%d%%), %d transactions found\n", pindex->nHeight,
-                               nBestHeight, nPercent, ret);
+                               nBestHeight.load(), nPercent, ret);
             uiInterface.InitMessage(strprintf("%s %d%%", _("Rescanning...").c_str(), nPercent));
         }
         pindex = pindex->pnext;
