@@ -144,6 +144,22 @@ TEST_F(StakeTest, NothingStakesWithoutAWindowOrAboveTheReserve) {
     EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
 }
 
+TEST_F(StakeTest, AStakeWhoseRewardLeavesTheMoneyRangeIsRefused) {
+    // One of the chain's first coins, held for years: its coin age makes a reward no block
+    // could carry, and the minter must be told no rather than end on it.
+    wallet.reset(new CWallet());
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(1)));
+    wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(1), &chain->Mined().Block(1), true);
+    SetMockTime(chain->Tip()->BlockTime() + 8 * 365 * 24 * 60 * 60);
+    CTransaction txNew;
+    CKey key;
+    LogCapture capture;
+    bool fCreated = true;
+    EXPECT_NO_THROW(fCreated = wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+    EXPECT_FALSE(fCreated);
+    EXPECT_NE(capture.Text().find("CreateCoinStake : reward out of range"), std::string::npos) << capture.Text();
+}
+
 TEST_F(StakeTest, WeightFromValueCountsCoinDaysPastTheMinimumAge) {
     struct Case {
         int64_t nAge;
