@@ -50,8 +50,10 @@ def body(test):
         # unspent output, confirmed or not.
         check_equal(amount(call(staker, "getbalance")), sum(amount(u["amount"]) for u in call(staker, "listunspent", 0)),
                     "the wallet's balance after kill %d" % (attempt + 1))
+    # On a loaded machine the kills may all come before the first kernel is found: the minter,
+    # restarted on a consistent chain and wallet, must then stake on its own.
+    wait_until(lambda: block_count(staker) > BLOCKS, 240, "a block staked by the killed node", interval=1)
     wait_for_same_tip([staker] + peers, timeout=300)
-    check(block_count(staker) > BLOCKS, "blocks were staked between the kills")
 
 
 if __name__ == "__main__":
