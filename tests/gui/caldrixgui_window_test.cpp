@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -603,6 +605,13 @@ protected:
         QMetaObject::invokeMethod(window.get(), "updateStakingIcon");
         return CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString();
     }
+    // Whether the indicator shows icon at the size the window draws it.
+    bool Shows(const char* icon, int width, int height) const
+    {
+        const QImage shown = CaldrixGUITestAccess(*window).stakingLabel()->pixmap().toImage();
+        return !shown.isNull() &&
+               shown == QIcon(QStringLiteral(":/icons/") + icon).pixmap(width, height).toImage();
+    }
 
     CWallet* savedWallet = nullptr;
     CBlockIndex* savedBest = nullptr;
@@ -641,6 +650,57 @@ TEST_F(StakingIndicatorTest, TheFirstReasonNotToStakeIsShown)
     SetPeer(true);
     pindexBest = savedBest;
     EXPECT_EQ(Refresh(), "Not staking because you don't have mature coins");
+}
+
+TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)
+{
+    EnglishCatalogue english;
+    // A young tip; the wallet's only coin is coinbase 1 (25,000,000 coins), 6,700 s old, so
+    // 3,100 s past the minimum age: 25,000,000 x 3,100 / 86,400 = 896,990 coin-days.
+    SetMockTime(chain->Tip()->nTime + 100);
+    nCoinbaseMaturity = 0;  // put back by the test-network scope
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(1), &chain->Mined().Block(1), true));
+    }
+    ASSERT_EQ(chain->Mined().Coinbase(1).vout[0].nValue, 25000000 * COIN);
+    // The last two blocks as stake blocks of difficulty 1, 600 s apart: the network weighs
+    // 2 x 2^32 / 600 = 14,316,557, and a reward takes 90 x 14,316,557 / 896,990 = 1,436 s.
+    for (CBlockIndex* p : {chain->Tip(), chain->Tip()->pprev}) {
+        p->SetStakeBlock();
+        p->nBits = 0x1d00ffff;
+    }
+    const char* staking = "Staking.<br>Your weight is 896990<br>Network weight is 14316557<br>Expected time to "
+                          "earn reward is 23 minutes";
+
+    struct StakingCase {
+        bool locked, peers;
+        int64_t interval;
+        const char* tooltip;
+    };
+    // In order: the wallet is encrypted (and so locked) before the fourth case.
+    const StakingCase cases[] = {
+        {false, true, 16, staking},
+        // The search and the weight are looked at first: no peer, still staking.
+        {false, false, 16, staking},
+        // Weight without a search, and no reason against staking.
+        {false, true, 0, "Not staking"},
+        // Locked after the minter's last search: its interval still stands.
+        {true, true, 16, staking},
+        {true, true, 0, "Not staking because wallet is locked"},
+    };
+    for (const StakingCase& c : cases) {
+        if (c.locked && model->getEncryptionStatus() == WalletModel::WalletUnencrypted) {
+            ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+        }
+        ASSERT_EQ(model->getEncryptionStatus() == WalletModel::WalletLocked, c.locked);
+        SetPeer(c.peers);
+        nLastCoinStakeSearchInterval = c.interval;
+        const bool fStaking = c.tooltip == staking;
+        EXPECT_EQ(Refresh(), c.tooltip) << c.locked << c.peers << c.interval;
+        EXPECT_TRUE(fStaking ? Shows("growing", 32, 32) : Shows("staking_off", 28, 54))
+            << c.locked << c.peers << c.interval;
+    }
 }
 
 TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
