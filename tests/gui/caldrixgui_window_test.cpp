@@ -4,9 +4,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -701,6 +704,65 @@ TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)
         EXPECT_TRUE(fStaking ? Shows("growing", 32, 32) : Shows("staking_off", 28, 54))
             << c.locked << c.peers << c.interval;
     }
+}
+
+// The bare window, its notices going to a stand-in of the desktop's notification service
+// on a private bus.
+class WindowNoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.Start()) GTEST_SKIP() << "no dbus-daemon to run a private bus (scripts/install-deps installs it)";
+        access.replaceNotificator(new Notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, bus.Client()));
+        CKey key;
+        key.MakeNewKey(true);
+        address = QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+    }
+    QList<FakeNotificationService::Call>& Calls() { return bus.fake.calls; }
+
+    EnglishCatalogue english;
+    PrivateNotificationBus bus;  // outlives the window's notificator
+    CaldrixGUI window;
+    CaldrixGUITestAccess access{window};
+    QString address;
+};
+
+TEST_F(WindowNoticeTest, EachRefusedUriIsReportedAndATakenOneIsNot)
+{
+    const QString refused[] = {
+        QStringLiteral("other:") + address,
+        QStringLiteral("mosVantrel:1nvalid"),
+        QStringLiteral("mosVantrel:") + address + QStringLiteral("?amount=abc"),
+        QStringLiteral("mosVantrel:") + address + QStringLiteral("?req-expires=1"),
+    };
+    qsizetype n = 0;
+    for (const QString& uri : refused) {
+        QMetaObject::invokeMethod(&window, "handleURI", Q_ARG(QString, uri));
+        ++n;
+        ASSERT_TRUE(SpinEventsUntil([&] { return Calls().size() >= n; })) << uri.toStdString();
+        const FakeNotificationService::Call& call = Calls().back();
+        EXPECT_EQ(call.summary, QStringLiteral("URI handling")) << uri.toStdString();
+        EXPECT_EQ(call.body, QStringLiteral("URI can not be parsed! This can be caused by an invalid mosVantrel "
+                                            "address or malformed URI parameters."))
+            << uri.toStdString();
+        EXPECT_EQ(call.hints.value(QStringLiteral("urgency")).toInt(), 1) << "a warning, not an error";
+    }
+    EXPECT_EQ(Calls().size(), n) << "one notice for each";
+
+    // A drop of which the page takes nothing says the same.
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("mosVantrel:1nvalid"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    ++n;
+    ASSERT_TRUE(SpinEventsUntil([&] { return Calls().size() >= n; }));
+    EXPECT_EQ(Calls().back().summary, QStringLiteral("URI handling"));
+
+    QMetaObject::invokeMethod(&window, "handleURI", Q_ARG(QString, QStringLiteral("mosVantrel:") + address));
+    EXPECT_EQ(access.current(), access.page("send"));
+    EXPECT_FALSE(SpinEventsUntil([&] { return Calls().size() > n; }, 300)) << Calls().back().body.toStdString();
 }
 
 TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
