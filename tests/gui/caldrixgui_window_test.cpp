@@ -584,6 +584,7 @@ protected:
         savedWallet = pwalletMain;
         savedBest = pindexBest;
         savedInterval = nLastCoinStakeSearchInterval.load();
+        savedReserve = nReserveBalance;
         pwalletMain = wallet.get();
         nLastCoinStakeSearchInterval = 0;
         peer = std::make_unique<CNode>(CService(CNetAddr("10.1.2.3"), 56740));
@@ -594,6 +595,7 @@ protected:
         pwalletMain = savedWallet;
         pindexBest = savedBest;
         nLastCoinStakeSearchInterval = savedInterval;
+        nReserveBalance = savedReserve;
         SetMockTime(0);
         WindowWalletTest::TearDown();
     }
@@ -619,6 +621,7 @@ protected:
     CWallet* savedWallet = nullptr;
     CBlockIndex* savedBest = nullptr;
     int64_t savedInterval = 0;
+    int64_t savedReserve = 0;
     std::unique_ptr<CNode> peer;
 };
 
@@ -677,20 +680,23 @@ TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)
                           "earn reward is 23 minutes";
 
     struct StakingCase {
-        bool locked, peers;
+        bool locked, peers, reserved;
         int64_t interval;
         const char* tooltip;
     };
-    // In order: the wallet is encrypted (and so locked) before the fourth case.
+    // In order: the wallet is encrypted (and so locked) before the first locked case.
     const StakingCase cases[] = {
-        {false, true, 16, staking},
+        {false, true, false, 16, staking},
         // The search and the weight are looked at first: no peer, still staking.
-        {false, false, 16, staking},
+        {false, false, false, 16, staking},
         // Weight without a search, and no reason against staking.
-        {false, true, 0, "Not staking"},
+        {false, true, false, 0, "Not staking"},
+        // The whole balance kept in reserve: the weight is read again and is none.
+        {false, true, true, 16, "Not staking because you don't have mature coins"},
+        {false, true, false, 16, staking},
         // Locked after the minter's last search: its interval still stands.
-        {true, true, 16, staking},
-        {true, true, 0, "Not staking because wallet is locked"},
+        {true, true, false, 16, staking},
+        {true, true, false, 0, "Not staking because wallet is locked"},
     };
     for (const StakingCase& c : cases) {
         if (c.locked && model->getEncryptionStatus() == WalletModel::WalletUnencrypted) {
@@ -698,11 +704,12 @@ TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)
         }
         ASSERT_EQ(model->getEncryptionStatus() == WalletModel::WalletLocked, c.locked);
         SetPeer(c.peers);
+        nReserveBalance = c.reserved ? 25000000 * COIN : savedReserve;
         nLastCoinStakeSearchInterval = c.interval;
         const bool fStaking = c.tooltip == staking;
-        EXPECT_EQ(Refresh(), c.tooltip) << c.locked << c.peers << c.interval;
+        EXPECT_EQ(Refresh(), c.tooltip) << c.locked << c.peers << c.reserved << c.interval;
         EXPECT_TRUE(fStaking ? Shows("growing", 32, 32) : Shows("staking_off", 28, 54))
-            << c.locked << c.peers << c.interval;
+            << c.locked << c.peers << c.reserved << c.interval;
     }
 }
 
