@@ -189,8 +189,11 @@ void CaldrixGUI::updateWeight()
     if (!lockMain) return;
     TRY_LOCK(pwalletMain->cs_wallet, lockWallet);
     if (!lockWallet) return;
-    uint64_t nMinWeight = 0, nMaxWeight = 0;
-    pwalletMain->GetStakeWeight(*pwalletMain, nMinWeight, nMaxWeight, nWeight);
+    // A reading that finds nothing to stake (all kept in reserve, no deep coins) leaves its
+    // outputs alone: that is no weight, not the last one read.
+    uint64_t nMinWeight = 0, nMaxWeight = 0, nTotal = 0;
+    if (!pwalletMain->GetStakeWeight(*pwalletMain, nMinWeight, nMaxWeight, nTotal)) nTotal = 0;
+    nWeight = nTotal;
 }
 
 void CaldrixGUI::updateStakingIcon()

@@ -4,7 +4,12 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
+#include <QMimeData>
+#include <QUrl>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -593,6 +598,7 @@ protected:
         savedWallet = pwalletMain;
         savedBest = pindexBest;
         savedInterval = nLastCoinStakeSearchInterval.load();
+        savedReserve = nReserveBalance;
         pwalletMain = wallet.get();
         nLastCoinStakeSearchInterval = 0;
         peer = std::make_unique<CNode>(CService(CNetAddr("10.1.2.3"), 56740));
@@ -603,6 +609,7 @@ protected:
         pwalletMain = savedWallet;
         pindexBest = savedBest;
         nLastCoinStakeSearchInterval = savedInterval;
+        nReserveBalance = savedReserve;
         SetMockTime(0);
         WindowWalletTest::TearDown();
     }
@@ -617,10 +624,18 @@ protected:
         QMetaObject::invokeMethod(window.get(), "updateStakingIcon");
         return CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString();
     }
+    // Whether the indicator shows icon at the size the window draws it.
+    bool Shows(const char* icon, int width, int height) const
+    {
+        const QImage shown = CaldrixGUITestAccess(*window).stakingLabel()->pixmap().toImage();
+        return !shown.isNull() &&
+               shown == QIcon(QStringLiteral(":/icons/") + icon).pixmap(width, height).toImage();
+    }
 
     CWallet* savedWallet = nullptr;
     CBlockIndex* savedBest = nullptr;
     int64_t savedInterval = 0;
+    int64_t savedReserve = 0;
     std::unique_ptr<CNode> peer;
 };
 
@@ -655,6 +670,120 @@ TEST_F(StakingIndicatorTest, TheFirstReasonNotToStakeIsShown)
     SetPeer(true);
     pindexBest = savedBest;
     EXPECT_EQ(Refresh(), "Not staking because you don't have mature coins");
+}
+
+TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)
+{
+    EnglishCatalogue english;
+    // A young tip; the wallet's only coin is coinbase 1 (25,000,000 coins), 6,700 s old, so
+    // 3,100 s past the minimum age: 25,000,000 x 3,100 / 86,400 = 896,990 coin-days.
+    SetMockTime(chain->Tip()->nTime + 100);
+    nCoinbaseMaturity = 0;  // put back by the test-network scope
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(1), &chain->Mined().Block(1), true));
+    }
+    ASSERT_EQ(chain->Mined().Coinbase(1).vout[0].nValue, 25000000 * COIN);
+    // The last two blocks as stake blocks of difficulty 1, 600 s apart: the network weighs
+    // 2 x 2^32 / 600 = 14,316,557, and a reward takes 90 x 14,316,557 / 896,990 = 1,436 s.
+    for (CBlockIndex* p : {chain->Tip(), chain->Tip()->pprev}) {
+        p->SetStakeBlock();
+        p->nBits = 0x1d00ffff;
+    }
+    const char* staking = "Staking.<br>Your weight is 896990<br>Network weight is 14316557<br>Expected time to "
+                          "earn reward is 23 minutes";
+
+    struct StakingCase {
+        bool locked, peers, reserved;
+        int64_t interval;
+        const char* tooltip;
+    };
+    // In order: the wallet is encrypted (and so locked) before the first locked case.
+    const StakingCase cases[] = {
+        {false, true, false, 16, staking},
+        // The search and the weight are looked at first: no peer, still staking.
+        {false, false, false, 16, staking},
+        // Weight without a search, and no reason against staking.
+        {false, true, false, 0, "Not staking"},
+        // The whole balance kept in reserve: the weight is read again and is none.
+        {false, true, true, 16, "Not staking because you don't have mature coins"},
+        {false, true, false, 16, staking},
+        // Locked after the minter's last search: its interval still stands.
+        {true, true, false, 16, staking},
+        {true, true, false, 0, "Not staking because wallet is locked"},
+    };
+    for (const StakingCase& c : cases) {
+        if (c.locked && model->getEncryptionStatus() == WalletModel::WalletUnencrypted) {
+            ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+        }
+        ASSERT_EQ(model->getEncryptionStatus() == WalletModel::WalletLocked, c.locked);
+        SetPeer(c.peers);
+        nReserveBalance = c.reserved ? 25000000 * COIN : savedReserve;
+        nLastCoinStakeSearchInterval = c.interval;
+        const bool fStaking = c.tooltip == staking;
+        EXPECT_EQ(Refresh(), c.tooltip) << c.locked << c.peers << c.reserved << c.interval;
+        EXPECT_TRUE(fStaking ? Shows("growing", 32, 32) : Shows("staking_off", 28, 54))
+            << c.locked << c.peers << c.reserved << c.interval;
+    }
+}
+
+// The bare window, its notices going to a stand-in of the desktop's notification service
+// on a private bus.
+class WindowNoticeTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!bus.Start()) GTEST_SKIP() << "no dbus-daemon to run a private bus (scripts/install-deps installs it)";
+        access.replaceNotificator(new Notificator(QStringLiteral("mosVantrel-Qt"), nullptr, nullptr, bus.Client()));
+        CKey key;
+        key.MakeNewKey(true);
+        address = QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
+    }
+    QList<FakeNotificationService::Call>& Calls() { return bus.fake.calls; }
+
+    EnglishCatalogue english;
+    PrivateNotificationBus bus;  // outlives the window's notificator
+    CaldrixGUI window;
+    CaldrixGUITestAccess access{window};
+    QString address;
+};
+
+TEST_F(WindowNoticeTest, EachRefusedUriIsReportedAndATakenOneIsNot)
+{
+    const QString refused[] = {
+        QStringLiteral("other:") + address,
+        QStringLiteral("mosVantrel:1nvalid"),
+        QStringLiteral("mosVantrel:") + address + QStringLiteral("?amount=abc"),
+        QStringLiteral("mosVantrel:") + address + QStringLiteral("?req-expires=1"),
+    };
+    qsizetype n = 0;
+    for (const QString& uri : refused) {
+        QMetaObject::invokeMethod(&window, "handleURI", Q_ARG(QString, uri));
+        ++n;
+        ASSERT_TRUE(SpinEventsUntil([&] { return Calls().size() >= n; })) << uri.toStdString();
+        const FakeNotificationService::Call& call = Calls().back();
+        EXPECT_EQ(call.summary, QStringLiteral("URI handling")) << uri.toStdString();
+        EXPECT_EQ(call.body, QStringLiteral("URI can not be parsed! This can be caused by an invalid mosVantrel "
+                                            "address or malformed URI parameters."))
+            << uri.toStdString();
+        EXPECT_EQ(call.hints.value(QStringLiteral("urgency")).toInt(), 1) << "a warning, not an error";
+    }
+    EXPECT_EQ(Calls().size(), n) << "one notice for each";
+
+    // A drop of which the page takes nothing says the same.
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("mosVantrel:1nvalid"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    ++n;
+    ASSERT_TRUE(SpinEventsUntil([&] { return Calls().size() >= n; }));
+    EXPECT_EQ(Calls().back().summary, QStringLiteral("URI handling"));
+
+    QMetaObject::invokeMethod(&window, "handleURI", Q_ARG(QString, QStringLiteral("mosVantrel:") + address));
+    EXPECT_EQ(access.current(), access.page("send"));
+    EXPECT_FALSE(SpinEventsUntil([&] { return Calls().size() > n; }, 300)) << Calls().back().body.toStdString();
 }
 
 TEST(AboutDialog, ShowsTheVersionOnlyWithAModel)
