@@ -295,6 +295,18 @@ def body(test):
     wait_until(lambda: result(peer, "getbestblockhash") == tip, 60, "the peer to accept the staked block")
     staking = result(staker, "getstakinginfo")
     check(member(staking, "Weight") > 0, "the staker has weight: %r" % staking)
+    # A staked block carries its signature; a mined one has none. The coinstake follows the
+    # coinbase.
+    staked = result(staker, "getblock", tip)
+    signature = member(staked, "signature")
+    check(len(signature) >= 16 and signature.startswith("30") and all(c in "0123456789abcdef" for c in signature),
+          "the block's signature is a DER signature in hex: %r" % signature)
+    check(len(member(staked, "tx")) >= 2, "a staked block holds its coinbase and coinstake")
+    mined = result(staker, "getblockbynumber", 1)
+    check("proof-of-work" in member(mined, "flags") and "signature" not in names(mined),
+          "a mined block has no signature member: %r" % names(mined))
+    mining = result(staker, "getmininginfo")
+    check_equal(member(mining, "blocks"), result(staker, "getblockcount"), "getmininginfo's height")
     check("CheckStake() : new proof-of-stake block found" in staker.log_text(), "the minter logged its block")
 
     check_equal(peer.stop(), 0, "exit status of the peer")
