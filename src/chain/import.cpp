@@ -2,6 +2,7 @@
 #include "chain/import.h"
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -32,11 +33,17 @@ namespace {
 // The search steps through the file in windows of this size; a window it finds nothing in
 // moves it on by three bytes less, so that a magic split across two windows is still found.
 const size_t kSearchWindow = 65536;
+// The search reads this much at a time: few system calls, and the bytes still in the
+// processor's cache when they are searched.
+const size_t kSearchBuffer = 4 * kSearchWindow;
 const unsigned int kMaxImportedBlockSize = 4000000;
 
 }  // namespace
 
-BlockRecordSearch::BlockRecordSearch(FILE* fileIn) : file(fileIn), buffer(2 * kSearchWindow) {}
+BlockRecordSearch::BlockRecordSearch(FILE* fileIn) : file(fileIn), buffer(kSearchBuffer) {
+    // What the stream still holds unwritten must reach the file, which is read beneath it.
+    fflush(file);
+}
 
 bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
     if (nPos < nBufStart || nPos > nBufStart + nBufLen) {
@@ -50,11 +57,11 @@ bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
         if (nPos != nBufStart) std::memmove(buffer.data(), At(nPos), nKeep);
         nBufStart = nPos;
         nBufLen = nKeep;
-        if (fseeko(file, (off_t)(nBufStart + nBufLen), SEEK_SET) != 0) return false;
         const size_t nWant = buffer.size() - nBufLen;
-        const size_t nRead = fread(buffer.data() + nBufLen, 1, nWant, file);
-        nBufLen += nRead;
-        if (nRead < nWant) fEnd = true;
+        const ssize_t nRead = pread(fileno(file), buffer.data() + nBufLen, nWant, (off_t)(nBufStart + nBufLen));
+        if (nRead < 0) return false;
+        nBufLen += (size_t)nRead;
+        if ((size_t)nRead < nWant) fEnd = true;
     }
     return true;
 }
@@ -70,9 +77,9 @@ bool BlockRecordSearch::FindNext(uint64_t& nPos) {
         const size_t nAvail = Available(p);
         if (nAvail < sizeof(pchMessageStart)) return false;
         const unsigned char* pBegin = At(p);
-        const void* pFound = memmem(pBegin, nAvail, pchMessageStart, sizeof(pchMessageStart));
+        const unsigned char* pFound = FindNetworkMagic(pBegin, nAvail);
         // Only the false starts before a match, or before the next chunk, move the base.
-        const size_t nSearched = pFound ? (size_t)((const unsigned char*)pFound - pBegin) : nAvail - 3;
+        const size_t nSearched = pFound ? (size_t)(pFound - pBegin) : nAvail - 3;
         const void* pLastFirst = memrchr(pBegin, chFirst, nSearched);
         if (pLastFirst) nStepBase = p + ((const unsigned char*)pLastFirst - pBegin) + 1;
         if (pFound == nullptr) {

@@ -13,8 +13,8 @@
 // so that each byte is read and looked at once, however many bytes look like the start of
 // a magic. Its answers are those of a search that reads a 64 KiB window at every place it
 // steps to: it gives up at a step that starts 8 bytes or less before the end of the file.
-// Keeps no file position of its own: every read seeks first, so the file may be read
-// elsewhere between calls. One thread at a time.
+// Reads the file's descriptor with pread, so the stream's position never moves and the file
+// may be read elsewhere between calls. One thread at a time.
 class BlockRecordSearch {
 public:
     explicit BlockRecordSearch(FILE* fileIn);

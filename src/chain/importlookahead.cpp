@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "chain/block.h"
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
@@ -120,6 +121,14 @@ void ImportLookAhead::ImportedUpTo(uint64_t nPos) {
     cvReader.notify_one();
 }
 
+bool ImportLookAhead::WaitForScanRoom(uint64_t& nPos) {
+    std::unique_lock<std::mutex> lock(mutex);
+    cvReader.wait(lock, [&] { return fStop || nPos <= nImportPos + kWindowBytes; });
+    // Records the import has passed are of no use any more.
+    nPos = std::max(nPos, nImportPos);
+    return !fStop;
+}
+
 bool ImportLookAhead::WaitForRoom(uint64_t nRecordStart) {
     std::unique_lock<std::mutex> lock(mutex);
     cvReader.wait(lock, [&] {
@@ -144,22 +153,17 @@ void ImportLookAhead::ReadLoop() {
     uint64_t nPos = 0;
     try {
         for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (fStop) break;
-                // Records the import has passed are of no use any more.
-                nPos = std::max(nPos, nImportPos);
-            }
+            if (!WaitForScanRoom(nPos)) break;
             size_t nAvail = 0;
             const unsigned char* p = file.At(nPos, sizeof(pchMessageStart) + 4, nAvail);
             if (nAvail < sizeof(pchMessageStart) + 4) break;
-            const void* pFound = memmem(p, nAvail, pchMessageStart, sizeof(pchMessageStart));
+            const unsigned char* pFound = FindNetworkMagic(p, nAvail);
             if (pFound == nullptr) {
                 if (file.End()) break;
                 nPos += nAvail - (sizeof(pchMessageStart) - 1);
                 continue;
             }
-            const uint64_t nRecord = nPos + (uint64_t)((const unsigned char*)pFound - p);
+            const uint64_t nRecord = nPos + (uint64_t)(pFound - p);
             p = file.At(nRecord, sizeof(pchMessageStart) + 4, nAvail);
             if (nAvail < sizeof(pchMessageStart) + 4) break;
             uint32_t nSize = 0;

@@ -10,9 +10,10 @@
 // the file through pread on the descriptor, so the position of the import's stream never
 // moves; a record it cannot read or parse is skipped (the import judges it as usual).
 //
-// Bounded: it parses no further than a window beyond the import's position, keeps no more
-// signatures pending than a quarter of the cache holds, and remembers the outputs of a
-// bounded number of recent transactions. Constructed and destroyed on the importing
+// Bounded: it neither searches nor parses further than a window beyond the import's
+// position (a long stretch without records is searched by the import alone, not read
+// twice), keeps no more signatures pending than a quarter of the cache holds, and
+// remembers the outputs of a bounded number of recent transactions. Constructed and destroyed on the importing
 // thread; ImportedUpTo from that thread only. The destructor stops and joins its threads.
 // Nothing here throws.
 #pragma once
@@ -46,6 +47,9 @@ private:
 
     void ReadLoop();
     void VerifyLoop();
+    // Waits until the file from nPos on may be searched, moving nPos up to the import's
+    // position; false when stopping.
+    bool WaitForScanRoom(uint64_t& nPos);
     // Waits until the record at nRecordStart may be parsed; false when stopping or when the
     // import has passed it already.
     bool WaitForRoom(uint64_t nRecordStart);
