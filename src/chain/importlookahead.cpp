@@ -86,9 +86,9 @@ public:
 ImportLookAhead::ImportLookAhead(int fdIn, int nVerifiers, unsigned int nMaxBlockSizeIn)
     : fd(fdIn),
       nMaxBlockSize(nMaxBlockSizeIn),
-      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)) {
+      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)),
+      nVerifierThreads(nVerifiers) {
     try {
-        for (int i = 0; i < nVerifiers; i++) verifiers.emplace_back([this] { VerifyLoop(); });
         reader = std::thread([this] { ReadLoop(); });
     } catch (const std::exception&) {
         // Without its threads it does nothing; the import goes on as without it.
@@ -104,6 +104,7 @@ ImportLookAhead::~ImportLookAhead() {
     }
     cvReader.notify_all();
     cvWork.notify_all();
+    // The reader starts the helpers: it is joined before their list is read.
     if (reader.joinable()) reader.join();
     for (std::thread& verifier : verifiers) verifier.join();
 }
@@ -215,6 +216,11 @@ void ImportLookAhead::ReadLoop() {
             }
             hold.Discard();
             if (vJobs.empty()) continue;
+            // The helpers start with the first checks they can make: a file without
+            // records, or whose outputs are all spent elsewhere, costs no threads.
+            if (verifiers.empty()) {
+                for (int i = 0; i < nVerifierThreads; i++) verifiers.emplace_back([this] { VerifyLoop(); });
+            }
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (nImportPos >= nRecordEnd) continue;

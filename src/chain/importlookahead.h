@@ -30,7 +30,8 @@
 
 class ImportLookAhead {
 public:
-    // nVerifiers helper threads verify; fd stays open for the object's lifetime.
+    // nVerifiers helper threads verify, started once there is something to verify; fd
+    // stays open for the object's lifetime.
     ImportLookAhead(int fd, int nVerifiers, unsigned int nMaxBlockSize);
     ~ImportLookAhead();
     ImportLookAhead(const ImportLookAhead&) = delete;
@@ -57,6 +58,7 @@ private:
     const int fd;
     const unsigned int nMaxBlockSize;
     const size_t nMaxSigsAhead;
+    const int nVerifierThreads;
 
     std::mutex mutex;  // guards everything below but the threads
     std::condition_variable cvReader;
@@ -69,5 +71,7 @@ private:
     std::deque<Job> jobs;
 
     std::thread reader;
+    // Started by the reader when it first has checks to hand out; it alone touches the
+    // list until it is joined.
     std::vector<std::thread> verifiers;
 };
