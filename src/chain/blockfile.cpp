@@ -1,5 +1,9 @@
 #include "chain/blockfile.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -86,7 +90,80 @@ struct ReleaseOnExit {
     ~ReleaseOnExit() { stream.release(); }
 };
 
+// The vector searches look for places where the magic's first and last bytes both match,
+// then compare the two between. A run of one byte yields no such place, as neither
+// network's magic begins and ends with the same byte, and even a file made of near-magics costs no more
+// than a two-byte compare per four bytes.
+const unsigned char* FindMagicPortable(const unsigned char* pBegin, size_t nLen) {
+    return static_cast<const unsigned char*>(memmem(pBegin, nLen, pchMessageStart, sizeof(pchMessageStart)));
+}
+
+#if defined(__x86_64__)
+// The first candidate in a bit mask whose bit k stands for pBase + k, or null.
+inline const unsigned char* FirstConfirmed(const unsigned char* pBase, uint64_t nMask) {
+    while (nMask != 0) {
+        const unsigned char* p = pBase + __builtin_ctzll(nMask);
+        if (p[1] == pchMessageStart[1] && p[2] == pchMessageStart[2]) return p;
+        nMask &= nMask - 1;
+    }
+    return nullptr;
+}
+
+const unsigned char* FindMagicSse2(const unsigned char* pBegin, size_t nLen) {
+    const __m128i first = _mm_set1_epi8((char)pchMessageStart[0]);
+    const __m128i last = _mm_set1_epi8((char)pchMessageStart[3]);
+    size_t i = 0;
+    // Each step looks at the 16 places from i on, whose magics end by i + 19.
+    for (; i + 19 <= nLen; i += 16) {
+        const __m128i a = _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i*)(pBegin + i)), first);
+        const __m128i d = _mm_cmpeq_epi8(_mm_loadu_si128((const __m128i*)(pBegin + i + 3)), last);
+        const unsigned nMask = (unsigned)_mm_movemask_epi8(_mm_and_si128(a, d));
+        if (nMask == 0) continue;
+        if (const unsigned char* p = FirstConfirmed(pBegin + i, nMask)) return p;
+    }
+    return FindMagicPortable(pBegin + i, nLen - i);
+}
+
+__attribute__((target("avx2"))) const unsigned char* FindMagicAvx2(const unsigned char* pBegin, size_t nLen) {
+    const __m256i first = _mm256_set1_epi8((char)pchMessageStart[0]);
+    const __m256i last = _mm256_set1_epi8((char)pchMessageStart[3]);
+    size_t i = 0;
+    // Each step looks at the 64 places from i on, whose magics end by i + 67.
+    for (; i + 67 <= nLen; i += 64) {
+        const unsigned char* p = pBegin + i;
+        const __m256i lo = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)p), first),
+                                            _mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)(p + 3)), last));
+        const __m256i hi = _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)(p + 32)), first),
+                                            _mm256_cmpeq_epi8(_mm256_loadu_si256((const __m256i*)(p + 35)), last));
+        const __m256i any = _mm256_or_si256(lo, hi);
+        if (_mm256_testz_si256(any, any)) continue;
+        const uint64_t nMask = (uint64_t)(uint32_t)_mm256_movemask_epi8(lo) |
+                               ((uint64_t)(uint32_t)_mm256_movemask_epi8(hi) << 32);
+        if (const unsigned char* pFound = FirstConfirmed(p, nMask)) return pFound;
+    }
+    return FindMagicSse2(pBegin + i, nLen - i);
+}
+#endif
+
 }  // namespace
+
+const unsigned char* FindNetworkMagicUsing(MagicSearch how, const unsigned char* pBegin, size_t nLen) {
+#if defined(__x86_64__)
+    if (how == MagicSearch::kAvx2 && __builtin_cpu_supports("avx2")) return FindMagicAvx2(pBegin, nLen);
+    if (how == MagicSearch::kSse2 || how == MagicSearch::kAvx2) return FindMagicSse2(pBegin, nLen);
+#endif
+    (void)how;
+    return FindMagicPortable(pBegin, nLen);
+}
+
+const unsigned char* FindNetworkMagic(const unsigned char* pBegin, size_t nLen) {
+#if defined(__x86_64__)
+    static const bool fAvx2 = __builtin_cpu_supports("avx2");
+    return fAvx2 ? FindMagicAvx2(pBegin, nLen) : FindMagicSse2(pBegin, nLen);
+#else
+    return FindMagicPortable(pBegin, nLen);
+#endif
+}
 
 ScopedBlockFileReads::ScopedBlockFileReads() : fOwner(pReadHandles == nullptr) {
     if (fOwner) pReadHandles = new BlockFileHandles();

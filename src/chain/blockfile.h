@@ -8,6 +8,7 @@
 // Read failures are logged and reported as false; a failing write throws the stream error.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -17,6 +18,17 @@
 static const unsigned int MAX_BLOCKFILE_SIZE = 0x7D000000;
 // Free space kept on the data directory's volume beyond what a write asks for.
 static const uint64_t nMinDiskSpace = 52428800;
+
+// The first place in [pBegin, pBegin + nLen) where the four bytes of pchMessageStart begin,
+// as memmem would find it; null when there is none. The searches of a block-file import run
+// it over every byte of the file, hostile runs of a magic's first byte included, so it
+// compares many bytes at a time where the processor can.
+const unsigned char* FindNetworkMagic(const unsigned char* pBegin, size_t nLen);
+
+// The ways FindNetworkMagic can search, for tests that hold each to memmem's answers.
+// Unsupported ways fall back to the portable one.
+enum class MagicSearch { kPortable, kSse2, kAvx2 };
+const unsigned char* FindNetworkMagicUsing(MagicSearch how, const unsigned char* pBegin, size_t nLen);
 
 // The path of block file nFile in the network's data directory.
 boost::filesystem::path BlockFilePath(unsigned int nFile);

@@ -2,12 +2,18 @@
 #include "chain/import.h"
 
 #include <sys/types.h>
+#include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <map>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,11 +38,101 @@ namespace {
 // The search steps through the file in windows of this size; a window it finds nothing in
 // moves it on by three bytes less, so that a magic split across two windows is still found.
 const size_t kSearchWindow = 65536;
+// The search reads this much at a time: few system calls, and the bytes still in the
+// processor's cache when they are searched.
+const size_t kSearchBuffer = 4 * kSearchWindow;
 const unsigned int kMaxImportedBlockSize = 4000000;
+// A search that has gone this far without a record shares the rest of the stretch with
+// helper threads, in pieces small enough for each thread's cache.
+const uint64_t kStretchAfter = 4 << 20;
+const size_t kStretchPiece = 192 << 10;
+const int kMaxStretchHelpers = 3;
+
+// What a search of a stretch in pieces found: every piece before nResume holds no magic,
+// and nAfterLastFirst is just after the last first byte of the magic in them, if any.
+struct StretchResult {
+    uint64_t nResume;
+    bool fFirstSeen;
+    uint64_t nAfterLastFirst;
+};
+
+void LowerTo(std::atomic<uint64_t>& value, uint64_t nCandidate) {
+    uint64_t nNow = value.load();
+    while (nCandidate < nNow && !value.compare_exchange_weak(nNow, nCandidate)) {
+    }
+}
+
+// Searches the file from nStart on in pieces of kStretchPiece bytes, claimed in order by
+// the calling thread and nHelpers others, for the first piece in which a magic begins or
+// the file ends (or a read fails): the place the caller's own search resumes from, which
+// judges that piece as it would have. A shutdown request leaves pieces unsearched: the
+// result then resumes at nStart.
+StretchResult SearchStretch(int fd, uint64_t nStart, int nHelpers) {
+    struct stat st;
+    const uint64_t nSize = fstat(fd, &st) == 0 && st.st_size > 0 ? (uint64_t)st.st_size : 0;
+    // One piece more than the file holds: it is the one that meets the end.
+    const uint64_t nPieces = (nSize > nStart ? (nSize - nStart) / kStretchPiece : 0) + 1;
+    std::atomic<uint64_t> nNextPiece{0};
+    std::atomic<uint64_t> nStopPiece{nPieces};
+    // Per piece, one past the offset from nStart of its last first byte, or 0; each entry
+    // is written by the one thread that searched the piece, read after all are joined.
+    std::vector<uint64_t> vAfterLastFirst(nPieces, 0);
+    const unsigned char chFirst = pchMessageStart[0];
+
+    auto work = [&] {
+        std::vector<unsigned char> buffer(kStretchPiece + sizeof(pchMessageStart) - 1);
+        for (;;) {
+            const uint64_t k = nNextPiece.fetch_add(1);
+            if (k >= nPieces || k > nStopPiece.load() || fRequestShutdown) return;
+            const uint64_t nFrom = nStart + k * kStretchPiece;
+            size_t nHave = 0;
+            while (nHave < buffer.size()) {
+                const ssize_t n = pread(fd, buffer.data() + nHave, buffer.size() - nHave, (off_t)(nFrom + nHave));
+                if (n <= 0) break;
+                nHave += (size_t)n;
+            }
+            // A magic found here begins inside the piece: the buffer runs 3 bytes past it.
+            if (nHave < buffer.size() || FindNetworkMagic(buffer.data(), nHave) != nullptr) {
+                LowerTo(nStopPiece, k);
+                continue;
+            }
+            const void* pLast = memrchr(buffer.data(), chFirst, kStretchPiece);
+            if (pLast != nullptr)
+                vAfterLastFirst[k] = k * kStretchPiece + (uint64_t)((const unsigned char*)pLast - buffer.data()) + 1;
+        }
+    };
+    std::vector<std::thread> vHelpers;
+    for (int i = 0; i < nHelpers; i++) {
+        try {
+            vHelpers.emplace_back(work);
+        } catch (const std::exception&) {
+            break;  // fewer helpers only make it slower
+        }
+    }
+    work();
+    for (std::thread& helper : vHelpers) helper.join();
+
+    StretchResult result{nStart, false, 0};
+    if (fRequestShutdown) return result;
+    const uint64_t nStop = nStopPiece.load();
+    result.nResume = nStart + nStop * kStretchPiece;
+    for (uint64_t k = nStop; k-- > 0;) {
+        if (vAfterLastFirst[k] != 0) {
+            result.fFirstSeen = true;
+            result.nAfterLastFirst = nStart + vAfterLastFirst[k];
+            break;
+        }
+    }
+    return result;
+}
 
 }  // namespace
 
-BlockRecordSearch::BlockRecordSearch(FILE* fileIn) : file(fileIn), buffer(2 * kSearchWindow) {}
+BlockRecordSearch::BlockRecordSearch(FILE* fileIn, int nHelperThreads)
+    : file(fileIn), buffer(kSearchBuffer), nStretchHelpers(std::max(0, std::min(nHelperThreads, kMaxStretchHelpers))) {
+    // What the stream still holds unwritten must reach the file, which is read beneath it.
+    fflush(file);
+}
 
 bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
     if (nPos < nBufStart || nPos > nBufStart + nBufLen) {
@@ -50,11 +146,11 @@ bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
         if (nPos != nBufStart) std::memmove(buffer.data(), At(nPos), nKeep);
         nBufStart = nPos;
         nBufLen = nKeep;
-        if (fseeko(file, (off_t)(nBufStart + nBufLen), SEEK_SET) != 0) return false;
         const size_t nWant = buffer.size() - nBufLen;
-        const size_t nRead = fread(buffer.data() + nBufLen, 1, nWant, file);
-        nBufLen += nRead;
-        if (nRead < nWant) fEnd = true;
+        const ssize_t nRead = pread(fileno(file), buffer.data() + nBufLen, nWant, (off_t)(nBufStart + nBufLen));
+        if (nRead < 0) return false;
+        nBufLen += (size_t)nRead;
+        if ((size_t)nRead < nWant) fEnd = true;
     }
     return true;
 }
@@ -70,14 +166,19 @@ bool BlockRecordSearch::FindNext(uint64_t& nPos) {
         const size_t nAvail = Available(p);
         if (nAvail < sizeof(pchMessageStart)) return false;
         const unsigned char* pBegin = At(p);
-        const void* pFound = memmem(pBegin, nAvail, pchMessageStart, sizeof(pchMessageStart));
+        const unsigned char* pFound = FindNetworkMagic(pBegin, nAvail);
         // Only the false starts before a match, or before the next chunk, move the base.
-        const size_t nSearched = pFound ? (size_t)((const unsigned char*)pFound - pBegin) : nAvail - 3;
+        const size_t nSearched = pFound ? (size_t)(pFound - pBegin) : nAvail - 3;
         const void* pLastFirst = memrchr(pBegin, chFirst, nSearched);
         if (pLastFirst) nStepBase = p + ((const unsigned char*)pLastFirst - pBegin) + 1;
         if (pFound == nullptr) {
             if (fEnd) return false;
             p += nSearched;
+            if (nStretchHelpers > 0 && p - nPos >= kStretchAfter) {
+                const StretchResult stretch = SearchStretch(fileno(file), p, nStretchHelpers);
+                if (stretch.fFirstSeen) nStepBase = stretch.nAfterLastFirst;
+                p = stretch.nResume;
+            }
             continue;
         }
         const uint64_t q = p + nSearched;
@@ -113,7 +214,7 @@ bool LoadExternalBlockFile(FILE* fileIn) {
         if (nCheckThreads > 1 && GetArg("-maxsigcachesize", (int64_t)50000) > 0)
             lookAhead.reset(new ImportLookAhead(fileno(blkdat.Get()), nCheckThreads - 1, kMaxImportedBlockSize));
         try {
-            BlockRecordSearch search(blkdat.Get());
+            BlockRecordSearch search(blkdat.Get(), nCheckThreads - 1);
             // A 64-bit offset: a 32-bit one would wrap past 4 GiB and search the file
             // again from its start without end.
             uint64_t nPos = 0;

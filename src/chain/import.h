@@ -13,11 +13,13 @@
 // so that each byte is read and looked at once, however many bytes look like the start of
 // a magic. Its answers are those of a search that reads a 64 KiB window at every place it
 // steps to: it gives up at a step that starts 8 bytes or less before the end of the file.
-// Keeps no file position of its own: every read seeks first, so the file may be read
-// elsewhere between calls. One thread at a time.
+// Reads the file's descriptor with pread, so the stream's position never moves and the file
+// may be read elsewhere between calls. A long stretch without a magic is shared with up to
+// nHelperThreads (at most 3) threads that live for that stretch only; the answers are the
+// same with any number. One thread at a time.
 class BlockRecordSearch {
 public:
-    explicit BlockRecordSearch(FILE* fileIn);
+    explicit BlockRecordSearch(FILE* fileIn, int nHelperThreads = 0);
 
     // Advances nPos to just after the next network magic at or behind it. False at the
     // end of the file, on a read error, or when a shutdown is requested.
@@ -35,6 +37,7 @@ private:
     uint64_t nBufStart = 0;
     size_t nBufLen = 0;
     bool fEnd = false;  // the buffer reaches the end of the file
+    const int nStretchHelpers;
 };
 
 // Imports the blocks of fileIn, which the call closes. Offsets are 64-bit, so files past

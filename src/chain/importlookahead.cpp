@@ -10,6 +10,7 @@
 #include <unordered_map>
 
 #include "chain/block.h"
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
@@ -85,9 +86,9 @@ public:
 ImportLookAhead::ImportLookAhead(int fdIn, int nVerifiers, unsigned int nMaxBlockSizeIn)
     : fd(fdIn),
       nMaxBlockSize(nMaxBlockSizeIn),
-      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)) {
+      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)),
+      nVerifierThreads(nVerifiers) {
     try {
-        for (int i = 0; i < nVerifiers; i++) verifiers.emplace_back([this] { VerifyLoop(); });
         reader = std::thread([this] { ReadLoop(); });
     } catch (const std::exception&) {
         // Without its threads it does nothing; the import goes on as without it.
@@ -103,6 +104,7 @@ ImportLookAhead::~ImportLookAhead() {
     }
     cvReader.notify_all();
     cvWork.notify_all();
+    // The reader starts the helpers: it is joined before their list is read.
     if (reader.joinable()) reader.join();
     for (std::thread& verifier : verifiers) verifier.join();
 }
@@ -118,6 +120,14 @@ void ImportLookAhead::ImportedUpTo(uint64_t nPos) {
         }
     }
     cvReader.notify_one();
+}
+
+bool ImportLookAhead::WaitForScanRoom(uint64_t& nPos) {
+    std::unique_lock<std::mutex> lock(mutex);
+    cvReader.wait(lock, [&] { return fStop || nPos <= nImportPos + kWindowBytes; });
+    // Records the import has passed are of no use any more.
+    nPos = std::max(nPos, nImportPos);
+    return !fStop;
 }
 
 bool ImportLookAhead::WaitForRoom(uint64_t nRecordStart) {
@@ -144,22 +154,17 @@ void ImportLookAhead::ReadLoop() {
     uint64_t nPos = 0;
     try {
         for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (fStop) break;
-                // Records the import has passed are of no use any more.
-                nPos = std::max(nPos, nImportPos);
-            }
+            if (!WaitForScanRoom(nPos)) break;
             size_t nAvail = 0;
             const unsigned char* p = file.At(nPos, sizeof(pchMessageStart) + 4, nAvail);
             if (nAvail < sizeof(pchMessageStart) + 4) break;
-            const void* pFound = memmem(p, nAvail, pchMessageStart, sizeof(pchMessageStart));
+            const unsigned char* pFound = FindNetworkMagic(p, nAvail);
             if (pFound == nullptr) {
                 if (file.End()) break;
                 nPos += nAvail - (sizeof(pchMessageStart) - 1);
                 continue;
             }
-            const uint64_t nRecord = nPos + (uint64_t)((const unsigned char*)pFound - p);
+            const uint64_t nRecord = nPos + (uint64_t)(pFound - p);
             p = file.At(nRecord, sizeof(pchMessageStart) + 4, nAvail);
             if (nAvail < sizeof(pchMessageStart) + 4) break;
             uint32_t nSize = 0;
@@ -211,6 +216,11 @@ void ImportLookAhead::ReadLoop() {
             }
             hold.Discard();
             if (vJobs.empty()) continue;
+            // The helpers start with the first checks they can make: a file without
+            // records, or whose outputs are all spent elsewhere, costs no threads.
+            if (verifiers.empty()) {
+                for (int i = 0; i < nVerifierThreads; i++) verifiers.emplace_back([this] { VerifyLoop(); });
+            }
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (nImportPos >= nRecordEnd) continue;

@@ -10,9 +10,10 @@
 // the file through pread on the descriptor, so the position of the import's stream never
 // moves; a record it cannot read or parse is skipped (the import judges it as usual).
 //
-// Bounded: it parses no further than a window beyond the import's position, keeps no more
-// signatures pending than a quarter of the cache holds, and remembers the outputs of a
-// bounded number of recent transactions. Constructed and destroyed on the importing
+// Bounded: it neither searches nor parses further than a window beyond the import's
+// position (a long stretch without records is searched by the import alone, not read
+// twice), keeps no more signatures pending than a quarter of the cache holds, and
+// remembers the outputs of a bounded number of recent transactions. Constructed and destroyed on the importing
 // thread; ImportedUpTo from that thread only. The destructor stops and joins its threads.
 // Nothing here throws.
 #pragma once
@@ -29,7 +30,8 @@
 
 class ImportLookAhead {
 public:
-    // nVerifiers helper threads verify; fd stays open for the object's lifetime.
+    // nVerifiers helper threads verify, started once there is something to verify; fd
+    // stays open for the object's lifetime.
     ImportLookAhead(int fd, int nVerifiers, unsigned int nMaxBlockSize);
     ~ImportLookAhead();
     ImportLookAhead(const ImportLookAhead&) = delete;
@@ -46,6 +48,9 @@ private:
 
     void ReadLoop();
     void VerifyLoop();
+    // Waits until the file from nPos on may be searched, moving nPos up to the import's
+    // position; false when stopping.
+    bool WaitForScanRoom(uint64_t& nPos);
     // Waits until the record at nRecordStart may be parsed; false when stopping or when the
     // import has passed it already.
     bool WaitForRoom(uint64_t nRecordStart);
@@ -53,6 +58,7 @@ private:
     const int fd;
     const unsigned int nMaxBlockSize;
     const size_t nMaxSigsAhead;
+    const int nVerifierThreads;
 
     std::mutex mutex;  // guards everything below but the threads
     std::condition_variable cvReader;
@@ -65,5 +71,7 @@ private:
     std::deque<Job> jobs;
 
     std::thread reader;
+    // Started by the reader when it first has checks to hand out; it alone touches the
+    // list until it is joined.
     std::vector<std::thread> verifiers;
 };

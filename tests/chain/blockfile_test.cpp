@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -414,6 +415,47 @@ TEST_F(DiskSpaceTest, LowSpaceWarnsWithoutWaitingAndShutsDown) {
 TEST_F(DiskSpaceTest, RealVolumeHasRoomForATest) {
     SetDiskSpaceProbe(nullptr);
     EXPECT_TRUE(CheckDiskSpace(0));
+}
+
+// Every way of searching against memmem, for both networks' magics, over buffers whose last
+// byte ends their allocation: random mixes of the magic's bytes at every length the vector
+// steps and their tails meet, near-magics that pass the first-and-last-byte filter, and
+// magics at every distance from the end of a run of the first byte.
+TEST(FindNetworkMagic, FindsWhatMemmemFinds) {
+    const unsigned char savedMagic[4] = {pchMessageStart[0], pchMessageStart[1], pchMessageStart[2],
+                                         pchMessageStart[3]};
+    const unsigned char kMagics[][4] = {{0xb1, 0xc5, 0xf5, 0xb2}, {0xc1, 0xc6, 0xc1, 0xc6}};
+    std::mt19937 rng(11);
+    for (const auto& magic : kMagics) {
+        std::memcpy(pchMessageStart, magic, 4);
+        const std::string strMagic((const char*)magic, 4);
+        std::vector<std::string> vCases;
+        for (int i = 0; i < 4000; i++) {
+            const char alphabet[] = {(char)magic[0], (char)magic[1], (char)magic[2], (char)magic[3], 'x'};
+            std::string s(rng() % 300, 0);
+            for (char& c : s) c = alphabet[rng() % 5];
+            vCases.push_back(s);
+        }
+        std::string strNear;
+        for (int i = 0; i < 100; i++) strNear += std::string(1, (char)magic[0]) + "xx" + std::string(1, (char)magic[3]);
+        vCases.push_back(strNear);
+        for (size_t nRun : {(size_t)0, (size_t)15, (size_t)16, (size_t)63, (size_t)64, (size_t)200, (size_t)4096}) {
+            for (size_t nTail = 0; nTail <= 70; nTail++) {
+                vCases.push_back(std::string(nRun, (char)magic[0]) + strMagic + std::string(nTail, (char)magic[0]));
+                vCases.push_back(strNear.substr(0, nRun % strNear.size()) + strMagic.substr(0, nTail % 4));
+            }
+        }
+        for (const std::string& s : vCases) {
+            const std::vector<unsigned char> v(s.begin(), s.end());
+            const unsigned char* pBegin = v.data();
+            const unsigned char* pExpected = (const unsigned char*)memmem(pBegin, v.size(), magic, 4);
+            for (MagicSearch how : {MagicSearch::kPortable, MagicSearch::kSse2, MagicSearch::kAvx2})
+                ASSERT_EQ(pExpected, FindNetworkMagicUsing(how, pBegin, v.size()))
+                    << "way " << (int)how << ", " << v.size() << " bytes";
+            ASSERT_EQ(pExpected, FindNetworkMagic(pBegin, v.size())) << v.size() << " bytes";
+        }
+    }
+    std::memcpy(pchMessageStart, savedMagic, 4);
 }
 
 }  // namespace

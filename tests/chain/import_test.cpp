@@ -242,12 +242,12 @@ bool SteppingSearch(FILE* file, uint64_t& nPos) {
 }
 
 // Every record start each search finds, walking on from just after each magic.
-std::vector<uint64_t> AllFinds(const std::string& strContent, bool fReference) {
+std::vector<uint64_t> AllFinds(const std::string& strContent, bool fReference, int nHelpers = 0) {
     FILE* file = tmpfile();
     EXPECT_NE(nullptr, file);
     fwrite(strContent.data(), 1, strContent.size(), file);
     std::vector<uint64_t> vFound;
-    BlockRecordSearch search(file);
+    BlockRecordSearch search(file, nHelpers);
     uint64_t nPos = 0;
     while (fReference ? SteppingSearch(file, nPos) : search.FindNext(nPos)) vFound.push_back(nPos);
     fclose(file);
@@ -286,6 +286,47 @@ TEST(BlockRecordSearch, FindsWhatTheSteppingSearchFinds) {
 
     for (const std::string& s : vFiles)
         ASSERT_EQ(AllFinds(s, true), AllFinds(s, false)) << "file of " << s.size() << " bytes: " << HexStr(s.begin(), s.begin() + std::min<size_t>(s.size(), 48));
+}
+
+// Past a few MiB without a record the search shares the stretch with helper threads, in
+// pieces; its answers must not change. Magics at many places beyond that point (piece seams
+// among them), false starts before them, every distance from the end, and stretches that
+// run into the end of the file.
+TEST(BlockRecordSearch, HelpersOverALongStretchFindWhatOneThreadFinds) {
+    const std::string strMagic((const char*)pchMessageStart, 4);
+    const char chFirst = (char)pchMessageStart[0];
+    std::mt19937 rng(5);
+    std::vector<std::string> vFiles;
+    vFiles.push_back(std::string(9 << 20, chFirst));
+    vFiles.push_back(std::string(9 << 20, 'x'));
+    for (int i = 0; i < 24; i++) {
+        const size_t nLead = (size_t)(4 << 20) + rng() % (3 << 20) + (i % 7) - 3;
+        std::string s(nLead, i % 2 ? chFirst : 'x');
+        if (i % 3 == 0) s[nLead - 1 - rng() % 300000] = chFirst;
+        s += strMagic + std::string(rng() % 200000, 'y') + strMagic;
+        if (i % 4 == 0) s += std::string(5 << 20, 'z') + strMagic + std::string(i % 13, 'y');
+        vFiles.push_back(s);
+    }
+    // The end-of-file rule counts windows from the last false start, which lies in a piece
+    // a helper may have searched: magics at each distance from a window's start, at the end.
+    std::vector<std::string> vSparseFiles;
+    const size_t nFalseStart = (5 << 20) + 12345;
+    for (size_t nDistance = 0; nDistance <= 9; nDistance++) {
+        for (size_t nTail = 0; nTail <= 4; nTail++) {
+            std::string s(nFalseStart + 1 + 16 * 65533 + nDistance, 'x');
+            s[nFalseStart] = chFirst;
+            vSparseFiles.push_back(s + strMagic + std::string(nTail, 'y'));
+        }
+    }
+    for (const std::string& s : vFiles) {
+        const std::vector<uint64_t> vAlone = AllFinds(s, false, 0);
+        for (int nHelpers : {1, 3}) ASSERT_EQ(vAlone, AllFinds(s, false, nHelpers)) << s.size() << " bytes, " << nHelpers << " helpers";
+    }
+    // Few first bytes: the window-stepping search itself is quick enough to compare with.
+    for (const std::string& s : vSparseFiles) {
+        const std::vector<uint64_t> vStepping = AllFinds(s, true);
+        for (int nHelpers : {0, 3}) ASSERT_EQ(vStepping, AllFinds(s, false, nHelpers)) << s.size() << " bytes, " << nHelpers << " helpers";
+    }
 }
 
 TEST_F(ImportTest, ARunOfTheFirstMagicByteIsScannedOnceAndTheRecordBehindItLoads) {
