@@ -12,11 +12,14 @@ import subprocess
 import tempfile
 import time
 
-from framework import SOURCE_DIR, SkipTest, TestFailure, check
+from framework import SOURCE_DIR, SkipTest, TestFailure, check, wait_until
+from rpc_util import result, start_server
 
 GUI_BINARY = os.environ.get("MOSVANTREL_QT", os.path.join(SOURCE_DIR, "build", "mosVantrel-qt"))
 SCREENGRAB = os.environ.get("MOSVANTREL_SCREENGRAB", os.path.join(SOURCE_DIR, "build", "gui_screengrab"))
 SCREENSHOT_DIR = os.environ.get("MOSVANTREL_SCREENSHOTS", os.path.join(SOURCE_DIR, "build", "screenshots"))
+# The main window's title on the test network.
+WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 
 
 def which(name):
@@ -140,3 +143,15 @@ def desktop_session(test):
     finally:
         test._stop_all()
         xvfb.stop()
+
+
+def start_desktop_on_import(node, xvfb, blocks):
+    """Starts the desktop program (not staking) on the node, whose data directory holds a
+    bootstrap.dat of blocks blocks that pay its wallet; returns the main window once the
+    blocks are imported, the wallet checked to be funded."""
+    node.binary = GUI_BINARY
+    start_server(node, "-bind=127.0.0.1", "-splash=0", "-staking=0")
+    window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+    wait_until(lambda: result(node, "getblockcount") == blocks, 60, "the import")
+    check(result(node, "getbalance") > 0, "the wallet is funded")
+    return window

@@ -18,7 +18,7 @@ import re
 import subprocess
 import time
 
-from framework import NODE_BINARY, SkipTest, TestFailure, check, wait_until
+from framework import NODE_BINARY, SkipTest, TestFailure, check, check_equal, wait_until
 from rpc_util import AUTH, PASSWORD, USER, can_connect
 
 SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
@@ -186,6 +186,44 @@ def import_keys(node, secrets):
     """Gives the node's wallet the secrets (each import rescans the chain)."""
     for secret in secrets:
         call(node, "importprivkey", secret, timeout=600)
+
+
+def load_chain(node, chain):
+    """Runs the node once to import the chain's block file (-loadblock); it ends by itself."""
+    status, _, err = node.run("-loadblock=" + chain.path, timeout=120)
+    check_equal(status, 0, "exit status of the import: %s" % err)
+
+
+def start_staker(test, chain, blocks, *methods):
+    """A new node on the chain of blocks blocks, running with its network and RPC server, whose
+    wallet holds the keys of the stakeable coins of blocks 21 to blocks - 21 (so that each
+    coin is mature and old enough to stake). Skips the test unless the server has
+    importprivkey and every named command."""
+    staker = test.add_node()
+    load_chain(staker, chain)
+    start_server_node(staker)
+    require_network(staker)
+    require_rpc(staker, "importprivkey", *methods)
+    import_keys(staker, chain.stakeable_keys(21, blocks - 20))
+    return staker
+
+
+def start_peers(test, node, count):
+    """count new nodes, each connected to node alone, that do not stake."""
+    peers = [test.add_node() for _ in range(count)]
+    for peer in peers:
+        start_server_node(peer, "-connect=127.0.0.1:%d" % node.port, "-staking=0")
+    return peers
+
+
+def wait_for_staked_block(staker, peers, height):
+    """Waits until the staker's minter runs and stakes a block above height that every peer
+    takes as its tip; returns that block's hash."""
+    wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 120, "the minter to stake", interval=1)
+    wait_until(lambda: block_count(staker) > height, 300, "a staked block", interval=1)
+    tip = wait_for_same_tip([staker] + peers, timeout=60)
+    check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
+    return tip
 
 
 def wait_for_heights(nodes, height, timeout=120):

@@ -13,11 +13,10 @@ import zlib
 
 import key_util
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import GUI_BINARY, SCREENSHOT_DIR, desktop_session
+from gui_util import SCREENSHOT_DIR, desktop_session, start_desktop_on_import
 from rpc_util import member, result, start_server
-from test_rpc_wallet import mine
+from test_rpc_wallet import mine_into_bootstrap
 
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 BLOCKS = 30
 
 
@@ -35,11 +34,7 @@ def prepare_wallet(test, node):
     for label, address in sending.items():
         result(node, "setaccount", address, label)
     check_equal(node.stop(), 0, "exit status of the preparing run")
-
-    blocks_file = os.path.join(test.tmpdir, "blocks.dat")
-    mine(blocks_file, BLOCKS, pubkey)
-    with open(blocks_file, "rb") as src, open(node.path("bootstrap.dat"), "wb") as dst:
-        dst.write(src.read())
+    mine_into_bootstrap(test, node, BLOCKS, pubkey)
     return receiving, sending
 
 
@@ -50,15 +45,8 @@ def csv_field(text):
 def export_receiving_page(test, node, xvfb, window, receiving, sending):
     """File > Export while the receiving page shows; the save dialog answered by typing."""
     path = os.path.join(test.tmpdir, "receiving.csv")
-    xvfb.key(window, "alt+f")
-    time.sleep(0.5)
-    xvfb.key(window, "e")
-    dialog = xvfb.wait_for_window(r"^Export Address Book Data$", process=node.process)
-    time.sleep(0.5)
-    xvfb.type_text(dialog, path)
-    xvfb.key(dialog, "Return")
-    wait_until(lambda: os.path.exists(path) and open(path, "rb").read().endswith(b"\n"), 20, "the export file")
-    lines = open(path, "rb").read().decode().split("\n")
+    data = xvfb.export_through_file_menu(window, r"^Export Address Book Data$", path, process=node.process)
+    lines = data.decode().split("\n")
     check_equal(lines[0], '"Label","Address"', "the export's first line")
     rows = lines[1:-1]
     for label, address in receiving.items():
@@ -173,11 +161,7 @@ def body(test):
         node = test.add_node()
         receiving, sending = prepare_wallet(test, node)
 
-        node.binary = GUI_BINARY
-        start_server(node, "-bind=127.0.0.1", "-splash=0", "-staking=0")
-        window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
-        wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
-        check(result(node, "getbalance") > 0, "the wallet is funded")
+        window = start_desktop_on_import(node, xvfb, BLOCKS)
 
         xvfb.key(window, "alt+5")
         time.sleep(1)

@@ -9,9 +9,8 @@ import signal
 
 import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, desktop_session
+from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
 
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 # The centre of the splash picture, as the screen shows it while start-up runs.
 SPLASH_CENTRE = "#ffd666"
 

@@ -9,12 +9,11 @@ import os
 import time
 
 import key_util
-from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, desktop_session
+from framework import NodeTest, check, check_equal
+from gui_util import desktop_session, start_desktop_on_import
 from rpc_util import result, start_server
-from test_rpc_wallet import mine
+from test_rpc_wallet import mine_into_bootstrap
 
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 BLOCKS = 30
 PAYEE_LABEL = 'Bob "the builder", Ltd'
 HEADER = '"Confirmed","Date","Type","Label","Address","Amount","ID"'
@@ -27,10 +26,7 @@ def prepare_wallet(test, node):
     payee = key_util.base58check(key_util.KEY_VERSION, key_util.hash160(b"bob"))
     result(node, "setaccount", payee, PAYEE_LABEL)
     check_equal(node.stop(), 0, "exit status of the preparing run")
-    blocks_file = os.path.join(test.tmpdir, "blocks.dat")
-    mine(blocks_file, BLOCKS, pubkey)
-    with open(blocks_file, "rb") as src, open(node.path("bootstrap.dat"), "wb") as dst:
-        dst.write(src.read())
+    mine_into_bootstrap(test, node, BLOCKS, pubkey)
     return payee
 
 
@@ -62,11 +58,7 @@ def body(test):
         node = test.add_node()
         payee = prepare_wallet(test, node)
 
-        node.binary = GUI_BINARY
-        start_server(node, "-bind=127.0.0.1", "-splash=0", "-staking=0")
-        window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
-        wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
-        check(result(node, "getbalance") > 0, "the wallet is funded")
+        window = start_desktop_on_import(node, xvfb, BLOCKS)
         txid = result(node, "sendtoaddress", payee, 12.5, "for the roof")
 
         xvfb.key(window, "alt+1")

@@ -12,14 +12,13 @@ import subprocess
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, desktop_session
-from network import (amount, call, confirmations, import_keys, make_chain, start_server_node, wait_for_heights,
-                     wait_for_mempool)
+from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
+from network import (amount, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
+                     wait_for_heights, wait_for_mempool)
 from rpc_util import rpc
 from test_mining import solve, swap_words
 
 BLOCKS = 40
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 PAYMENT = "1.5"
 
 
@@ -99,8 +98,7 @@ def body(test):
 def run(test, xvfb):
     chain = make_chain(test, BLOCKS)
     gui = test.add_node()
-    status, _, err = gui.run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
+    load_chain(gui, chain)
     gui.binary = GUI_BINARY
     start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
     window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)

@@ -9,9 +9,8 @@ import time
 
 import rpc_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, desktop_session
+from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
 
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 CONSOLE_TITLE = r"^mosVantrel - Debug window$"
 OPTIONS_TITLE = r"^Options$"
 # Enough keys that refilling the pool keeps the console busy for a while.

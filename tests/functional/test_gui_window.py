@@ -9,11 +9,10 @@ three peers accept, and a payment the staking-only unlock refuses."""
 import time
 
 from framework import NodeTest, check, check_equal
-from gui_util import GUI_BINARY, desktop_session
-from network import (RPCError, block_count, call, import_keys, make_chain, require_network, start_server_node,
-                     wait_for_heights, wait_for_same_tip, wait_until)
+from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
+from network import (RPCError, call, import_keys, load_chain, make_chain, require_network, start_peers,
+                     start_server_node, wait_for_heights, wait_for_staked_block, wait_until)
 
-WINDOW_TITLE = r"^mosVantrel Core Wallet \[testnet\]$"
 BLOCKS = 120
 PASSPHRASE = "correct horse battery staple"
 PAGES = [("alt+1", "overview"), ("alt+2", "send"), ("alt+3", "receive"), ("alt+4", "transactions"),
@@ -22,8 +21,7 @@ PAGES = [("alt+1", "overview"), ("alt+2", "send"), ("alt+3", "receive"), ("alt+4
 
 def fund_wallet(test, chain, node):
     """Imports the chain and the keys of ordinary coins with the daemon, then stops it."""
-    status, _, err = node.run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
+    load_chain(node, chain)
     start_server_node(node)
     require_network(node)
     import_keys(node, chain.stakeable_keys(21, BLOCKS - 20))
@@ -31,14 +29,21 @@ def fund_wallet(test, chain, node):
     check_equal(node.stop(), 0, "exit status of the daemon")
 
 
-def encrypt_from_the_menu(node, xvfb, window):
+def passphrase_dialog_from_the_menu(node, xvfb, window, item_key, title, screenshot):
+    """Picks the item of the Settings menu, waits for its dialog, takes the screenshot once it
+    has drawn, and types the passphrase into its first field; returns the dialog."""
     xvfb.key(window, "alt+s")
     time.sleep(0.5)
-    xvfb.key(window, "e")
-    dialog = xvfb.wait_for_window(r"^Encrypt wallet$", process=node.process)
+    xvfb.key(window, item_key)
+    dialog = xvfb.wait_for_window(title, process=node.process)
     time.sleep(0.5)
-    xvfb.screenshot("window-encrypt-dialog")
+    xvfb.screenshot(screenshot)
     xvfb.type_text(dialog, PASSPHRASE)
+    return dialog
+
+
+def encrypt_from_the_menu(node, xvfb, window):
+    dialog = passphrase_dialog_from_the_menu(node, xvfb, window, "e", r"^Encrypt wallet$", "window-encrypt-dialog")
     xvfb.key(dialog, "Tab")
     xvfb.type_text(dialog, PASSPHRASE)
     xvfb.key(dialog, "Return")
@@ -54,13 +59,7 @@ def encrypt_from_the_menu(node, xvfb, window):
 
 
 def unlock_for_staking_from_the_menu(node, xvfb, window):
-    xvfb.key(window, "alt+s")
-    time.sleep(0.5)
-    xvfb.key(window, "u")
-    dialog = xvfb.wait_for_window(r"^Unlock wallet$", process=node.process)
-    time.sleep(0.5)
-    xvfb.screenshot("window-unlock-dialog")
-    xvfb.type_text(dialog, PASSPHRASE)
+    dialog = passphrase_dialog_from_the_menu(node, xvfb, window, "u", r"^Unlock wallet$", "window-unlock-dialog")
     xvfb.key(dialog, "Return")
 
     def dialog_closed():
@@ -89,17 +88,12 @@ def body(test):
         start_server_node(staker, "-splash=0")
         window = xvfb.wait_for_window(WINDOW_TITLE, process=staker.process)
         check_equal(call(staker, "getinfo").get("unlocked_until"), 0, "the wallet is encrypted and locked")
-        peers = [test.add_node() for _ in range(3)]
-        for peer in peers:
-            start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+        peers = start_peers(test, staker, 3)
         wait_for_heights(peers, BLOCKS, timeout=120)
         xvfb.screenshot("window-locked")
 
         unlock_for_staking_from_the_menu(staker, xvfb, window)
-        wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 120, "the minter to stake", interval=1)
-        wait_until(lambda: block_count(staker) > BLOCKS, 300, "a staked block", interval=1)
-        tip = wait_for_same_tip([staker] + peers, timeout=60)
-        check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
+        wait_for_staked_block(staker, peers, BLOCKS)
         xvfb.screenshot("window-staking")
 
         # Unlocked for staking only: the wallet refuses to pay.

@@ -10,8 +10,9 @@ payment. The wallet half needs the wallet and the stake minter; where the build 
 the test is reported as skipped (after the first half passed)."""
 
 from framework import NodeTest, check, check_equal
-from network import (amount, block_count, call, confirmations, import_keys, make_chain, require_network,
-                     require_rpc, start_in_line, start_line, wait_for_heights, wait_for_mempool, wait_for_same_tip, wait_until)
+from network import (amount, block_count, call, confirmations, import_keys, load_chain, make_chain,
+                     require_network, require_rpc, start_in_line, start_line, wait_for_heights, wait_for_mempool,
+                     wait_for_same_tip, wait_until)
 
 BLOCKS = 120
 PAYMENT = 12.5
@@ -20,8 +21,7 @@ PAYMENT = 12.5
 def body(test):
     chain = make_chain(test, BLOCKS)
     nodes = [test.add_node() for _ in range(3)]
-    status, _, err = nodes[0].run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
+    load_chain(nodes[0], chain)
     start_line(nodes, "-staking=0")
     require_network(nodes[0])
     wait_for_heights(nodes, BLOCKS, timeout=120)

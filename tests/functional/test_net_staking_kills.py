@@ -9,8 +9,8 @@ import re
 import time
 
 from framework import NodeTest, check, check_equal
-from network import (amount, block_count, call, import_keys, make_chain, require_network, require_rpc,
-                     start_server_node, wait_for_same_tip, wait_until)
+from network import (amount, block_count, call, make_chain, start_peers, start_server_node, start_staker,
+                     wait_for_same_tip, wait_until)
 
 BLOCKS = 120
 KILLS = 6
@@ -22,17 +22,9 @@ def body(test):
     rng = random.Random(seed)
 
     chain = make_chain(test, BLOCKS)
-    staker = test.add_node()
-    status, _, err = staker.run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
-    start_server_node(staker)
-    require_network(staker)
-    require_rpc(staker, "importprivkey", "getbalance", "listunspent", "getstakinginfo", "sendtoaddress",
-                "getnewaddress")
-    import_keys(staker, chain.stakeable_keys(21, BLOCKS - 20))
-    peers = [test.add_node() for _ in range(3)]
-    for peer in peers:
-        start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+    staker = start_staker(test, chain, BLOCKS, "getbalance", "listunspent", "getstakinginfo", "sendtoaddress",
+                          "getnewaddress")
+    peers = start_peers(test, staker, 3)
 
     for attempt in range(KILLS):
         wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 180, "the minter to stake", interval=1)

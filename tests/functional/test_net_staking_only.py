@@ -4,8 +4,8 @@ and it cannot send coins or give out its keys. Needs the wallet and the stake mi
 the build lacks them the test is reported as skipped."""
 
 from framework import NodeTest, check, check_equal
-from network import (RPCError, block_count, call, import_keys, make_chain, require_network, require_rpc,
-                     start_server_node, wait_for_heights, wait_for_same_tip, wait_until)
+from network import (RPCError, call, make_chain, start_peers, start_server_node, start_staker, wait_for_heights,
+                     wait_for_staked_block)
 
 BLOCKS = 120
 PASSPHRASE = "correct horse battery staple"
@@ -13,15 +13,9 @@ PASSPHRASE = "correct horse battery staple"
 
 def body(test):
     chain = make_chain(test, BLOCKS)
-    staker = test.add_node()
-    status, _, err = staker.run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
-    start_server_node(staker)
-    require_network(staker)
     # "help" lists walletpassphrase only once the wallet is encrypted; encryptwallet stands for both.
-    require_rpc(staker, "importprivkey", "encryptwallet", "getstakinginfo", "getnewaddress",
-                "sendtoaddress", "dumpprivkey", "getbalance")
-    import_keys(staker, chain.stakeable_keys(21, BLOCKS - 20))
+    staker = start_staker(test, chain, BLOCKS, "encryptwallet", "getstakinginfo", "getnewaddress",
+                          "sendtoaddress", "dumpprivkey", "getbalance")
     balance = call(staker, "getbalance")
     check(balance > 0, "the wallet holds coins of the chain")
     own_address = call(staker, "getnewaddress")
@@ -30,16 +24,11 @@ def body(test):
     staker.wait_exit(60)  # encrypting ends the node
     start_server_node(staker)
     # Three peers, so that the minter does not wait for more.
-    peers = [test.add_node() for _ in range(3)]
-    for peer in peers:
-        start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+    peers = start_peers(test, staker, 3)
     wait_for_heights(peers, BLOCKS, timeout=120)
 
     call(staker, "walletpassphrase", PASSPHRASE, 3600, True)
-    wait_until(lambda: call(staker, "getstakinginfo").get("Staking"), 120, "the minter to stake", interval=1)
-    wait_until(lambda: block_count(staker) > BLOCKS, 300, "a staked block", interval=1)
-    tip = wait_for_same_tip([staker] + peers, timeout=60)
-    check(call(peers[0], "getblock", tip)["flags"].startswith("proof-of-stake"), "the new block is staked")
+    wait_for_staked_block(staker, peers, BLOCKS)
 
     # Unlocked for staking only: nothing can be sent and no key given out. sendtoaddress reaches
     # the wallet, whose refusal is -4; the key and account commands refuse at the unlock check, -13.

@@ -32,6 +32,17 @@ def mine(path, count, pubkey, *txs):
     subprocess.run(args + [str(count), path], check=True)
 
 
+def mine_into_bootstrap(test, node, count, pubkey):
+    """count blocks paying pubkey, written as the node's bootstrap.dat (imported at its next
+    start); returns the path of the block file they were mined into."""
+    blocks_file = os.path.join(test.tmpdir, "blocks.dat")
+    mine(blocks_file, count, pubkey)
+    os.makedirs(node.net_dir, exist_ok=True)
+    with open(blocks_file, "rb") as src, open(node.path("bootstrap.dat"), "wb") as dst:
+        dst.write(src.read())
+    return blocks_file
+
+
 def last_block(path):
     """The last block of a block file, as the bytes of a "block" message."""
     data = open(path, "rb").read()
@@ -160,11 +171,7 @@ def body(test):
     check_equal(a.stop(), 0, "exit status")
 
     # Thirty blocks paying that key, imported at the next start.
-    blocks_file = os.path.join(test.tmpdir, "blocks.dat")
-    mine(blocks_file, BLOCKS, pubkey)
-    os.makedirs(a.net_dir, exist_ok=True)
-    with open(blocks_file, "rb") as src, open(a.path("bootstrap.dat"), "wb") as dst:
-        dst.write(src.read())
+    blocks_file = mine_into_bootstrap(test, a, BLOCKS, pubkey)
     start_server(a, "-bind=127.0.0.1")
     wait_until(lambda: result(a, "getblockcount") == BLOCKS, 60, "the import")
     # 25,000,000 for each of blocks 1-4, 1 for later ones; minted coins mature at depth 20.

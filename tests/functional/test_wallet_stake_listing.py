@@ -8,8 +8,7 @@ top, solved through getworkex, make it "generate", and their own coinbases show 
 build lacks them the test is reported as skipped."""
 
 from framework import NodeTest, check, check_equal
-from network import (amount, call, import_keys, make_chain, require_network, require_rpc,
-                     start_server_node, wait_until)
+from network import amount, call, make_chain, start_peers, start_staker, wait_until
 from test_mining import Miner
 
 BLOCKS = 120
@@ -47,16 +46,9 @@ def check_entry(node, txid, category, gain, what):
 
 def body(test):
     chain = make_chain(test, BLOCKS)
-    staker = test.add_node()
-    status, _, err = staker.run("-loadblock=" + chain.path, timeout=120)
-    check_equal(status, 0, "exit status of the import: %s" % err)
-    start_server_node(staker)
-    require_network(staker)
-    require_rpc(staker, "importprivkey", "listtransactions", "gettransaction", "getrawtransaction",
-                "getstakinginfo", "reservebalance", "getworkex")
-    import_keys(staker, chain.stakeable_keys(21, BLOCKS - 20))
-    peer = test.add_node()
-    start_server_node(peer, "-connect=127.0.0.1:%d" % staker.port, "-staking=0")
+    staker = start_staker(test, chain, BLOCKS, "listtransactions", "gettransaction", "getrawtransaction",
+                          "getstakinginfo", "reservebalance", "getworkex")
+    peer = start_peers(test, staker, 1)[0]
 
     # The minter waits a minute with fewer than three peers, then stakes.
     def staked_tip():

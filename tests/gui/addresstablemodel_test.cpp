@@ -11,6 +11,7 @@
 #include "support/ui_interface.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
+#include "gui_test_util.h"
 
 namespace {
 
@@ -18,40 +19,20 @@ typedef AddressTableModel ATM;
 
 // The address book of the test wallet: one receiving entry (the key of block 1) and two
 // sending entries.
-class AddressTableModelTest : public WalletChainTest {
+class AddressTableModelTest : public WalletModelOverBookTest {
 protected:
-    void SetUp() override
+    void FillAddressBook() override
     {
-        WalletChainTest::SetUp();
-        mapArgs["-keypool"] = "3";
         a.MakeNewKey(true);
         b.MakeNewKey(true);
         c.MakeNewKey(true);
-        {
-            LOCK(wallet->cs_wallet);
-            ASSERT_TRUE(wallet->TopUpKeyPool());
-            wallet->SetAddressBookName(chain->Mined().Key(1).GetPubKey().GetID(), "mine");
-            wallet->SetAddressBookName(a.GetPubKey().GetID(), "alice");
-            wallet->SetAddressBookName(b.GetPubKey().GetID(), "");
-        }
-        model.reset(new WalletModel(wallet.get(), nullptr));
-        table = model->getAddressTableModel();
-    }
-    void TearDown() override
-    {
-        model.reset();
-        QCoreApplication::processEvents();
-        WalletChainTest::TearDown();
-    }
-    static QString Addr(const CKey& key)
-    {
-        return QString::fromStdString(KeyAddress(key));
+        wallet->SetAddressBookName(chain->Mined().Key(1).GetPubKey().GetID(), "mine");
+        wallet->SetAddressBookName(a.GetPubKey().GetID(), "alice");
+        wallet->SetAddressBookName(b.GetPubKey().GetID(), "");
     }
     QModelIndex Cell(const CKey& key, int column) const { return table->index(table->lookupAddress(Addr(key)), column); }
 
     CKey a, b, c;
-    std::unique_ptr<WalletModel> model;
-    ATM* table = nullptr;
 };
 
 TEST_F(AddressTableModelTest, RowsRolesAndFlags)

@@ -55,30 +55,23 @@ inline QPointer<QTimer> WhenPopup(std::function<void(QMenu*)> action, int timeou
     return WhenActive<QMenu>(&QApplication::activePopupWidget, std::move(action), timeoutMs);
 }
 
-// A WalletModel over the test wallet, whose address book holds two receiving entries
-// ("mine", the key of block 1, and "Savings") and three sending ones ("alice", "Bob" and
-// one without a label). Key c is in no book.
-class AddressBookWalletTest : public WalletChainTest {
+// A WalletModel over the test wallet with a filled key pool, built once FillAddressBook
+// (called under cs_wallet) has written the address book the test reads: the address table
+// loads the book when the model is made. Tear-down drops the model and lets its queued
+// notifications run.
+class WalletModelOverBookTest : public WalletChainTest {
 protected:
     void SetUp() override
     {
         WalletChainTest::SetUp();
+        if (HasFatalFailure()) return;
         mapArgs["-keypool"] = "3";
-        a.MakeNewKey(true);
-        b.MakeNewKey(true);
-        c.MakeNewKey(true);
-        noLabel.MakeNewKey(true);
-        savings.MakeNewKey(true);
         {
             LOCK(wallet->cs_wallet);
             ASSERT_TRUE(wallet->TopUpKeyPool());
-            ASSERT_TRUE(wallet->AddKey(savings));
-            wallet->SetAddressBookName(chain->Mined().Key(1).GetPubKey().GetID(), "mine");
-            wallet->SetAddressBookName(savings.GetPubKey().GetID(), "Savings");
-            wallet->SetAddressBookName(a.GetPubKey().GetID(), "alice");
-            wallet->SetAddressBookName(b.GetPubKey().GetID(), "Bob");
-            wallet->SetAddressBookName(noLabel.GetPubKey().GetID(), "");
+            FillAddressBook();
         }
+        if (HasFatalFailure()) return;
         model.reset(new WalletModel(wallet.get(), nullptr));
         table = model->getAddressTableModel();
     }
@@ -88,9 +81,35 @@ protected:
         QCoreApplication::processEvents();
         WalletChainTest::TearDown();
     }
+    virtual void FillAddressBook() = 0;
+
     static QString Addr(const CKey& key)
     {
         return QString::fromStdString(KeyAddress(key));
+    }
+
+    std::unique_ptr<WalletModel> model;
+    AddressTableModel* table = nullptr;
+};
+
+// A WalletModel over the test wallet, whose address book holds two receiving entries
+// ("mine", the key of block 1, and "Savings") and three sending ones ("alice", "Bob" and
+// one without a label). Key c is in no book.
+class AddressBookWalletTest : public WalletModelOverBookTest {
+protected:
+    void FillAddressBook() override
+    {
+        a.MakeNewKey(true);
+        b.MakeNewKey(true);
+        c.MakeNewKey(true);
+        noLabel.MakeNewKey(true);
+        savings.MakeNewKey(true);
+        ASSERT_TRUE(wallet->AddKey(savings));
+        wallet->SetAddressBookName(chain->Mined().Key(1).GetPubKey().GetID(), "mine");
+        wallet->SetAddressBookName(savings.GetPubKey().GetID(), "Savings");
+        wallet->SetAddressBookName(a.GetPubKey().GetID(), "alice");
+        wallet->SetAddressBookName(b.GetPubKey().GetID(), "Bob");
+        wallet->SetAddressBookName(noLabel.GetPubKey().GetID(), "");
     }
     QString Mine() const { return Addr(chain->Mined().Key(1)); }
     QString LabelOf(const CKey& key) const
@@ -99,6 +118,4 @@ protected:
     }
 
     CKey a, b, c, noLabel, savings;
-    std::unique_ptr<WalletModel> model;
-    AddressTableModel* table = nullptr;
 };

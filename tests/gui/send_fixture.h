@@ -1,7 +1,7 @@
-// Shared pieces of the payment widget tests: the models over the spendable test wallet
-// with coin control switched on and a fee of 10000 per kB, the fee question answered by the
-// test, an own 10-KUVAR output in the memory pool to pick, and an answerer for the modal
-// message boxes the page shows.
+// Shared pieces of the payment widget tests: the models of walletmodel_fixture.h with an
+// options model that switches coin control on and a fee of 10000 per kB, an own 10-KUVAR
+// output in the memory pool to pick, and an answerer for the modal message boxes the page
+// shows. Tear-down clears the coin-control choice and the settings the test wrote.
 #pragma once
 
 #include <QApplication>
@@ -18,17 +18,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/chainstate.h"
 #include "crypto/base58.h"
 #include "gui/dialogs/coincontroldialog.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/models/walletmodel.h"
-#include "net/relay.h"
-#include "support/timedata.h"
-#include "support/ui_interface.h"
 #include "wallet/coincontrol.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
+#include "walletmodel_fixture.h"
 
 // Answers every modal message box that opens while it lives, in order from the given
 // answers (then with the last one), and keeps each box's title and text.
@@ -67,25 +64,13 @@ private:
     QTimer timer;
 };
 
-class SendWidgetTest : public SpendableWalletTest {
+class SendWidgetTest : public FeeAnsweredWalletTest {
 protected:
     void SetUp() override
     {
-        SpendableWalletTest::SetUp();
-        SetMockTime(chain->Tip()->nTime + 100);
-        mapArgs["-keypool"] = "5";
-        {
-            LOCK(wallet->cs_wallet);
-            ASSERT_TRUE(wallet->TopUpKeyPool());
-        }
-        foreign.MakeNewKey(true);
-        foreign2.MakeNewKey(true);
-        feeAnswer = uiInterface.ThreadSafeAskFee.connect([this](int64_t nFee, const std::string&) {
-            askedFee = nFee;
-            return payFee;
-        });
+        FeeAnsweredWalletTest::SetUp();
+        if (HasFatalFailure()) return;
         QSettings().clear();
-        savedFee = nTransactionFee;
         options.reset(new OptionsModel());
         nTransactionFee = 10000;
         options->setData(options->index(OptionsModel::RowCoinControlFeatures), true);
@@ -99,15 +84,7 @@ protected:
         options.reset();
         QCoreApplication::processEvents();
         QSettings().clear();
-        feeAnswer.disconnect();
-        nTransactionFee = savedFee;
-        {
-            LOCK(cs_mapRelay);
-            mapRelay.clear();
-            vRelayExpiration.clear();
-        }
-        SetMockTime(0);
-        SpendableWalletTest::TearDown();
+        FeeAnsweredWalletTest::TearDown();
     }
 
     static void ResetCoinControl()
@@ -117,24 +94,6 @@ protected:
         CoinControlDialog::payAmounts.clear();
     }
 
-    static QString Addr(const CKey& key)
-    {
-        return QString::fromStdString(CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString());
-    }
-    static SendCoinsRecipient To(const QString& address, qint64 amount, const QString& label = QString())
-    {
-        SendCoinsRecipient r;
-        r.address = address;
-        r.amount = amount;
-        r.label = label;
-        return r;
-    }
-    std::string Label(const CKey& key)
-    {
-        LOCK(wallet->cs_wallet);
-        const auto it = wallet->mapAddressBook.find(key.GetPubKey().GetID());
-        return it == wallet->mapAddressBook.end() ? "<none>" : it->second;
-    }
     // A new key of the wallet, not in the address book.
     QString OwnAddress(bool fCompressed = true)
     {
@@ -158,11 +117,5 @@ protected:
         return COutPoint();
     }
 
-    CKey foreign, foreign2;
-    int64_t savedFee = 0;
-    bool payFee = true;
-    int64_t askedFee = -1;
-    boost::signals2::connection feeAnswer;
     std::unique_ptr<OptionsModel> options;
-    std::unique_ptr<WalletModel> model;
 };

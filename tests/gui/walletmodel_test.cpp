@@ -15,67 +15,19 @@
 #include "support/ui_interface.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
+#include "walletmodel_fixture.h"
 
 namespace {
 
-// The models over the spendable test wallet (coinbases of blocks 1 to 3 spendable), with
-// the fee question answered by the test.
-class WalletModelTest : public SpendableWalletTest {
+// The model over the spendable test wallet without an options model.
+class WalletModelTest : public FeeAnsweredWalletTest {
 protected:
     void SetUp() override
     {
-        SpendableWalletTest::SetUp();
-        SetMockTime(chain->Tip()->nTime + 100);
-        mapArgs["-keypool"] = "5";
-        {
-            LOCK(wallet->cs_wallet);
-            ASSERT_TRUE(wallet->TopUpKeyPool());
-        }
-        foreign.MakeNewKey(true);
-        foreign2.MakeNewKey(true);
-        savedFee = nTransactionFee;
-        feeAnswer = uiInterface.ThreadSafeAskFee.connect([this](int64_t nFee, const std::string& strCaption) {
-            askedFee = nFee;
-            askedCaption = strCaption;
-            return payFee;
-        });
+        FeeAnsweredWalletTest::SetUp();
+        if (HasFatalFailure()) return;
         model.reset(new WalletModel(wallet.get(), nullptr));
     }
-    void TearDown() override
-    {
-        model.reset();
-        QCoreApplication::processEvents();
-        feeAnswer.disconnect();
-        nTransactionFee = savedFee;
-        SpendableWalletTest::TearDown();
-    }
-
-    static QString Addr(const CKey& key)
-    {
-        return QString::fromStdString(KeyAddress(key));
-    }
-    static SendCoinsRecipient To(const QString& address, qint64 amount, const QString& label = QString())
-    {
-        SendCoinsRecipient r;
-        r.address = address;
-        r.amount = amount;
-        r.label = label;
-        return r;
-    }
-    std::string Label(const CKey& key)
-    {
-        LOCK(wallet->cs_wallet);
-        const auto it = wallet->mapAddressBook.find(key.GetPubKey().GetID());
-        return it == wallet->mapAddressBook.end() ? "<none>" : it->second;
-    }
-
-    CKey foreign, foreign2;
-    int64_t savedFee = 0;
-    bool payFee = true;
-    int64_t askedFee = -1;
-    std::string askedCaption;
-    boost::signals2::connection feeAnswer;
-    std::unique_ptr<WalletModel> model;
 };
 
 TEST_F(WalletModelTest, SendCoinsChecksInTheirOrder)
