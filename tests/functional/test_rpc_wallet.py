@@ -131,11 +131,17 @@ def check_history_of_minted_coins(a):
 
 
 def check_accounts_gate(a):
-    for args, message in (([], DEPRECATED), (["-staking=0"], DEPRECATED), (["-enableaccounts=1"], STAKING_ON)):
+    # Every -enableaccounts x -staking combination that keeps the accounts closed; the open
+    # one (-enableaccounts=1 -staking=0) follows. Every account at once ("*") and the
+    # tallies by address are not gated.
+    for args, message in (([], DEPRECATED), (["-staking=0"], DEPRECATED), (["-enableaccounts=0", "-staking=0"], DEPRECATED),
+                          (["-enableaccounts=1"], STAKING_ON), (["-enableaccounts=1", "-staking=1"], STAKING_ON)):
         start_server(a, "-bind=127.0.0.1", *args)
         for call in (("listaccounts",), ("getbalance", ""), ("move", "a", "b", 1), ("listreceivedbyaccount",),
                      ("getreceivedbyaccount", "a")):
             check_equal(rpc(a, *call)[1], error(-1, message), "%r with %r" % (call, args))
+        check_equal(result(a, "getbalance", "*"), result(a, "getbalance"), "getbalance * with %r" % args)
+        check_equal(rpc(a, "listreceivedbyaddress")[1], None, "listreceivedbyaddress with %r" % args)
         check_equal(a.stop(), 0, "exit status")
 
     start_server(a, "-bind=127.0.0.1", "-enableaccounts=1", "-staking=0")
