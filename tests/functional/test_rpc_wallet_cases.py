@@ -122,6 +122,20 @@ def check_tallies(a, own, idle, miner):
                     "listreceivedbyaccount %d with includeempty" % minconf)
 
 
+def check_moves(a, self_txid):
+    fee = member(result(a, "gettransaction", self_txid), "fee")
+    check_equal(result(a, "move", "idle", "other", 1, 1, "why"), True, "move")
+    moves = result(a, "listtransactions", "*", 2)
+    check_equal(categories(moves), ["move", "move"], "a move is listed as two entries")
+    check_equal(names(moves[0]), ["account", "category", "time", "amount", "otheraccount", "comment"], "move members")
+    check_equal([(member(e, "account"), member(e, "amount"), member(e, "otheraccount"), member(e, "comment"))
+                 for e in moves], [("idle", -1.0, "other", "why"), ("other", 1.0, "idle", "why")], "the two sides")
+    check_equal(len(result(a, "listtransactions", "other")), 1, "the credited account's listing")
+    check_equal(raw_result(a, "listaccounts", 0),
+                '{"":%.8f,"idle":-1.00000000,"miner":100000007.00000000,"other":1.00000000,"self":2.00000000}'
+                % (-2 + fee), "listaccounts: the coinbases' label, the payment to self from the default account, the move")
+
+
 REAL_KEYS = ("amount", "fee", "balance", "newmint", "stake", "moneysupply", "paytxfee", "mininput")
 
 
@@ -151,8 +165,11 @@ def check_encrypted(a, target):
     check_equal(member(info, "unlocked_until"), 0, "locked")
     check(re.search(r'"keypoolsize":\d+,"paytxfee":\d+\.\d{8},"mininput":\d+\.\d{8},"unlocked_until":0,"errors":"',
                     raw_body(a, "getinfo")), "getinfo's text ends with unlocked_until before errors")
-    check(result(a, "help", "sendtoaddress").endswith(
-        "\nrequires wallet passphrase to be set with walletpassphrase first"), "help of an encrypted wallet's send")
+    for method in ("sendtoaddress", "sendfrom", "sendmany"):
+        check(result(a, "help", method).endswith("\nrequires wallet passphrase to be set with walletpassphrase first"),
+              "help of %s, encrypted" % method)
+    check_equal(rpc(a, "getinfo", 1)[1], error(-1, "getinfo\nReturns an object containing various state info."),
+                "getinfo with a parameter")
     balance, pool = result(a, "getbalance"), result(a, "getrawmempool")
 
     sends = [("sendtoaddress", target, 1), ("sendfrom", "", target, 1), ("sendmany", "", {target: 1})]
@@ -198,7 +215,10 @@ def body(test):
     own, idle, target = result(a, "getnewaddress", "self"), result(a, "getnewaddress", "idle"), result(a, "getnewaddress")
     self_txid = check_payment_to_self(a, own)
     check_tallies(a, own, idle, miner[0])
+    check_moves(a, self_txid)
     check_eight_decimals(a, self_txid)
+    for method in ("sendtoaddress", "sendfrom", "sendmany"):
+        check("requires wallet passphrase" not in result(a, "help", method), "help of %s, unencrypted" % method)
 
     check_equal(result(a, "encryptwallet", PASS)[:17], "wallet encrypted;", "encryptwallet")
     wait_stopped(a)
