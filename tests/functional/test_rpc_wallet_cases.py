@@ -10,7 +10,7 @@ import re
 
 from framework import NodeTest, check, check_equal, wait_until
 from rpc_util import member, names, raw_body, result, rpc, start_server, wait_stopped
-from test_rpc_wallet import BLOCKS, GETINFO_KEYS, error, mine
+from test_rpc_wallet import BLOCKS, GETINFO_KEYS, check_reals, error, mine, raw_result
 
 PASS = "a long passphrase"
 LOCKED = "Error: Please enter the wallet passphrase with walletpassphrase first."
@@ -18,14 +18,6 @@ STAKING_ONLY = "Error: Wallet is unlocked for staking only."
 STAKING_ONLY_SEND = "Error: Wallet unlocked for staking only, unable to create transaction."
 # Coinbases mature at depth 20: of thirty, the eleven oldest.
 MATURE = BLOCKS - 19
-
-
-def raw_result(node, *call):
-    """The text of a successful call's result, exactly as the node wrote it."""
-    text = raw_body(node, *call)
-    m = re.fullmatch(r'\{"result":(.*),"error":null,"id":1\}\n?', text, re.S)
-    check(m, "%r failed: %s" % (call, text))
-    return m.group(1)
 
 
 def txids(entries):
@@ -136,24 +128,12 @@ def check_moves(a, self_txid):
                 % (-2 + fee), "listaccounts: the coinbases' label, the payment to self from the default account, the move")
 
 
-REAL_KEYS = ("amount", "fee", "balance", "newmint", "stake", "moneysupply", "paytxfee", "mininput")
-
-
 def check_eight_decimals(a, self_txid):
     coinbase = member(result(a, "listtransactions", "*", 1, BLOCKS - 1)[0], "txid")
-    calls = [("getinfo",), ("getbalance",), ("getbalance", "*"), ("getbalance", "self", 0), ("listtransactions", "*", 100),
-             ("gettransaction", self_txid), ("gettransaction", coinbase), ("listunspent",),
-             ("listreceivedbyaddress", 0, True), ("listreceivedbyaccount", 0, True), ("listaccounts", 0)]
-    for call in calls:
-        text = raw_result(a, *call)
-        bare = re.sub(r'"(?:[^"\\]|\\.)*"', '""', text)
-        reals = [n for n in re.findall(r"-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?", bare) if re.search(r"[.eE]", n)]
-        check(reals, "%r has reals" % (call,))
-        bad = [n for n in reals if not re.fullmatch(r"-?\d+\.\d{8}", n)]
-        check(not bad, "%r writes reals without eight decimals: %r in %s" % (call, bad, text))
-        # An amount is a real even where it is whole.
-        for key, value in re.findall(r'"(%s)":([-+0-9.eE]+)' % "|".join(REAL_KEYS), text):
-            check(re.fullmatch(r"-?\d+\.\d{8}", value), "%r: %s is %s" % (call, key, value))
+    check_reals(a, [("getinfo",), ("getbalance",), ("getbalance", "*"), ("getbalance", "self", 0),
+                    ("listtransactions", "*", 100), ("gettransaction", self_txid), ("gettransaction", coinbase),
+                    ("listunspent",), ("listreceivedbyaddress", 0, True), ("listreceivedbyaccount", 0, True),
+                    ("listaccounts", 0)])
     fee = member(result(a, "gettransaction", self_txid), "fee")
     for call, value in ((("getbalance",), 100000007 + fee), (("getbalance", "self", 0), 2)):
         check_equal(raw_result(a, *call), "%.8f" % value, "%r" % (call,))
