@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Wallet commands over RPC, case by case, on one node whose thirty-block chain pays its own
 key: listtransactions' count and from, a payment to the wallet's own address in the listing
-and in gettransaction, the received tallies with and without includeempty, every real of the
-replies written with eight decimals; then, encrypted, getinfo's members and the send
-commands refused while locked and while unlocked for staking only."""
+and in gettransaction, the received tallies with and without includeempty, a move and
+listaccounts, every real of the replies written with eight decimals; then, encrypted,
+getinfo's members and the send commands refused while locked and while unlocked for staking
+only."""
 
 import os
 import re
