@@ -3,8 +3,8 @@
 key: listtransactions' count and from, a payment to the wallet's own address in the listing
 and in gettransaction, the received tallies with and without includeempty, a move and
 listaccounts, every real of the replies written with eight decimals; then, encrypted,
-getinfo's members and the send commands refused while locked and while unlocked for staking
-only."""
+getinfo's members, the send commands refused while locked and while unlocked for staking
+only, and the key pool of a locked wallet running out."""
 
 import os
 import re
@@ -175,6 +175,15 @@ def check_encrypted(a, target):
     check_equal(sorted(result(a, "getrawmempool")), sorted(pool + [txid]), "unlocked, the wallet pays")
     result(a, "walletlock")
     check_equal(member(result(a, "getinfo"), "unlocked_until"), 0, "relocked")
+
+    # Locked, the wallet gives out the keys its pool holds, then refuses.
+    pool_size = member(result(a, "getinfo"), "keypoolsize")
+    check(pool_size > 0, "the locked wallet's pool holds keys")
+    check_equal(len({result(a, "getnewaddress") for _ in range(pool_size)}), pool_size, "one new key each")
+    ran_out = error(-12, "Error: Keypool ran out, please call keypoolrefill first")
+    check_equal([rpc(a, "getnewaddress")[1], rpc(a, "getaccountaddress", "new account")[1]], [ran_out, ran_out],
+                "an empty pool")
+    check_equal(member(result(a, "getinfo"), "keypoolsize"), 0, "the pool is empty")
 
 
 def body(test):
