@@ -58,6 +58,33 @@ def error(code, message):
     return {"code": code, "message": message}
 
 
+def raw_result(node, *call):
+    """The text of a successful call's result, exactly as the node wrote it."""
+    text = raw_body(node, *call)
+    m = re.fullmatch(r'\{"result":(.*),"error":null,"id":1\}\n?', text, re.S)
+    check(m, "%r failed: %s" % (call, text))
+    return m.group(1)
+
+
+REAL_KEYS = ("amount", "fee", "balance", "newmint", "stake", "moneysupply", "paytxfee", "mininput")
+EIGHT_DECIMALS = re.compile(r"-?\d+\.\d{8}")
+
+
+def check_reals(node, calls):
+    """Every real in the text of each call's result has exactly eight decimals, and amounts
+    are reals even where they are whole. The texts of strings (versions, addresses) are
+    left out."""
+    for call in calls:
+        text = raw_result(node, *call)
+        bare = re.sub(r'"(?:[^"\\]|\\.)*"', '""', text)
+        reals = [n for n in re.findall(r"-?\d+(?:\.\d+)?(?:[eE][-+]?\d+)?", bare) if re.search(r"[.eE]", n)]
+        check(reals, "%r has reals" % (call,))
+        bad = [n for n in reals if not EIGHT_DECIMALS.fullmatch(n)]
+        check(not bad, "%r writes reals without eight decimals: %r in %s" % (call, bad, text))
+        for key, value in re.findall(r'"(%s)":([-+0-9.eE]+)' % "|".join(REAL_KEYS), text):
+            check(EIGHT_DECIMALS.fullmatch(value), "%r: %s is %s" % (call, key, value))
+
+
 def check_fresh_wallet(node):
     info = result(node, "getinfo")
     check_equal(names(info), GETINFO_KEYS, "getinfo's members on an unencrypted wallet")
@@ -120,6 +147,14 @@ def check_payments(a, b, peer, blocks_file, pubkey):
     wait_until(lambda: result(b, "getbalance") == 13.75, 30, "the other wallet's confirmed balance")
     check_equal({member(e, "confirmations") for e in result(b, "listtransactions")}, {1}, "confirmed once")
     check_equal(result(b, "getreceivedbyaddress", to_b), 10.5, "received by the address")
+    tallies = {member(e, "address"): (names(e), member(e, "account"), member(e, "amount"), member(e, "confirmations"))
+               for e in result(b, "listreceivedbyaddress")}
+    keys = ["address", "account", "amount", "confirmations"]
+    check_equal(tallies, {to_b: (keys, "from a", 10.5, 1), many1: (keys, "", 1.0, 1), many2: (keys, "", 2.25, 1)},
+                "the other wallet's tallies by address")
+    check_equal(result(b, "listreceivedbyaddress", 2), [], "confirmed once, not twice")
+    check_reals(b, [("getinfo",), ("getbalance",), ("listtransactions",), ("gettransaction", paid[2]),
+                    ("listunspent",), ("listreceivedbyaddress",), ("listsinceblock",)])
     check_equal(result(a, "getrawmempool"), [], "the pool is empty again")
     sends = [e for e in result(a, "listtransactions", "*", 100) if member(e, "category") == "send"]
     check_equal(sorted(member(e, "amount") for e in sends), [-10.0, -2.25, -1.0, -0.5], "the send entries")
@@ -142,11 +177,17 @@ def check_history_of_minted_coins(a):
 
 
 def check_accounts_gate(a):
-    for args, message in (([], DEPRECATED), (["-staking=0"], DEPRECATED), (["-enableaccounts=1"], STAKING_ON)):
+    # Every -enableaccounts x -staking combination that keeps the accounts closed; the open
+    # one (-enableaccounts=1 -staking=0) follows. Every account at once ("*") and the
+    # tallies by address are not gated.
+    for args, message in (([], DEPRECATED), (["-staking=0"], DEPRECATED), (["-enableaccounts=0", "-staking=0"], DEPRECATED),
+                          (["-enableaccounts=1"], STAKING_ON), (["-enableaccounts=1", "-staking=1"], STAKING_ON)):
         start_server(a, "-bind=127.0.0.1", *args)
         for call in (("listaccounts",), ("getbalance", ""), ("move", "a", "b", 1), ("listreceivedbyaccount",),
                      ("getreceivedbyaccount", "a")):
             check_equal(rpc(a, *call)[1], error(-1, message), "%r with %r" % (call, args))
+        check_equal(result(a, "getbalance", "*"), result(a, "getbalance"), "getbalance * with %r" % args)
+        check_equal(rpc(a, "listreceivedbyaddress")[1], None, "listreceivedbyaddress with %r" % args)
         check_equal(a.stop(), 0, "exit status")
 
     start_server(a, "-bind=127.0.0.1", "-enableaccounts=1", "-staking=0")
