@@ -134,7 +134,7 @@ CSignatureCache::EntryHasher CSignatureCache::NewHasher() {
     return hasher;
 }
 
-CSignatureCache::CSignatureCache() : setValid(0, NewHasher()) {}
+CSignatureCache::CSignatureCache() : hasher(NewHasher()), setValid(0, hasher) {}
 
 size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned char* pSig, size_t nSig,
                                          const unsigned char* pKey, size_t nKey) const {
@@ -163,8 +163,8 @@ size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned cha
 }
 
 CSignatureCache::Entry::Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig,
-                              const std::vector<unsigned char>& vchPubKey)
-    : hash(hashIn), nSigSize((uint32_t)vchSig.size()), nSize((uint32_t)(vchSig.size() + vchPubKey.size())) {
+                              const std::vector<unsigned char>& vchPubKey, size_t nHashValueIn)
+    : hash(hashIn), nHashValue(nHashValueIn), nSigSize((uint32_t)vchSig.size()), nSize((uint32_t)(vchSig.size() + vchPubKey.size())) {
     unsigned char* p = inlineBytes;
     if (nSize > kInlineBytes) {
         heapBytes.reset(new unsigned char[nSize]);
@@ -174,10 +174,7 @@ CSignatureCache::Entry::Entry(const uint256& hashIn, const std::vector<unsigned 
     if (!vchPubKey.empty()) std::memcpy(p + vchSig.size(), vchPubKey.data(), vchPubKey.size());
 }
 
-size_t CSignatureCache::EntryHasher::operator()(const Entry& e) const {
-    const unsigned char* p = e.Bytes();
-    return Mix(e.hash, p, e.nSigSize, p + e.nSigSize, e.nSize - e.nSigSize);
-}
+size_t CSignatureCache::EntryHasher::operator()(const Entry& e) const { return e.nHashValue; }
 
 size_t CSignatureCache::EntryHasher::operator()(const Probe& p) const {
     return Mix(p.hash, p.vchSig.data(), p.vchSig.size(), p.vchPubKey.data(), p.vchPubKey.size());
@@ -216,7 +213,7 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     const int64_t nMaxCacheSize = GetArg(strMaxSizeArg, (int64_t)50000);
     if (nMaxCacheSize <= 0) return;
 
-    Entry entry(hash, vchSig, pubKey);
+    Entry entry(hash, vchSig, pubKey, hasher(Probe{hash, vchSig, pubKey}));
 
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
     // flood of signatures would push out. The random generator takes no lock of ours, so
@@ -229,7 +226,8 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
 void CSignatureCache::EvictOne() {
     const size_t nBuckets = setValid.bucket_count();
     size_t nBucket = (size_t)(NextEvictionRandom() % nBuckets);
-    while (setValid.bucket_size(nBucket) == 0) nBucket = (nBucket + 1) % nBuckets;
+    // An empty bucket is told by its first node alone; counting a bucket walks all of them.
+    while (setValid.begin(nBucket) == setValid.end(nBucket)) nBucket = (nBucket + 1) % nBuckets;
     setValid.erase(setValid.find(*setValid.begin(nBucket)));
 }
 

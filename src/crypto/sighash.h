@@ -97,12 +97,14 @@ private:
     struct Entry {
         static const size_t kInlineBytes = 72 + 65 + 3;
         uint256 hash;
+        size_t nHashValue;  // the keyed hash of the triple, so that no lookup computes it again
         uint32_t nSigSize = 0;
         uint32_t nSize = 0;
         unsigned char inlineBytes[kInlineBytes];
         std::unique_ptr<unsigned char[]> heapBytes;
 
-        Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig, const std::vector<unsigned char>& vchPubKey);
+        Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig, const std::vector<unsigned char>& vchPubKey,
+              size_t nHashValueIn);
         const unsigned char* Bytes() const { return heapBytes ? heapBytes.get() : inlineBytes; }
     };
     // A triple looked up without copying its bytes into an Entry.
@@ -136,6 +138,7 @@ private:
     void EvictOne();
     static EntryHasher NewHasher();
 
+    const EntryHasher hasher;
     std::unordered_set<Entry, EntryHasher, EntryEqual> setValid;  // guarded by cs_sigcache
     unsigned char evictionBytes[8 * 256];                          // guarded by cs_sigcache
     size_t nEvictionBytesUsed = sizeof(evictionBytes);
