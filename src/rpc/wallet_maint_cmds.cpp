@@ -1,6 +1,5 @@
 #include "rpc/wallet_maint_cmds.h"
 
-#include <atomic>
 #include <stdexcept>
 
 #include "chain/chainstate.h"
@@ -46,19 +45,18 @@ Value reservebalance(const Array& params, bool fHelp) {
                                  "<amount> is a real and rounded to cent.\n"
                                  "Set reserve amount not participating in network protection.\n"
                                  "If no parameters provided current setting is printed.\n");
-    std::atomic<int64_t>& reserve = nReserveBalance;
     if (params.size() > 0) {
         if (params[0].get_bool()) {
             if (params.size() == 1) throw std::runtime_error("must provide amount to reserve balance.\n");
             int64_t nAmount = AmountFromValue(params[1]);
             nAmount = (nAmount / CENT) * CENT;  // down to a whole cent
-            reserve.store(nAmount);
+            nReserveBalance.store(nAmount);
         } else {
             if (params.size() > 1) throw std::runtime_error("cannot specify amount to turn off reserve.\n");
-            reserve.store(0);
+            nReserveBalance.store(0);
         }
     }
-    const int64_t nNow = reserve.load();
+    const int64_t nNow = nReserveBalance.load();
     Object result;
     result.push_back(Pair("reserve", nNow > 0));
     result.push_back(Pair("amount", ValueFromAmount(nNow)));
