@@ -169,7 +169,8 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
     LOCK(cs_main);
     const uint256 hash = GetHash();
 
-    PendingWalletNotifications notify;
+    // This block outlives the queue, delivered before the return.
+    PendingWalletNotifications notify(this);
     if (!ConnectBlock(txdb, pindexNew, false, &notify) || !txdb.WriteHashBestChain(hash)) {
         txdb.TxnDiscard();
         notify.Clear();

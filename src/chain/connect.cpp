@@ -21,7 +21,12 @@
 #include "support/version.h"
 
 void PendingWalletNotifications::AddBlock(const CBlock& block, bool fUpdate, bool fConnect) {
-    vBlocks.push_back(QueuedBlock{std::make_shared<const CBlock>(block), fUpdate, fConnect});
+    // A copy allocates for every transaction, input and script of the block; the block
+    // the caller keeps alive needs none.
+    std::shared_ptr<const CBlock> pblock = &block == pblockOutliving
+                                               ? std::shared_ptr<const CBlock>(std::shared_ptr<const CBlock>(), &block)
+                                               : std::make_shared<const CBlock>(block);
+    vBlocks.push_back(QueuedBlock{std::move(pblock), fUpdate, fConnect});
 }
 
 void PendingWalletNotifications::Deliver() {

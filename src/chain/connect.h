@@ -23,9 +23,14 @@ class CBlock;
 // thread-safe: a queue belongs to the one switch that fills it, under cs_main.
 class PendingWalletNotifications {
 public:
+    PendingWalletNotifications() = default;
+    // A queue whose caller keeps pblockOutliving alive until the queue is delivered or
+    // gone: that one block is queued by reference, not copied.
+    explicit PendingWalletNotifications(const CBlock* pblockOutliving) : pblockOutliving(pblockOutliving) {}
+
     // Queues an offer of every transaction of block, in block order, with the flags of
-    // SyncWithWallets. Keeps its own copy of the block: callers read blocks into
-    // temporaries that are gone before the commit.
+    // SyncWithWallets. Keeps its own copy of the block (but of the one block named at
+    // construction): callers read blocks into temporaries that are gone before the commit.
     void AddBlock(const CBlock& block, bool fUpdate, bool fConnect);
 
     // Offers every queued transaction to the registered wallets (SyncWithWallets), oldest
@@ -47,4 +52,5 @@ private:
         bool fConnect;
     };
     std::vector<QueuedBlock> vBlocks;
+    const CBlock* pblockOutliving = nullptr;
 };
