@@ -110,12 +110,20 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
         }
     }
 
+    // The stream is unbuffered, so each call below is a write of its own: the time stamp
+    // and the text go out together.
     if (fLogTimestamps && fStartedNewLine) {
         struct tm tmBuf;
         time_t now = static_cast<time_t>(GetTime());
         char pszTime[200] = "";
         if (gmtime_r(&now, &tmBuf) != nullptr) strftime(pszTime, sizeof(pszTime), "%x %H:%M:%S", &tmBuf);
-        fprintf(fileout, "%s ", pszTime);
+        std::string strLine(pszTime);
+        strLine += ' ';
+        const size_t nStamp = strLine.size();
+        strLine += strText;
+        fStartedNewLine = fEndsLine;
+        const size_t nWritten = fwrite(strLine.data(), 1, strLine.size(), fileout);
+        return (int)(nWritten > nStamp ? nWritten - nStamp : 0);
     }
     fStartedNewLine = fEndsLine;
 
