@@ -4,7 +4,11 @@
 #include <immintrin.h>
 #endif
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstring>
+#include <mutex>
 #include <utility>
 #include <vector>
 #include <exception>
@@ -34,16 +38,52 @@ uint64_t FileSystemSpace(const fs::path& dir) {
 
 DiskSpaceProbe diskSpaceProbe = FileSystemSpace;
 
+// The file system's last answer. Asking costs a system call that sums counters over every
+// processor (tens of microseconds on a large machine), once per block written; an answer
+// less than a second old that leaves a wide margin over what was asked for since stands
+// in for a new one. Near the limit every check asks again.
+struct DiskSpaceReading {
+    bool fValid = false;
+    std::chrono::steady_clock::time_point when;
+    uint64_t nFree = 0;
+    uint64_t nAskedSince = 0;  // bytes asked for since the answer came, that one included
+};
+const std::chrono::seconds kDiskSpaceReadingLife(1);
+const uint64_t nDiskSpaceReadingMargin = 256 * 1024 * 1024;
+std::mutex csDiskSpaceReading;
+DiskSpaceReading diskSpaceReading;  // guarded by csDiskSpaceReading
+
+uint64_t FreeBytesFor(uint64_t nAdditionalBytes) {
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard<std::mutex> lock(csDiskSpaceReading);
+        DiskSpaceReading& r = diskSpaceReading;
+        if (r.fValid && now - r.when < kDiskSpaceReadingLife && r.nFree >= r.nAskedSince &&
+            r.nFree - r.nAskedSince >= nMinDiskSpace + nAdditionalBytes + nDiskSpaceReadingMargin) {
+            r.nAskedSince += nAdditionalBytes;
+            return r.nFree - r.nAskedSince + nAdditionalBytes;
+        }
+    }
+    // GetDataDir takes its own lock; the probe runs outside this one.
+    const uint64_t nFree = diskSpaceProbe(GetDataDir());
+    std::lock_guard<std::mutex> lock(csDiskSpaceReading);
+    diskSpaceReading = DiskSpaceReading{true, now, nFree, nAdditionalBytes};
+    return nFree;
+}
+
 // The open read handles of the thread's outermost ScopedBlockFileReads; null outside one.
 struct BlockFileHandles {
     std::vector<std::pair<unsigned int, FILE*>> vFiles;  // few files: a list beats a map
     // The file block writes append to, kept open between them; null when none is.
     FILE* pAppend = nullptr;
     unsigned int nAppendFile = 0;
+    // Where that file ends, as last asked before a write; -1 when not known.
+    long nAppendEnd = -1;
 
     void DropAppend() {
         if (pAppend != nullptr) fclose(pAppend);
         pAppend = nullptr;
+        nAppendEnd = -1;
     }
 };
 thread_local BlockFileHandles* pReadHandles = nullptr;
@@ -179,10 +219,12 @@ ScopedBlockFileReads::~ScopedBlockFileReads() {
 
 void SetDiskSpaceProbe(DiskSpaceProbe probe) {
     diskSpaceProbe = probe ? probe : FileSystemSpace;
+    std::lock_guard<std::mutex> lock(csDiskSpaceReading);
+    diskSpaceReading = DiskSpaceReading();
 }
 
 bool CheckDiskSpace(uint64_t nAdditionalBytes) {
-    uint64_t nFreeBytesAvailable = diskSpaceProbe(GetDataDir());
+    uint64_t nFreeBytesAvailable = FreeBytesFor(nAdditionalBytes);
 
     if (nFreeBytesAvailable < nMinDiskSpace + nAdditionalBytes) {
         fShutdown = true;
@@ -246,13 +288,18 @@ FILE* FileToAppendTo(unsigned int& nFileRet, bool& fShared) {
     BlockFileHandles& handles = *pReadHandles;
     if (handles.pAppend != nullptr && handles.nAppendFile == nCurrentBlockFile) {
         clearerr(handles.pAppend);
-        if (fseek(handles.pAppend, 0, SEEK_END) == 0) {
-            const long nPos = ftell(handles.pAppend);
-            if (nPos >= 0 && (uint64_t)nPos < MAX_BLOCKFILE_SIZE) {
-                nFileRet = handles.nAppendFile;
-                fShared = true;
-                return handles.pAppend;
-            }
+        // The file may have grown under the handle. Everything written through it was
+        // flushed, and an append-mode write goes to the end whatever the stream's position,
+        // so the file's size is where the next record starts: one system call instead of
+        // a seek and two position queries.
+        struct stat st;
+        handles.nAppendEnd = -1;
+        if (fstat(fileno(handles.pAppend), &st) == 0 && st.st_size >= 0 &&
+            (uint64_t)st.st_size < MAX_BLOCKFILE_SIZE) {
+            handles.nAppendEnd = (long)st.st_size;
+            nFileRet = handles.nAppendFile;
+            fShared = true;
+            return handles.pAppend;
         }
     }
     handles.DropAppend();
@@ -283,15 +330,24 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
         }
     } shared{fileout, fShared};
 
-    unsigned int nSize = fileout.GetSerializeSize(*this);
+    // Laid out in memory and written at once: written field by field, every small write
+    // takes the stream's lock.
+    CDataStream ssBlock(fileout.GetType(), fileout.GetVersion());
+    ssBlock.reserve(fileout.GetSerializeSize(*this));
+    ssBlock << *this;
+    const unsigned int nSize = (unsigned int)ssBlock.size();
     fileout << FLATDATA(pchMessageStart) << nSize;
 
-    long fileOutPos = ftell(fileout.Get());
+    const long nKnownEnd = fShared ? pReadHandles->nAppendEnd : -1;
+    long fileOutPos = nKnownEnd >= 0 ? nKnownEnd + (long)(sizeof(pchMessageStart) + sizeof(nSize))
+                                     : ftell(fileout.Get());
     if (fileOutPos < 0) return error("CBlock::WriteToDisk() : ftell failed");
     nBlockPosRet = (unsigned int)fileOutPos;
 
-    fileout << *this;
-    fflush(fileout.Get());
+    fileout << ssBlock;
+    // What the buffer could not hand to the file is a failed write too: the index must not
+    // point at a block that never reached it.
+    if (fflush(fileout.Get()) != 0) return error("CBlock::WriteToDisk() : write failed");
     // During the initial download an fsync per block would dominate the sync time; a lost
     // tail is fetched again after a crash since the index entry is written afterwards.
     if (!IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0) FileCommit(fileout.Get());

@@ -58,10 +58,13 @@ private:
 };
 
 // True when the volume of the data directory has 50 MiB plus nAdditionalBytes free.
-// Otherwise warns the user, requests the shutdown and returns false.
+// Otherwise warns the user, requests the shutdown and returns false. The file system is
+// asked again unless its answer is under a second old and, less what was asked for since,
+// still leaves 256 MiB over this request. Thread-safe.
 bool CheckDiskSpace(uint64_t nAdditionalBytes = 0);
 
 // Free bytes available to the user on the volume of a directory. Tests replace the probe
-// to simulate a full disk; null restores the file system's answer.
+// to simulate a full disk; null restores the file system's answer. Either way the next
+// check asks the new probe.
 typedef uint64_t (*DiskSpaceProbe)(const boost::filesystem::path& dir);
 void SetDiskSpaceProbe(DiskSpaceProbe probe);

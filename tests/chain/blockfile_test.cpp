@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -333,6 +337,27 @@ TEST_F(BlockFileTest, ASharedAppendHandleFollowsTheCapAndTheCurrentFile) {
     }
 }
 
+// A block the file system could not take is a failed write, with or without a shared
+// handle, and the handle that failed is not used again.
+TEST_F(BlockFileTest, AWriteTheDiskRefusesFails) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this system";
+    for (bool fScope : {false, true}) {
+        for (unsigned int n = 1; n <= 2; n++) fs::remove(BlockFilePath(n));
+        nCurrentBlockFile = 1;
+        fs::create_symlink("/dev/full", BlockFilePath(1));
+        std::unique_ptr<ScopedBlockFileReads> scope(fScope ? new ScopedBlockFileReads() : nullptr);
+        unsigned int nFile = 0, nPos = 0;
+        EXPECT_FALSE(StakeBlock(1).WriteToDisk(nFile, nPos)) << fScope;
+        // Once the file is writable again, the next block is stored and found where it says.
+        fs::remove(BlockFilePath(1));
+        CBlock block = StakeBlock(2);
+        ASSERT_TRUE(block.WriteToDisk(nFile, nPos)) << fScope;
+        CBlock read;
+        ASSERT_TRUE(read.ReadFromDisk(nFile, nPos)) << fScope;
+        ExpectSameBlock(read, block);
+    }
+}
+
 TEST_F(BlockFileTest, FirstAppendWalksPastFullFiles) {
     for (unsigned int n = 1; n <= 3; n++) MakeSparseFile(n, MAX_BLOCKFILE_SIZE + n);
 
@@ -410,6 +435,45 @@ TEST_F(DiskSpaceTest, LowSpaceWarnsWithoutWaitingAndShutsDown) {
     // The caller may hold cs_main: the box must not block the raising thread.
     EXPECT_EQ(boxes[0].style & STYLE_MODAL, 0);
     EXPECT_EQ(boxes[0].style, STYLE_OK | STYLE_ICON_EXCLAMATION);
+}
+
+// The file system is asked for every block near the limit; far from it, an answer under
+// a second old stands in, less what was asked for since. A new probe is always asked.
+TEST_F(DiskSpaceTest, ARecentAnswerFarAboveTheLimitIsReused) {
+    static int nAsked = 0;
+    static uint64_t nFree = 0;
+    SetDiskSpaceProbe([](const fs::path&) -> uint64_t {
+        nAsked++;
+        return nFree;
+    });
+    const uint64_t nMiB = 1024 * 1024;
+    nFree = nMinDiskSpace + 300 * nMiB;
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_EQ(nAsked, 1);
+    // Within the margin of what is left after the earlier requests: asked again, and the
+    // new answer counts.
+    nFree = nMinDiskSpace;
+    EXPECT_FALSE(CheckDiskSpace(60 * nMiB));
+    EXPECT_EQ(nAsked, 2);
+    fShutdown = false;
+    // Close to the limit every check asks.
+    nFree = nMinDiskSpace + 10 * nMiB;
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_EQ(nAsked, 4);
+    // Far above it again, an answer is reused until it is a second old.
+    nFree = nMinDiskSpace + 1024 * nMiB;
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_EQ(nAsked, 5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_TRUE(CheckDiskSpace(nMiB));
+    EXPECT_EQ(nAsked, 6);
+    // A probe set anew is asked at once.
+    SetDiskSpaceProbe(FakeProbe);
+    nFakeFree = nMinDiskSpace;
+    EXPECT_FALSE(CheckDiskSpace(nMiB));
 }
 
 TEST_F(DiskSpaceTest, RealVolumeHasRoomForATest) {
