@@ -256,6 +256,9 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
     // Decided once per transaction; the walk behind it is cached across the block.
     const bool fSkipSignatures = fBlock && CanSkipInputSignatures(pindexBlock);
 
+    // Inputs spending one transaction usually come together: its hash is made once for them.
+    const CTransaction* pHashedPrev = nullptr;
+    uint256 hashPrev;
     for (unsigned int i = 0; i < vin.size(); i++) {
         const COutPoint& prevout = vin[i].prevout;
         std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
@@ -268,7 +271,11 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
-        if (!fSkipSignatures && !VerifySignature(txPrev, *this, i, 0))
+        if (!fSkipSignatures && &txPrev != pHashedPrev) {
+            hashPrev = txPrev.GetHash();
+            pHashedPrev = &txPrev;
+        }
+        if (!fSkipSignatures && !VerifySignature(txPrev, hashPrev, *this, i, 0))
             return AddMisbehaviour(
                 100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));
 

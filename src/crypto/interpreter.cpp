@@ -535,9 +535,16 @@ bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const C
 bool VerifySignature(const CTransaction& txFrom, const CTransaction& txTo, unsigned int nIn,
                      int nHashType) {
     SCRIPT_CONTRACT(nIn < txTo.vin.size());
+    if (txTo.vin[nIn].prevout.n >= txFrom.vout.size()) return false;
+    return VerifySignature(txFrom, txFrom.GetHash(), txTo, nIn, nHashType);
+}
+
+bool VerifySignature(const CTransaction& txFrom, const uint256& hashFrom, const CTransaction& txTo,
+                     unsigned int nIn, int nHashType) {
+    SCRIPT_CONTRACT(nIn < txTo.vin.size());
     const CTxIn& txin = txTo.vin[nIn];
     if (txin.prevout.n >= txFrom.vout.size()) return false;
     const CTxOut& txout = txFrom.vout[txin.prevout.n];
-    if (txin.prevout.hash != txFrom.GetHash()) return false;
+    if (txin.prevout.hash != hashFrom) return false;
     return VerifyScript(txin.scriptSig, txout.scriptPubKey, txTo, nIn, nHashType);
 }

@@ -44,3 +44,6 @@ bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const C
 // nIn below txTo.vin.size() is the caller's obligation.
 bool VerifySignature(const CTransaction& txFrom, const CTransaction& txTo, unsigned int nIn,
                      int nHashType);
+// The same, with txFrom's hash made by the caller (inputs spending one transaction share it).
+bool VerifySignature(const CTransaction& txFrom, const uint256& hashFrom, const CTransaction& txTo,
+                     unsigned int nIn, int nHashType);
