@@ -134,18 +134,18 @@ CSignatureCache::EntryHasher CSignatureCache::NewHasher() {
     return hasher;
 }
 
-CSignatureCache::CSignatureCache() : hasher(NewHasher()), setValid(0, hasher) {}
+CSignatureCache::CSignatureCache() : hasher(NewHasher()) {}
 
-size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned char* pSig, size_t nSig,
-                                         const unsigned char* pKey, size_t nKey) const {
-    // The signature hash is already uniform; the secret keys the bucket choice, and the
+uint64_t CSignatureCache::EntryHasher::operator()(const uint256& hash, const std::vector<unsigned char>& vchSig,
+                                                  const std::vector<unsigned char>& vchPubKey) const {
+    // The signature hash is already uniform; the secret keys the slot choice, and the
     // tails of signature and key (the S value, the key's last bytes) part the many
     // signatures one message may have.
     const uint64_t kMul = 0x9e3779b97f4a7c15ull;
-    auto tail = [](const unsigned char* p, size_t n) {
+    auto tail = [](const std::vector<unsigned char>& v) {
         uint64_t w = 0;
-        const size_t nTake = std::min<size_t>(n, 8);
-        if (nTake != 0) std::memcpy(&w, p + n - nTake, nTake);
+        const size_t nTake = std::min<size_t>(v.size(), 8);
+        if (nTake != 0) std::memcpy(&w, v.data() + v.size() - nTake, nTake);
         return w;
     };
     uint64_t words[4];
@@ -155,15 +155,15 @@ size_t CSignatureCache::EntryHasher::Mix(const uint256& hash, const unsigned cha
         h = (h ^ w) * kMul;
         h ^= h >> 29;
     }
-    h = (h ^ tail(pSig, nSig) ^ ((uint64_t)nSig << 56)) * kMul;
+    h = (h ^ tail(vchSig) ^ ((uint64_t)vchSig.size() << 56)) * kMul;
     h ^= h >> 31;
-    h = (h ^ tail(pKey, nKey) ^ k1) * kMul;
+    h = (h ^ tail(vchPubKey) ^ k1) * kMul;
     h ^= h >> 32;
-    return (size_t)h;
+    return h;
 }
 
 CSignatureCache::Entry::Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig,
-                              const std::vector<unsigned char>& vchPubKey, size_t nHashValueIn)
+                              const std::vector<unsigned char>& vchPubKey, uint64_t nHashValueIn)
     : hash(hashIn), nHashValue(nHashValueIn), nSigSize((uint32_t)vchSig.size()), nSize((uint32_t)(vchSig.size() + vchPubKey.size())) {
     unsigned char* p = inlineBytes;
     if (nSize > kInlineBytes) {
@@ -174,23 +174,11 @@ CSignatureCache::Entry::Entry(const uint256& hashIn, const std::vector<unsigned 
     if (!vchPubKey.empty()) std::memcpy(p + vchSig.size(), vchPubKey.data(), vchPubKey.size());
 }
 
-size_t CSignatureCache::EntryHasher::operator()(const Entry& e) const { return e.nHashValue; }
-
-size_t CSignatureCache::EntryHasher::operator()(const Probe& p) const {
-    return Mix(p.hash, p.vchSig.data(), p.vchSig.size(), p.vchPubKey.data(), p.vchPubKey.size());
-}
-
-bool CSignatureCache::EntryEqual::operator()(const Entry& a, const Entry& b) const {
-    return a.hash == b.hash && a.nSigSize == b.nSigSize && a.nSize == b.nSize &&
-           std::memcmp(a.Bytes(), b.Bytes(), a.nSize) == 0;
-}
-
-bool CSignatureCache::EntryEqual::operator()(const Probe& a, const Entry& b) const {
-    if (a.hash != b.hash || a.vchSig.size() != b.nSigSize) return false;
-    if (a.vchSig.size() + a.vchPubKey.size() != b.nSize) return false;
-    const unsigned char* p = b.Bytes();
-    return std::equal(a.vchSig.begin(), a.vchSig.end(), p) &&
-           std::equal(a.vchPubKey.begin(), a.vchPubKey.end(), p + b.nSigSize);
+bool CSignatureCache::Entry::Holds(const uint256& hashIn, const std::vector<unsigned char>& vchSig,
+                                   const std::vector<unsigned char>& vchPubKey) const {
+    if (hashIn != hash || vchSig.size() != nSigSize || vchSig.size() + vchPubKey.size() != nSize) return false;
+    const unsigned char* p = Bytes();
+    return std::equal(vchSig.begin(), vchSig.end(), p) && std::equal(vchPubKey.begin(), vchPubKey.end(), p + nSigSize);
 }
 
 CSignatureCache& GetSignatureCache() {
@@ -199,11 +187,59 @@ CSignatureCache& GetSignatureCache() {
     return signatureCache;
 }
 
+size_t CSignatureCache::FindSlot(uint64_t nHash, const uint256& hash, const std::vector<unsigned char>& vchSig,
+                                 const std::vector<unsigned char>& vchPubKey) const {
+    if (vSlots.empty()) return 0;
+    const size_t nMask = vSlots.size() - 1;
+    const uint32_t nTag = Tag(nHash);
+    // The array is never more than half full, so every run ends at an empty slot.
+    for (size_t i = Home(nHash);; i = (i + 1) & nMask) {
+        const Slot& slot = vSlots[i];
+        if (slot.nEntry == 0) return vSlots.size();
+        if (slot.nTag == nTag && vEntries[slot.nEntry - 1].Holds(hash, vchSig, vchPubKey)) return i;
+    }
+}
+
+size_t CSignatureCache::SlotOfEntry(size_t nEntry) const {
+    const size_t nMask = vSlots.size() - 1;
+    size_t i = Home(vEntries[nEntry].nHashValue);
+    while (vSlots[i].nEntry != nEntry + 1) i = (i + 1) & nMask;
+    return i;
+}
+
+void CSignatureCache::PlaceInSlots(uint64_t nHash, size_t nEntry) {
+    const size_t nMask = vSlots.size() - 1;
+    size_t i = Home(nHash);
+    while (vSlots[i].nEntry != 0) i = (i + 1) & nMask;
+    vSlots[i].nTag = Tag(nHash);
+    vSlots[i].nEntry = (uint32_t)(nEntry + 1);
+}
+
+void CSignatureCache::EraseSlot(size_t nSlot) {
+    const size_t nMask = vSlots.size() - 1;
+    size_t nHole = nSlot;
+    for (size_t j = (nHole + 1) & nMask; vSlots[j].nEntry != 0; j = (j + 1) & nMask) {
+        // The slot at j may fill the hole unless its home lies cyclically in (hole, j]:
+        // moved before its home, its probe would never reach it.
+        const size_t nHome = Home(vEntries[vSlots[j].nEntry - 1].nHashValue);
+        const bool fHomeAfterHole = nHole <= j ? (nHole < nHome && nHome <= j) : (nHole < nHome || nHome <= j);
+        if (fHomeAfterHole) continue;
+        vSlots[nHole] = vSlots[j];
+        nHole = j;
+    }
+    vSlots[nHole] = Slot();
+}
+
+void CSignatureCache::GrowSlots() {
+    vSlots.assign(std::max<size_t>(64, vSlots.size() * 2), Slot());
+    for (size_t n = 0; n < vEntries.size(); n++) PlaceInSlots(vEntries[n].nHashValue, n);
+}
+
 bool CSignatureCache::Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
                           const std::vector<unsigned char>& pubKey) {
-    const Probe probe{hash, vchSig, pubKey};
+    const uint64_t nHash = hasher(hash, vchSig, pubKey);
     LOCK(cs_sigcache);
-    return setValid.find(probe) != setValid.end();
+    return FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size();
 }
 
 void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
@@ -213,22 +249,35 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     const int64_t nMaxCacheSize = GetArg(strMaxSizeArg, (int64_t)50000);
     if (nMaxCacheSize <= 0) return;
 
-    Entry entry(hash, vchSig, pubKey, hasher(Probe{hash, vchSig, pubKey}));
-
+    const uint64_t nHash = hasher(hash, vchSig, pubKey);
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
     // flood of signatures would push out. The random generator takes no lock of ours, so
     // drawing under this leaf lock is safe.
     LOCK(cs_sigcache);
-    while ((int64_t)setValid.size() > nMaxCacheSize) EvictOne();
-    setValid.insert(std::move(entry));
+    while ((int64_t)vEntries.size() > nMaxCacheSize) EvictOne();
+    if (FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size()) return;
+    // A slot index fits 32 bits; a cache that would need more stays as it is.
+    if (vEntries.size() >= 0x7fffffff) return;
+    if ((vEntries.size() + 1) * 2 > vSlots.size()) GrowSlots();
+    // Room for the whole bound once it is near: doubling past it would leave most unused.
+    if (vEntries.size() == vEntries.capacity()) {
+        const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, 0x7fffffff);
+        vEntries.reserve(std::max<size_t>(vEntries.size() + 1, std::min(std::max<size_t>(64, vEntries.size() * 2), nBound)));
+    }
+    vEntries.emplace_back(hash, vchSig, pubKey, nHash);
+    PlaceInSlots(nHash, vEntries.size() - 1);
 }
 
 void CSignatureCache::EvictOne() {
-    const size_t nBuckets = setValid.bucket_count();
-    size_t nBucket = (size_t)(NextEvictionRandom() % nBuckets);
-    // An empty bucket is told by its first node alone; counting a bucket walks all of them.
-    while (setValid.begin(nBucket) == setValid.end(nBucket)) nBucket = (nBucket + 1) % nBuckets;
-    setValid.erase(setValid.find(*setValid.begin(nBucket)));
+    const size_t nVictim = (size_t)(NextEvictionRandom() % vEntries.size());
+    EraseSlot(SlotOfEntry(nVictim));
+    const size_t nLast = vEntries.size() - 1;
+    if (nVictim != nLast) {
+        // The last entry takes the victim's place; its slot follows it.
+        vSlots[SlotOfEntry(nLast)].nEntry = (uint32_t)(nVictim + 1);
+        vEntries[nVictim] = std::move(vEntries[nLast]);
+    }
+    vEntries.pop_back();
 }
 
 uint64_t CSignatureCache::NextEvictionRandom() {
@@ -244,12 +293,13 @@ uint64_t CSignatureCache::NextEvictionRandom() {
 
 size_t CSignatureCache::size() {
     LOCK(cs_sigcache);
-    return setValid.size();
+    return vEntries.size();
 }
 
 void CSignatureCache::clear() {
     LOCK(cs_sigcache);
-    setValid.clear();
+    vEntries.clear();
+    std::fill(vSlots.begin(), vSlots.end(), Slot());
 }
 
 namespace {

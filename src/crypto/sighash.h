@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "crypto/script.h"
@@ -97,50 +96,59 @@ private:
     struct Entry {
         static const size_t kInlineBytes = 72 + 65 + 3;
         uint256 hash;
-        size_t nHashValue;  // the keyed hash of the triple, so that no lookup computes it again
+        uint64_t nHashValue;  // the keyed hash of the triple, so that nothing computes it again
         uint32_t nSigSize = 0;
         uint32_t nSize = 0;
         unsigned char inlineBytes[kInlineBytes];
         std::unique_ptr<unsigned char[]> heapBytes;
 
         Entry(const uint256& hashIn, const std::vector<unsigned char>& vchSig, const std::vector<unsigned char>& vchPubKey,
-              size_t nHashValueIn);
+              uint64_t nHashValueIn);
         const unsigned char* Bytes() const { return heapBytes ? heapBytes.get() : inlineBytes; }
-    };
-    // A triple looked up without copying its bytes into an Entry.
-    struct Probe {
-        const uint256& hash;
-        const std::vector<unsigned char>& vchSig;
-        const std::vector<unsigned char>& vchPubKey;
+        bool Holds(const uint256& hashIn, const std::vector<unsigned char>& vchSig,
+                   const std::vector<unsigned char>& vchPubKey) const;
     };
     // Keyed by a secret drawn at start: an attacker who relays many valid signatures must
-    // not be able to aim them all at one bucket.
+    // not be able to aim them all at one slot.
     struct EntryHasher {
-        using is_transparent = void;
         uint64_t k0, k1;
-        size_t operator()(const Entry& e) const;
-        size_t operator()(const Probe& p) const;
-        size_t Mix(const uint256& hash, const unsigned char* pSig, size_t nSig, const unsigned char* pKey,
-                   size_t nKey) const;
+        uint64_t operator()(const uint256& hash, const std::vector<unsigned char>& vchSig,
+                            const std::vector<unsigned char>& vchPubKey) const;
     };
-    struct EntryEqual {
-        using is_transparent = void;
-        bool operator()(const Entry& a, const Entry& b) const;
-        bool operator()(const Probe& a, const Entry& b) const;
-        bool operator()(const Entry& a, const Probe& b) const { return (*this)(b, a); }
+    // The entries lie side by side in vEntries, in no order; vSlots, open addressing with
+    // linear probing and never more than half full, leads from a keyed hash to them. A
+    // slot holds the hash's top half, so that a probe mostly reads the slot array alone,
+    // and the entry's place plus one (0: empty). A miss costs about one cache line where a
+    // node-based set costs a bucket and a node, and an insertion allocates nothing.
+    struct Slot {
+        uint32_t nTag = 0;
+        uint32_t nEntry = 0;
     };
+    static uint32_t Tag(uint64_t nHash) { return (uint32_t)(nHash >> 32); }
+    size_t Home(uint64_t nHash) const { return (size_t)nHash & (vSlots.size() - 1); }
+    // The slot of a triple, or vSlots.size() when it is not held. Under cs_sigcache.
+    size_t FindSlot(uint64_t nHash, const uint256& hash, const std::vector<unsigned char>& vchSig,
+                    const std::vector<unsigned char>& vchPubKey) const;
+    // The slot that leads to vEntries[nEntry]. Under cs_sigcache, the entry held.
+    size_t SlotOfEntry(size_t nEntry) const;
+    void PlaceInSlots(uint64_t nHash, size_t nEntry);
+    // Empties a slot, moving later slots of the run back so that every probe still finds
+    // its entry.
+    void EraseSlot(size_t nSlot);
+    // Doubles the slot array (64 at least) and places every entry again.
+    void GrowSlots();
 
     // A random number for an eviction, taken from bytes drawn in bulk: a draw from the
     // generator per eviction costs more than the eviction. Under cs_sigcache.
     uint64_t NextEvictionRandom();
-    // Removes one entry chosen at random: the first of the first non-empty bucket from a
-    // random bucket on. Under cs_sigcache, with the set not empty.
+    // Removes one entry chosen at random. Under cs_sigcache, with the cache not empty.
     void EvictOne();
     static EntryHasher NewHasher();
 
     const EntryHasher hasher;
-    std::unordered_set<Entry, EntryHasher, EntryEqual> setValid;  // guarded by cs_sigcache
-    unsigned char evictionBytes[8 * 256];                          // guarded by cs_sigcache
+    std::vector<Entry> vEntries;                   // guarded by cs_sigcache
+    std::vector<Slot> vSlots;                      // guarded by cs_sigcache; size a power of two
+    unsigned char evictionBytes[8 * 256];          // guarded by cs_sigcache
     size_t nEvictionBytesUsed = sizeof(evictionBytes);
     CCriticalSection cs_sigcache;
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "chain/transaction.h"
@@ -407,6 +408,45 @@ TEST_F(SignatureCacheTest, TriplesWithTheSameBytesSplitDifferentlyStayApart) {
     cache.Set(hash, longSig, valtype(65, 0x04));
     EXPECT_TRUE(cache.Get(hash, longSig, valtype(65, 0x04)));
     EXPECT_FALSE(cache.Get(hash, otherSig, valtype(65, 0x04)));
+}
+
+// Evictions move entries and slots around: whatever the cache says it holds must stay
+// findable, and nothing it dropped may still be found.
+TEST_F(SignatureCacheTest, EveryHeldTripleStaysFoundThroughGrowthAndEvictions) {
+    CSignatureCache& cache = GetSignatureCache();
+    auto triple = [](unsigned int i) {
+        return std::make_tuple(uint256((uint64_t)(i % 97) + 1), valtype(1 + i % 5, (unsigned char)i),
+                               valtype{(unsigned char)(i >> 8), (unsigned char)(i >> 16)});
+    };
+    auto found = [&](unsigned int nCount) {
+        size_t n = 0;
+        for (unsigned int i = 0; i < nCount; i++) {
+            const auto t = triple(i);
+            n += cache.Get(std::get<0>(t), std::get<1>(t), std::get<2>(t));
+        }
+        return n;
+    };
+    struct Case {
+        const char* pszMax;
+        unsigned int nInserts;
+        size_t nMinHeld, nMaxHeld;  // the bound, or one more when the last store added
+    };
+    for (const Case& c : {Case{"100000", 3000, 3000, 3000}, Case{"37", 5000, 37, 38}, Case{"300", 5000, 300, 301}, Case{"1", 400, 1, 2}}) {
+        cache.clear();
+        mapArgs["-maxsigcachesize"] = c.pszMax;
+        for (unsigned int i = 0; i < c.nInserts; i++) {
+            const auto t = triple(i);
+            cache.Set(std::get<0>(t), std::get<1>(t), std::get<2>(t));
+            ASSERT_TRUE(cache.Get(std::get<0>(t), std::get<1>(t), std::get<2>(t))) << c.pszMax << " " << i;
+            // Storing an older triple again, present or evicted, keeps the count right.
+            const auto old = triple(i / 2);
+            cache.Set(std::get<0>(old), std::get<1>(old), std::get<2>(old));
+            if (i % 50 == 0) ASSERT_EQ(found(i + 1), cache.size()) << c.pszMax << " " << i;
+        }
+        EXPECT_GE(cache.size(), c.nMinHeld) << c.pszMax;
+        EXPECT_LE(cache.size(), c.nMaxHeld) << c.pszMax;
+        EXPECT_EQ(found(c.nInserts), cache.size()) << c.pszMax;
+    }
 }
 
 TEST_F(SignatureCacheTest, SafeUnderConcurrentUse) {
