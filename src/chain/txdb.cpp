@@ -94,18 +94,14 @@ void CBatchScanner::Delete(const leveldb::Slice& key) {
     }
 }
 
-void OverlayBatch::Put(const std::string& key, const std::string& value) {
+void OverlayBatch::Put(std::string key, std::string value) {
     batch.Put(key, value);
-    Entry& entry = overlay[key];
-    entry.fDeleted = false;
-    entry.value = value;
+    overlay.insert_or_assign(std::move(key), Entry{false, std::move(value)});
 }
 
-void OverlayBatch::Delete(const std::string& key) {
+void OverlayBatch::Delete(std::string key) {
     batch.Delete(key);
-    Entry& entry = overlay[key];
-    entry.fDeleted = true;
-    entry.value.clear();
+    overlay.insert_or_assign(std::move(key), Entry{true, std::string()});
 }
 
 bool OverlayBatch::Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const {

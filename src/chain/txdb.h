@@ -49,8 +49,9 @@ public:
 // inside a long transaction (a reorganisation) pays a hash lookup instead of a replay.
 class OverlayBatch {
 public:
-    void Put(const std::string& key, const std::string& value);
-    void Delete(const std::string& key);
+    // Both take their strings to keep: the batch copies them, the overlay keeps these.
+    void Put(std::string key, std::string value);
+    void Delete(std::string key);
     // True when the batch holds a record for key; *pfDeleted tells whether it is a delete,
     // otherwise *pvalue receives the value.
     bool Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const;
@@ -167,7 +168,7 @@ protected:
         std::string strValue = ssValue.str();
 
         if (activeBatch) {
-            activeBatch->Put(strKey, strValue);
+            activeBatch->Put(std::move(strKey), std::move(strValue));
             return true;
         }
         leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
@@ -184,7 +185,7 @@ protected:
         if (fReadOnlyMode) return error("CTxDB::Erase() : erase through a read-only index object");
         std::string strKey = SerializeKey(key);
         if (activeBatch) {
-            activeBatch->Delete(strKey);
+            activeBatch->Delete(std::move(strKey));
             return true;
         }
         leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
