@@ -10,7 +10,9 @@
 //   build/bench/mosvantrel_bench --benchmark_filter=Import
 // Counters: import_ms, raw_ms and import_ratio (import / raw) on one check thread, and
 // import8_ms, import8_ratio with the signature checks spread over eight (BENCH_THREADS
-// sets another count); each the best of three rounds.
+// sets another count); each the best of three rounds (BENCH_ROUNDS sets another count).
+// import_ratio_paired_median is the median over rounds of each import against the raw work
+// measured just before it; stolen_ms the processor time the host took away meanwhile.
 
 #include <benchmark/benchmark.h>
 
@@ -255,16 +257,36 @@ double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::strin
     return result;
 }
 
+// Time the hypervisor gave this machine's processors to others so far, in milliseconds
+// summed over processors; -1 where the system does not tell. A run that lost much of it
+// ran on a busy host, where the import (memory and system calls) slows more than the
+// raw work (arithmetic).
+double StolenMillis() {
+    FILE* f = fopen("/proc/stat", "r");
+    if (!f) return -1;
+    unsigned long long v[8] = {};
+    const int n = fscanf(f, "cpu %llu %llu %llu %llu %llu %llu %llu %llu", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
+                         &v[6], &v[7]);
+    fclose(f);
+    if (n != 8) return -1;
+    return (double)v[7] * 1000.0 / (double)sysconf(_SC_CLK_TCK);
+}
+
 void BM_ImportBlockFile(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);
     const BuiltChain& chain = ChainOf(nBlocks);
-    // The best of three rounds of each: the machine may be shared.
+    // The best of several rounds of each (BENCH_ROUNDS, 3 by default): the machine may be
+    // shared. Each round also gives the ratio of its import to the raw work just before it;
+    // the median of those follows the machine's pace from round to round.
     double raw = -1, import1 = -1, import8 = -1;
     const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
+    const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
+    std::vector<double> vPairedRatios;
     int nRun = 0;
     auto best = [](double a, double b) { return a < 0 ? b : std::min(a, b); };
+    const double nStolenBefore = StolenMillis();
     for (auto _ : state) {
-        for (int nRound = 0; nRound < 3; nRound++) {
+        for (int nRound = 0; nRound < nRounds; nRound++) {
             const double r = RawWorkMillis(chain);
             const double i1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
             const double i8 = ImportMillis(chain, nThreads, "run" + std::to_string(nRun++));
@@ -275,9 +297,14 @@ void BM_ImportBlockFile(benchmark::State& state) {
             raw = best(raw, r);
             import1 = best(import1, i1);
             import8 = best(import8, i8);
+            vPairedRatios.push_back(i1 / r);
         }
         state.SetIterationTime(import1 / 1000);
     }
+    std::sort(vPairedRatios.begin(), vPairedRatios.end());
+    state.counters["import_ratio_paired_median"] = vPairedRatios[vPairedRatios.size() / 2];
+    const double nStolenAfter = StolenMillis();
+    if (nStolenBefore >= 0 && nStolenAfter >= 0) state.counters["stolen_ms"] = nStolenAfter - nStolenBefore;
     state.counters["blocks"] = nBlocks;
     state.counters["inputs"] = (double)chain.vChecks.size();
     state.counters["raw_ms"] = raw;
