@@ -271,13 +271,15 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
                          txindex.vSpent[prevout.n].ToString().c_str());
         }
 
-        if (!fSkipSignatures && &txPrev != pHashedPrev) {
-            hashPrev = txPrev.GetHash();
-            pHashedPrev = &txPrev;
+        if (!fSkipSignatures) {
+            if (&txPrev != pHashedPrev) {
+                hashPrev = txPrev.GetHash();
+                pHashedPrev = &txPrev;
+            }
+            if (!VerifySignature(txPrev, hashPrev, *this, i, 0))
+                return AddMisbehaviour(
+                    100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));
         }
-        if (!fSkipSignatures && !VerifySignature(txPrev, hashPrev, *this, i, 0))
-            return AddMisbehaviour(
-                100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));
 
         txindex.vSpent[prevout.n] = posThisTx;
         if (fBlock || fMiner) mapTestPool[prevout.hash] = txindex;

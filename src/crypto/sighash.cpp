@@ -189,7 +189,7 @@ CSignatureCache& GetSignatureCache() {
 
 size_t CSignatureCache::FindSlot(uint64_t nHash, const uint256& hash, const std::vector<unsigned char>& vchSig,
                                  const std::vector<unsigned char>& vchPubKey) const {
-    if (vSlots.empty()) return 0;
+    if (vSlots.empty()) return vSlots.size();
     const size_t nMask = vSlots.size() - 1;
     const uint32_t nTag = Tag(nHash);
     // The array is never more than half full, so every run ends at an empty slot.
