@@ -457,6 +457,32 @@ TEST_F(ConnectBlockTest, WalletOffersWaitForTheCaller) {
     EXPECT_EQ(registered.wallet.vOffers.size(), 2u) << "a delivered queue is empty";
 }
 
+// The block a queue is told will outlive it is queued by reference; any other is copied,
+// so a temporary gone before the delivery still reaches the wallets whole.
+TEST_F(ConnectBlockTest, AQueueKeepsACopyOfEveryBlockButTheOneItWasGiven) {
+    RegisteredWallet registered;
+    std::unique_ptr<StagedBlock> kept = StageWorkBlock({});
+    PendingWalletNotifications pending(&kept->block);
+    pending.AddBlock(kept->block, true, true);
+    uint256 hashOtherBlock, hashOtherTx;
+    {
+        CBlock temporary = kept->block;
+        temporary.vtx[0].vin[0].scriptSig << OP_1;
+        temporary.hashMerkleRoot = temporary.BuildMerkleTree();
+        hashOtherBlock = temporary.GetHash();
+        hashOtherTx = temporary.vtx[0].GetHash();
+        pending.AddBlock(temporary, false, true);
+    }
+    pending.Deliver();
+    ASSERT_EQ(registered.wallet.vOffers.size(), 2u);
+    EXPECT_EQ(registered.wallet.vOffers[0].hashTx, kept->block.vtx[0].GetHash());
+    EXPECT_EQ(registered.wallet.vOffers[0].hashBlock, kept->hash);
+    EXPECT_TRUE(registered.wallet.vOffers[0].fUpdate);
+    EXPECT_EQ(registered.wallet.vOffers[1].hashTx, hashOtherTx);
+    EXPECT_EQ(registered.wallet.vOffers[1].hashBlock, hashOtherBlock);
+    EXPECT_FALSE(registered.wallet.vOffers[1].fUpdate);
+}
+
 TEST_F(ConnectBlockTest, WithoutAQueueWalletsHearAtOnce) {
     RegisteredWallet registered;
     std::unique_ptr<StagedBlock> staged = StageWorkBlock({});
