@@ -58,10 +58,12 @@ uint64_t FreeBytesFor(uint64_t nAdditionalBytes) {
     {
         std::lock_guard<std::mutex> lock(csDiskSpaceReading);
         DiskSpaceReading& r = diskSpaceReading;
-        if (r.fValid && now - r.when < kDiskSpaceReadingLife && r.nFree >= r.nAskedSince &&
-            r.nFree - r.nAskedSince >= nMinDiskSpace + nAdditionalBytes + nDiskSpaceReadingMargin) {
-            r.nAskedSince += nAdditionalBytes;
-            return r.nFree - r.nAskedSince + nAdditionalBytes;
+        if (r.fValid && now - r.when < kDiskSpaceReadingLife && r.nFree >= r.nAskedSince) {
+            const uint64_t nLeft = r.nFree - r.nAskedSince;  // after the requests before this one
+            if (nLeft >= nMinDiskSpace + nAdditionalBytes + nDiskSpaceReadingMargin) {
+                r.nAskedSince += nAdditionalBytes;
+                return nLeft;
+            }
         }
     }
     // GetDataDir takes its own lock; the probe runs outside this one.
@@ -333,7 +335,6 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     // Laid out in memory and written at once: written field by field, every small write
     // takes the stream's lock.
     CDataStream ssBlock(fileout.GetType(), fileout.GetVersion());
-    ssBlock.reserve(fileout.GetSerializeSize(*this));
     ssBlock << *this;
     const unsigned int nSize = (unsigned int)ssBlock.size();
     fileout << FLATDATA(pchMessageStart) << nSize;

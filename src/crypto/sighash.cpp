@@ -257,12 +257,14 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     while ((int64_t)vEntries.size() > nMaxCacheSize) EvictOne();
     if (FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size()) return;
     // A slot index fits 32 bits; a cache that would need more stays as it is.
-    if (vEntries.size() >= 0x7fffffff) return;
+    const size_t nMaxEntries = 0x7fffffff;
+    if (vEntries.size() >= nMaxEntries) return;
     if ((vEntries.size() + 1) * 2 > vSlots.size()) GrowSlots();
-    // Room for the whole bound once it is near: doubling past it would leave most unused.
+    // Doubling, but never past the bound (the evictions above keep the size below it):
+    // room beyond it would stay unused.
     if (vEntries.size() == vEntries.capacity()) {
-        const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, 0x7fffffff);
-        vEntries.reserve(std::max<size_t>(vEntries.size() + 1, std::min(std::max<size_t>(64, vEntries.size() * 2), nBound)));
+        const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, (int64_t)nMaxEntries);
+        vEntries.reserve(std::min(std::max<size_t>(64, 2 * vEntries.size()), nBound));
     }
     vEntries.emplace_back(hash, vchSig, pubKey, nHash);
     PlaceInSlots(nHash, vEntries.size() - 1);
