@@ -117,12 +117,11 @@ public:
 protected:
     template <typename K>
     static std::string SerializeKey(const K& key) {
-        // The stream wipes its buffer when freed: room for the longest key ("blockindex" and
-        // a hash), not a kilobyte, is wiped per key.
-        CDataStream ssKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssKey.reserve(64);
-        ssKey << key;
-        return ssKey.str();
+        // Index records hold no secrets: keys and values are laid out in plain strings.
+        std::string strKey;
+        strKey.reserve(64);
+        CStringWriter(strKey, SERIAL_DISK, SERIAL_DEFAULT_VERSION) << key;
+        return strKey;
     }
 
     template <typename K, typename T>
@@ -148,9 +147,7 @@ protected:
             }
         }
         try {
-            CDataStream ssValue(strValue.data(), strValue.data() + strValue.size(), SERIAL_DISK,
-                                SERIAL_DEFAULT_VERSION);
-            ssValue >> value;
+            CBytesReader(strValue.data(), strValue.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION) >> value;
         } catch (const std::exception&) {
             return false;
         }
@@ -162,10 +159,9 @@ protected:
         if (fReadOnlyMode || !pIndexDb)
             return error("CTxDB::Write() : write through a read-only index object");
         std::string strKey = SerializeKey(key);
-        CDataStream ssValue(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssValue.reserve(::GetSerializeSize(value, SERIAL_DISK, SERIAL_DEFAULT_VERSION));
-        ssValue << value;
-        std::string strValue = ssValue.str();
+        std::string strValue;
+        strValue.reserve(::GetSerializeSize(value, SERIAL_DISK, SERIAL_DEFAULT_VERSION));
+        CStringWriter(strValue, SERIAL_DISK, SERIAL_DEFAULT_VERSION) << value;
 
         if (activeBatch) {
             activeBatch->Put(std::move(strKey), std::move(strValue));

@@ -1,10 +1,12 @@
-// Streams that carry serialised bytes: CDataStream (memory), CAutoFile (an owned C file).
+// Streams that carry serialised bytes: CDataStream (memory), CAutoFile (an owned C file),
+// CStringWriter and CBytesReader (plain bytes in place, no wiping, for records without secrets).
 // A stream is used by one thread only. Failures set the state bits; a bit that is also in
 // the exception mask (bad | fail by default) logs the stack trace and throws
 // std::ios_base::failure with a fixed message. CAutoFile owns its handle and closes it on
 // destruction, except the process's standard streams; release() hands ownership back.
 #pragma once
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 #include <ios>
@@ -264,6 +266,65 @@ public:
     }
     template <typename T>
     CDataStream& operator>>(T& obj) {
+        ::SerReadWrite(*this, obj, nType, nVersion, CSerActionUnserialize());
+        return *this;
+    }
+};
+
+// Serialises into a caller's string, which it appends to: for records that hold no secret
+// and go straight on to a library that copies them (the index database), so the wiping
+// buffer and the copy out of it are left out.
+class CStringWriter {
+    std::string& str;
+
+public:
+    int nType;
+    int nVersion;
+
+    CStringWriter(std::string& strIn, int nTypeIn, int nVersionIn) : str(strIn), nType(nTypeIn), nVersion(nVersionIn) {}
+
+    int GetType() const { return nType; }
+    int GetVersion() const { return nVersion; }
+
+    CStringWriter& write(const char* pch, int nSize) {
+        assert(nSize >= 0);
+        str.append(pch, (size_t)nSize);
+        return *this;
+    }
+    template <typename T>
+    CStringWriter& operator<<(const T& obj) {
+        ::SerReadWrite(*this, obj, nType, nVersion, CSerActionSerialize());
+        return *this;
+    }
+};
+
+// Reads serialised bytes in place from a buffer the caller keeps alive. Reading past the
+// end fails as a memory stream's read does (same message, stack trace logged, throws).
+class CBytesReader {
+    const char* pch;
+    size_t nLeft;
+
+public:
+    int nType;
+    int nVersion;
+
+    CBytesReader(const char* pchIn, size_t nSizeIn, int nTypeIn, int nVersionIn)
+        : pch(pchIn), nLeft(nSizeIn), nType(nTypeIn), nVersion(nVersionIn) {}
+
+    int GetType() const { return nType; }
+    int GetVersion() const { return nVersion; }
+    bool empty() const { return nLeft == 0; }
+
+    CBytesReader& read(char* pchOut, int nSize) {
+        assert(nSize >= 0);
+        if ((size_t)nSize > nLeft) ThrowStreamFailure("CDataStream::read() : end of data", true);
+        if (nSize > 0) std::memcpy(pchOut, pch, (size_t)nSize);
+        pch += nSize;
+        nLeft -= (size_t)nSize;
+        return *this;
+    }
+    template <typename T>
+    CBytesReader& operator>>(T& obj) {
         ::SerReadWrite(*this, obj, nType, nVersion, CSerActionUnserialize());
         return *this;
     }
