@@ -334,9 +334,10 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
 
     // Laid out in memory and written at once: written field by field, every small write
     // takes the stream's lock.
-    CDataStream ssBlock(fileout.GetType(), fileout.GetVersion());
-    ssBlock << *this;
-    const unsigned int nSize = (unsigned int)ssBlock.size();
+    std::string strBlock;
+    strBlock.reserve(::GetSerializeSize(*this, fileout.GetType(), fileout.GetVersion()));
+    CStringWriter(strBlock, fileout.GetType(), fileout.GetVersion()) << *this;
+    const unsigned int nSize = (unsigned int)strBlock.size();
     fileout << FLATDATA(pchMessageStart) << nSize;
 
     const long nKnownEnd = fShared ? pReadHandles->nAppendEnd : -1;
@@ -345,7 +346,7 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     if (fileOutPos < 0) return error("CBlock::WriteToDisk() : ftell failed");
     nBlockPosRet = (unsigned int)fileOutPos;
 
-    fileout << ssBlock;
+    fileout.write(strBlock.data(), (int)nSize);
     // What the buffer could not hand to the file is a failed write too: the index must not
     // point at a block that never reached it.
     if (fflush(fileout.Get()) != 0) return error("CBlock::WriteToDisk() : write failed");
