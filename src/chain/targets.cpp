@@ -199,14 +199,24 @@ unsigned int ComputeMinStake(unsigned int nBase, int64_t nTime, unsigned int /*n
 }
 
 bool CheckProofOfWork(uint256 hash, unsigned int nBits) {
-    CBigNum bnTarget;
-    bnTarget.SetCompact(nBits);
+    // In fixed width, as the trust is: every block header passes through here. A target that
+    // is not positive or does not fit 256 bits is above any limit, as with big numbers.
+    uint32_t words[8];
+    uint256 target;
+    const bool fInRange = CompactTargetWords(nBits, words);
+    if (fInRange) std::memcpy(target.begin(), words, sizeof(words));
 
-    // The proof-of-work limit holds whatever kind of block the caller checks.
-    if (bnTarget <= CBigNum(0) || bnTarget > bnProofOfWorkLimit)
-        return error("CheckProofOfWork() : nBits below minimum work");
+    // The proof-of-work limit holds whatever kind of block the caller checks. Its 256-bit
+    // form is made again only when the limit changes (the test network sets another).
+    thread_local CBigNum bnLimitSeen;
+    thread_local uint256 limit;
+    if (bnLimitSeen != bnProofOfWorkLimit) {
+        bnLimitSeen = bnProofOfWorkLimit;
+        limit = bnLimitSeen.getuint256();
+    }
+    if (!fInRange || target > limit) return error("CheckProofOfWork() : nBits below minimum work");
 
-    if (hash > bnTarget.getuint256()) return error("CheckProofOfWork() : hash doesn't match nBits");
+    if (hash > target) return error("CheckProofOfWork() : hash doesn't match nBits");
     return true;
 }
 

@@ -231,6 +231,11 @@ TEST(Targets, ProofOfWorkCheck) {
         {0, 0x1c800001, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},  // negative
         {0, 0x1f00ffff, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},  // too easy
         {0, kStakeLimitBits, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},
+        // Compact forms whose value is zero, negative zero, or 2^256 and more fail as too easy.
+        {0, 0x01003456, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},
+        {0, 0x04800000, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},
+        {0, 0x22000001, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},
+        {0, 0x23000001, false, "ERROR: CheckProofOfWork() : nBits below minimum work\n"},
         {Target(kWorkLimitBits).getuint256(), kWorkLimitBits, true, ""},
     };
     for (const auto& c : kCases) {
