@@ -94,21 +94,36 @@ void CBatchScanner::Delete(const leveldb::Slice& key) {
     }
 }
 
+void OverlayBatch::Keep(std::string key, Entry entry) {
+    if (vRecent.capacity() == 0) vRecent.reserve(nMaxRecent);
+    if (vRecent.size() == nMaxRecent) {
+        for (auto& [strKey, recent] : vRecent) overlay.insert_or_assign(std::move(strKey), std::move(recent));
+        vRecent.clear();
+    }
+    vRecent.emplace_back(std::move(key), std::move(entry));
+}
+
 void OverlayBatch::Put(std::string key, std::string value) {
     batch.Put(key, value);
-    overlay.insert_or_assign(std::move(key), Entry{false, std::move(value)});
+    Keep(std::move(key), Entry{false, std::move(value)});
 }
 
 void OverlayBatch::Delete(std::string key) {
     batch.Delete(key);
-    overlay.insert_or_assign(std::move(key), Entry{true, std::string()});
+    Keep(std::move(key), Entry{true, std::string()});
 }
 
 bool OverlayBatch::Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const {
-    auto it = overlay.find(key);
-    if (it == overlay.end()) return false;
-    *pfDeleted = it->second.fDeleted;
-    if (!it->second.fDeleted) *pvalue = it->second.value;
+    const Entry* pentry = nullptr;
+    for (auto it = vRecent.rbegin(); it != vRecent.rend() && pentry == nullptr; ++it)
+        if (it->first == key) pentry = &it->second;
+    if (pentry == nullptr) {
+        auto it = overlay.find(key);
+        if (it == overlay.end()) return false;
+        pentry = &it->second;
+    }
+    *pfDeleted = pentry->fDeleted;
+    if (!pentry->fDeleted) *pvalue = pentry->value;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <leveldb/db.h>
 #include <leveldb/write_batch.h>
@@ -45,8 +46,10 @@ public:
     void Delete(const leveldb::Slice& key) override;
 };
 
-// A write batch plus an overlay of its latest record per serialised key, so that a reader
-// inside a long transaction (a reorganisation) pays a hash lookup instead of a replay.
+// A write batch plus its latest record per serialised key, so that a reader inside a long
+// transaction (a reorganisation) pays a hash lookup instead of a replay. The newest records
+// wait in a short list, searched from the back: a block's connection writes a handful and
+// never builds the map; a longer list is folded into the map.
 class OverlayBatch {
 public:
     // Both take their strings to keep: the batch copies them, the overlay keeps these.
@@ -57,14 +60,18 @@ public:
     bool Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const;
 
     leveldb::WriteBatch& Batch() { return batch; }
-    size_t Count() const { return overlay.size(); }
 
 private:
     struct Entry {
         bool fDeleted;
         std::string value;
     };
+    static constexpr size_t nMaxRecent = 32;
+
+    void Keep(std::string key, Entry entry);
+
     leveldb::WriteBatch batch;
+    std::vector<std::pair<std::string, Entry>> vRecent;  // newer than everything in overlay
     std::unordered_map<std::string, Entry> overlay;
 };
 
