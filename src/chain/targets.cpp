@@ -1,6 +1,7 @@
 #include "chain/targets.h"
 
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,30 @@ namespace {
 
 const CBigNum& TargetLimit(bool fProofOfStake) {
     return fProofOfStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
+}
+
+// A limit's 256-bit and compact forms, made again only when the limit changes (the test
+// network sets others): every block header is checked and retargeted against one.
+struct LimitForms {
+    uint256 value;
+    unsigned int nCompact;
+};
+
+const LimitForms& FormsOf(const CBigNum& bnLimit) {
+    struct Cached {
+        const CBigNum* pbnLimit = nullptr;
+        CBigNum bnSeen;
+        LimitForms forms{};
+    };
+    thread_local Cached cached[2];
+    Cached& c = cached[&bnLimit == &bnProofOfStakeLimit ? 1 : 0];
+    if (c.pbnLimit != &bnLimit || c.bnSeen != bnLimit) {
+        c.pbnLimit = &bnLimit;
+        c.bnSeen = bnLimit;
+        c.forms.value = bnLimit.getuint256();
+        c.forms.nCompact = bnLimit.GetCompact();
+    }
+    return c.forms;
 }
 
 // The target of a compact form as eight little-endian words, read as CBigNum::SetCompact
@@ -41,8 +66,9 @@ bool CompactTargetWords(unsigned int nCompact, uint32_t words[8]) {
 int LeadingZeros(uint32_t x) { return x ? std::countl_zero(x) : 32; }
 
 // quotient[0..m) = floor(numerator[0..m) / divisor[0..8)) in 32-bit little-endian words,
-// long division with normalised trial quotients; divisor is not zero and m is at least 8.
+// long division with normalised trial quotients; divisor is not zero and m is 8 to 10.
 void DivideWords(const uint32_t* numerator, int m, const uint32_t divisor[8], uint32_t* quotient) {
+    assert(m >= 8 && m <= 10);
     const uint64_t kBase = 1ULL << 32;
     int n = 8;
     while (n > 1 && divisor[n - 1] == 0) n--;
@@ -58,7 +84,7 @@ void DivideWords(const uint32_t* numerator, int m, const uint32_t divisor[8], ui
     }
     const int s = LeadingZeros(divisor[n - 1]);
     uint32_t vn[8];
-    uint32_t un[10];
+    uint32_t un[11];
     for (int i = n - 1; i > 0; i--)
         vn[i] = (uint32_t)(((uint64_t)divisor[i] << s) | ((uint64_t)divisor[i - 1] >> (32 - s)));
     vn[0] = divisor[0] << s;
@@ -100,6 +126,69 @@ void DivideWords(const uint32_t* numerator, int m, const uint32_t divisor[8], ui
     }
 }
 
+// The compact form CBigNum::GetCompact gives a positive number of nWords little-endian words:
+// its byte count (a leading zero byte when the top bit is set) and its first three bytes.
+unsigned int CompactOfWords(const uint32_t* words, size_t nWords) {
+    unsigned char le[40];
+    assert(nWords * 4 <= sizeof(le));
+    std::memcpy(le, words, nWords * 4);
+    size_t n = nWords * 4;
+    while (n > 0 && le[n - 1] == 0) n--;
+    if (n == 0) return 0;
+    const bool fPad = (le[n - 1] & 0x80) != 0;
+    const unsigned int nSize = (unsigned int)n + (fPad ? 1 : 0);
+    // The i-th byte of the big-endian form, counting the pad.
+    auto byteAt = [&](unsigned int i) -> unsigned int {
+        if (fPad) return i == 0 ? 0 : le[n - i];
+        return le[n - 1 - i];
+    };
+    unsigned int nCompact = nSize << 24;
+    for (unsigned int i = 0; i < 3 && i < nSize; i++) nCompact |= byteAt(i) << (16 - 8 * i);
+    return nCompact;
+}
+
+// The target of nBits times nMul over nDiv, truncated, as big numbers give it: its compact
+// form in *pnCompact, and whether it is not positive or above the limit (then the limit
+// replaces it). Worked out in fixed width when nBits is a positive target below 2^256 (the
+// only kind a valid chain has) and nMul is not negative and nDiv positive; anything else
+// goes through big numbers.
+bool ScaledTargetOutOfRange(unsigned int nBits, int64_t nMul, int64_t nDiv, const CBigNum& bnLimit,
+                            unsigned int* pnCompact) {
+    uint32_t target[8];
+    if (nMul < 0 || nDiv <= 0 || !CompactTargetWords(nBits, target)) {
+        CBigNum bnNew;
+        bnNew.SetCompact(nBits);
+        bnNew *= CBigNum((long long)nMul);
+        bnNew /= CBigNum((long long)nDiv);
+        *pnCompact = bnNew.GetCompact();
+        return bnNew <= CBigNum(0) || bnNew > bnLimit;
+    }
+    const uint64_t nMultiplier = (uint64_t)nMul;
+    const uint32_t mul[2] = {(uint32_t)nMultiplier, (uint32_t)(nMultiplier >> 32)};
+    uint32_t product[10] = {};
+    for (int i = 0; i < 8; i++) {
+        uint64_t carry = 0;
+        for (int j = 0; j < 2; j++) {
+            const uint64_t cur = (uint64_t)target[i] * mul[j] + product[i + j] + carry;
+            product[i + j] = (uint32_t)cur;
+            carry = cur >> 32;
+        }
+        product[i + 2] = (uint32_t)carry;  // the row's top word: no earlier row reached it
+    }
+    const uint64_t nDivisor = (uint64_t)nDiv;
+    const uint32_t divisor[8] = {(uint32_t)nDivisor, (uint32_t)(nDivisor >> 32), 0, 0, 0, 0, 0, 0};
+    uint32_t quotient[10];
+    DivideWords(product, 10, divisor, quotient);
+    *pnCompact = CompactOfWords(quotient, 10);
+
+    bool fZero = true;
+    for (uint32_t w : quotient) fZero = fZero && w == 0;
+    if (fZero || quotient[8] != 0 || quotient[9] != 0) return true;
+    uint256 scaled;
+    std::memcpy(scaled.begin(), quotient, 32);
+    return scaled > FormsOf(bnLimit).value;
+}
+
 }  // namespace
 
 const CBlockIndex* GetLastBlockIndex(const CBlockIndex* pindex, bool fProofOfStake) {
@@ -136,13 +225,11 @@ unsigned int GetNextTargetRequiredV1(const CBlockIndex* pindexLast, bool fProofO
 
     // An exponential moving toward the target spacing over nInterval blocks.
     const int64_t nSpacing = nTargetSpacing;
-    CBigNum bnNew;
-    bnNew.SetCompact(pindexPrev->nBits);
-    bnNew *= CBigNum((long long)((nInterval - 1) * nSpacing + 2 * nActualSpacing));
-    bnNew /= CBigNum((long long)((nInterval + 1) * nSpacing));
-
-    if (bnNew <= CBigNum(0) || bnNew > bnTargetLimit) bnNew = bnTargetLimit;
-    return bnNew.GetCompact();
+    unsigned int nNewBits = 0;
+    if (ScaledTargetOutOfRange(pindexPrev->nBits, (nInterval - 1) * nSpacing + 2 * nActualSpacing,
+                               (nInterval + 1) * nSpacing, bnTargetLimit, &nNewBits))
+        return FormsOf(bnTargetLimit).nCompact;
+    return nNewBits;
 }
 
 unsigned int GetNextTargetRequiredV2(const CBlockIndex* pindexLast, bool fProofOfStake) {
@@ -165,17 +252,13 @@ unsigned int GetNextTargetRequiredV2(const CBlockIndex* pindexLast, bool fProofO
     if (nSpacing < nMinSpacing) nSpacing = nMinSpacing;
     if (nSpacing >= nMaxSpacing) nSpacing = nMaxSpacing;
 
-    CBigNum bnNew;
-    bnNew.SetCompact(pindexPrev->nBits);
-    bnNew *= CBigNum((long long)nSpacing);
-    bnNew /= CBigNum((long long)nTarget);
-
-    if (bnNew <= CBigNum(0) || bnNew > bnTargetLimit) {
-        OutputDebugStringF("bnNew: %08X > bnTargetLimit: %08X, resetting\n", bnNew.GetCompact(),
-                           bnTargetLimit.GetCompact());
-        bnNew = bnTargetLimit;
+    unsigned int nNewBits = 0;
+    if (ScaledTargetOutOfRange(pindexPrev->nBits, nSpacing, nTarget, bnTargetLimit, &nNewBits)) {
+        const unsigned int nLimitBits = FormsOf(bnTargetLimit).nCompact;
+        OutputDebugStringF("bnNew: %08X > bnTargetLimit: %08X, resetting\n", nNewBits, nLimitBits);
+        return nLimitBits;
     }
-    return bnNew.GetCompact();
+    return nNewBits;
 }
 
 unsigned int ComputeMaxBits(CBigNum bnTargetLimit, unsigned int nBase, int64_t nTime) {
@@ -206,15 +289,9 @@ bool CheckProofOfWork(uint256 hash, unsigned int nBits) {
     const bool fInRange = CompactTargetWords(nBits, words);
     if (fInRange) std::memcpy(target.begin(), words, sizeof(words));
 
-    // The proof-of-work limit holds whatever kind of block the caller checks. Its 256-bit
-    // form is made again only when the limit changes (the test network sets another).
-    thread_local CBigNum bnLimitSeen;
-    thread_local uint256 limit;
-    if (bnLimitSeen != bnProofOfWorkLimit) {
-        bnLimitSeen = bnProofOfWorkLimit;
-        limit = bnLimitSeen.getuint256();
-    }
-    if (!fInRange || target > limit) return error("CheckProofOfWork() : nBits below minimum work");
+    // The proof-of-work limit holds whatever kind of block the caller checks.
+    if (!fInRange || target > FormsOf(bnProofOfWorkLimit).value)
+        return error("CheckProofOfWork() : nBits below minimum work");
 
     if (hash > target) return error("CheckProofOfWork() : hash doesn't match nBits");
     return true;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
@@ -305,6 +306,65 @@ TEST(Targets, BlockTrustMatchesTheBigNumberFormula) {
         CBlockIndex entry;
         entry.nBits = nBits;
         ASSERT_EQ(entry.GetBlockTrust(), expected) << std::hex << nBits;
+    }
+}
+
+// Every compact form, including negative ones and ones beyond 256 bits, retargets to what the
+// big-number formula gives, with the same reset line.
+TEST(Targets, RetargetMatchesTheBigNumberFormula) {
+    const unsigned int kMantissas[] = {0x000000, 0x000001, 0x0000ff, 0x00ffff, 0x012345, 0x7fffff,
+                                       0x800000, 0x800001, 0xffffff, 0x400000};
+    uint32_t nState = 777;
+    std::vector<unsigned int> vBits;
+    for (unsigned int nSize = 0; nSize <= 36; nSize++) {
+        for (unsigned int nMantissa : kMantissas) vBits.push_back((nSize << 24) | nMantissa);
+        for (int i = 0; i < 6; i++) {
+            nState = nState * 1103515245 + 12345;
+            vBits.push_back((nSize << 24) | (nState >> 8));
+        }
+    }
+    vBits.push_back(kWorkLimitBits);
+    vBits.push_back(kStakeLimitBits);
+    vBits.push_back(0xffffffff);
+    // The last spacing makes the first rule's multiplier wider than 32 bits.
+    const int64_t kSpacings[] = {-7, 0, 1, 90, 137, 180, 1000, 4000000, 4000000000};
+    for (bool fStake : {false, true}) {
+        const CBigNum& bnLimit = fStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
+        for (bool fV2 : {false, true}) {
+            for (unsigned int nBits : vBits) {
+                for (int64_t nActual : kSpacings) {
+                    IndexChain chain;
+                    chain.Genesis();
+                    chain.AddAtHeight(fStake, fV2 ? nTargetRuleV2Height : 100, 3000000, nBits);
+                    chain.Add(fStake, (uint32_t)(3000000 + nActual), nBits);
+
+                    int64_t nMul = 0, nDiv = 0;
+                    if (fV2) {
+                        const int64_t nTarget = 2 * (int64_t)nTargetSpacing;
+                        nMul = std::clamp(nTarget + (nActual - nTarget) / 4, nTarget * 75 / 100, nTarget * 150 / 100);
+                        nDiv = nTarget;
+                    } else {
+                        nMul = (nInterval - 1) * nTargetSpacing + 2 * (nActual < 0 ? nTargetSpacing : nActual);
+                        nDiv = (nInterval + 1) * nTargetSpacing;
+                    }
+                    CBigNum bnNew = Target(nBits) * CBigNum((long long)nMul) / CBigNum((long long)nDiv);
+                    unsigned int nExpected = bnNew.GetCompact();
+                    std::string strExpectedLog;
+                    if (bnNew <= CBigNum(0) || bnNew > bnLimit) {
+                        if (fV2)
+                            strExpectedLog = strprintf("bnNew: %08X > bnTargetLimit: %08X, resetting\n", nExpected,
+                                                       bnLimit.GetCompact());
+                        nExpected = bnLimit.GetCompact();
+                    }
+                    unsigned int nResult = 0;
+                    const std::string strLog =
+                        CaptureLog([&] { nResult = GetNextTargetRequired(chain.Tip(), fStake); });
+                    ASSERT_EQ(nResult, nExpected) << std::hex << nBits << std::dec << " spacing " << nActual
+                                                  << " v2 " << fV2 << " stake " << fStake;
+                    ASSERT_EQ(strLog, strExpectedLog) << std::hex << nBits;
+                }
+            }
+        }
     }
 }
 
