@@ -96,11 +96,12 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
     opcodetype opcode;
     valtype vchPushValue;
     std::vector<bool> vfExec;
+    size_t nExecFalse = 0;  // the false entries of vfExec: a branch runs when there is none
     std::vector<valtype> altstack;
     int nOpCount = 0;
 
     while (pc < pend) {
-        const bool fExec = std::find(vfExec.begin(), vfExec.end(), false) == vfExec.end();
+        const bool fExec = nExecFalse == 0;
 
         if (!script.GetOp(pc, opcode, vchPushValue)) return false;
         if (vchPushValue.size() > MAX_SCRIPT_ELEMENT_SIZE) return false;
@@ -138,16 +139,19 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
                     popstack(stack);
                 }
                 vfExec.push_back(fValue);
+                if (!fValue) nExecFalse++;
                 break;
             }
 
             case OP_ELSE:
                 if (vfExec.empty()) return false;
                 vfExec.back() = !vfExec.back();
+                if (vfExec.back()) nExecFalse--; else nExecFalse++;
                 break;
 
             case OP_ENDIF:
                 if (vfExec.empty()) return false;
+                if (!vfExec.back()) nExecFalse--;
                 vfExec.pop_back();
                 break;
 
