@@ -1,8 +1,8 @@
 #include "chain/targets.h"
 
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
