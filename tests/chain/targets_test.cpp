@@ -64,6 +64,22 @@ private:
     std::deque<CBlockIndex> entries_;  // stable addresses
 };
 
+// Compact forms for every size byte up to nMaxSize: each of the given mantissas, then
+// nRandomPerSize drawn from a fixed-seed generator.
+std::vector<unsigned int> CompactForms(unsigned int nMaxSize, const std::vector<unsigned int>& vMantissas,
+                                       int nRandomPerSize, uint32_t nSeed) {
+    uint32_t nState = nSeed;
+    std::vector<unsigned int> vBits;
+    for (unsigned int nSize = 0; nSize <= nMaxSize; nSize++) {
+        for (unsigned int nMantissa : vMantissas) vBits.push_back((nSize << 24) | nMantissa);
+        for (int i = 0; i < nRandomPerSize; i++) {
+            nState = nState * 1103515245 + 12345;
+            vBits.push_back((nSize << 24) | (nState >> 8));
+        }
+    }
+    return vBits;
+}
+
 }  // namespace
 
 TEST(Targets, LimitsMatchTheirCompactForms) {
@@ -284,18 +300,11 @@ TEST(Targets, BlockTrustIsTwoTo256OverTargetPlusOne) {
 // The fixed-width trust against the big-number formula it replaced, over every size byte
 // with mantissas at the edges (zero, one, the sign bit, all ones) and a spread of others.
 TEST(Targets, BlockTrustMatchesTheBigNumberFormula) {
-    const unsigned int kMantissas[] = {0x000000, 0x000001, 0x0000ff, 0x000100, 0x00ffff, 0x010000,
-                                       0x012345, 0x7fffff, 0x7fff00, 0x800000, 0x800001, 0xffffff,
-                                       0x00abcd, 0x400000, 0x3fffff, 0x0f0f0f};
-    uint32_t nState = 12345;
-    std::vector<unsigned int> vBits;
-    for (unsigned int nSize = 0; nSize <= 40; nSize++) {
-        for (unsigned int nMantissa : kMantissas) vBits.push_back((nSize << 24) | nMantissa);
-        for (int i = 0; i < 40; i++) {
-            nState = nState * 1103515245 + 12345;
-            vBits.push_back((nSize << 24) | (nState >> 8));
-        }
-    }
+    std::vector<unsigned int> vBits = CompactForms(40,
+                                                   {0x000000, 0x000001, 0x0000ff, 0x000100, 0x00ffff, 0x010000,
+                                                    0x012345, 0x7fffff, 0x7fff00, 0x800000, 0x800001, 0xffffff,
+                                                    0x00abcd, 0x400000, 0x3fffff, 0x0f0f0f},
+                                                   40, 12345);
     vBits.push_back(0xff7fffff);
     vBits.push_back(0xffffffff);
     for (unsigned int nBits : vBits) {
@@ -312,17 +321,9 @@ TEST(Targets, BlockTrustMatchesTheBigNumberFormula) {
 // Every compact form, including negative ones and ones beyond 256 bits, retargets to what the
 // big-number formula gives, with the same reset line.
 TEST(Targets, RetargetMatchesTheBigNumberFormula) {
-    const unsigned int kMantissas[] = {0x000000, 0x000001, 0x0000ff, 0x00ffff, 0x012345, 0x7fffff,
-                                       0x800000, 0x800001, 0xffffff, 0x400000};
-    uint32_t nState = 777;
-    std::vector<unsigned int> vBits;
-    for (unsigned int nSize = 0; nSize <= 36; nSize++) {
-        for (unsigned int nMantissa : kMantissas) vBits.push_back((nSize << 24) | nMantissa);
-        for (int i = 0; i < 6; i++) {
-            nState = nState * 1103515245 + 12345;
-            vBits.push_back((nSize << 24) | (nState >> 8));
-        }
-    }
+    std::vector<unsigned int> vBits = CompactForms(
+        36, {0x000000, 0x000001, 0x0000ff, 0x00ffff, 0x012345, 0x7fffff, 0x800000, 0x800001, 0xffffff, 0x400000},
+        6, 777);
     vBits.push_back(kWorkLimitBits);
     vBits.push_back(kStakeLimitBits);
     vBits.push_back(0xffffffff);
