@@ -335,7 +335,6 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     // Laid out in memory and written at once: written field by field, every small write
     // takes the stream's lock.
     std::string strBlock;
-    strBlock.reserve(::GetSerializeSize(*this, fileout.GetType(), fileout.GetVersion()));
     CStringWriter(strBlock, fileout.GetType(), fileout.GetVersion()) << *this;
     const unsigned int nSize = (unsigned int)strBlock.size();
     fileout << FLATDATA(pchMessageStart) << nSize;

@@ -313,7 +313,6 @@ public:
 
     int GetType() const { return nType; }
     int GetVersion() const { return nVersion; }
-    bool empty() const { return nLeft == 0; }
 
     CBytesReader& read(char* pchOut, int nSize) {
         assert(nSize >= 0);

@@ -320,6 +320,32 @@ TEST(DataStream, ReadingTheLastByteEmptiesTheBuffer) {
     EXPECT_EQ(FailureText([&] { ss.read(&c, 1); }), "CDataStream::read() : end of data");
 }
 
+// The plain string writer lays out exactly the memory stream's bytes, after whatever the
+// string held; the in-place reader gives the values back and fails at the end as the stream does.
+TEST(PlainStreams, SameBytesAsTheMemoryStreamAndTheSameShortRead) {
+    const auto record = std::make_tuple(std::string("blockindex"), (int32_t)-5, std::vector<unsigned char>{1, 2, 3},
+                                        (uint64_t)0x0102030405060708ULL);
+    CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    ss << record;
+    std::string str("kept");
+    CStringWriter(str, SERIAL_DISK, SERIAL_DEFAULT_VERSION) << record;
+    EXPECT_EQ(HexStr(str), "6b657074" + HexStr(ss));
+
+    auto back = record;
+    std::get<0>(back).clear();
+    std::get<2>(back).clear();
+    CBytesReader reader(str.data() + 4, str.size() - 4, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    reader >> back;
+    EXPECT_EQ(back, record);
+    char c;
+    EXPECT_EQ(FailureText([&] { reader.read(&c, 1); }), "CDataStream::read() : end of data");
+
+    // The string's length prefix claims ten bytes where two are left: it fails, reading nothing past them.
+    CBytesReader shortReader(str.data() + 4, 3, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    std::string strRead;
+    EXPECT_EQ(FailureText([&] { shortReader >> strRead; }), "CDataStream::read() : end of data");
+}
+
 TEST(DataStream, ReadPastTheEndWithoutExceptionsZeroFillsAndSetsFail) {
     CDataStream ss = StreamOf("aabb");
     ss.exceptions(0);
