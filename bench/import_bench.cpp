@@ -58,7 +58,10 @@ namespace fs = boost::filesystem;
 namespace {
 
 const int kOutputsPerCoinbase = 5;
-const unsigned int kSpacing = 1200;
+// A chain of one block kind settles at twice the target spacing (each kind aims at that):
+// the target stays where it is, and a stake modifier is made every few blocks, as on a live
+// chain. A wider spacing would make one at every block, from a handful of candidates.
+const unsigned int kSpacing = 2 * nTargetSpacing;
 
 struct SignatureCheck {
     uint256 hash;
@@ -116,10 +119,11 @@ std::unique_ptr<BuiltChain> BuildChain(int nBlocks) {
     const CBlock genesis = CreateGenesisBlock(true);
     std::vector<std::unique_ptr<CBlockIndex>> vIndex;
     std::vector<uint256> vHashes;
+    // Room for every hash first: the entries point into this vector.
+    vHashes.reserve(nBlocks + 1);
     vIndex.emplace_back(new CBlockIndex(0, 0, genesis));
     vHashes.push_back(genesis.GetHash());
     vIndex[0]->phashBlock = &vHashes[0];
-    vHashes.reserve(nBlocks + 1);
     std::vector<CTransaction> vCoinbases(1, genesis.vtx[0]);
 
     for (int h = 1; h <= nBlocks; h++) {
