@@ -538,8 +538,6 @@ bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const C
 
 bool VerifySignature(const CTransaction& txFrom, const CTransaction& txTo, unsigned int nIn,
                      int nHashType) {
-    SCRIPT_CONTRACT(nIn < txTo.vin.size());
-    if (txTo.vin[nIn].prevout.n >= txFrom.vout.size()) return false;
     return VerifySignature(txFrom, txFrom.GetHash(), txTo, nIn, nHashType);
 }
 
