@@ -209,7 +209,7 @@ bool CBlock::AcceptBlock() {
     uint256 hash = GetHash();
     if (mapBlockIndex.count(hash)) return error("AcceptBlock() : block already in mapBlockIndex");
 
-    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPrevBlock);
+    BlockMap::iterator mi = mapBlockIndex.find(hashPrevBlock);
     if (mi == mapBlockIndex.end()) return AddMisbehaviour(10, error("AcceptBlock() : prev block not found"));
     CBlockIndex* pindexPrev = mi->second;
     int nHeight = pindexPrev->nHeight + 1;
@@ -286,7 +286,7 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
     FrozenBlockHashes frozen(*pblock);
 
     uint256 hash = pblock->GetHash();
-    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hash);
+    BlockMap::const_iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end())
         return error("ProcessBlock() : already have block %d %s", mi->second->nHeight, ShortBlockHash(hash).c_str());
     if (mapOrphanBlocks.count(hash)) return error("ProcessBlock() : already have block (orphan) %s", ShortBlockHash(hash).c_str());

@@ -39,7 +39,7 @@ const uint256& GetGenesisHash() { return fTestNet ? hashGenesisBlockTestNet : ha
 // ---- Chain state ----
 
 CCriticalSection cs_main;
-std::map<uint256, CBlockIndex*> mapBlockIndex;
+BlockMap mapBlockIndex;
 CBlockIndex* pindexGenesisBlock = nullptr;
 CBlockIndex* pindexBest = nullptr;
 std::atomic<int> nBestHeight{-1};

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "chain/block.h"
+#include "chain/blockmap.h"
 #include "chain/transaction.h"
 #include "crypto/script.h"
 #include "support/bignum.h"
@@ -57,7 +58,7 @@ const uint256& GetGenesisHash();
 // Guards every item below unless its comment says otherwise; first in the lock order.
 extern CCriticalSection cs_main;
 // Every known block by hash; owns its entries, whose phashBlock points at their key.
-extern std::map<uint256, CBlockIndex*> mapBlockIndex;
+extern BlockMap mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
 extern CBlockIndex* pindexBest;          // tip of the best chain
 extern std::atomic<int> nBestHeight;    // its height; -1 while there is no chain (read without cs_main by the GUI)

@@ -37,11 +37,11 @@ bool CheckHardened(int nHeight, const uint256& hash) {
 
 int GetTotalBlocksEstimate() { return ActiveCheckpoints().rbegin()->first; }
 
-CBlockIndex* GetLastCheckpoint(const std::map<uint256, CBlockIndex*>& mapBlockIndexIn) {
+CBlockIndex* GetLastCheckpoint(const BlockMap& mapBlockIndexIn) {
     const MapCheckpoints& checkpoints = ActiveCheckpoints();
     for (MapCheckpoints::const_reverse_iterator it = checkpoints.rbegin(); it != checkpoints.rend();
          ++it) {
-        std::map<uint256, CBlockIndex*>::const_iterator found = mapBlockIndexIn.find(it->second);
+        BlockMap::const_iterator found = mapBlockIndexIn.find(it->second);
         if (found != mapBlockIndexIn.end()) return found->second;
     }
     return nullptr;

@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "chain/blockmap.h"
 #include "support/sync.h"
 #include "support/uint256.h"
 
@@ -35,7 +36,7 @@ bool CheckHardened(int nHeight, const uint256& hash);
 int GetTotalBlocksEstimate();
 
 // The entry of the highest checkpoint whose block is in mapBlockIndexIn, or null.
-CBlockIndex* GetLastCheckpoint(const std::map<uint256, CBlockIndex*>& mapBlockIndexIn);
+CBlockIndex* GetLastCheckpoint(const BlockMap& mapBlockIndexIn);
 
 // ---- Sync-checkpoint state read by the chain's warnings ----
 

@@ -250,9 +250,12 @@ void PrintBlockTree() {
     LOCK(cs_main);
     if (pindexGenesisBlock == nullptr) return;
 
-    // Children of every entry, in key order of the map.
+    // Children of every entry, in hash order, so the tree prints the same on every run.
     std::map<CBlockIndex*, std::vector<CBlockIndex*>> mapNext;
     for (const auto& item : mapBlockIndex) mapNext[item.second->pprev].push_back(item.second);
+    for (auto& item : mapNext)
+        std::sort(item.second.begin(), item.second.end(),
+                  [](const CBlockIndex* a, const CBlockIndex* b) { return a->GetBlockHash() < b->GetBlockHash(); });
 
     std::vector<std::pair<int, CBlockIndex*>> vStack;
     vStack.push_back(std::make_pair(0, pindexGenesisBlock));

@@ -29,7 +29,7 @@ bool GetKernelStakeModifier(const uint256& hashBlockFrom, uint64_t& nStakeModifi
                             int& nStakeModifierHeight, int64_t& nStakeModifierTime,
                             bool fPrintProofOfStake) {
     nStakeModifier = 0;
-    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashBlockFrom);
+    BlockMap::const_iterator mi = mapBlockIndex.find(hashBlockFrom);
     if (mi == mapBlockIndex.end() || !mi->second)
         return error("GetKernelStakeModifier() : block not indexed");
     const CBlockIndex* pindexFrom = mi->second;

@@ -142,15 +142,9 @@ public:
     }
     // The two halves of Publish, each on a thread of its own if need be.
     void PublishEntries() {
-        // Sorted by the hash's top 64 bits, which nearly always decide, beside the entry.
-        std::vector<std::pair<uint64_t, const Entry*>> vSorted;
-        vSorted.reserve(vEntries.size());
-        for (const Entry& entry : vEntries) vSorted.emplace_back(entry.hash.Get64(3), &entry);
-        std::sort(vSorted.begin(), vSorted.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second->hash < b.second->hash;
-        });
-        for (const auto& item : vSorted) {
-            auto mi = mapBlockIndex.emplace_hint(mapBlockIndex.end(), item.second->hash, item.second->pindex);
+        mapBlockIndex.reserve(mapBlockIndex.size() + vEntries.size());
+        for (const Entry& entry : vEntries) {
+            auto mi = mapBlockIndex.emplace(entry.hash, entry.pindex).first;
             mi->second->phashBlock = &mi->first;
         }
     }
@@ -509,7 +503,7 @@ void SetBlockIndexWalkObserver(BlockIndexWalkObserver observer) { walkObserver =
 CBlockIndex* InsertBlockIndex(const uint256& hash) {
     if (hash == 0) return nullptr;
 
-    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+    BlockMap::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end()) return mi->second;
 
     CBlockIndex* pindexNew = new CBlockIndex();
@@ -618,7 +612,7 @@ bool CTxDB::LoadBlockIndex() {
         if (pindexGenesisBlock == nullptr) return true;
         return error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
     }
-    std::map<uint256, CBlockIndex*>::iterator miBest = mapBlockIndex.find(hashBestChain);
+    BlockMap::iterator miBest = mapBlockIndex.find(hashBestChain);
     if (miBest == mapBlockIndex.end())
         return error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
     pindexBest = miBest->second;

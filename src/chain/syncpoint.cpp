@@ -151,7 +151,7 @@ bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
     if (!CheckSignature()) return false;
 
     LOCK(cs_hashSyncCheckpoint);
-    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashCheckpoint);
+    BlockMap::iterator mi = mapBlockIndex.find(hashCheckpoint);
     if (mi == mapBlockIndex.end()) {
         hashPendingCheckpoint = hashCheckpoint;
         checkpointMessagePending = *this;
@@ -185,11 +185,11 @@ CSyncCheckpoint checkpointMessage;
 CSyncCheckpoint checkpointMessagePending;
 
 bool ValidateSyncCheckpoint(uint256 hashCheckpoint) {
-    std::map<uint256, CBlockIndex*>::const_iterator miSync = mapBlockIndex.find(hashSyncCheckpoint);
+    BlockMap::const_iterator miSync = mapBlockIndex.find(hashSyncCheckpoint);
     if (miSync == mapBlockIndex.end())
         return error("ValidateSyncCheckpoint: block index missing for current sync-checkpoint %s",
                      ShortBlockHash(hashSyncCheckpoint).c_str());
-    std::map<uint256, CBlockIndex*>::const_iterator miRecv = mapBlockIndex.find(hashCheckpoint);
+    BlockMap::const_iterator miRecv = mapBlockIndex.find(hashCheckpoint);
     if (miRecv == mapBlockIndex.end())
         return error("ValidateSyncCheckpoint: block index missing for received sync-checkpoint %s",
                      ShortBlockHash(hashCheckpoint).c_str());
@@ -244,7 +244,7 @@ bool WriteSyncCheckpoint(const uint256& hashCheckpoint) {
 bool AcceptPendingSyncCheckpoint() {
     LOCK(cs_hashSyncCheckpoint);
     if (hashPendingCheckpoint == 0) return false;
-    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashPendingCheckpoint);
+    BlockMap::iterator mi = mapBlockIndex.find(hashPendingCheckpoint);
     if (mi == mapBlockIndex.end()) return false;
 
     if (!ValidateSyncCheckpoint(hashPendingCheckpoint)) {
@@ -276,7 +276,7 @@ bool CheckSync(const uint256& hashBlock, const CBlockIndex* pindexPrev) {
     if (fTestNet) return true;
 
     LOCK(cs_hashSyncCheckpoint);
-    std::map<uint256, CBlockIndex*>::const_iterator miSync = mapBlockIndex.find(hashSyncCheckpoint);
+    BlockMap::const_iterator miSync = mapBlockIndex.find(hashSyncCheckpoint);
     if (miSync == mapBlockIndex.end()) {
         // A stored checkpoint whose block has no record must not stop the node on every
         // block it receives: without its block there is nothing to hold new blocks to.
@@ -317,7 +317,7 @@ bool WantedByPendingSyncCheckpoint(uint256 hashBlock) {
 bool ResetSyncCheckpoint() {
     LOCK(cs_hashSyncCheckpoint);
     const uint256& hash = mapCheckpoints.rbegin()->second;
-    std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+    BlockMap::iterator mi = mapBlockIndex.find(hash);
     if (mi != mapBlockIndex.end() && !mi->second->IsOnMainChain()) {
         OutputDebugStringF("ResetSyncCheckpoint: SetBestChain to hardened checkpoint %s\n", ShortBlockHash(hash).c_str());
         switch (MakeBestChainInclude(mi->second)) {
@@ -335,7 +335,7 @@ bool ResetSyncCheckpoint() {
     }
 
     for (MapCheckpoints::const_reverse_iterator it = mapCheckpoints.rbegin(); it != mapCheckpoints.rend(); ++it) {
-        std::map<uint256, CBlockIndex*>::const_iterator found = mapBlockIndex.find(it->second);
+        BlockMap::const_iterator found = mapBlockIndex.find(it->second);
         if (found != mapBlockIndex.end() && found->second->IsOnMainChain()) {
             if (!WriteSyncCheckpoint(it->second))
                 return error("ResetSyncCheckpoint: failed to write sync checkpoint %s", ShortBlockHash(it->second).c_str());
@@ -423,7 +423,7 @@ bool SendSyncCheckpoint(uint256 hashCheckpoint) {
 
 CBlockIndex* GetLastSyncCheckpoint() {
     LOCK(cs_hashSyncCheckpoint);
-    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
+    BlockMap::const_iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
     if (mi == mapBlockIndex.end()) {
         error("GetSyncCheckpoint: block index missing for current sync-checkpoint %s",
               ShortBlockHash(hashSyncCheckpoint).c_str());
@@ -434,7 +434,7 @@ CBlockIndex* GetLastSyncCheckpoint() {
 
 bool IsMatureSyncCheckpoint() {
     LOCK(cs_hashSyncCheckpoint);
-    std::map<uint256, CBlockIndex*>::const_iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
+    BlockMap::const_iterator mi = mapBlockIndex.find(hashSyncCheckpoint);
     if (mi == mapBlockIndex.end()) return false;
     const CBlockIndex* pindexSync = mi->second;
     return nBestHeight >= pindexSync->nHeight + nCoinbaseMaturity ||

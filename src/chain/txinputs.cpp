@@ -60,7 +60,7 @@ void SetPoolTxLookup(PoolTxLookup lookup) { poolTxLookup = lookup; }
 PoolTxLookup GetPoolTxLookup() { return poolTxLookup; }
 
 bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoints& checkpoints,
-                      const std::map<uint256, CBlockIndex*>& mapIndex) {
+                      const BlockMap& mapIndex) {
     if (!pindex || pindex->nHeight < 0) return false;
     // Only the nearest checkpoint above is consulted: in a sound index every higher
     // checkpoint block descends from it, and when it is missing nothing is assumed.
@@ -69,7 +69,7 @@ bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoin
     const int nCheckpointHeight = it->first;
     const int nLowHeight = it == checkpoints.begin() ? 0 : std::prev(it)->first;
 
-    std::map<uint256, CBlockIndex*>::const_iterator mi = mapIndex.find(it->second);
+    BlockMap::const_iterator mi = mapIndex.find(it->second);
     if (mi == mapIndex.end()) return false;
     const CBlockIndex* pindexCheckpoint = mi->second;
     if (!pindexCheckpoint || pindexCheckpoint->nHeight != nCheckpointHeight) return false;

@@ -56,7 +56,7 @@ PoolTxLookup GetPoolTxLookup();
 // height, that checkpoint's block is in mapIndex, and pindex is among its predecessors.
 // Caller holds cs_main. Walks are cached per checkpoint, so a run of blocks costs one walk.
 bool IsOnHardenedPath(const CBlockIndex* pindex, const Checkpoints::MapCheckpoints& checkpoints,
-                      const std::map<uint256, CBlockIndex*>& mapIndex);
+                      const BlockMap& mapIndex);
 // ConnectInputs with the block flag may skip signatures for pindexBlock: nBestHeight is
 // below the checkpoint estimate and pindexBlock is on the hardened path of the active
 // table in mapBlockIndex. Never true on the test network, whose only checkpoint is genesis.

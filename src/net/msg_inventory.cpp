@@ -23,7 +23,7 @@ namespace {
 CBlockIndex* LocatorStartSuccessor(const CBlockLocator& locator) {
     CBlockIndex* pindex = nullptr;
     for (const uint256& hash : locator.vHave) {
-        std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hash);
+        BlockMap::iterator mi = mapBlockIndex.find(hash);
         if (mi != mapBlockIndex.end() && mi->second->IsOnMainChain()) {
             pindex = mi->second;
             break;
@@ -38,7 +38,7 @@ void ServeGetDataItem(CNode* pfrom, const CInv& inv, bool fLogEach) {
     if (fLogEach) OutputDebugStringF("received getdata for: %s\n", inv.ToString().c_str());
 
     if (inv.nInvType == MSG_BLOCK) {
-        std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(inv.hashItem);
+        BlockMap::iterator mi = mapBlockIndex.find(inv.hashItem);
         if (mi != mapBlockIndex.end()) {
             CBlock block;
             // A block that cannot be read back is not sent: the peer would take the bytes
@@ -211,7 +211,7 @@ HandlerResult ProcessGetHeadersMessage(CNode* pfrom, CDataStream& vRecv) {
 
     CBlockIndex* pindex = nullptr;
     if (locator.vHave.empty()) {
-        std::map<uint256, CBlockIndex*>::iterator mi = mapBlockIndex.find(hashStop);
+        BlockMap::iterator mi = mapBlockIndex.find(hashStop);
         if (mi == mapBlockIndex.end()) return HandlerResult::EarlyTrue;
         pindex = mi->second;
     } else {

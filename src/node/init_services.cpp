@@ -6,6 +6,7 @@
 
 #include <netinet/in.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -204,9 +205,14 @@ bool ApplyOwnAddressesAndKeys()
 void PrintBlocksMatching(const std::string& strMatch)
 {
     LOCK(cs_main);
+    // In hash order, so that a search prints the same on every run.
+    std::vector<std::pair<uint256, CBlockIndex*>> vMatching;
+    for (const auto& item : mapBlockIndex)
+        if (item.first.ToString().compare(0, strMatch.size(), strMatch) == 0) vMatching.push_back(item);
+    std::sort(vMatching.begin(), vMatching.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     int nFound = 0;
-    for (const auto& item : mapBlockIndex) {
-        if (item.first.ToString().compare(0, strMatch.size(), strMatch) != 0) continue;
+    for (const auto& item : vMatching) {
         CBlock block;
         block.ReadFromDisk(item.second);
         block.BuildMerkleTree();

@@ -84,7 +84,7 @@ TEST_F(CheckpointsTest, TestNetworkLocksOnlyItsGenesis) {
 }
 
 TEST_F(CheckpointsTest, LastCheckpointIsTheHighestKnownEntry) {
-    std::map<uint256, CBlockIndex*> mapIndex;
+    BlockMap mapIndex;
     CBlockIndex genesis;
     CBlockIndex other;
 

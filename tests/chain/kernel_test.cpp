@@ -92,7 +92,7 @@ private:
         return pindex;
     }
 
-    std::map<uint256, CBlockIndex*> savedIndex_;
+    BlockMap savedIndex_;
     bool fSavedDebug_;
     unsigned int nSavedMinAge_;
     std::deque<CBlockIndex> storage_;  // stable addresses
