@@ -305,8 +305,28 @@ private:
         return true;
     }
 
+    // A raw batch the decoder is done with, emptied, or a new one: the reader refills the
+    // same few buffers instead of touching fresh memory for every batch.
+    std::unique_ptr<RawBatch> FreshRawBatch() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!vFreeRaw.empty()) {
+                std::unique_ptr<RawBatch> batch = std::move(vFreeRaw.back());
+                vFreeRaw.pop_back();
+                return batch;
+            }
+        }
+        return std::unique_ptr<RawBatch>(new RawBatch());
+    }
+    void RecycleRawBatch(std::unique_ptr<RawBatch> batch) {
+        batch->strBytes.clear();
+        batch->vEnds.clear();
+        std::lock_guard<std::mutex> lock(mutex);
+        vFreeRaw.push_back(std::move(batch));
+    }
+
     void Run(const std::string& strStartKey) {
-        std::unique_ptr<RawBatch> batch(new RawBatch());
+        std::unique_ptr<RawBatch> batch = FreshRawBatch();
         try {
             iterator->Seek(strStartKey);
             while (iterator->Valid()) {
@@ -325,7 +345,7 @@ private:
                 iterator->Next();
                 if (batch->vEnds.size() == kBatchRecords) {
                     if (!Hand(std::move(batch), rawQueue, cvRawSpace, cvRawReady)) return;
-                    batch.reset(new RawBatch());
+                    batch = FreshRawBatch();
                 }
             }
         } catch (...) {
@@ -384,6 +404,7 @@ private:
                 }
                 batch->fLast = raw->fLast || fDecodeFailed;
                 if (!fDecodeFailed) batch->error = raw->error;
+                if (!batch->fLast) RecycleRawBatch(std::move(raw));
                 const bool fLast = batch->fLast;
                 if (!Hand(std::move(batch), queue, cvSpace, cvReady) || fLast) return;
             }
@@ -398,9 +419,10 @@ private:
 
     std::unique_ptr<leveldb::Iterator> iterator;
     const std::string strTypePrefix;
-    std::mutex mutex;  // guards both queues and fStop
+    std::mutex mutex;  // guards both queues, vFreeRaw and fStop
     std::condition_variable cvRawReady, cvRawSpace, cvReady, cvSpace;
     std::deque<std::unique_ptr<RawBatch>> rawQueue;
+    std::vector<std::unique_ptr<RawBatch>> vFreeRaw;
     std::deque<std::unique_ptr<Batch>> queue;
     bool fStop = false;
     std::unique_ptr<Batch> current;  // the walk's, unguarded
@@ -408,6 +430,12 @@ private:
     std::thread thread;
     std::thread decoder;
 };
+
+// Asks for the cache lines of an entry that the stake-modifier checksum reads.
+void PrefetchEntry(const CBlockIndex* pindex) {
+    const char* p = reinterpret_cast<const char*>(pindex);
+    for (size_t nOffset = 0; nOffset < sizeof(CBlockIndex); nOffset += 64) __builtin_prefetch(p + nOffset);
+}
 
 // The entries by height ascending (the order among equal heights does not matter).
 // Heights of a sound index fill a short range, which a counting sort orders in one pass;
@@ -527,7 +555,7 @@ bool CTxDB::LoadBlockIndex() {
             ssStartKey << std::make_pair(std::string("blockindex"), uint256());
             // The serialised type name: its length byte and its letters.
             const std::string strTypePrefix = ssStartKey.str().substr(0, ssStartKey.size() - sizeof(uint256));
-            RecordReader reader(NewIterator(), ssStartKey.str(), strTypePrefix);
+            RecordReader reader(NewIterator(false), ssStartKey.str(), strTypePrefix);
 
             size_t nRecordsRead = 0;
             DecodedRecord* pRecord = nullptr;
@@ -594,8 +622,14 @@ bool CTxDB::LoadBlockIndex() {
     const std::vector<CBlockIndex*> vSortedByHeight = SortedByHeight(entries.All());
     {
         std::jthread checksums([&vSortedByHeight] {
-            for (CBlockIndex* pindex : vSortedByHeight)
-                pindex->nStakeModifierChecksum = GetStakeModifierChecksum(pindex);
+            // Each checksum takes its predecessor's, so they are made one after another;
+            // the entries lie wherever their records were decoded, so the ones a few steps
+            // ahead are fetched while this one is hashed.
+            const size_t kAhead = 8;
+            for (size_t i = 0; i < vSortedByHeight.size(); i++) {
+                if (i + kAhead < vSortedByHeight.size()) PrefetchEntry(vSortedByHeight[i + kAhead]);
+                vSortedByHeight[i]->nStakeModifierChecksum = GetStakeModifierChecksum(vSortedByHeight[i]);
+            }
         });
         // A recorded entry holds its block's own trust, worked out as it was read; an entry
         // only named by others works it out from its (empty) fields as any entry would.

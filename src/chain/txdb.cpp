@@ -234,9 +234,11 @@ bool CTxDB::ScanBatch(const std::string& key, std::string* value, bool* deleted)
     return activeBatch->Lookup(key, value, deleted);
 }
 
-leveldb::Iterator* CTxDB::NewIterator() {
+leveldb::Iterator* CTxDB::NewIterator(bool fFillCache) {
     assert(pIndexDb);
-    return pIndexDb->NewIterator(leveldb::ReadOptions());
+    leveldb::ReadOptions options;
+    options.fill_cache = fFillCache;
+    return pIndexDb->NewIterator(options);
 }
 
 bool CTxDB::ReadTxIndex(uint256 hash, CTxIndex& txindex) {

@@ -115,8 +115,10 @@ public:
     bool LoadBlockIndex();
 
     // An iterator over the committed database (it does not see an open batch); the caller
-    // deletes it before the handle is closed.
-    leveldb::Iterator* NewIterator();
+    // deletes it before the handle is closed. A walk that reads each record once passes
+    // fFillCache false: the blocks it reads would only crowd out of leveldb's cache the
+    // ones later look-ups want.
+    leveldb::Iterator* NewIterator(bool fFillCache = true);
 
     // The "version" value read by the object that opened the handle, else 0.
     int IndexVersion() const { return nIndexVersion; }
