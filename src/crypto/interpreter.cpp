@@ -517,11 +517,13 @@ bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const C
                   unsigned int nIn, int nHashType) {
     std::vector<valtype> stack, stackCopy;
     if (!EvalScript(stack, scriptSig, txTo, nIn, nHashType)) return false;
-    stackCopy = stack;
+    // Only a script-hash output runs the unlocking script's pushes a second time.
+    const bool fPayToScriptHash = scriptPubKey.IsPayToScriptHash();
+    if (fPayToScriptHash) stackCopy = stack;
     if (!EvalScript(stack, scriptPubKey, txTo, nIn, nHashType)) return false;
     if (stack.empty() || !CastToBool(stack.back())) return false;
 
-    if (scriptPubKey.IsPayToScriptHash()) {
+    if (fPayToScriptHash) {
         // Anything but pushes would let the unlocking script compute the redeem script
         // the hash was checked against.
         if (!scriptSig.IsPushOnly()) return false;
