@@ -72,9 +72,9 @@ struct DecodedRecord {
 };
 
 // The entries of one record walk, found by hash while the records are read. They join
-// mapBlockIndex, in key order, once the walk is over: an open-addressing table of small
-// slots spares the walk the ordered map's searches and allocations, and sorted insertion
-// the map's own searches. Stakes join setStakeSeen then, sorted the same way.
+// mapBlockIndex once the walk is over: an open-addressing table of small slots spares the
+// walk the map's node allocations. Stakes join setStakeSeen then, in the set's order, so
+// that each insertion lands at the set's end.
 class WalkEntries {
 public:
     WalkEntries() : vSlots(8192) { vEntries.reserve(4096); }
@@ -321,6 +321,8 @@ private:
     void RecycleRawBatch(std::unique_ptr<RawBatch> batch) {
         batch->strBytes.clear();
         batch->vEnds.clear();
+        batch->error = nullptr;
+        batch->fLast = false;
         std::lock_guard<std::mutex> lock(mutex);
         vFreeRaw.push_back(std::move(batch));
     }
