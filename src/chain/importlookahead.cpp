@@ -16,7 +16,7 @@
 #include "crypto/key.h"
 #include "support/logging.h"
 #include "support/options.h"
-#include "support/random.h"
+#include "support/keyedhash.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 
@@ -67,11 +67,6 @@ private:
     std::vector<unsigned char> buffer;
     uint64_t nStart = 0;
     bool fEnd = false;
-};
-
-struct TxidHasher {
-    uint64_t nSalt;
-    size_t operator()(const uint256& hash) const { return (size_t)(hash.Get64(1) ^ nSalt); }
 };
 
 // Records the checks CheckSig leaves to it instead of making them.
@@ -145,9 +140,7 @@ void ImportLookAhead::ReadLoop() {
     CollectChecks collector;
     SetThreadSignatureDeferral(&collector);
 
-    TxidHasher hasher;
-    GetRandBytes((unsigned char*)&hasher.nSalt, sizeof(hasher.nSalt));
-    std::unordered_map<uint256, std::vector<CScript>, TxidHasher> mapOutputs(0, hasher);
+    std::unordered_map<uint256, std::vector<CScript>, KeyedUint256Hasher> mapOutputs;
     std::deque<uint256> vRemembered;
 
     PreadBuffer file(fd);

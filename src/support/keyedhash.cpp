@@ -1,4 +1,4 @@
-#include "chain/blockmap.h"
+#include "support/keyedhash.h"
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ const HasherKeys& Keys() {
 
 }  // namespace
 
-size_t BlockHashHasher::operator()(const uint256& hash) const {
+size_t KeyedUint256Hasher::operator()(const uint256& hash) const {
     const uint64_t kMul = 0x9e3779b97f4a7c15ull;
     const HasherKeys& keys = Keys();
     uint64_t h = (hash.Get64(0) ^ keys.k0) * kMul;
