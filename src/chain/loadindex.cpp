@@ -352,9 +352,10 @@ private:
                     batch = FreshRawBatch();
                 }
             }
-            // An iterator that stops on a table it cannot read looks just like the end of
-            // the records; taken for it, the index would load short or empty.
-            if (!iterator->Valid() && !iterator->status().ok()) {
+            // A table the iterator cannot read is skipped as if it were empty: the walk
+            // meets the end of the records, or the next type's first key, early. Taken for
+            // the real end, the index would load short or empty.
+            if (!iterator->status().ok()) {
                 OutputDebugStringF("LevelDB read failure: %s\n", iterator->status().ToString().c_str());
                 throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
             }
@@ -698,8 +699,11 @@ bool CTxDB::LoadBlockIndex() {
     // ---- Sync checkpoint and the best invalid trust ----
     {
         LOCK(Checkpoints::cs_hashSyncCheckpoint);
-        if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint))
+        if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint)) {
+            if (HadReadFailure())
+                throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
             return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+        }
         OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n",
                            Checkpoints::hashSyncCheckpoint.ToString().c_str());
         if (!mapBlockIndex.count(Checkpoints::hashSyncCheckpoint) && !ResetUnindexedSyncCheckpoint(fReadOnlyMode))
@@ -708,6 +712,8 @@ bool CTxDB::LoadBlockIndex() {
     CBigNum bnBestInvalidTrust = 0;
     ReadBestInvalidTrust(bnBestInvalidTrust);
     nBestInvalidTrust = bnBestInvalidTrust.getuint256();
+    // A single value that cannot be read is no missing one: nothing is judged from it.
+    if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
 
     // ---- Verification of the newest blocks ----
     const int nCheckLevel = (int)GetArg("-checklevel", 1);
@@ -803,6 +809,9 @@ bool CTxDB::LoadBlockIndex() {
     }
 
 
+    // A transaction record the check could not read says nothing about the block.
+    if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+
     // ---- Rollback below the lowest damaged block ----
     if (pindexFork && !fRequestShutdown) {
         OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
@@ -894,7 +903,9 @@ bool LoadBlockIndex(bool fAllowNew) {
     }
 
     std::string strPubKey;
-    if (!txdb.ReadCheckpointPubKey(strPubKey) || strPubKey != CSyncCheckpoint::strMasterPubKey) {
+    const bool fPubKeyRead = txdb.ReadCheckpointPubKey(strPubKey);
+    if (txdb.HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+    if (!fPubKeyRead || strPubKey != CSyncCheckpoint::strMasterPubKey) {
         txdb.TxnBegin();
         if (!txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey))
             return error("LoadBlockIndex() : failed to write new checkpoint master key to db");
