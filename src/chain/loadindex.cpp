@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include <boost/filesystem/operations.hpp>
+
 #include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/blockindex.h"
@@ -350,6 +352,13 @@ private:
                     batch = FreshRawBatch();
                 }
             }
+            // A table the iterator cannot read is skipped as if it were empty: the walk
+            // meets the end of the records, or the next type's first key, early. Taken for
+            // the real end, the index would load short or empty.
+            if (!iterator->status().ok()) {
+                OutputDebugStringF("LevelDB read failure: %s\n", iterator->status().ToString().c_str());
+                throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+            }
         } catch (...) {
             batch->error = std::current_exception();
         }
@@ -487,6 +496,34 @@ bool ResetUnindexedSyncCheckpoint(bool fReadOnly) {
     OutputDebugStringF("LoadBlockIndex(): sync-checkpoint reset to %s\n",
                        ShortBlockHash(Checkpoints::hashSyncCheckpoint).c_str());
     return true;
+}
+
+// The best block must be where its entry says. A block file cut short below it (a copy
+// that stopped half-way, say) would otherwise pass for damaged blocks to roll back past,
+// or go unnoticed at the genesis block, and new blocks would be appended after the cut
+// where the index cannot find them. Other damage is the verification's business.
+void CheckBestBlockStored(const CBlockIndex* pindex) {
+    CBlock block;
+    if (block.ReadFromDisk(pindex)) return;
+    const boost::filesystem::path path = BlockFilePath(pindex->nFile);
+    boost::system::error_code ec;
+    const uintmax_t nFileSize = boost::filesystem::file_size(path, ec);
+    if (ec) throw BlockStoreDamaged(BlockStoreDamaged::BLOCK_FILE, path, "it is missing");
+    // The block's stored length sits just before it.
+    uint32_t nStoredSize = 0;
+    if (pindex->nBlockPos >= sizeof(nStoredSize) && nFileSize >= pindex->nBlockPos) {
+        if (FILE* file = OpenBlockFile(pindex->nFile, pindex->nBlockPos - sizeof(nStoredSize), "rb")) {
+            unsigned char size[4] = {};
+            if (fread(size, 1, sizeof(size), file) == sizeof(size))
+                nStoredSize = size[0] | (size[1] << 8) | (size[2] << 16) | ((uint32_t)size[3] << 24);
+            fclose(file);
+        }
+    }
+    const uint64_t nBlockEnd = (uint64_t)pindex->nBlockPos + std::max<uint32_t>(nStoredSize, 80);
+    if (nFileSize < nBlockEnd)
+        throw BlockStoreDamaged(BlockStoreDamaged::BLOCK_FILE, path,
+                                strprintf("it ends before the block at height %d, the best block the index names",
+                                          pindex->nHeight));
 }
 
 // Builds, checks and stores the genesis block of the selected network and makes it the
@@ -645,6 +682,7 @@ bool CTxDB::LoadBlockIndex() {
 
     // ---- The best chain ----
     if (!ReadHashBestChain(hashBestChain)) {
+        if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
         if (pindexGenesisBlock == nullptr) return true;
         return error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
     }
@@ -661,8 +699,11 @@ bool CTxDB::LoadBlockIndex() {
     // ---- Sync checkpoint and the best invalid trust ----
     {
         LOCK(Checkpoints::cs_hashSyncCheckpoint);
-        if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint))
+        if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint)) {
+            if (HadReadFailure())
+                throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
             return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+        }
         OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n",
                            Checkpoints::hashSyncCheckpoint.ToString().c_str());
         if (!mapBlockIndex.count(Checkpoints::hashSyncCheckpoint) && !ResetUnindexedSyncCheckpoint(fReadOnlyMode))
@@ -671,6 +712,8 @@ bool CTxDB::LoadBlockIndex() {
     CBigNum bnBestInvalidTrust = 0;
     ReadBestInvalidTrust(bnBestInvalidTrust);
     nBestInvalidTrust = bnBestInvalidTrust.getuint256();
+    // A single value that cannot be read is no missing one: nothing is judged from it.
+    if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
 
     // ---- Verification of the newest blocks ----
     const int nCheckLevel = (int)GetArg("-checklevel", 1);
@@ -678,6 +721,9 @@ bool CTxDB::LoadBlockIndex() {
     if (nCheckDepth == 0) nCheckDepth = 1000000000;
     if (nCheckDepth > nBestHeight) nCheckDepth = nBestHeight;
     OutputDebugStringF("Verifying last %i blocks at level %i\n", nCheckDepth, nCheckLevel);
+    // The window always holds the best block, even the genesis block alone; a negative
+    // -checkblocks asks for no verification at all.
+    if (nCheckDepth >= 0) CheckBestBlockStored(pindexBest);
 
     CBlockIndex* pindexFork = nullptr;
     std::map<std::pair<unsigned int, unsigned int>, CBlockIndex*> mapBlockPos;
@@ -763,6 +809,9 @@ bool CTxDB::LoadBlockIndex() {
     }
 
 
+    // A transaction record the check could not read says nothing about the block.
+    if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+
     // ---- Rollback below the lowest damaged block ----
     if (pindexFork && !fRequestShutdown) {
         OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
@@ -836,6 +885,7 @@ bool LoadBlockIndex(bool fAllowNew) {
 
     if (fTestNet) ApplyTestNetParameters();
 
+    CheckIndexBesideBlockFiles();
     CTxDB txdb("cr+");
     if (!txdb.LoadBlockIndex()) return false;
 
@@ -853,7 +903,9 @@ bool LoadBlockIndex(bool fAllowNew) {
     }
 
     std::string strPubKey;
-    if (!txdb.ReadCheckpointPubKey(strPubKey) || strPubKey != CSyncCheckpoint::strMasterPubKey) {
+    const bool fPubKeyRead = txdb.ReadCheckpointPubKey(strPubKey);
+    if (txdb.HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+    if (!fPubKeyRead || strPubKey != CSyncCheckpoint::strMasterPubKey) {
         txdb.TxnBegin();
         if (!txdb.WriteCheckpointPubKey(CSyncCheckpoint::strMasterPubKey))
             return error("LoadBlockIndex() : failed to write new checkpoint master key to db");

@@ -4,7 +4,9 @@
 // with a rollback past damage, the genesis block of an empty node and the checkpoint master
 // key record. Runs once on the start-up thread before other threads use the chain; takes
 // cs_main itself. Failures log through error() and return false; a database that cannot be
-// opened throws std::runtime_error, an undecodable record the stream's failure.
+// opened throws std::runtime_error, an undecodable record the stream's failure, and an
+// index that cannot be read as written, or a block file cut short below the best block,
+// BlockStoreDamaged (chain/txdb.h).
 #pragma once
 
 #include <cstddef>

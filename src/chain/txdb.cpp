@@ -32,17 +32,19 @@ void CloseSharedHandleOnly() {
 // Prepares the index directory (wiping it and the block files first when asked) and opens
 // the shared handle with the options.
 void init_blockindex(leveldb::Options& options, bool fRemoveOld) {
-    fs::path directory = GetDataDir() / kIndexDirectory;
+    fs::path directory = IndexDirectoryPath();
 
     if (fRemoveOld) {
-        fs::remove_all(directory);
         // The block files are only reachable through the index, so they go with it. The
         // walk stops at the first gap: files past it were never written by this numbering.
+        // They go first: a start-up ended half-way leaves the old index, which is wiped
+        // again, never block files without an index, which stop the next start-up.
         for (unsigned int nFile = 1;; nFile++) {
             fs::path blockFile = BlockFilePath(nFile);
             if (!fs::exists(blockFile)) break;
             fs::remove(blockFile);
         }
+        fs::remove_all(directory);
     }
 
     fs::create_directory(directory);
@@ -50,12 +52,39 @@ void init_blockindex(leveldb::Options& options, bool fRemoveOld) {
     leveldb::Status status = leveldb::DB::Open(options, directory.string(), &txdb);
     if (!status.ok()) {
         txdb = nullptr;
+        if (status.IsCorruption()) {
+            OutputDebugStringF("LevelDB open failure: %s\n", status.ToString().c_str());
+            throw BlockStoreDamaged(BlockStoreDamaged::INDEX, directory, "it is damaged");
+        }
         throw std::runtime_error(strprintf("init_blockindex(): error opening database environment %s",
                                            status.ToString().c_str()));
     }
 }
 
 }  // namespace
+
+BlockStoreDamaged::BlockStoreDamaged(Kind kindIn, const fs::path& pathIn, const std::string& strReasonIn)
+    : std::runtime_error((kindIn == INDEX ? "block index database " : "block file ") + pathIn.string() + ": " +
+                         strReasonIn),
+      kind(kindIn), path(pathIn), strReason(strReasonIn) {}
+
+fs::path IndexDirectoryPath() { return GetDataDir() / kIndexDirectory; }
+
+// leveldb takes a directory without a CURRENT file for a new database and begins one
+// without a word. Beside block files that is the stored chain's index lost or damaged, and
+// a new one would start the chain again after the old blocks; so nothing is opened then.
+void CheckIndexBesideBlockFiles() {
+    if (txdb) return;
+    const fs::path directory = IndexDirectoryPath();
+    if (fs::exists(directory / "CURRENT")) return;
+    boost::system::error_code ec;
+    const uintmax_t nBlockFileSize = fs::file_size(BlockFilePath(1), ec);
+    if (ec || nBlockFileSize == 0) return;  // a fresh data directory
+    const bool fSomethingLeft = fs::is_directory(directory, ec) && !fs::is_empty(directory, ec);
+    throw BlockStoreDamaged(BlockStoreDamaged::INDEX, directory,
+                            fSomethingLeft ? "its CURRENT file is missing"
+                                           : "it is missing while the block files are still there");
+}
 
 // -dbcache in bytes. The product is formed in 64 bits; the clamp keeps a typo (or a value
 // that overflowed the old 32-bit product) from turning into no cache or an absurd one.
@@ -158,7 +187,13 @@ CTxDB::CTxDB(const char* pszMode)
 
     if (Exists(std::string("version"))) {
         nIndexVersion = 0;
-        Read(std::string("version"), nIndexVersion);
+        if (!Read(std::string("version"), nIndexVersion) && HadReadFailure()) {
+            // An unreadable version is no old version: taken for one, it would wipe the
+            // index and every block file.
+            pIndexDb = nullptr;
+            CloseIndexDatabase();
+            throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+        }
         OutputDebugStringF("Transaction index version is %d\n", nIndexVersion);
 
         if (nIndexVersion < DATABASE_VERSION) {

@@ -3,15 +3,18 @@
 // A CTxDB is a cheap stack object with no lock; the first one constructed opens the handle
 // and must be built before other threads use the index. A write batch belongs to its object,
 // is seen by that object's reads (last write wins) and never reaches the database unless
-// committed. Opening failures throw std::runtime_error; reads and writes report false.
+// committed. Opening failures throw std::runtime_error (BlockStoreDamaged when the stored
+// index is damaged or missing beside block files); reads and writes report false.
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include <boost/filesystem/path.hpp>
 #include <leveldb/db.h>
 #include <leveldb/write_batch.h>
 
@@ -30,6 +33,27 @@ static const int DATABASE_VERSION = 70509;
 static const int64_t nDefaultDbCache = 25;
 static const int64_t nMinDbCache = 4;
 static const int64_t nMaxDbCache = 4096;
+
+// The index database or a block file no longer holds what was written to it. Start-up
+// stops on it rather than carry on with what it can read: that would begin a new chain
+// beside the stored block files, or append to a file cut short. Thrown by the start-up open
+// (a mode with 'c') and by the block-index load; what() says what is wrong for the log.
+class BlockStoreDamaged : public std::runtime_error {
+public:
+    enum Kind { INDEX, BLOCK_FILE };
+    BlockStoreDamaged(Kind kindIn, const boost::filesystem::path& pathIn, const std::string& strReasonIn);
+
+    Kind kind;
+    boost::filesystem::path path;  // the index directory or the block file
+    std::string strReason;         // a short fixed phrase, for the user's message
+};
+
+// The index database's directory, "txleveldb" in the network's data directory.
+boost::filesystem::path IndexDirectoryPath();
+// Start-up's check before its open, which may create the database: throws
+// BlockStoreDamaged when the index has no CURRENT file while block files are stored.
+// Does nothing once the shared handle is open.
+void CheckIndexBesideBlockFiles();
 
 // Looks one serialised key up by replaying a whole write batch; the last record for the
 // key decides. The linear replay is kept as the reference the overlay is checked against.
@@ -122,6 +146,8 @@ public:
 
     // The "version" value read by the object that opened the handle, else 0.
     int IndexVersion() const { return nIndexVersion; }
+    // Whether a read through this object failed for another reason than a missing record.
+    bool HadReadFailure() const { return fReadFailure; }
 
 protected:
     template <typename K>
@@ -152,6 +178,7 @@ protected:
             if (!status.ok()) {
                 if (status.IsNotFound()) return false;
                 OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
+                fReadFailure = true;
                 return false;
             }
         }
@@ -223,6 +250,7 @@ private:
     leveldb::Options dbOptions;
     bool fReadOnlyMode;
     int nIndexVersion;
+    bool fReadFailure = false;
 
     bool WriteVersion(int nVersion);
     // After the load's rollback: erases the "tx" records that still point into a block

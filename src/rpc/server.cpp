@@ -1,12 +1,15 @@
 #include "rpc/server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <thread>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -31,7 +34,9 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 
 int nRPCMaxConnections = 64;
+int nRPCMaxUnauthenticated = 128;
 int nRPCIdleTimeoutSeconds = 30;
+int nRPCFirstHeadTimeoutSeconds = 5;
 
 CCriticalSection cs_THREAD_RPCHANDLER;
 static int nRPCHandlerThreads = 0;  // guarded by cs_THREAD_RPCHANDLER
@@ -91,10 +96,11 @@ public:
 class AcceptedConnectionImpl : public AcceptedConnection {
 public:
     AcceptedConnectionImpl(int fdIn, const tcp::endpoint& peerIn, SSL_CTX* ctx, bool fUseSSL)
-        : descriptor{fdIn}, peer(peerIn), device(ctx, fUseSSL), buf(device), iostream(&buf) {
+        : descriptor{fdIn}, peer(peerIn), device(ctx, fUseSSL), buf(device), iostream(&buf),
+          nAcceptedMs(GetMonotonicMillis()) {
         device.Attach(fdIn);
         device.SetIdleTimeout(int64_t(nRPCIdleTimeoutSeconds) * 1000);
-        device.SetCancelTest(&RPCStopRequested);
+        device.SetCancelTest([this] { return RPCStopRequested() || fEvicted; });
     }
 
     std::iostream& stream() override { return iostream; }
@@ -102,6 +108,20 @@ public:
     void close() override { iostream.flush(); }
 
     SSLIOStreamDevice& Device() { return device; }
+    int64_t AcceptedMillis() const { return nAcceptedMs; }
+
+    // Called by the listener, under csSlots, while the connection is still waiting for its
+    // first authorised head: the handler's wait ends at once and the connection closes.
+    void Evict() {
+        fEvicted = true;
+        ::shutdown(descriptor.fd, SHUT_RDWR);
+    }
+
+    // The connection's place among the unauthenticated ones, or its served slot; guarded
+    // by csSlots.
+    bool fWaiting = false;
+    bool fServed = false;
+    std::list<AcceptedConnectionImpl*>::iterator itWaiting;
 
 private:
     struct Descriptor {
@@ -114,7 +134,55 @@ private:
     SSLIOStreamDevice device;
     SSLIOStreamBuf buf;
     std::iostream iostream;
+    const int64_t nAcceptedMs;
+    std::atomic<bool> fEvicted{false};
 };
+
+// ---- Slots ----
+//
+// A connection first waits among the unauthenticated ones, which cost a thread but no
+// served slot; it takes one of the nRPCMaxConnections served slots only with its first
+// authorised head. So connections that never authenticate, however many, cannot keep an
+// authenticated client out: when the unauthenticated ones are full, the oldest of them is
+// evicted for the newcomer, and each must send its whole first head (after the TLS
+// handshake) within nRPCFirstHeadTimeoutSeconds of its accept.
+
+static std::mutex csSlots;
+static std::list<AcceptedConnectionImpl*> lWaiting;  // oldest first; guarded by csSlots
+static int nServedConnections = 0;                   // guarded by csSlots
+
+static void AddWaiting(AcceptedConnectionImpl& conn) {
+    std::lock_guard<std::mutex> lock(csSlots);
+    while (!lWaiting.empty() && static_cast<int>(lWaiting.size()) >= nRPCMaxUnauthenticated) {
+        AcceptedConnectionImpl* pOldest = lWaiting.front();
+        lWaiting.pop_front();
+        pOldest->fWaiting = false;
+        pOldest->Evict();
+    }
+    conn.itWaiting = lWaiting.insert(lWaiting.end(), &conn);
+    conn.fWaiting = true;
+}
+
+// False when the connection was evicted meanwhile or every served slot is taken.
+static bool TakeServedSlot(AcceptedConnectionImpl& conn, bool& fEvicted) {
+    std::lock_guard<std::mutex> lock(csSlots);
+    fEvicted = !conn.fWaiting;
+    if (fEvicted) return false;
+    if (nServedConnections >= nRPCMaxConnections) return false;
+    lWaiting.erase(conn.itWaiting);
+    conn.fWaiting = false;
+    conn.fServed = true;
+    ++nServedConnections;
+    return true;
+}
+
+// Before the connection goes: the listener must never evict a connection being deleted.
+static void ReleaseSlot(AcceptedConnectionImpl& conn) {
+    std::lock_guard<std::mutex> lock(csSlots);
+    if (conn.fWaiting) lWaiting.erase(conn.itWaiting);
+    if (conn.fServed) --nServedConnections;
+    conn.fWaiting = conn.fServed = false;
+}
 
 bool ClientAllowed(const asio::ip::address& address) {
     // Only the mapped form carries an IPv4 client on a dual-stack socket; the old
@@ -161,19 +229,12 @@ static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* c
         if (!fUseSSL) WriteWithoutWaiting(fd, HTTPReply(403, "", false));
         return;
     }
-    {
-        LOCK(cs_THREAD_RPCHANDLER);
-        if (nRPCHandlerThreads >= nRPCMaxConnections) {
-            // Each connection costs a thread for its whole life; past the bound, refuse
-            // rather than let a client exhaust the process.
-            if (!fUseSSL) WriteWithoutWaiting(fd, HTTPReply(503, "", false));
-            return;
-        }
-        ++nRPCHandlerThreads;
-    }
+    AddWaiting(*conn);
+    ChangeHandlerCount(1);
     AcceptedConnection* pconn = conn.release();
     if (!NewThread(ThreadRPCServer3, pconn)) {
         OutputDebugStringF("Failed to create RPC server client thread\n");
+        ReleaseSlot(*static_cast<AcceptedConnectionImpl*>(pconn));
         delete pconn;
         ChangeHandlerCount(-1);
     }
@@ -222,8 +283,12 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     SSLIOStreamDevice& device = conn.Device();
 
     // The head (request line and headers) must arrive within the idle time from the moment
-    // we start waiting, however slowly it trickles in.
-    device.SetDeadline(GetMonotonicMillis() + int64_t(nRPCIdleTimeoutSeconds) * 1000);
+    // we start waiting, however slowly it trickles in; the first one, with the handshake,
+    // within the shorter time from the accept, since until then the client is a stranger.
+    int64_t nDeadline = GetMonotonicMillis() + int64_t(nRPCIdleTimeoutSeconds) * 1000;
+    if (!conn.fServed)
+        nDeadline = std::min(nDeadline, conn.AcceptedMillis() + int64_t(nRPCFirstHeadTimeoutSeconds) * 1000);
+    device.SetDeadline(nDeadline);
     HTTPHeaders mapHeaders;
     int nProto = 0;
     bool fTooLarge = false;
@@ -249,6 +314,15 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         }
         stream << HTTPReply(401, "", false) << std::flush;
         return false;
+    }
+    if (!conn.fServed) {
+        bool fEvicted = false;
+        if (!TakeServedSlot(conn, fEvicted)) {
+            // Each served connection costs a thread for its whole life; past the bound,
+            // refuse rather than let clients exhaust the process.
+            if (!fEvicted) stream << HTTPReply(503, "", false) << std::flush;
+            return false;
+        }
     }
 
     CSecureText strRequest;
@@ -309,6 +383,7 @@ void ThreadRPCServer3(void* parg) {
         // Nothing a request does may take the thread down without giving back its count.
         OutputDebugStringF("ThreadRPCServer3: unexpected exception, connection dropped\n");
     }
+    ReleaseSlot(*conn);
     conn.reset();
     ChangeHandlerCount(-1);
 }

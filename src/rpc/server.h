@@ -3,11 +3,15 @@
 // and one handler thread per accepted connection that reads HTTP requests, checks the
 // Basic credentials before it reads a body, runs single calls and batches through
 // tableRPC and writes the replies, keeping the connection open when asked.
-// Bounds: at most nRPCMaxConnections connections are served at once; a connection that
-// sends nothing for nRPCIdleTimeoutSeconds (between requests or within one) is closed; a
-// wrong password delays every wrong attempt in the process one after the other.
-// The listener's state is guarded by its own mutex; the handler count by
-// cs_THREAD_RPCHANDLER. Nothing here throws to its callers.
+// Bounds: at most nRPCMaxConnections connections are served at once, a connection taking
+// its slot with its first authorised head (503 beyond); until then it is one of at most
+// nRPCMaxUnauthenticated connections, the oldest of which is evicted when a new one comes,
+// and must have sent that head within nRPCFirstHeadTimeoutSeconds of its accept, so that
+// clients without the password cannot crowd out those with it. A connection that sends
+// nothing for nRPCIdleTimeoutSeconds (between requests or within one) is closed; a wrong
+// password delays every wrong attempt in the process one after the other.
+// The listener's state is guarded by its own mutex, the slots by another, the handler
+// count by cs_THREAD_RPCHANDLER. Nothing here throws to its callers.
 #pragma once
 
 #include <atomic>
@@ -37,8 +41,10 @@ void ThreadRPCServer2(void* parg);
 void ThreadRPCServer3(void* parg);
 
 // Limits of the server; constants of the program, changed only by tests before start.
-extern int nRPCMaxConnections;       // 64
-extern int nRPCIdleTimeoutSeconds;   // 30
+extern int nRPCMaxConnections;           // 64
+extern int nRPCMaxUnauthenticated;       // 128
+extern int nRPCIdleTimeoutSeconds;       // 30
+extern int nRPCFirstHeadTimeoutSeconds;  // 5
 // The count of running handler threads.
 extern CCriticalSection cs_THREAD_RPCHANDLER;
 int RPCHandlerThreadCount();

@@ -698,3 +698,91 @@ TEST_F(LoadIndexTest, AnUnreadableKeyAfterTheRecordsThrowsOnceTheyAreLoaded) {
     EXPECT_EQ(5u, nLoaded);
     EXPECT_EQ(nullptr, pindexBest);
 }
+
+// The records of an index larger than one table file lie apart from the version record.
+// An iterator that stops on a table it cannot read looks like the end of the records; the
+// load must not take the short walk for a short (or empty, then new) chain.
+TEST_F(LoadIndexTest, AnUnreadableTableOfRecordsStopsTheLoadAndKeepsTheFiles) {
+    namespace fs = boost::filesystem;
+    UseTestNet();
+    BuildTestNetChain(5);
+    Restart();
+    const fs::path pathIndex = GetDataDir() / "txleveldb";
+    {
+        // Everything but the block-index records into one table, then those records, on
+        // their own, into a second one when the log is replayed at the next open.
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(leveldb::Options(), pathIndex.string(), &db).ok());
+        std::vector<std::pair<std::string, std::string>> vRecords;
+        std::unique_ptr<leveldb::Iterator> it(db->NewIterator(leveldb::ReadOptions()));
+        for (it->SeekToFirst(); it->Valid(); it->Next())
+            if (it->key().starts_with("\x0a" "blockindex")) vRecords.emplace_back(it->key().ToString(), it->value().ToString());
+        it.reset();
+        ASSERT_EQ(6u, vRecords.size());
+        for (const auto& record : vRecords) ASSERT_TRUE(db->Delete(leveldb::WriteOptions(), record.first).ok());
+        db->CompactRange(nullptr, nullptr);
+        for (const auto& record : vRecords) ASSERT_TRUE(db->Put(leveldb::WriteOptions(), record.first, record.second).ok());
+        delete db;
+        ASSERT_TRUE(leveldb::DB::Open(leveldb::Options(), pathIndex.string(), &db).ok());
+        delete db;
+    }
+    fs::path pathNewest;
+    for (const auto& entry : fs::directory_iterator(pathIndex))
+        if (entry.path().extension() == ".ldb" && (pathNewest.empty() || entry.path().filename() > pathNewest.filename()))
+            pathNewest = entry.path();
+    ASSERT_FALSE(pathNewest.empty());
+    fs::resize_file(pathNewest, fs::file_size(pathNewest) / 2);
+    const std::string strBlk = ReadFile(GetDataDir() / "blk0001.dat");
+
+    MarkLog();
+    try {
+        LoadBlockIndex(true);
+        ADD_FAILURE() << "loaded";
+    } catch (const BlockStoreDamaged& e) {
+        EXPECT_EQ(BlockStoreDamaged::INDEX, e.kind);
+        EXPECT_EQ(pathIndex, e.path);
+        EXPECT_EQ("it is damaged", e.strReason);
+    }
+    EXPECT_NE(std::string::npos, LogSinceMark().find("LevelDB read failure: ")) << LogSinceMark();
+    EXPECT_EQ(strBlk, ReadFile(GetDataDir() / "blk0001.dat")) << "no genesis block was appended";
+    EXPECT_EQ(nullptr, pindexBest);
+}
+
+// A block file cut short below the best block is named, whatever the depth of the check.
+TEST_F(LoadIndexTest, ABlockFileCutShortBelowTheBestBlockStopsTheLoad) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
+    const unsigned int nTipPos = Entry(Mined().Block(5).GetHash())->nBlockPos;
+    struct CutCase {
+        uint64_t nLength;
+        const char* pszCheckBlocks;
+        bool fStops;
+    };
+    const CutCase kCases[] = {
+        {nTipPos + 100, "1", true},   // inside the best block
+        {nTipPos - 8, "0", true},     // before its record
+        {nTipPos + 100, "-1", false}, // no verification asked for
+    };
+    for (const CutCase& c : kCases) {
+        SCOPED_TRACE(c.nLength);
+        Restart();
+        RemoveStoredChain();
+        BuildTestNetChain(5);
+        Restart();
+        boost::filesystem::resize_file(pathBlk, c.nLength);
+        mapArgs["-checkblocks"] = c.pszCheckBlocks;
+        bool fStopped = false;
+        try {
+            LoadBlockIndex(true);
+        } catch (const BlockStoreDamaged& e) {
+            fStopped = true;
+            EXPECT_EQ(BlockStoreDamaged::BLOCK_FILE, e.kind);
+            EXPECT_EQ(pathBlk, e.path);
+            EXPECT_EQ("it ends before the block at height 5, the best block the index names", e.strReason);
+        }
+        EXPECT_EQ(c.fStops, fStopped);
+        EXPECT_EQ(c.nLength, boost::filesystem::file_size(pathBlk));
+        mapArgs.erase("-checkblocks");
+    }
+}

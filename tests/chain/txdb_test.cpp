@@ -100,6 +100,94 @@ TEST_F(TxDBTest, MissingIndexOpensOnlyWithCreate) {
     EXPECT_EQ(reopened.IndexVersion(), DATABASE_VERSION);
 }
 
+// leveldb would take a directory without CURRENT for a new database; beside block files
+// start-up refuses before anything is created, and only there.
+TEST_F(TxDBTest, AMissingIndexBesideBlockFilesIsRefusedBeforeTheOpen) {
+    struct MissingCase {
+        const char* what;
+        bool fIndexDir;     // records written, then CURRENT removed
+        bool fCurrent;      // CURRENT kept
+        int nBlockBytes;    // -1: no blk0001.dat
+        const char* pszReason;  // null: the open goes ahead
+    };
+    const MissingCase cases[] = {
+        {"fresh data directory", false, false, -1, nullptr},
+        {"an empty block file only", false, false, 0, nullptr},
+        {"block files without an index", false, false, 1, "it is missing while the block files are still there"},
+        {"index without CURRENT", true, false, 1, "its CURRENT file is missing"},
+        {"index without CURRENT, no block files", true, false, -1, nullptr},
+        {"sound index and block files", true, true, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CloseIndexDatabase();
+        fs::remove_all(IndexDir());
+        fs::remove(BlockFilePath(1));
+        if (c.fIndexDir) {
+            WriteRawRecords(DATABASE_VERSION, true);
+            if (!c.fCurrent) fs::remove(IndexDir() / "CURRENT");
+        }
+        if (c.nBlockBytes >= 0) {
+            FILE* f = fopen(BlockFilePath(1).string().c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            for (int i = 0; i < c.nBlockBytes; i++) fputc('x', f);
+            fclose(f);
+        }
+        const bool fIndexDirBefore = fs::exists(IndexDir());
+        try {
+            CheckIndexBesideBlockFiles();
+            EXPECT_EQ(c.pszReason, nullptr) << "not refused";
+        } catch (const BlockStoreDamaged& e) {
+            ASSERT_NE(c.pszReason, nullptr) << e.what();
+            EXPECT_EQ(e.kind, BlockStoreDamaged::INDEX);
+            EXPECT_EQ(e.path, IndexDir());
+            EXPECT_EQ(e.strReason, c.pszReason);
+            EXPECT_EQ(fs::exists(IndexDir()), fIndexDirBefore);
+            EXPECT_FALSE(fs::exists(IndexDir() / "CURRENT"));
+        }
+    }
+    // An open handle has nothing left to create: the check is start-up's alone.
+    fs::remove_all(IndexDir());
+    fs::remove(BlockFilePath(1));
+    { CTxDB db("cr+"); }
+    TouchBlockFile(1);
+    fs::remove(IndexDir() / "CURRENT");
+    EXPECT_NO_THROW(CheckIndexBesideBlockFiles());
+    CloseIndexDatabase();
+}
+
+// A version record that cannot be read is damage, not an old version: taken for one, the
+// open would wipe the index and every block file.
+TEST_F(TxDBTest, AnUnreadableVersionRecordStopsTheOpenAndWipesNothing) {
+    WriteRawRecords(DATABASE_VERSION, true);
+    {
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(leveldb::Options(), IndexDir().string(), &db).ok());
+        db->CompactRange(nullptr, nullptr);  // into a table file
+        delete db;
+    }
+    std::vector<fs::path> vTables;
+    for (const auto& entry : fs::directory_iterator(IndexDir()))
+        if (entry.path().extension() == ".ldb") vTables.push_back(entry.path());
+    ASSERT_EQ(vTables.size(), 1u);
+    fs::resize_file(vTables[0], fs::file_size(vTables[0]) / 2);
+    TouchBlockFile(1);
+
+    for (const char* pszMode : {"cr+", "r"}) {
+        SCOPED_TRACE(pszMode);
+        try {
+            CTxDB db(pszMode);
+            ADD_FAILURE() << "opened";
+        } catch (const BlockStoreDamaged& e) {
+            EXPECT_EQ(e.kind, BlockStoreDamaged::INDEX);
+            EXPECT_EQ(e.path, IndexDir());
+            EXPECT_EQ(e.strReason, "it is damaged");
+        }
+        EXPECT_TRUE(fs::exists(BlockFilePath(1)));
+        EXPECT_TRUE(fs::exists(vTables[0]));
+    }
+}
+
 TEST_F(TxDBTest, VersionRecordDecidesOverTheIndex) {
     struct VersionCase {
         const char* what;

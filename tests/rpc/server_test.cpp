@@ -198,20 +198,57 @@ TEST_F(RPCServerTest, IdleAndSlowConnectionsTimeOut) {
     nRPCIdleTimeoutSeconds = nSaved;
 }
 
-TEST_F(RPCServerTest, ConnectionsAreBounded) {
+TEST_F(RPCServerTest, ServedConnectionsAreBounded) {
     StopRPCThreads();
     const int nSaved = nRPCMaxConnections;
     nRPCMaxConnections = 2;
     StartServer({});
+    // Two authorised clients kept alive hold both served slots.
     const int a = ConnectLoopback(port), b = ConnectLoopback(port);
-    for (int i = 0; i < 100 && RPCHandlerThreadCount() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(RPCHandlerThreadCount(), 2);
+    for (int fd : {a, b}) {
+        SendAll(fd, Request("{\"method\":\"help\",\"id\":1}"));
+        EXPECT_EQ(StatusLineOf(ReadOneReply(fd)), "HTTP/1.1 200 OK");
+    }
     EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 503 ");
     close(a);
     for (int i = 0; i < 100 && RPCHandlerThreadCount() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 200 OK");
     close(b);
     nRPCMaxConnections = nSaved;
+}
+
+TEST_F(RPCServerTest, SilentConnectionsNeitherTakeServedSlotsNorStay) {
+    StopRPCThreads();
+    const int nSavedMax = nRPCMaxConnections, nSavedWaiting = nRPCMaxUnauthenticated;
+    const int nSavedHead = nRPCFirstHeadTimeoutSeconds;
+    nRPCMaxConnections = 1;
+    nRPCMaxUnauthenticated = 3;
+    nRPCFirstHeadTimeoutSeconds = 2;
+    StartServer({});
+    // Silent or half-sent connections hold no served slot: an authorised call still passes.
+    std::vector<int> vSilent;
+    for (int i = 0; i < 3; ++i) vSilent.push_back(ConnectLoopback(port));
+    SendAll(vSilent[1], "POST / HT");
+    for (int i = 0; i < 100 && RPCHandlerThreadCount() < 3; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The newcomer at the bound evicts the oldest stranger, not the others.
+    const std::string reply = Exchange(Request("{\"method\":\"help\",\"id\":1}"));
+    EXPECT_EQ(StatusLineOf(reply), "HTTP/1.1 200 OK");
+    bool fClosed = false;
+    ReadUntilClosed(vSilent[0], 500, &fClosed);
+    EXPECT_TRUE(fClosed) << "the oldest unauthenticated connection was not evicted";
+    ReadUntilClosed(vSilent[2], 200, &fClosed);
+    EXPECT_FALSE(fClosed);
+    // The rest go when their first head is overdue, long before the idle time-out.
+    const auto start = std::chrono::steady_clock::now();
+    for (int fd : {vSilent[1], vSilent[2]}) {
+        ReadUntilClosed(fd, 3000, &fClosed);
+        EXPECT_TRUE(fClosed);
+    }
+    EXPECT_LT(MillisSince(start), 4000);
+    for (int fd : vSilent) close(fd);
+    nRPCMaxConnections = nSavedMax;
+    nRPCMaxUnauthenticated = nSavedWaiting;
+    nRPCFirstHeadTimeoutSeconds = nSavedHead;
 }
 
 TEST_F(RPCServerTest, StopReleasesHandlersOnIdleConnections) {
