@@ -18,7 +18,7 @@ def check_banner(test, node, log):
     check(re.fullmatch(r"mosVantrel version v3\.0\.0\.0 mosVantrel \(.+\)", lines[20]), "version line: %r" % lines[20])
     check(re.fullmatch(r"Using OpenSSL version OpenSSL 3\..+", lines[21]), "OpenSSL line: %r" % lines[21])
     check(re.fullmatch(r"Startup time: \d\d/\d\d/\d\d \d\d:\d\d:\d\d", lines[22]), "start time line: %r" % lines[22])
-    check_equal(lines[23], "Default data directory %s/Library/Application Support/mosVantrel" % test.home,
+    check_equal(lines[23], "Default data directory %s/.mosVantrel" % test.home,
                 "default data directory line")
     check_equal(lines[24], "Used data directory %s" % node.net_dir, "used data directory line")
 
