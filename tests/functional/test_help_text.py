@@ -1,7 +1,15 @@
 #!/usr/bin/python3
 """The option help text of mosVantreld -? and --help, byte for byte."""
 
-from framework import NodeTest, check, check_equal
+import os
+import re
+import shutil
+
+from framework import SOURCE_DIR, NodeTest, check, check_equal
+
+EXAMPLE_CONF = os.path.join(SOURCE_DIR, "examples", "mosVantrel.conf")
+# Defaults the help gives in words rather than as a value to write.
+DESCRIBED_DEFAULTS = {"datadir", "tor", "discover", "listen", "shrinkdebugfile"}
 
 GENERAL_OPTIONS = [
     ('-?', 'This help message'),
@@ -97,6 +105,31 @@ def body(test):
         check(out.endswith("\n\n" + expected), "help text of %s:\n%s" % (flag, out))
     # Help needs no data directory and starts nothing.
     check_equal(node.log_text(), "", "debug.log after the help")
+    check_example_configuration(test)
+
+
+def check_example_configuration(test):
+    """The example configuration file lists every option of the help, commented out, each
+    with the default the help states; as it is, the node runs with it."""
+    with open(EXAMPLE_CONF) as f:
+        example = f.read()
+    values = dict(re.findall(r"^#([a-z]+)=(.*)$", example, re.M))
+    for option, text in GENERAL_OPTIONS + BLOCK_CREATION_OPTIONS + SSL_OPTIONS:
+        name = re.match(r"-([a-z?]+)", option).group(1)
+        if name == "?":
+            continue
+        check(name in values, "the example configuration file has %s" % name)
+        check(re.search(r"^# %s\n(# .*\n)*#%s=" % (re.escape(text), name), example, re.M),
+              "the help text above %s in the example" % name)
+        stated = re.search(r"\((?:[^()]*, )?default: ([^ ,()]+)", text)
+        if stated and name not in DESCRIBED_DEFAULTS:
+            check_equal(values[name], stated.group(1), "the example's value of %s" % name)
+    check(not re.search(r"^[a-z]", example, re.M), "every setting of the example is commented out")
+    node = test.add_node()
+    os.makedirs(node.datadir, exist_ok=True)
+    shutil.copy(EXAMPLE_CONF, os.path.join(node.datadir, "mosVantrel.conf"))
+    node.start()
+    check_equal(node.stop(), 0, "exit status of a node with the example configuration file")
 
 
 if __name__ == "__main__":
