@@ -27,6 +27,7 @@
 #include "net/outbound.h"
 #include "node/help.h"
 #include "rpc/defaults.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -340,7 +341,6 @@ TEST_F(StartupSteps, HelpStatesTheDefaultsTheNodeUses)
         {"-pid", GetPidFile().filename().string()},
         {"-datadir", "~/" + GetDefaultDataDir().lexically_relative(home).string()},
         {"-dbcache", std::to_string(nDefaultDbCache)},
-        {"-timeout", std::to_string(DEFAULT_CONNECT_TIMEOUT)},
         {"-port", onBothNetworks([](bool) { return GetDefaultPort(); })},
         {"-maxconnections", std::to_string(DEFAULT_MAX_CONNECTIONS)},
         {"-maxreceivebuffer", std::to_string(ReceiveFloodSize() / 1000)},
@@ -351,8 +351,16 @@ TEST_F(StartupSteps, HelpStatesTheDefaultsTheNodeUses)
         {"-blockmaxsize", std::to_string(kDefaultBlockMaxSize)},
         {"-blockprioritysize", std::to_string(kDefaultBlockPrioritySize)},
     };
-    // -irc is off, except that the test network soft-sets it.
+    // The start-up steps with no option given make the settings the node runs with.
     ApplyChainPolicySettings();
+    ASSERT_TRUE(ApplyRunTimeSettings());
+    const char* const pszPolicies[] = {"strict", "advisory", "permissive"};
+    mapUsed["-cppolicy"] = pszPolicies[CheckpointsMode];
+    mapUsed["-timeout"] = std::to_string(nConnectTimeout);
+    mapUsed["-detachdb"] = std::to_string(bitdb.fDetachOnFlush);
+    mapUsed["-confchange"] = std::to_string(fConfChange);
+    mapUsed["-enforcecanonical"] = std::to_string(fEnforceCanonical);
+    // -irc is off, except that the test network soft-sets it.
     const int nIrcMain = GetBoolArg("-irc", false);
     SetOptions({"-testnet"});
     ApplyChainPolicySettings();
