@@ -5,7 +5,7 @@ file, in one run:
     bench/sync_bench.py [--blocks N] [--node build/mosVantreld]
 
 It mines a test-network chain of N blocks (3,000 by default) whose blocks from the 21st on
-each carry a signed transaction (build/make_test_blocks --spends), then
+each carry a signed transaction (build/mosVantrel-testchain --spends), then
   1. imports it into a fresh node with -loadblock (the rate the node logs for the import),
   2. starts that node and a second fresh node joined to it on loopback, and times the second
      from the end of its start-up until it holds the whole chain,

@@ -28,8 +28,6 @@ uint64_t nLastBlockSize = 0;
 namespace {
 
 // Limits of one template.
-const unsigned int kDefaultBlockMaxSize = 1000000;
-const unsigned int kDefaultBlockPrioritySize = 27000;
 const unsigned int kMinBlockMaxSize = 1000;
 const unsigned int kMaxBlockMaxSize = MAX_BLOCK_SIZE - 1000;
 const unsigned int kTemplateStartSize = 1000;      // room for the header and the coinbase
@@ -62,7 +60,7 @@ TemplateOptions ReadTemplateOptions() {
     opts.nBlockMaxSize = std::max(kMinBlockMaxSize, std::min(kMaxBlockMaxSize, opts.nBlockMaxSize));
     opts.nBlockPrioritySize = (unsigned int)GetArg("-blockprioritysize", (int64_t)kDefaultBlockPrioritySize);
     opts.nBlockPrioritySize = std::min(opts.nBlockMaxSize, opts.nBlockPrioritySize);
-    opts.nBlockMinSize = (unsigned int)GetArg("-blockminsize", (int64_t)0);
+    opts.nBlockMinSize = (unsigned int)GetArg("-blockminsize", (int64_t)kDefaultBlockMinSize);
     opts.nBlockMinSize = std::min(opts.nBlockMaxSize, opts.nBlockMinSize);
     // An unreadable -mintxfee keeps the default, as at start-up.
     opts.nMinTxFee = MIN_TX_FEE;

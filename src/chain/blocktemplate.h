@@ -15,6 +15,11 @@ class CBlock;
 class CTransaction;
 class CWallet;
 
+// Template sizes in bytes without -blockmaxsize, -blockprioritysize and -blockminsize.
+inline constexpr unsigned int kDefaultBlockMaxSize = 1000000;
+inline constexpr unsigned int kDefaultBlockPrioritySize = 27000;
+inline constexpr unsigned int kDefaultBlockMinSize = 0;
+
 // One rated pool transaction: its priority (base units x confirmations per byte), its
 // fee per 1,000 bytes and the pooled transaction itself.
 typedef std::tuple<double, double, const CTransaction*> TxPriority;

@@ -70,5 +70,5 @@ unsigned int nMinerSleep = 500;
 
 int64_t nTransactionFee = 10000;
 std::atomic<int64_t> nReserveBalance{0};
-int64_t nMinimumInputValue = 0;
+int64_t nMinimumInputValue = DEFAULT_MINIMUM_INPUT_VALUE;
 std::atomic<int64_t> nLastCoinStakeSearchInterval{0};

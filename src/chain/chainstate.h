@@ -101,6 +101,7 @@ extern int64_t nTransactionFee;     // fee per started 1,000 bytes
 // Kept out of staking; set by a command or a setting while the minter reads it.
 extern std::atomic<int64_t> nReserveBalance;
 extern int64_t nMinimumInputValue;  // smallest output coin selection uses
+static const int64_t DEFAULT_MINIMUM_INPUT_VALUE = 0;  // without -mininput
 // Length in seconds of the stake minter's last coinstake search window; 0 while it waits
 // (locked wallet, initial download). Written by the minter thread, read without a lock.
 extern std::atomic<int64_t> nLastCoinStakeSearchInterval;

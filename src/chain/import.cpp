@@ -194,7 +194,7 @@ bool BlockRecordSearch::FindNext(uint64_t& nPos) {
     return false;
 }
 
-bool LoadExternalBlockFile(FILE* fileIn) {
+bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
     const int64_t nStart = GetTimeMillis();
     int nLoaded = 0;
 
@@ -243,6 +243,7 @@ bool LoadExternalBlockFile(FILE* fileIn) {
     }
     OutputDebugStringF("Loaded %i blocks from external file in %lldms\n", nLoaded,
                        (long long)(GetTimeMillis() - nStart));
+    if (pnLoaded != nullptr) *pnLoaded = nLoaded;
     return nLoaded > 0;
 }
 

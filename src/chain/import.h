@@ -42,8 +42,8 @@ private:
 
 // Imports the blocks of fileIn, which the call closes. Offsets are 64-bit, so files past
 // 4 GiB are read to their end. True when at least one block was accepted (an orphan that
-// ProcessBlock keeps counts).
-bool LoadExternalBlockFile(FILE* fileIn);
+// ProcessBlock keeps counts). pnLoaded, when given, receives how many were accepted.
+bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded = nullptr);
 
 // Writes the tree of known blocks, forks included, to the debug log: the best chain in
 // column 0, side branches to its right. Nothing without a genesis entry.

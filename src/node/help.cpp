@@ -22,7 +22,7 @@ const OptionHelp kGeneralOptions[] = {
     {"-?", "This help message"},
     {"-conf=<file>", "Specify configuration file (default: mosVantrel.conf)"},
     {"-pid=<file>", "Specify pid file (default: mosVantreld.pid)"},
-    {"-datadir=<dir>", "Specify data directory"},
+    {"-datadir=<dir>", "Specify data directory (default: ~/.mosVantrel)"},
     {"-wallet=<dir>", "Specify wallet file (within data directory)"},
     {"-dbcache=<n>", "Set database cache size in megabytes (default: 25)"},
     {"-dblogsize=<n>", "Set database disk log size in megabytes (default: 100)"},
@@ -39,7 +39,7 @@ const OptionHelp kGeneralOptions[] = {
     {"-externalip=<ip>", "Specify your own public address"},
     {"-onlynet=<net>", "Only connect to nodes in network <net> (IPv4, IPv6 or Tor)"},
     {"-discover", "Discover own IP address (default: 1 when listening and no -externalip)"},
-    {"-irc", "Find peers using internet relay chat (default: 0)"},
+    {"-irc", "Find peers using internet relay chat (default: 0 or testnet: 1)"},
     {"-listen", "Accept connections from outside (default: 1 if no -proxy or -connect)"},
     {"-bind=<addr>", "Bind to given address. Use [host]:port notation for IPv6"},
     {"-dnsseed", "Find peers using DNS lookup (default: 1)"},
@@ -52,7 +52,7 @@ const OptionHelp kGeneralOptions[] = {
     {"-maxsendbuffer=<n>", "Maximum per-connection send buffer, <n>*1000 bytes (default: 1000)"},
     {"-detachdb", "Detach block and address databases. Increases shutdown time (default: 0)"},
     {"-paytxfee=<amt>", "Fee per KB to add to transactions you send"},
-    {"-mininput=<amt>", "When creating transactions, ignore inputs with value less than this (default: 0.01)"},
+    {"-mininput=<amt>", "When creating transactions, ignore inputs with value less than this (default: 0)"},
     {"-server", "Accept command line and JSON-RPC commands"},
     {"-testnet", "Use the test network"},
     {"-debug", "Output extra debugging information. Implies all other -debug* options"},
@@ -62,7 +62,7 @@ const OptionHelp kGeneralOptions[] = {
     {"-printtoconsole", "Send trace/debug info to console instead of debug.log file"},
     {"-rpcuser=<user>", "Username for JSON-RPC connections"},
     {"-rpcpassword=<pw>", "Password for JSON-RPC connections"},
-    {"-rpcport=<port>", "Listen for JSON-RPC connections on <port> (default: 56730 or testnet: 46730)"},
+    {"-rpcport=<port>", "Listen for JSON-RPC connections on <port> (default: 22246 or testnet: 22245)"},
     {"-rpcallowip=<ip>", "Allow JSON-RPC connections from specified IP address"},
     {"-rpcconnect=<ip>", "Send commands to node running on <ip>", " (default: 127.0.0.1)"},
     {"-blocknotify=<cmd>", "Execute command when the best block changes (%s in cmd is replaced by block hash)"},
@@ -81,7 +81,7 @@ const OptionHelp kGeneralOptions[] = {
 
 const OptionHelp kBlockCreationOptions[] = {
     {"-blockminsize=<n>", "Set minimum block size in bytes (default: 0)"},
-    {"-blockmaxsize=<n>", "Set maximum block size in bytes (default: 250000)"},
+    {"-blockmaxsize=<n>", "Set maximum block size in bytes (default: 1000000)"},
     {"-blockprioritysize=<n>", "Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)"},
 };
 

@@ -313,20 +313,28 @@ void FlushImportedBlocks()
 
 // Step 15.1: every -loadblock file, then the end of the process. A file that cannot be
 // opened is reported and the next one tried; the exit status says whether any block
-// came in, so that a script can tell a failed import from a good one.
+// came in, so that a script can tell a failed import from a good one. One line on the
+// standard output says what came in, since the end of the process is otherwise silent.
 [[noreturn]] void ImportNamedBlockFilesAndExit()
 {
     uiInterface.InitMessage(_("Importing blockchain data file."));
     int nImported = 0;
+    int nBlocks = 0;
+    std::string strFiles;
     for (const std::string& strFile : mapMultiArgs["-loadblock"]) {
+        strFiles += (strFiles.empty() ? "" : ", ") + strFile;
         FILE* file = fopen(strFile.c_str(), "rb");
         if (file == nullptr) {
             ReportInitWarning(strprintf(_("Cannot open block file %s for import").c_str(), strFile.c_str()));
             continue;
         }
-        if (LoadExternalBlockFile(file)) nImported++;
+        int nFromFile = 0;
+        if (LoadExternalBlockFile(file, &nFromFile)) nImported++;
+        nBlocks += nFromFile;
     }
     FlushImportedBlocks();
+    printf("Imported %d blocks from %s; exiting\n", nBlocks, strFiles.c_str());
+    fflush(stdout);
     int nExitStatus = 0;
     if (nImported == 0) {
         ReportInitError(_("No blocks were imported from the -loadblock files"));

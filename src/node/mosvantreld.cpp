@@ -4,6 +4,8 @@
 #include <exception>
 #include <string>
 
+#include <unistd.h>
+
 #include <boost/filesystem/operations.hpp>
 
 #include "node/help.h"
@@ -70,7 +72,12 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // debug.log says all this too, but a user at a terminal should not have to look for it.
+    const bool fTerminal = isatty(STDOUT_FILENO) == 1;
+    if (fTerminal) printf("%s\n", HeadlessStartLine().c_str());
+    fflush(stdout);
     WaitForShutdownRequest();
     Shutdown(nullptr);
+    if (fTerminal) printf("%s\n", HeadlessStopLine().c_str());
     return 0;
 }

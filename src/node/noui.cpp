@@ -2,8 +2,13 @@
 
 #include <cstdio>
 
+#include "net/localaddr.h"
+#include "rpc/defaults.h"
+#include "support/globals.h"
 #include "support/logging.h"
+#include "support/options.h"
 #include "support/ui_interface.h"
+#include "support/version.h"
 
 void noui_ThreadSafeMessageBox(const std::string& message, const std::string& caption, int /*style*/)
 {
@@ -21,4 +26,22 @@ void noui_connect()
 {
     uiInterface.ThreadSafeMessageBox.connect(noui_ThreadSafeMessageBox);
     uiInterface.ThreadSafeAskFee.connect(noui_ThreadSafeAskFee);
+}
+
+std::string HeadlessStartLine()
+{
+    const std::string strP2P = GetBoolArg("-listen", true) ? strprintf("P2P port %u", (unsigned)GetListenPort())
+                                                          : std::string("P2P not listening");
+    const std::string strRPC =
+        fServer ? strprintf("RPC port %lld", (long long)GetArg("-rpcport", (int64_t)DefaultRPCPort(fTestNet)))
+                : std::string("RPC off (-server)");
+    return strprintf("mosVantrel %s on the %s network: data directory %s, log %s, %s, %s. "
+                     "Ctrl-C or the RPC command stop ends it.",
+                     FormatFullVersion().c_str(), fTestNet ? "test" : "main", GetDataDir().string().c_str(),
+                     (GetDataDir() / "debug.log").string().c_str(), strP2P.c_str(), strRPC.c_str());
+}
+
+std::string HeadlessStopLine()
+{
+    return "mosVantrel stopped.";
 }

@@ -11,6 +11,7 @@
 
 #include "rpc/connection.h"
 #include "rpc/convert.h"
+#include "rpc/defaults.h"
 #include "rpc/http.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -36,8 +37,8 @@ Object CallRPC(const std::string& strMethod, const Array& params) {
         ctx = CreateClientTLSContext(pathCert);
     }
     SSLIOStreamDevice device(ctx.get(), fUseSSL);
-    if (!device.connect(GetArg("-rpcconnect", "127.0.0.1"),
-                        GetArg("-rpcport", GetBoolArg("-testnet") ? "22245" : "22246")))
+    if (!device.connect(GetArg("-rpcconnect", kDefaultRPCConnect),
+                        GetArg("-rpcport", std::to_string(DefaultRPCPort(GetBoolArg("-testnet"))))))
         throw std::runtime_error("couldn't connect to server");
     SSLIOStreamBuf buf(device);
     std::iostream stream(&buf);

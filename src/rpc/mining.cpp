@@ -40,6 +40,14 @@ StakeWeights MainWalletStakeWeights() {
     return w;
 }
 
+// The node's warnings, and why some of the wallet's coins do not stake.
+std::string StakingErrors() {
+    std::string strErrors = GetWarnings("statusbar");
+    const std::string strRefused = pwalletMain ? pwalletMain->refusedStakes.Describe() : std::string();
+    if (!strRefused.empty()) strErrors += (strErrors.empty() ? "" : "; ") + strRefused;
+    return strErrors;
+}
+
 }  // namespace
 
 double GetPoWMHashPS() {
@@ -129,7 +137,7 @@ Value getstakinginfo(const Array& params, bool fHelp) {
     Object obj;
     obj.push_back(Pair("Enabled", GetBoolArg("-staking", true)));
     obj.push_back(Pair("Staking", fStaking));
-    obj.push_back(Pair("Errors", GetWarnings("statusbar")));
+    obj.push_back(Pair("Errors", StakingErrors()));
     obj.push_back(Pair("Current Block Size", nLastBlockSize));
     obj.push_back(Pair("Current Block Tx", nLastBlockTx));
     obj.push_back(Pair("Pooled Tx", (uint64_t)mempool.size()));

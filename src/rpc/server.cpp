@@ -21,6 +21,7 @@
 #include "crypto/base58.h"
 #include "node/shutdown.h"
 #include "rpc/connection.h"
+#include "rpc/defaults.h"
 #include "rpc/http.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
@@ -442,7 +443,8 @@ static bool ListenOn(asio::io_context& io, const tcp::endpoint& endpoint, bool f
         vAcceptors.push_back(acceptor);
         return true;
     } catch (const boost::system::system_error& e) {
-        strError = e.what();
+        // The system's own words: what() would add the library's source location.
+        strError = e.code().message();
         return false;
     }
 }
@@ -472,7 +474,7 @@ void ThreadRPCServer2(void*) {
                            "passphrases and private keys cross the network unencrypted. Use -rpcssl, or "
                            "keep RPC on this machine. ***\n");
     const unsigned short nPort =
-        static_cast<unsigned short>(GetArg("-rpcport", GetBoolArg("-testnet") ? 22245 : 22246));
+        static_cast<unsigned short>(GetArg("-rpcport", (int64_t)DefaultRPCPort(GetBoolArg("-testnet"))));
 
     asio::io_context io;
     std::vector<std::shared_ptr<tcp::acceptor>> vAcceptors;

@@ -112,10 +112,10 @@ bool SoftSetBoolArg(const std::string& strArg, bool fValue) {
 fs::path GetDefaultDataDir() {
     const char* pszHome = getenv("HOME");
     fs::path pathRet = (pszHome == nullptr || strlen(pszHome) == 0) ? fs::path("/") : fs::path(pszHome);
-    pathRet /= "Library/Application Support";
-    // Outside its home platform "Library" is usually missing too: make every level.
-    fs::create_directories(pathRet);
-    return pathRet / "mosVantrel";
+    // Linux keeps a program's per-user state in a hidden directory of the home, which no
+    // shell command has to quote; the GUI's own settings live apart, in ~/.config/mosVantrel/.
+    // This is the one place that decides the default, for the node and the GUI alike.
+    return pathRet / ".mosVantrel";
 }
 
 namespace {

@@ -30,7 +30,7 @@ bool GetBoolArg(const std::string& strArg, bool fDefault = false);
 bool SoftSetArg(const std::string& strArg, const std::string& strValue);
 bool SoftSetBoolArg(const std::string& strArg, bool fValue);
 
-// $HOME/Library/Application Support/mosVantrel (the parent is created, the leaf not).
+// $HOME/.mosVantrel, or /.mosVantrel without a HOME; not created here (GetDataDir does).
 boost::filesystem::path GetDefaultDataDir();
 // The data directory (with "testnet" under it when fNetSpecific and -testnet), created
 // when missing. An empty path when -datadir names no directory. The reference stays

@@ -4,6 +4,7 @@
 #include "wallet/stake.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "chain/chainstate.h"
@@ -131,6 +132,36 @@ bool CWallet::GetStakeWeightFromValue(const int64_t& nTime, const int64_t& nValu
     return true;
 }
 
+// ---- Coins refused as stakes ----
+
+bool RefusedStakeCoins::Refuse(const COutPoint& outpoint) {
+    std::lock_guard<std::mutex> lock(mutex);
+    return setRefused.insert(outpoint).second;
+}
+
+bool RefusedStakeCoins::IsRefused(const COutPoint& outpoint) const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return setRefused.count(outpoint) > 0;
+}
+
+void RefusedStakeCoins::Retain(const std::set<COutPoint>& setCandidates) {
+    std::lock_guard<std::mutex> lock(mutex);
+    for (auto it = setRefused.begin(); it != setRefused.end();)
+        it = setCandidates.count(*it) ? std::next(it) : setRefused.erase(it);
+}
+
+size_t RefusedStakeCoins::size() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return setRefused.size();
+}
+
+std::string RefusedStakeCoins::Describe() const {
+    const size_t nRefused = size();
+    if (nRefused == 0) return std::string();
+    return strprintf("%u %s not staked: the stake reward would leave the money range", (unsigned)nRefused,
+                     nRefused == 1 ? "coin is" : "coins are");
+}
+
 // ---- Coinstake ----
 
 bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval,
@@ -155,11 +186,14 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     bool fKernelFound = false;
     const bool fPrint = PrintCoinStake();
     std::set<uint256> setSeen;
+    std::set<COutPoint> setCandidates;
     CTxDB txdb("r");
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxCoin = *coin.first;
         const uint256 hashCoinTx = wtxCoin.GetHash();
         setSeen.insert(hashCoinTx);
+        setCandidates.insert(COutPoint(hashCoinTx, coin.second));
+        if (refusedStakes.IsRefused(COutPoint(hashCoinTx, coin.second))) continue;
         StakeInputLocation location;
         {
             LOCK2(cs_main, cs_wallet);
@@ -222,7 +256,10 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         if (fKernelFound || fShutdown) break;
     }
     // Coins not looked at this time keep their entries; coins that left the wallet go.
-    if (!fKernelFound && !fShutdown) stakeInputCache.Retain(setSeen);
+    if (!fKernelFound && !fShutdown) {
+        stakeInputCache.Retain(setSeen);
+        refusedStakes.Retain(setCandidates);
+    }
 
     if (nCredit == 0 || nCredit > nBalance - nReserve) return false;
 
@@ -254,8 +291,15 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         if (nReward <= 0) return false;
         // A reward beyond the money range (the reward formula wraps for enormous coin ages)
         // would make a coinstake no block can carry.
-        if (!MoneyRange(nReward) || !MoneyRange(nCredit + nReward))
-            return error("CreateCoinStake : reward out of range");
+        // The kernel coin is refused for good (its age only grows): once in the log, and not
+        // searched again, so that it no longer stands in the way of the wallet's other coins.
+        if (!MoneyRange(nReward) || !MoneyRange(nCredit + nReward)) {
+            const COutPoint& kernel = txNew.vin[0].prevout;
+            if (refusedStakes.Refuse(kernel))
+                error("CreateCoinStake : reward out of range (coin %s:%u is not staked again)",
+                      kernel.hash.ToString().c_str(), kernel.n);
+            return false;
+        }
         nCredit += nReward;
     }
 

@@ -12,8 +12,10 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string>
 
 #include "chain/block.h"
+#include "chain/transaction.h"
 #include "support/uint256.h"
 
 class CTxDB;
@@ -42,4 +44,25 @@ private:
     mutable std::mutex mutex;  // leaf: guards the members below
     std::map<uint256, StakeInputLocation> mapLocations;
     uint64_t nReads = 0;
+};
+
+// The wallet's coins the coinstake refused as a stake kernel for good: the reward they
+// would earn lies outside the money range, and coin age only grows. Such a coin is not
+// searched again, so that the wallet's other coins get their turn and the refusal is
+// logged once, not on every minter pass; getstakinginfo reports the refusals. Guarded by
+// its own leaf mutex; nothing here throws but allocation.
+class RefusedStakeCoins {
+public:
+    // Records the refusal of outpoint; true the first time, when the caller logs it.
+    bool Refuse(const COutPoint& outpoint);
+    bool IsRefused(const COutPoint& outpoint) const;
+    // Forgets refused coins that are no longer stake candidates (spent, or gone).
+    void Retain(const std::set<COutPoint>& setCandidates);
+    size_t size() const;
+    // Why these coins do not stake, for the "Errors" of getstakinginfo; empty when none.
+    std::string Describe() const;
+
+private:
+    mutable std::mutex mutex;  // leaf: guards the member below
+    std::set<COutPoint> setRefused;
 };

@@ -226,6 +226,8 @@ public:
     bool GetStakeWeightFromValue(const int64_t& nTime, const int64_t& nValue, uint64_t& nWeight);
     // Where the stake candidates sit on the chain; has a lock of its own.
     StakeInputCache stakeInputCache;
+    // Coins refused as stake kernels for good; has a lock of its own.
+    RefusedStakeCoins refusedStakes;
     // For a coinstake of a disconnected block that spent the wallet's coins: marks those
     // coins unspent again.
     virtual void DisableTransaction(const CTransaction& tx);

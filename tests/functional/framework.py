@@ -35,6 +35,7 @@ import traceback
 
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 NODE_BINARY = os.environ.get("MOSVANTRELD", os.path.join(SOURCE_DIR, "build", "mosVantreld"))
+TESTCHAIN_BINARY = os.environ.get("MOSVANTREL_TESTCHAIN", os.path.join(os.path.dirname(NODE_BINARY), "mosVantrel-testchain"))
 TEST_BLOCKS = os.environ.get(
     "MOSVANTREL_TEST_BLOCKS", os.path.join(SOURCE_DIR, "tests", "functional", "data", "testnet-blocks-2000.dat"))
 TEST_BLOCK_COUNT = 2000

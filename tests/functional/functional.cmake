@@ -2,15 +2,10 @@
 # start build/mosVantreld in temporary data directories on free loopback ports. Every
 # tests/functional/test_*.py is one CTest test, so the scenarios run in parallel.
 
-# The tool that mined tests/functional/data/testnet-blocks-2000.dat (2,000 proof-of-work
-# blocks on the test-network genesis, 600 s apart). Mining takes minutes, so the file is
-# kept with the tests; run `build/make_test_blocks 2000 <file>` to make a new one.
-add_executable(make_test_blocks
-  "${CMAKE_SOURCE_DIR}/tests/functional/make_test_blocks.cpp"
-  "${CMAKE_SOURCE_DIR}/tests/common/chain_fixture.cpp")
-target_include_directories(make_test_blocks PRIVATE "${CMAKE_SOURCE_DIR}/tests")
-target_link_libraries(make_test_blocks PRIVATE mosvantrel_core GTest::gtest)
-target_compile_options(make_test_blocks PRIVATE ${MOSVANTREL_WARNINGS})
+# The chains the tests mine come from build/mosVantrel-testchain (cmake/testchain.cmake);
+# tests/functional/data/testnet-blocks-2000.dat (2,000 proof-of-work blocks on the
+# test-network genesis, 600 s apart) is kept because mining it takes minutes:
+# `build/mosVantrel-testchain 2000 <file>` makes it again.
 
 set(FUNCTIONAL_PYTHON /usr/bin/python3)
 set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
@@ -22,12 +17,12 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
   set_tests_properties(functional.${name} PROPERTIES
     TIMEOUT 300
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
 
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
 # peers) need more than the default time once the wallet and the minter are built.
-foreach(name net_line_payment net_partition net_staking_kills net_staking_only wallet_stake_listing)
+foreach(name net_line_payment net_partition net_staking_kills net_staking_only net_staking_refused wallet_stake_listing)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 900)
   endif()

@@ -18,7 +18,7 @@ import re
 import subprocess
 import time
 
-from framework import NODE_BINARY, SkipTest, TestFailure, check, check_equal, wait_until
+from framework import NODE_BINARY, TESTCHAIN_BINARY, SkipTest, TestFailure, check, check_equal, wait_until
 from rpc_util import AUTH, PASSWORD, USER, can_connect
 
 SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
@@ -166,9 +166,9 @@ class MinedChain:
 def make_chain(test, count, name="chain"):
     """Mines a test-network chain of count blocks with signed spends (a few seconds per
     hundred blocks)."""
-    tool = os.path.join(os.path.dirname(NODE_BINARY), "make_test_blocks")
+    tool = TESTCHAIN_BINARY
     if not os.access(tool, os.X_OK):
-        raise TestFailure("no make_test_blocks beside the node binary (%s)" % tool)
+        raise TestFailure("no mosVantrel-testchain beside the node binary (%s)" % tool)
     path = os.path.join(test.tmpdir, name + ".dat")
     subprocess.run([tool, "--spends", "--keys", path + ".keys", "--payment", path + ".payment", str(count), path],
                    check=True, timeout=600)

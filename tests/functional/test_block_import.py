@@ -31,8 +31,10 @@ def body(test):
     # cannot be opened is reported, and the others are still imported.
     loader = test.add_node()
     missing = os.path.join(test.tmpdir, "missing.dat")
-    status, _, err = loader.run("-loadblock=" + missing, "-loadblock=" + TEST_BLOCKS, timeout=120)
+    status, out, err = loader.run("-loadblock=" + missing, "-loadblock=" + TEST_BLOCKS, timeout=120)
     check_equal(status, 0, "exit status of a -loadblock import")
+    check_equal(out, "Imported %d blocks from %s, %s; exiting\n" % (TEST_BLOCK_COUNT, missing, TEST_BLOCKS),
+                "the one line on standard output")
     check_equal(err, "mosVantrel: Cannot open block file %s for import\n" % missing, "the unopened file is reported")
     check("Loaded %d blocks from external file" % TEST_BLOCK_COUNT in loader.new_log(), "the import log line")
     check("Done loading" not in loader.new_log(), "the node is not started after -loadblock")
@@ -45,8 +47,9 @@ def body(test):
     # Nothing to import is a failure the exit status shows: a file that is not there, or
     # one whose blocks are all known already.
     for files in ([missing], [TEST_BLOCKS]):
-        status, _, err = loader.run(*["-loadblock=" + f for f in files], timeout=120)
+        status, out, err = loader.run(*["-loadblock=" + f for f in files], timeout=120)
         check_equal(status, 1, "exit status when nothing was imported from %s" % files)
+        check_equal(out, "Imported 0 blocks from %s; exiting\n" % files[0], "the line of an empty import")
         check(err.endswith("mosVantrel: No blocks were imported from the -loadblock files\n"),
               "the empty import is reported: %r" % err)
 

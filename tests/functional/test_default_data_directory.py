@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Without -datadir or -testnet the node runs the main network in the default data
-directory under HOME, and Ctrl-C (SIGINT) ends it in order."""
+directory, the hidden ~/.mosVantrel, and Ctrl-C (SIGINT) ends it in order."""
 
 import os
 import signal
@@ -9,7 +9,7 @@ from framework import NodeTest, check, check_equal
 
 
 def body(test):
-    default_dir = os.path.join(test.home, "Library", "Application Support", "mosVantrel")
+    default_dir = os.path.join(test.home, ".mosVantrel")
     node = test.add_node(testnet=False, datadir=default_dir)
     node.start(with_datadir=False)
     check("Used data directory %s\n" % default_dir in node.new_log(), "the default data directory is used")

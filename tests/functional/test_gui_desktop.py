@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The desktop program mosVantrel-qt on a private X server: the help text, the box for a
-missing data directory, the splash screen during start-up, the empty main window, and an
+missing data directory, the default data directory ~/.mosVantrel, the splash screen during start-up, the empty main window, and an
 Exit (Ctrl+Q), SIGTERM or the RPC stop command that shuts the node down in order with exit
 code 0."""
 
@@ -52,6 +52,19 @@ def check_missing_data_directory(test, xvfb):
     check(not os.path.exists(missing), "the missing data directory was not created")
 
 
+def check_default_data_directory(test, xvfb):
+    """Without -datadir the desktop program keeps its files where the node does, in the
+    hidden ~/.mosVantrel (here the test network's directory inside it)."""
+    node = test.add_node(datadir=os.path.join(test.home, ".mosVantrel"))
+    node.binary = GUI_BINARY
+    node.start("-splash=0", with_datadir=False)
+    log = node.new_log()
+    check("Default data directory %s/.mosVantrel\n" % test.home in log, "the GUI's default data directory")
+    check("Used data directory %s\n" % node.net_dir in log, "the GUI uses it")
+    xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+    check_equal(node.stop(signal.SIGTERM), 0, "exit code after SIGTERM")
+
+
 def check_start_and_exit(test, xvfb):
     node = gui_node(test, xvfb)
     # The self-test keeps start-up busy on the GUI thread for a while, splash showing.
@@ -89,6 +102,7 @@ def body(test):
     with desktop_session(test) as xvfb:
         check_help(test, xvfb)
         check_missing_data_directory(test, xvfb)
+        check_default_data_directory(test, xvfb)
         check_start_and_exit(test, xvfb)
 
 

@@ -1,13 +1,21 @@
 #!/usr/bin/python3
 """The option help text of mosVantreld -? and --help, byte for byte."""
 
-from framework import NodeTest, check, check_equal
+import os
+import re
+import shutil
+
+from framework import SOURCE_DIR, NodeTest, check, check_equal
+
+EXAMPLE_CONF = os.path.join(SOURCE_DIR, "examples", "mosVantrel.conf")
+# Defaults the help gives in words rather than as a value to write.
+DESCRIBED_DEFAULTS = {"datadir", "tor", "discover", "listen", "shrinkdebugfile"}
 
 GENERAL_OPTIONS = [
     ('-?', 'This help message'),
     ('-conf=<file>', 'Specify configuration file (default: mosVantrel.conf)'),
     ('-pid=<file>', 'Specify pid file (default: mosVantreld.pid)'),
-    ('-datadir=<dir>', 'Specify data directory'),
+    ('-datadir=<dir>', 'Specify data directory (default: ~/.mosVantrel)'),
     ('-wallet=<dir>', 'Specify wallet file (within data directory)'),
     ('-dbcache=<n>', 'Set database cache size in megabytes (default: 25)'),
     ('-dblogsize=<n>', 'Set database disk log size in megabytes (default: 100)'),
@@ -24,7 +32,7 @@ GENERAL_OPTIONS = [
     ('-externalip=<ip>', 'Specify your own public address'),
     ('-onlynet=<net>', 'Only connect to nodes in network <net> (IPv4, IPv6 or Tor)'),
     ('-discover', 'Discover own IP address (default: 1 when listening and no -externalip)'),
-    ('-irc', 'Find peers using internet relay chat (default: 0)'),
+    ('-irc', 'Find peers using internet relay chat (default: 0 or testnet: 1)'),
     ('-listen', 'Accept connections from outside (default: 1 if no -proxy or -connect)'),
     ('-bind=<addr>', 'Bind to given address. Use [host]:port notation for IPv6'),
     ('-dnsseed', 'Find peers using DNS lookup (default: 1)'),
@@ -37,7 +45,7 @@ GENERAL_OPTIONS = [
     ('-maxsendbuffer=<n>', 'Maximum per-connection send buffer, <n>*1000 bytes (default: 1000)'),
     ('-detachdb', 'Detach block and address databases. Increases shutdown time (default: 0)'),
     ('-paytxfee=<amt>', 'Fee per KB to add to transactions you send'),
-    ('-mininput=<amt>', 'When creating transactions, ignore inputs with value less than this (default: 0.01)'),
+    ('-mininput=<amt>', 'When creating transactions, ignore inputs with value less than this (default: 0)'),
     ('-server', 'Accept command line and JSON-RPC commands'),
     ('-testnet', 'Use the test network'),
     ('-debug', 'Output extra debugging information. Implies all other -debug* options'),
@@ -47,7 +55,7 @@ GENERAL_OPTIONS = [
     ('-printtoconsole', 'Send trace/debug info to console instead of debug.log file'),
     ('-rpcuser=<user>', 'Username for JSON-RPC connections'),
     ('-rpcpassword=<pw>', 'Password for JSON-RPC connections'),
-    ('-rpcport=<port>', 'Listen for JSON-RPC connections on <port> (default: 56730 or testnet: 46730)'),
+    ('-rpcport=<port>', 'Listen for JSON-RPC connections on <port> (default: 22246 or testnet: 22245)'),
     ('-rpcallowip=<ip>', 'Allow JSON-RPC connections from specified IP address'),
     ('-rpcconnect=<ip>', 'Send commands to node running on <ip> (default: 127.0.0.1)'),
     ('-blocknotify=<cmd>', 'Execute command when the best block changes (%s in cmd is replaced by block hash)'),
@@ -65,7 +73,7 @@ GENERAL_OPTIONS = [
 ]
 BLOCK_CREATION_OPTIONS = [
     ('-blockminsize=<n>', 'Set minimum block size in bytes (default: 0)'),
-    ('-blockmaxsize=<n>', 'Set maximum block size in bytes (default: 250000)'),
+    ('-blockmaxsize=<n>', 'Set maximum block size in bytes (default: 1000000)'),
     ('-blockprioritysize=<n>', 'Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)'),
 ]
 SSL_OPTIONS = [
@@ -88,7 +96,7 @@ def expected_help():
 
 def body(test):
     expected = expected_help()
-    check_equal((expected.count("\n"), len(expected)), (70, 5414), "lines and characters of the expected text")
+    check_equal((expected.count("\n"), len(expected)), (70, 5451), "lines and characters of the expected text")
     node = test.add_node()
     for flag in ["-?", "--help"]:
         status, out, err = node.run(flag)
@@ -97,6 +105,31 @@ def body(test):
         check(out.endswith("\n\n" + expected), "help text of %s:\n%s" % (flag, out))
     # Help needs no data directory and starts nothing.
     check_equal(node.log_text(), "", "debug.log after the help")
+    check_example_configuration(test)
+
+
+def check_example_configuration(test):
+    """The example configuration file lists every option of the help, commented out, each
+    with the default the help states; as it is, the node runs with it."""
+    with open(EXAMPLE_CONF) as f:
+        example = f.read()
+    values = dict(re.findall(r"^#([a-z]+)=(.*)$", example, re.M))
+    for option, text in GENERAL_OPTIONS + BLOCK_CREATION_OPTIONS + SSL_OPTIONS:
+        name = re.match(r"-([a-z?]+)", option).group(1)
+        if name == "?":
+            continue
+        check(name in values, "the example configuration file has %s" % name)
+        check(re.search(r"^# %s\n(# .*\n)*#%s=" % (re.escape(text), name), example, re.M),
+              "the help text above %s in the example" % name)
+        stated = re.search(r"\((?:[^()]*, )?default: ([^ ,()]+)", text)
+        if stated and name not in DESCRIBED_DEFAULTS:
+            check_equal(values[name], stated.group(1), "the example's value of %s" % name)
+    check(not re.search(r"^[a-z]", example, re.M), "every setting of the example is commented out")
+    node = test.add_node()
+    os.makedirs(node.datadir, exist_ok=True)
+    shutil.copy(EXAMPLE_CONF, os.path.join(node.datadir, "mosVantrel.conf"))
+    node.start()
+    check_equal(node.stop(), 0, "exit status of a node with the example configuration file")
 
 
 if __name__ == "__main__":

@@ -10,10 +10,10 @@ import struct
 import subprocess
 
 import p2p_util
-from framework import NODE_BINARY, NodeTest, check, check_equal, wait_until
+from framework import NODE_BINARY, TESTCHAIN_BINARY, NodeTest, check, check_equal, wait_until
 from rpc_util import member, names, raw_body, result, rpc, start_server
 
-MAKE_TEST_BLOCKS = os.path.join(os.path.dirname(NODE_BINARY), "make_test_blocks")
+MAKE_TEST_BLOCKS = TESTCHAIN_BINARY
 GETINFO_KEYS = ["version", "protocolversion", "walletversion", "balance", "newmint", "stake", "blocks",
                 "timeoffset", "moneysupply", "connections", "proxy", "ip", "difficulty", "testnet",
                 "keypoololdest", "keypoolsize", "paytxfee", "mininput", "errors"]

@@ -2,8 +2,12 @@
 """Start-up banner, pid file and the ordered shutdown on SIGTERM and SIGINT."""
 
 import os
+import pty
 import re
+import select
 import signal
+import subprocess
+import time
 
 from framework import NodeTest, check, check_equal
 
@@ -18,7 +22,7 @@ def check_banner(test, node, log):
     check(re.fullmatch(r"mosVantrel version v3\.0\.0\.0 mosVantrel \(.+\)", lines[20]), "version line: %r" % lines[20])
     check(re.fullmatch(r"Using OpenSSL version OpenSSL 3\..+", lines[21]), "OpenSSL line: %r" % lines[21])
     check(re.fullmatch(r"Startup time: \d\d/\d\d/\d\d \d\d:\d\d:\d\d", lines[22]), "start time line: %r" % lines[22])
-    check_equal(lines[23], "Default data directory %s/Library/Application Support/mosVantrel" % test.home,
+    check_equal(lines[23], "Default data directory %s/.mosVantrel" % test.home,
                 "default data directory line")
     check_equal(lines[24], "Used data directory %s" % node.net_dir, "used data directory line")
 
@@ -39,6 +43,50 @@ def check_ordered_shutdown(node, signum):
     check(log.endswith("mosVantrel exited\n\n"), "the log ends with the shutdown line")
     check(not os.path.exists(node.path("mosVantreld.pid")), "the pid file is removed at shutdown")
     check(os.path.exists(node.path(".lock")), "the lock file stays")
+
+
+def read_terminal(fd, until, timeout=60):
+    """What the node wrote to its terminal, until the text holds `until` or the terminal
+    closes."""
+    text, deadline = b"", time.time() + timeout
+    while until.encode() not in text and time.time() < deadline:
+        ready, _, _ = select.select([fd], [], [], 0.5)
+        if not ready:
+            continue
+        try:
+            chunk = os.read(fd, 4096)
+        except OSError:  # the node closed its end of the terminal
+            break
+        if not chunk:
+            break
+        text += chunk
+    return text.decode("utf-8", "replace").replace("\r\n", "\n")
+
+
+def check_terminal_lines(test, node):
+    """On a terminal the headless node says once what it runs and where, and once that it
+    stopped; written to a file or a pipe it says nothing."""
+    master, slave = pty.openpty()
+    try:
+        process = subprocess.Popen(node.command(["-server", "-rpcuser=u", "-rpcpassword=p"]), stdin=subprocess.DEVNULL,
+                                   stdout=slave, stderr=subprocess.DEVNULL, env=test.node_environment())
+        os.close(slave)
+        slave = None
+        start_line = read_terminal(master, "\n")
+        expected = ("mosVantrel v3.0.0.0 mosVantrel on the test network: data directory %s, log %s, P2P port %d, "
+                    "RPC port %d. Ctrl-C or the RPC command stop ends it.\n"
+                    % (node.net_dir, node.debug_log, node.port, node.rpcport))
+        check_equal(start_line, expected, "the start line on the terminal")
+        process.send_signal(signal.SIGINT)
+        check_equal(read_terminal(master, "stopped.\n"), "mosVantrel stopped.\n", "the stop line on the terminal")
+        check_equal(process.wait(60), 0, "exit status after Ctrl-C on a terminal")
+    finally:
+        if slave is not None:
+            os.close(slave)
+        os.close(master)
+    node.start()
+    check_equal(node.stop(), 0, "exit status")
+    check_equal(node.stdout_text(), "", "nothing on standard output when it is no terminal")
 
 
 def body(test):
@@ -83,6 +131,8 @@ def body(test):
     check("SetBestChain: new best=%s  height=0" % MAIN_GENESIS[:20] in log, "the main-network genesis is created")
     check(os.path.exists(os.path.join(main_node.datadir, "blk0001.dat")), "main-network block file")
     check_ordered_shutdown(main_node, signal.SIGTERM)
+
+    check_terminal_lines(test, test.add_node())
 
 
 if __name__ == "__main__":

@@ -2,26 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/filesystem/path.hpp>
 #include <boost/signals2/connection.hpp>
 
 #include <cstring>
 #include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
+#include "chain/txdb.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "net/connman.h"
 #include "net/msg_handshake.h"
 #include "net/netbase.h"
+#include "net/node.h"
+#include "net/outbound.h"
 #include "node/help.h"
+#include "rpc/defaults.h"
+#include "wallet/db.h"
 #include "wallet/wallet.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "support/strencodings.h"
 #include "support/ui_interface.h"
 
 namespace {
@@ -276,7 +287,7 @@ TEST_F(StartupSteps, ShutdownRequestDuringTheIndexLoadEndsStartUp)
 TEST(HelpText, KeepsItsColumnsUnderATranslation)
 {
     const std::string strPlain = HelpMessage();
-    EXPECT_EQ(strPlain.size(), 5414u);
+    EXPECT_EQ(strPlain.size(), 5451u);
     EXPECT_EQ(std::count(strPlain.begin(), strPlain.end(), '\n'), 70);
     EXPECT_NE(strPlain.find("\n  -blockprioritysize=<n> Set maximum size"), std::string::npos);
     EXPECT_NE(strPlain.find("\n  -rpcsslcertificatechainfile=<file.cert>  Server certificate file"), std::string::npos);
@@ -294,6 +305,78 @@ TEST(HelpText, KeepsItsColumnsUnderATranslation)
     EXPECT_NE(strTranslated.find("<<Send commands to node running on <ip>>> (default: 127.0.0.1)\n"),
               std::string::npos);
     EXPECT_EQ(std::count(strTranslated.begin(), strTranslated.end(), '\n'), 70);
+}
+
+// Every "(default: ...)" of the help text, by option name.
+std::map<std::string, std::string> StatedDefaults(const std::string& strHelp)
+{
+    std::map<std::string, std::string> mapStated;
+    const std::regex optionLine(R"(  (-[^ =]+)[^ ]* +.*\((?:[^()]*, )?default: ([^()]*)\))");
+    std::istringstream lines(strHelp);
+    std::smatch match;
+    for (std::string strLine; std::getline(lines, strLine);)
+        if (std::regex_match(strLine, match, optionLine)) mapStated[match[1]] = match[2];
+    return mapStated;
+}
+
+// The help text is documentation, so nothing checks its defaults but this: each one stated
+// must be the value the node takes when the option is absent.
+TEST_F(StartupSteps, HelpStatesTheDefaultsTheNodeUses)
+{
+    const std::map<std::string, std::string> mapStated = StatedDefaults(HelpMessage());
+    auto onBothNetworks = [](auto value) {
+        const bool fSaved = fTestNet;
+        fTestNet = false;
+        const std::string strMain = std::to_string(value(false));
+        fTestNet = true;
+        const std::string strTest = std::to_string(value(true));
+        fTestNet = fSaved;
+        return strMain + " or testnet: " + strTest;
+    };
+    SetOptions({});
+    const char* pszHome = getenv("HOME");
+    const boost::filesystem::path home(pszHome != nullptr && *pszHome ? pszHome : "/");
+    std::map<std::string, std::string> mapUsed = {
+        {"-conf", GetConfigFile().filename().string()},
+        {"-pid", GetPidFile().filename().string()},
+        {"-datadir", "~/" + GetDefaultDataDir().lexically_relative(home).string()},
+        {"-dbcache", std::to_string(nDefaultDbCache)},
+        {"-port", onBothNetworks([](bool) { return GetDefaultPort(); })},
+        {"-maxconnections", std::to_string(DEFAULT_MAX_CONNECTIONS)},
+        {"-maxreceivebuffer", std::to_string(ReceiveFloodSize() / 1000)},
+        {"-maxsendbuffer", std::to_string(SendBufferSize() / 1000)},
+        {"-rpcport", onBothNetworks([](bool fTest) { return DefaultRPCPort(fTest); })},
+        {"-rpcconnect", kDefaultRPCConnect},
+        {"-blockminsize", std::to_string(kDefaultBlockMinSize)},
+        {"-blockmaxsize", std::to_string(kDefaultBlockMaxSize)},
+        {"-blockprioritysize", std::to_string(kDefaultBlockPrioritySize)},
+    };
+    // The start-up steps with no option given make the settings the node runs with.
+    ApplyChainPolicySettings();
+    ASSERT_TRUE(ApplyRunTimeSettings());
+    const char* const pszPolicies[] = {"strict", "advisory", "permissive"};
+    mapUsed["-cppolicy"] = pszPolicies[CheckpointsMode];
+    mapUsed["-timeout"] = std::to_string(nConnectTimeout);
+    mapUsed["-detachdb"] = std::to_string(bitdb.fDetachOnFlush);
+    mapUsed["-confchange"] = std::to_string(fConfChange);
+    mapUsed["-enforcecanonical"] = std::to_string(fEnforceCanonical);
+    // -irc is off, except that the test network soft-sets it.
+    const int nIrcMain = GetBoolArg("-irc", false);
+    SetOptions({"-testnet"});
+    ApplyChainPolicySettings();
+    mapUsed["-irc"] = std::to_string(nIrcMain) + " or testnet: " + std::to_string(GetBoolArg("-irc", false));
+    SetOptions({});
+
+    for (const auto& [strOption, strUsed] : mapUsed) {
+        ASSERT_EQ(mapStated.count(strOption), 1u) << strOption << " states no default";
+        EXPECT_EQ(mapStated.at(strOption), strUsed) << strOption;
+    }
+    // An amount compares as an amount: "0" and "0.00" are the same default.
+    ASSERT_EQ(mapStated.count("-mininput"), 1u);
+    int64_t nStatedMinInput = -1;
+    EXPECT_TRUE(ParseMoney(mapStated.at("-mininput"), nStatedMinInput));
+    EXPECT_EQ(nStatedMinInput, DEFAULT_MINIMUM_INPUT_VALUE);
+    EXPECT_EQ(nMinimumInputValue, DEFAULT_MINIMUM_INPUT_VALUE) << "no -mininput leaves the default";
 }
 
 }  // namespace

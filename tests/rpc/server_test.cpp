@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <regex>
 #include <thread>
 
@@ -442,6 +445,11 @@ TEST(RPCServerStart, PortInUse) {
                                0),
               0u)
         << strMessage;
+    // The system's message closes it, without the library's source location.
+    const std::string strSystem = ": " + std::string(strerror(EADDRINUSE));
+    EXPECT_EQ(strMessage.substr(strMessage.size() - std::min(strMessage.size(), strSystem.size())), strSystem)
+        << strMessage;
+    EXPECT_EQ(strMessage.find(" at /"), std::string::npos) << strMessage;
     EXPECT_EQ(nShutdowns, 1);
     close(fd4);
     close(fd6);

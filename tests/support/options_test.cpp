@@ -288,22 +288,20 @@ TEST_F(OptionsTest, RelativeDataDirIsTakenFromTheWorkingDirectory) {
     EXPECT_TRUE(fs::equivalent(result, tempDir / "rel"));
 }
 
-TEST_F(OptionsTest, DefaultDataDirLiesUnderHomeAndIsCreatedLevelByLevel) {
-    const fs::path support = tempDir / "Library" / "Application Support";
-    EXPECT_EQ(GetDefaultDataDir(), support / "mosVantrel");
-    EXPECT_TRUE(fs::is_directory(support)) << "missing Library is created too";
-    EXPECT_FALSE(fs::exists(support / "mosVantrel")) << "the leaf is left to GetDataDir";
+TEST_F(OptionsTest, DefaultDataDirIsHiddenInTheHomeAndCreatedByGetDataDir) {
+    const fs::path base = tempDir / ".mosVantrel";
+    EXPECT_EQ(GetDefaultDataDir(), base);
+    EXPECT_FALSE(fs::exists(base)) << "the leaf is left to GetDataDir";
 
     Parse({"-testnet"});
-    EXPECT_EQ(GetDataDir(), support / "mosVantrel" / "testnet");
-    EXPECT_TRUE(fs::is_directory(support / "mosVantrel" / "testnet"))
-        << "first start on the test network creates the base as well";
-    EXPECT_EQ(GetDataDir(false), support / "mosVantrel");
+    EXPECT_EQ(GetDataDir(), base / "testnet");
+    EXPECT_TRUE(fs::is_directory(base / "testnet")) << "first start on the test network creates the base as well";
+    EXPECT_EQ(GetDataDir(false), base);
+    EXPECT_EQ(GetConfigFile(), base / "mosVantrel.conf") << "one configuration file serves both networks";
 }
 
 TEST_F(OptionsTest, DefaultDataDirFailureThrows) {
-    WriteFile(tempDir / "Library", "a file where a directory belongs");
-    EXPECT_THROW(GetDefaultDataDir(), fs::filesystem_error);
+    WriteFile(tempDir / ".mosVantrel", "a file where a directory belongs");
     EXPECT_THROW(GetDataDir(), fs::filesystem_error);
 }
 

@@ -157,7 +157,63 @@ TEST_F(StakeTest, AStakeWhoseRewardLeavesTheMoneyRangeIsRefused) {
     bool fCreated = true;
     EXPECT_NO_THROW(fCreated = wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
     EXPECT_FALSE(fCreated);
-    EXPECT_NE(capture.Text().find("CreateCoinStake : reward out of range"), std::string::npos) << capture.Text();
+    const COutPoint coin(chain->Mined().Coinbase(1).GetHash(), 0);
+    EXPECT_EQ(capture.Text(), "ERROR: CreateCoinStake : reward out of range (coin " + coin.hash.ToString() +
+                                  ":0 is not staked again)\n");
+    EXPECT_TRUE(wallet->refusedStakes.IsRefused(coin));
+    EXPECT_EQ(wallet->refusedStakes.Describe(), "1 coin is not staked: the stake reward would leave the money range");
+
+    // Every later pass passes the coin over without a word: the log does not fill.
+    LogCapture later;
+    for (int i = 0; i < 3; i++) {
+        SetMockTime(GetTime() + 60);
+        txNew = CTransaction();
+        EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+    }
+    EXPECT_EQ(later.Text(), "");
+    EXPECT_EQ(wallet->refusedStakes.size(), 1u);
+}
+
+TEST_F(StakeTest, ARefusedCoinLeavesTheOtherCoinsTheirTurn) {
+    // Coins 1 to 4 earn a reward beyond the money range: a wallet of only those refuses
+    // each of them, one per pass that finds it as a kernel.
+    wallet.reset(new CWallet());
+    auto addCoins = [&](int hFrom, int hTo) {
+        for (int h = hFrom; h <= hTo; h++) {
+            ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(h)));
+            wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(h), &chain->Mined().Block(h), true);
+        }
+    };
+    addCoins(1, 4);
+    SetMockTime(chain->Tip()->BlockTime() + 8 * 365 * 24 * 60 * 60);
+    CTransaction txNew;
+    CKey key;
+    // Each pass searches the minute before its own coinstake's time stamp.
+    for (int nPass = 0; nPass < 100 && wallet->refusedStakes.size() < 4; nPass++) {
+        SetMockTime(GetTime() + 60);
+        txNew = CTransaction();
+        EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+    }
+    ASSERT_EQ(wallet->refusedStakes.size(), 4u);
+
+    // With the ordinary coins beside them, those stake: the refused coins, whose weight
+    // would win nearly every search, no longer stand in their way.
+    addCoins(5, kBlocks);
+    bool fCreated = false;
+    for (int nPass = 0; nPass < 500 && !fCreated; nPass++) {
+        SetMockTime(GetTime() + 60);
+        txNew = CTransaction();
+        fCreated = wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key);
+    }
+    ASSERT_TRUE(fCreated);
+    for (int h = 1; h <= 4; h++)
+        EXPECT_NE(txNew.vin[0].prevout.hash, chain->Mined().Coinbase(h).GetHash()) << "refused coin " << h;
+    EXPECT_EQ(wallet->refusedStakes.size(), 4u);
+
+    // A refused coin that leaves the candidates (spent, say) is forgotten.
+    wallet->refusedStakes.Retain({});
+    EXPECT_EQ(wallet->refusedStakes.size(), 0u);
+    EXPECT_EQ(wallet->refusedStakes.Describe(), "");
 }
 
 TEST_F(StakeTest, WeightFromValueCountsCoinDaysPastTheMinimumAge) {

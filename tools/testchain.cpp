@@ -1,24 +1,12 @@
-// Writes a test-network block file for the whole-node tests: the mined chain of the test
-// fixture (proof-of-work blocks on the test-network genesis, 600 s apart), each block
-// framed as in "blk0001.dat" (network magic, 4-byte size, block). The genesis block is
-// left out, since every node already has it. The file is written to a temporary name and
-// renamed, so a reader never sees a half-written file.
-//
-//     make_test_blocks [--spends] [--keys FILE] [--payment FILE] <count> <output file>
-//
-// --spends adds to every block past the first twenty a signed transaction spending the
-// coinbase twenty blocks down (the chain fixture's spends); --keys writes the secret each
-// block's coinbase pays, one "<height> <secret>" line per block, in the form importprivkey
-// reads, so a test can give a wallet the chain's coins; --payment writes, as hex, a signed
-// transaction outside the chain that spends the coinbase fifteen blocks below the tip (a
-// mature, unspent coin), for a test to send with sendrawtransaction.
-//
-//     make_test_blocks --pay <public key hex> [--tx <transaction hex>]... <count> <output file>
-//
-// --pay makes every coinbase pay that key (a node's own wallet key, say), and the last block
-// also carries the --tx transactions (its time then no earlier than theirs). Mining is
-// deterministic, so the same count and key give the same blocks: a longer run extends a
-// shorter one. It takes none of the other options.
+// mosVantrel-testchain: writes a private test-network chain as a block file that a node
+// imports with -loadblock, so that a wallet can hold coins without a network and without
+// a miner. The blocks are proof-of-work blocks on the test-network genesis, 600 s apart,
+// mined with the tests' chain fixture; each is framed as in "blk0001.dat" (network magic,
+// 4-byte size, block) and the genesis block is left out, since every node already has it.
+// The file is written to a temporary name and renamed, so a reader never sees half of it.
+// Mining is deterministic: the same count and key give the same blocks, and a longer run
+// extends a shorter one. `mosVantrel-testchain --help` prints the usage below.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -37,16 +25,52 @@
 #include "support/streams.h"
 #include "support/version.h"
 
-static int Usage()
+namespace {
+
+const char* const kUsage =
+    "Usage:\n"
+    "  mosVantrel-testchain --pay PUBKEY [--tx HEX]... COUNT FILE\n"
+    "  mosVantrel-testchain [--spends] [--keys FILE] [--payment FILE] COUNT FILE\n"
+    "  mosVantrel-testchain --help\n"
+    "\n"
+    "Writes COUNT blocks of a private test-network chain to FILE, a block file that\n"
+    "\"mosVantreld -testnet -loadblock=FILE\" imports (the import then ends the process).\n"
+    "The same count and key always give the same blocks, and a longer run extends a\n"
+    "shorter one, so a chain can be lengthened by importing a longer file.\n"
+    "\n"
+    "  --pay PUBKEY    every coinbase pays this public key (hex), for example the\n"
+    "                  \"pubkey\" that validateaddress gives for a wallet address.\n"
+    "                  The wallet spends a coinbase after 20 confirmations, so with\n"
+    "                  COUNT blocks the coins of blocks 1 to COUNT-19 are spendable.\n"
+    "  --tx HEX        with --pay: the last block also carries this signed transaction\n"
+    "                  (as getrawtransaction gives it); repeatable. This confirms a\n"
+    "                  payment on a private chain.\n"
+    "  --spends        the chain of the whole-node tests: past block 20 each block\n"
+    "                  spends the coinbase twenty blocks down, with keys of its own\n"
+    "  --keys FILE     with the tests' chain: write \"HEIGHT SECRET\" for every block's\n"
+    "                  coinbase key, in the form importprivkey reads\n"
+    "  --payment FILE  with the tests' chain: write a signed transaction (hex) outside\n"
+    "                  the chain that spends the coinbase fifteen blocks below the tip\n"
+    "\n"
+    "Example, coins for a test-network wallet:\n"
+    "  mosVantrel-testchain --pay 02ab...ef 30 /tmp/chain.dat\n"
+    "  mosVantreld -testnet -datadir=DIR -loadblock=/tmp/chain.dat\n";
+
+int Usage()
 {
-    fprintf(stderr, "usage: make_test_blocks [--spends] [--keys FILE] [--payment FILE] <count> <output file>\n"
-                    "       make_test_blocks --pay PUBKEY [--tx HEX]... <count> <output file>\n");
+    fprintf(stderr, "%s", kUsage);
     return 2;
+}
+
+int Fail(const std::string& strMessage)
+{
+    fprintf(stderr, "mosVantrel-testchain: %s\n", strMessage.c_str());
+    return 1;
 }
 
 // Blocks 1 .. nBlocks paying scriptCoinbase, the last one carrying vtxLast. The test
 // network must be active.
-static std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase,
+std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase,
                                       const std::vector<CTransaction>& vtxLast)
 {
     LocalIndexChain local;
@@ -64,8 +88,14 @@ static std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase
     return blocks;
 }
 
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (argc == 2 && (strcmp(argv[1], "--help") == 0 || strcmp(argv[1], "-h") == 0)) {
+        printf("%s", kUsage);
+        return 0;
+    }
     bool fSpends = false;
     std::string strKeys;
     std::string strPayment;
@@ -89,7 +119,15 @@ int main(int argc, char* argv[])
     }
     if (argc - i != 2) return Usage();
     if (strPayTo.empty() ? !vTxHex.empty() : (fSpends || !strKeys.empty() || !strPayment.empty())) return Usage();
-    const int nBlocks = atoi(argv[i]);
+    char* pszEnd = nullptr;
+    const long nCount = strtol(argv[i], &pszEnd, 10);
+    // The fixture mines in memory: far longer chains would take hours and gigabytes.
+    if (pszEnd == argv[i] || *pszEnd != '\0' || nCount < 1 || nCount > 100000) {
+        fprintf(stderr, "mosVantrel-testchain: COUNT must be a number of blocks from 1 to 100000, not '%s'\n",
+                argv[i]);
+        return 2;
+    }
+    const int nBlocks = (int)nCount;
     const std::string strOut = argv[i + 1];
     const std::string strTemp = strOut + ".part";
 
@@ -104,15 +142,22 @@ int main(int argc, char* argv[])
     TestNetScope testnet;
     if (!strPayTo.empty()) {
         const CPubKey pubkey(ParseHex(strPayTo));
-        if (!pubkey.IsValid()) {
-            fprintf(stderr, "make_test_blocks: not a public key: %s\n", strPayTo.c_str());
+        if (!IsHex(strPayTo) || !pubkey.IsValid()) {
+            fprintf(stderr, "mosVantrel-testchain: not a public key: %s\n", strPayTo.c_str());
             return 2;
         }
         std::vector<CTransaction> vtx;
         for (const std::string& strHex : vTxHex) {
-            CDataStream ss(ParseHex(strHex), SERIAL_NETWORK, PROTOCOL_VERSION);
             CTransaction tx;
-            ss >> tx;
+            try {
+                if (!IsHex(strHex)) throw std::ios_base::failure("not hex");
+                CDataStream ss(ParseHex(strHex), SERIAL_NETWORK, PROTOCOL_VERSION);
+                ss >> tx;
+                if (!ss.empty()) throw std::ios_base::failure("bytes after the transaction");
+            } catch (const std::exception&) {
+                fprintf(stderr, "mosVantrel-testchain: not a transaction: %s\n", strHex.c_str());
+                return 2;
+            }
             vtx.push_back(tx);
         }
         blocks = MinePaying(nBlocks, CScript() << pubkey << OP_CHECKSIG, vtx);
@@ -146,8 +191,7 @@ int main(int argc, char* argv[])
         CBasicKeyStore keystore;
         keystore.AddKey(mined.Key(mined.Height() - 15));
         if (!SignSignature(keystore, txFrom, tx, 0)) {
-            fprintf(stderr, "make_test_blocks: signing the payment failed\n");
-            return 1;
+            return Fail("signing the payment failed");
         }
         CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
         ss << tx;
