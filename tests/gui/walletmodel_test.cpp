@@ -5,6 +5,7 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include <chrono>
 #include <thread>
 
 #include "chain/chainstate.h"
@@ -128,15 +129,26 @@ TEST_F(WalletModelTest, CoinsSpentWhileTheQuestionIsOpenFailTheCommit)
 {
     // While the question is open a payment of everything spends the coins the first one was
     // built from; the answer then commits nothing, and the wallet keeps the second only.
-    std::string strSpentMeanwhile;
+    std::string strSpentMeanwhile = "the locks stayed busy";
     const size_t nTx = wallet->mapWallet.size();
     boost::signals2::scoped_connection spender =
         uiInterface.ThreadSafeAskFee.connect([&](int64_t, const std::string&) {
             std::thread other([&] {
-                LOCK2(cs_main, wallet->cs_wallet);
-                CWalletTx wtx;
-                const int64_t nAll = wallet->GetBalance() - 10 * CENT;
-                strSpentMeanwhile = wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(), nAll, wtx);
+                // A node thread that cannot have the locks within 5 s would wait for ever.
+                for (int nTry = 0; nTry < 500; ++nTry) {
+                    TRY_LOCK(cs_main, lockMain);
+                    if (lockMain) {
+                        TRY_LOCK(wallet->cs_wallet, lockWallet);
+                        if (lockWallet) {
+                            CWalletTx wtx;
+                            const int64_t nAll = wallet->GetBalance() - 10 * CENT;
+                            strSpentMeanwhile =
+                                wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(), nAll, wtx);
+                            return;
+                        }
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
             });
             other.join();
             return true;
