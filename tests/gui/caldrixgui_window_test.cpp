@@ -339,13 +339,15 @@ TEST_F(BlockIndicatorTest, UpToDateOnlyWhileTheLastBlockIsYoungerThanNinetyMinut
 
 TEST_F(BlockIndicatorTest, TheAgeLineFollowsTheClock)
 {
-    Attach(58);
-    window.setNumBlocks(1000, 1000);
-    EXPECT_NE(Tip().find("generated 58 seconds ago"), std::string::npos) << Tip();
-    // The block grows older without a new one: the line is redrawn within a second or so.
-    best.nTime -= 3600;
+    Attach(50);
+    // Let the model's poll report the heights it sees; from then on nothing changes them.
     QElapsedTimer timer;
     timer.start();
+    while (timer.elapsed() < 700) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(Tip().find("generated 5"), std::string::npos) << Tip();
+    // The block grows older without a new one: the line is redrawn within a second or so.
+    best.nTime -= 3600;
+    timer.restart();
     while (Tip().find("generated 1 hour ago") == std::string::npos && timer.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_NE(Tip().find("generated 1 hour ago"), std::string::npos) << Tip();
