@@ -118,6 +118,30 @@ def run(test, xvfb):
     # The panel's caption row, just right of the toolbar at the top of the page.
     check(ink_contrast(send_page, (110, 30, 890, 60)) >= READABLE, "the coin-control caption reads")
 
+    # Every coin ticked in the coin-control dialog ("Inputs...", then "(un)select all" and
+    # OK, clicked where the dialog puts them), and an amount typed: the panel's figures.
+    xvfb._run(["xdotool", "mousemove", "158", "70", "click", "1"])
+    dialog = xvfb.wait_for_window(r"^Coin Control$", timeout=15)
+    time.sleep(1)
+    geometry = xvfb._run(["xdotool", "getwindowgeometry", dialog]).stdout.decode()
+    left, top = (int(v) for v in geometry.split("Position: ")[1].split(" ")[0].split(","))
+    width, height = (int(v) for v in geometry.split("Geometry: ")[1].split()[0].split("x"))
+    xvfb._run(["xdotool", "mousemove", str(left + 63), str(top + 79), "click", "1"])
+    time.sleep(0.5)
+    xvfb.screenshot("readable-coin-control-dialog")
+    xvfb._run(["xdotool", "mousemove", str(left + width - 52), str(top + height - 24), "click", "1"])
+    time.sleep(1)
+    page.set_amount("0.005")
+    time.sleep(1)
+    ticked = shot(xvfb, "readable-send-coins-ticked")
+    check(ink_contrast(ticked, (110, 30, 890, 60)) >= READABLE, "the caption reads with coins ticked")
+    # The two rows of figures under the button ("Quantity:" to "Change"), labels only.
+    for row, (y0, y1) in enumerate(((86, 104), (112, 130))):
+        for x0 in range(112, 713, 120):
+            box = (x0, y0, x0 + 120, y1)
+            contrast = ink_contrast(ticked, box)
+            check(contrast >= READABLE, "figure row %d reads at %r: contrast %.1f" % (row + 1, box, contrast))
+
     # Each menu opened, against the same window closed.
     for keys, name in (("alt+f", "file"), ("alt+s", "settings"), ("alt+h", "help")):
         page.key("alt+1")
