@@ -113,7 +113,8 @@ void CaldrixGUI::setNumBlocks(int count, int nTotalBlocks)
             progressBar->setMaximum(nTotalBlocks);
             progressBar->setValue(count);
             progressBar->setVisible(true);
-            progressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
+            // Set once: the indicator is redrawn every second, and each new sheet restyles.
+            if (progressBar->styleSheet().isEmpty()) progressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
         }
         tooltip = tr("Downloaded %1 of %2 blocks of transaction history (%3% done).")
                       .arg(count)

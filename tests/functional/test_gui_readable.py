@@ -173,6 +173,9 @@ def run(test, xvfb):
     check(ink_contrast(history, (110, 60, 890, 560)) >= READABLE, "the history reads")
 
     check_equal(gui.stop(), 0, "exit status of the desktop program")
+    # Qt says nothing about the style sheets (a refused colour is a warning at every start).
+    errors = gui.stderr_text()
+    check("QCssParser" not in errors and "stylesheet" not in errors.lower(), "style-sheet warnings: %s" % errors)
 
 
 if __name__ == "__main__":
