@@ -5,11 +5,12 @@ wallet that holds coins of a chain mined for the test and is unlocked for stakin
 A payment from the send page asks for the passphrase and then the fee; while the fee
 question is open the node answers RPC calls (getblockcount within seconds). After the
 payment the wallet is unlocked for staking only again: still unlocked (getinfo), and
-payments that do not ask for the passphrase are still refused.
+payments that do not ask for the passphrase are still refused. A second node confirms the
+payment once and pays the desktop wallet, unconfirmed.
 
 Then screenshots, each measured: the File, Settings and Help menus opened (the popup's
-text against its ground), the history with mined rows (confirmed and immature) and the
-unconfirmed payment, whose status column shows its pictures, and the send page with its
+text against its ground), the history with mined rows (confirmed and immature), the
+confirming payment and the unconfirmed one, whose status column shows its pictures, and the send page with its
 coin-control panel (switched on in the settings), whose captions read on its ground."""
 
 import os
@@ -18,9 +19,10 @@ import time
 import key_util
 from framework import NodeTest, check, check_equal, wait_until
 from gui_util import (GUI_BINARY, WINDOW_TITLE, changed_box, desktop_session, ink_contrast, read_png)
-from network import RPCError, call, import_keys, load_chain, make_chain, start_server_node
+from network import (RPCError, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
+                     wait_for_heights, wait_for_mempool)
 from rpc_util import wait_stopped
-from test_gui_send import SendPage, type_text
+from test_gui_send import SendPage, mine_block, type_text
 
 BLOCKS = 40
 PASS = "staking only, please"
@@ -57,12 +59,18 @@ def run(test, xvfb):
         f.write("[General]\nfCoinControlFeatures=true\n")
 
     gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-staking=0")
+    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
     window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
     call(gui, "walletpassphrase", PASS, 3600, True)
     unlocked_until = call(gui, "getinfo")["unlocked_until"]
     check(unlocked_until > 0, "unlocked for staking")
     payee = key_util.base58check(key_util.KEY_VERSION, key_util.hash160(b"carol"))
+    # The second node, connected before the payment so that it is relayed to it.
+    other = test.add_node()
+    load_chain(other, chain)
+    start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
+    wait_for_heights([gui, other], BLOCKS, timeout=60)
+    import_keys(other, chain.stakeable_keys(30, 35))
 
     page = SendPage(xvfb, window)
     page.key("alt+2")
@@ -86,7 +94,7 @@ def run(test, xvfb):
     def sent():
         pool = call(gui, "getrawmempool")
         return pool[0] if pool else None
-    wait_until(sent, 30, "the payment in the memory pool", interval=0.3)
+    txid = wait_until(sent, 30, "the payment in the memory pool", interval=0.3)
 
     # Back to staking only once the page is done with the payment (its label is the last
     # thing written): unlocked, and the keys refused to what does not ask for the passphrase.
@@ -111,6 +119,14 @@ def run(test, xvfb):
     check_equal(len(call(gui, "getrawmempool")), 1, "nothing else was paid")
     staking = call(gui, "getstakinginfo")
     check_equal(staking["Enabled"], False, "staking is off in this run (-staking=0)")
+
+    # A second node confirms the payment once (a block mined through getwork) and pays the
+    # desktop wallet, unconfirmed: the history then shows every kind of status.
+    wait_for_mempool(other, txid, timeout=30)
+    mine_block(other)
+    wait_until(lambda: confirmations(gui, txid) == 1, 60, "the payment confirmed once", interval=0.5)
+    incoming = call(other, "sendtoaddress", own, 2)
+    wait_for_mempool(gui, incoming, timeout=30)
 
     # The send page after the payment: the coin-control panel on its dark ground.
     time.sleep(1)
@@ -157,7 +173,8 @@ def run(test, xvfb):
         page.key("Escape")
         time.sleep(0.3)
 
-    # The history: mined rows and the unconfirmed payment, each with its status picture.
+    # The history: mined rows (confirmed and immature), the payment confirmed once and the
+    # incoming payment unconfirmed, each with its status picture.
     page.key("alt+4")
     time.sleep(1.5)
     history = shot(xvfb, "readable-history")
