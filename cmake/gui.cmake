@@ -50,7 +50,8 @@ if(GUI_TEST_SOURCES)
   file(GLOB GUI_TEST_HEADERS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*.h")
   add_executable(gui_tests ${GUI_TEST_SOURCES} ${GUI_TEST_HEADERS} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
   set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
-  target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data")
+  target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data"
+                                                GUI_SOURCE_DIR="${CMAKE_SOURCE_DIR}/src/gui")
   # The wallet and chain fixtures come from the shared test helpers; gui_test_main.cpp keeps
   # its own entry point.
   target_link_libraries(gui_tests PRIVATE mosvantrel_gui mosvantrel_testsupport Qt6::Test GTest::gtest GTest::gmock)

@@ -44,6 +44,8 @@
 
 namespace {
 
+// The menus' light ground is written rgb(): Qt's parser refuses rgba() without its fourth
+// value and would leave the popups without a background (black text on black).
 const char* const kApplicationStyle =
     "QMainWindow { background-image:url(:images/bkg);border:none; } #frame { } QToolBar QLabel { padding-top: "
     "0px;padding-bottom: 0px;spacing: 10px;} QToolBar QLabel:item { padding-top: 0px;padding-bottom: 0px;spacing: "
@@ -51,8 +53,8 @@ const char* const kApplicationStyle =
     "border:none;width:0px;height:0px;padding-top:0px;padding-bottom:0px; background-color: white; } "
     "#labelMiningIcon { padding-left:0px;font-family:Century "
     "Gothic;width:100%;font-size:10px;text-align:center;color:black; } QMenu { background-color: "
-    "qlineargradient(spread:pad, x1:0.511, y1:1, x2:0.482909, y2:0, stop:0 rgba(232,232,232), stop:1 "
-    "rgba(232,232,232)); color: black; padding-bottom:10px; } QMenu::item { color: black; background: transparent; "
+    "qlineargradient(spread:pad, x1:0.511, y1:1, x2:0.482909, y2:0, stop:0 rgb(232,232,232), stop:1 "
+    "rgb(232,232,232)); color: black; padding-bottom:10px; } QMenu::item { color: black; background: transparent; "
     "} QMenu::item:selected { background-color:qlineargradient(x1: 0, y1: 0, x2: 0.5, y2: 0.5,stop: 0 "
     "rgba(99,99,99,45), stop: 1 rgba(99,99,99,45)); } QMenuBar { background-color: white; color: white; "
     "padding-left:10px; } QMenuBar::item { "

@@ -152,6 +152,10 @@ private:
     QSystemTrayIcon* trayIcon = nullptr;
     Notificator* notificator = nullptr;
     QTimer* stakingTimer = nullptr;
+    // Re-draws the block indicator each second: its tooltip tells the last block's age.
+    QTimer* blockAgeTimer = nullptr;
+    int nShownBlocks = 0;
+    int nShownBlocksOfPeers = 0;
 
     // Coin-days; written only by updateWeight.
     uint64_t nWeight = 0;

@@ -61,6 +61,10 @@ void CaldrixGUI::createStatusBar()
         updateStakingIcon();
     }
 
+    blockAgeTimer = new QTimer(labelBlocksIcon);
+    connect(blockAgeTimer, &QTimer::timeout, this, [this] { setNumBlocks(nShownBlocks, nShownBlocksOfPeers); });
+    blockAgeTimer->start(1000);
+
     progressBarLabel = new QLabel(this);
     progressBarLabel->setObjectName(QStringLiteral("progressBarLabel"));
     // It shows the node's warnings, alert texts among them: never as markup.
@@ -80,10 +84,17 @@ void CaldrixGUI::setNumConnections(int count)
 {
     SetIcon(labelConnectionsIcon, StatusTexts::ConnectionIcon(count), 32, 32);
     labelConnectionsIcon->setToolTip(tr("%n active connection(s) to mosVantrel network", nullptr, count));
+    // The staking indicator reads the peer list too: it follows at once, not 30 s later.
+    if (stakingTimer) updateStakingIcon();
 }
 
 void CaldrixGUI::setNumBlocks(int count, int nTotalBlocks)
 {
+    const bool fHeightsChanged = count != nShownBlocks || nTotalBlocks != nShownBlocksOfPeers;
+    nShownBlocks = count;
+    nShownBlocksOfPeers = nTotalBlocks;
+    // A new block changes the weight and the syncing state the staking tooltip tells.
+    if (fHeightsChanged && stakingTimer) updateStakingIcon();
     // Without peers nothing is known of the network's height.
     if (!clientModel || clientModel->getNumConnections() == 0) {
         progressBarLabel->setVisible(false);
@@ -102,7 +113,8 @@ void CaldrixGUI::setNumBlocks(int count, int nTotalBlocks)
             progressBar->setMaximum(nTotalBlocks);
             progressBar->setValue(count);
             progressBar->setVisible(true);
-            progressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
+            // Set once: the indicator is redrawn every second, and each new sheet restyles.
+            if (progressBar->styleSheet().isEmpty()) progressBar->setStyleSheet(QString::fromLatin1(kProgressBarStyle));
         }
         tooltip = tr("Downloaded %1 of %2 blocks of transaction history (%3% done).")
                       .arg(count)
@@ -176,8 +188,10 @@ void CaldrixGUI::setEncryptionStatus(int status)
         encryptWalletAction->setEnabled(false);
         break;
     default:
-        break;
+        return;
     }
+    // Locking and unlocking start or stop staking: the indicator says so at once.
+    if (stakingTimer) updateStakingIcon();
 }
 
 void CaldrixGUI::updateWeight()

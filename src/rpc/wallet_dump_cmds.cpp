@@ -157,6 +157,9 @@ Value importprivkey(const Array& params, bool fHelp) {
 
     wallet.mapKeyMeta[keyID].nKeyCreateTime = 1;
     if (!wallet.AddKey(key)) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding key to wallet");
+    // The label went in before the key, so its notice called the address someone else's:
+    // the listeners (the desktop's address book) hear again, now that it is the wallet's own.
+    wallet.NotifyAddressBookChanged(&wallet, keyID, strLabel, ::IsMine(wallet, keyID), CT_UPDATED);
 
     // The key's history is unknown: look through the whole chain.
     wallet.nEarliestKeyTime = 1;

@@ -8,9 +8,11 @@ to MOSVANTREL_SCREENSHOTS (else build/screenshots) and are kept after the run.
 import contextlib
 import os
 import re
+import struct
 import subprocess
 import tempfile
 import time
+import zlib
 
 from framework import SOURCE_DIR, SkipTest, TestFailure, check, wait_until
 from rpc_util import result, start_server
@@ -72,6 +74,9 @@ class Xvfb:
     def _run(self, args, timeout=20):
         return subprocess.run(args, env=self.environment(os.environ), stdin=subprocess.DEVNULL,
                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=timeout)
+
+    def screenshot_path(self, name):
+        return os.path.join(SCREENSHOT_DIR, name + ".png")
 
     def screenshot(self, name):
         """Saves the screen as <name>.png; returns the centre pixel's colour "#rrggbb"."""
@@ -155,3 +160,89 @@ def start_desktop_on_import(node, xvfb, blocks):
     wait_until(lambda: result(node, "getblockcount") == blocks, 60, "the import")
     check(result(node, "getbalance") > 0, "the wallet is funded")
     return window
+
+
+def read_png(path):
+    """The pixels of an 8-bit RGB or RGBA PNG (as the screenshot tool writes them):
+    (width, height, rows), each row a bytes object of width x 3 values, alpha dropped."""
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:8] == b"\x89PNG\r\n\x1a\n", "%s is no PNG" % path)
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        if kind == b"IHDR":
+            width, height, depth, colour = struct.unpack(">IIBB", body[:10])
+            check(depth == 8 and colour in (2, 6) and body[12] == 0, "%s: unexpected PNG format" % path)
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + ((left + up) >> 1)) & 0xFF
+            elif kind == 4:
+                corner = previous[i - channels] if i >= channels else 0
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        previous = line
+        rows.append(bytes(line) if channels == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
+    return width, height, rows
+
+
+def changed_box(before, after):
+    """The smallest box (x0, y0, x1, y1) holding every pixel that differs between two
+    screenshots of the same size, or None."""
+    _, _, rows_a = before
+    _, _, rows_b = after
+    xs, ys = [], []
+    for y, (a, b) in enumerate(zip(rows_a, rows_b)):
+        if a == b:
+            continue
+        ys.append(y)
+        diff = [i // 3 for i in range(len(a)) if a[i] != b[i]]
+        xs.extend((diff[0], diff[-1]))
+    if not ys:
+        return None
+    return min(xs), ys[0], max(xs) + 1, ys[-1] + 1
+
+
+def _luminance(rgb):
+    def channel(v):
+        s = v / 255.0
+        return s / 12.92 if s <= 0.03928 else ((s + 0.055) / 1.055) ** 2.4
+    return 0.2126 * channel(rgb[0]) + 0.7152 * channel(rgb[1]) + 0.0722 * channel(rgb[2])
+
+
+def ink_contrast(image, box):
+    """The contrast (1 to 21, as the web's accessibility rules count it) between the most
+    common colour of the box, its ground, and the pixel that stands out most from it."""
+    _, _, rows = image
+    x0, y0, x1, y1 = box
+    counts = {}
+    for y in range(y0, y1):
+        row = rows[y]
+        for x in range(x0, x1):
+            c = row[3 * x:3 * x + 3]
+            counts[c] = counts.get(c, 0) + 1
+    ground = max(counts, key=counts.get)
+    lg = _luminance(ground)
+    best = 1.0
+    for c in counts:
+        lc = _luminance(c)
+        best = max(best, (max(lc, lg) + 0.05) / (min(lc, lg) + 0.05))
+    return best

@@ -7,6 +7,8 @@
 #include "crypto/base58.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/walletmodel.h"
+#include "node/init.h"
+#include "rpc/wallet_dump_cmds.h"
 #include "support/globals.h"
 #include "support/ui_interface.h"
 #include "wallet/wallet.h"
@@ -52,6 +54,26 @@ TEST_F(AddressTableModelTest, RowsRolesAndFlags)
     EXPECT_EQ(table->labelForAddress(Addr(a)), QStringLiteral("alice"));
     EXPECT_TRUE(table->labelForAddress(Addr(c)).isNull());
     EXPECT_EQ(table->lookupAddress(Addr(c)), -1);
+}
+
+// importprivkey labels the address before it adds the key; the table must still file the
+// address under receiving once the key is in, without a restart.
+TEST_F(AddressTableModelTest, AnImportedKeysAddressIsReceiving)
+{
+    CWallet* savedWallet = pwalletMain;
+    pwalletMain = wallet.get();
+    bool fCompressed = false;
+    const CSecret secret = c.GetSecret(fCompressed);
+    Array params;
+    params.push_back(CCaldrixSecret(secret, fCompressed).ToString());
+    params.push_back(std::string("imported"));
+    EXPECT_NO_THROW(importprivkey(params, false));
+    pwalletMain = savedWallet;
+    QCoreApplication::processEvents();
+
+    ASSERT_GE(table->lookupAddress(Addr(c)), 0);
+    EXPECT_EQ(Cell(c, ATM::Label).data(Qt::EditRole).toString(), QStringLiteral("imported"));
+    EXPECT_EQ(Cell(c, ATM::Address).data(ATM::RoleType).toString(), ATM::Receive);
 }
 
 TEST_F(AddressTableModelTest, EditStatuses)

@@ -337,6 +337,22 @@ TEST_F(BlockIndicatorTest, UpToDateOnlyWhileTheLastBlockIsYoungerThanNinetyMinut
     EXPECT_EQ(Tip().rfind("<nobr>Catching up...<br>", 0), 0u) << Tip();
 }
 
+TEST_F(BlockIndicatorTest, TheAgeLineFollowsTheClock)
+{
+    Attach(50);
+    // Let the model's poll report the heights it sees; from then on nothing changes them.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 700) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(Tip().find("generated 5"), std::string::npos) << Tip();
+    // The block grows older without a new one: the line is redrawn within a second or so.
+    best.nTime -= 3600;
+    timer.restart();
+    while (Tip().find("generated 1 hour ago") == std::string::npos && timer.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(Tip().find("generated 1 hour ago"), std::string::npos) << Tip();
+}
+
 TEST_F(BlockIndicatorTest, ABlockFromTheFutureHasNoAgeLine)
 {
     Attach(-600);
@@ -670,6 +686,27 @@ TEST_F(StakingIndicatorTest, TheFirstReasonNotToStakeIsShown)
     SetPeer(true);
     pindexBest = savedBest;
     EXPECT_EQ(Refresh(), "Not staking because you don't have mature coins");
+}
+
+// The reasons change with the peers and the lock: the indicator follows them at once, not
+// at the next turn of its 30-second timer.
+TEST_F(StakingIndicatorTest, PeersAndTheLockRedrawTheReasonAtOnce)
+{
+    SetMockTime(chain->Tip()->nTime + 100);
+    SetPeer(false);
+    EXPECT_EQ(Refresh(), "Not staking because wallet is offline");
+    SetPeer(true);
+    window->setNumConnections(1);
+    EXPECT_EQ(CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString(),
+              "Not staking because you don't have mature coins");
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    window->setEncryptionStatus(WalletModel::WalletLocked);
+    EXPECT_EQ(CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString(),
+              "Not staking because wallet is locked");
+    ASSERT_TRUE(model->setWalletLocked(false, CSecureText("pass")));
+    window->setEncryptionStatus(WalletModel::WalletUnlocked);
+    EXPECT_EQ(CaldrixGUITestAccess(*window).stakingLabel()->toolTip().toStdString(),
+              "Not staking because you don't have mature coins");
 }
 
 TEST_F(StakingIndicatorTest, ASearchWithWeightIsStakingWhateverElseHolds)

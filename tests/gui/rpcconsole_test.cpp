@@ -255,6 +255,16 @@ TEST_F(RPCConsoleTest, ShowsRequestsAndRepliesAsLiteralText)
     ASSERT_TRUE(WaitFor([&] { return Shown().contains("getblockcount\n"); }));
 }
 
+TEST_F(RPCConsoleTest, KeepsTheIndentationOfAnObjectReply)
+{
+    Enter("getinfo");
+    // The indented writer puts four blanks before each pair; HTML would collapse them.
+    ASSERT_TRUE(WaitFor([&] { return Shown().contains("{\n    \"version\" : "); })) << Shown().toStdString();
+    EXPECT_TRUE(Shown().contains(QRegularExpression("\n    \"blocks\" : 12,\n"))) << Shown().toStdString();
+    // And no line breaks of its own: one per line of the reply.
+    EXPECT_FALSE(Shown().contains("\n\n    \"")) << Shown().toStdString();
+}
+
 TEST_F(RPCConsoleTest, PassphrasesStayOffScreenAndOutOfTheHistory)
 {
     Enter("walletpassphrase Sup3rSecret 10");

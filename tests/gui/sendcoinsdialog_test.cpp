@@ -4,11 +4,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <map>
 
 #include "gui/models/addresstablemodel.h"
 #include "gui/pages/sendcoinsdialog.h"
@@ -162,9 +167,15 @@ TEST_F(SendPageTest, SplitPaymentPaysEqualBlocks)
         for (const CTxOut& out : item.second.vout)
             if (out.scriptPubKey == script) parts.push_back(out.nValue);
     EXPECT_EQ(parts, (std::vector<int64_t>{333333333, 333333333, 333333334}));
-    // The box stays ticked after the send, and so does the model's flag.
-    EXPECT_TRUE(Child<QCheckBox>(page.get(), "splitBlockCheckBox")->isChecked());
-    EXPECT_TRUE(model->getSplitBlock());
+    // A split is for one payment: the box, the count and the model's flag are cleared, and
+    // the next payment is one output at the usual fee.
+    EXPECT_FALSE(Child<QCheckBox>(page.get(), "splitBlockCheckBox")->isChecked());
+    EXPECT_TRUE(Child<QLineEdit>(page.get(), "splitBlockLineEdit")->text().isEmpty());
+    EXPECT_FALSE(Child<QLineEdit>(page.get(), "splitBlockLineEdit")->isEnabled());
+    EXPECT_FALSE(model->getSplitBlock());
+    Fill(Rows()[0], Addr(foreign), 2 * COIN);
+    ASSERT_EQ(Send({QMessageBox::Yes, QMessageBox::Ok}).size(), 1u);
+    EXPECT_LT(askedFee, COIN) << "the next payment is not split";
 }
 
 // A count beyond the amount or the wallet's output limit is refused before the question,
@@ -338,6 +349,89 @@ TEST_F(SendPageTest, ChosenOutputsBelowThePaymentShowInsufficientFunds)
 
     Fill(Rows()[0], Addr(foreign), 5 * COIN);
     EXPECT_TRUE(Child<QLabel>(page.get(), "labelCoinControlInsuffFunds")->isHidden());
+}
+
+// The contrast (as the web's accessibility rules define it, 1 to 21) between the ground of
+// a rendered area, its most common colour, and the pixel that stands out most from it.
+double InkContrast(const QImage& area)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) counts[area.pixel(x, y) | 0xff000000]++;
+    if (counts.empty()) return 0;
+    const QRgb ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    const double lGround = luminance(ground);
+    double best = 1;
+    for (const auto& item : counts) {
+        const double l = luminance(item.first);
+        best = std::max(best, (std::max(l, lGround) + 0.05) / (std::min(l, lGround) + 0.05));
+    }
+    return best;
+}
+
+// Every caption and figure the coin-control panel shows, and the texts of its check boxes,
+// read on the panel's ground: at least 3:1, the least for text a user can read.
+void ExpectPanelReadable(QWidget* page, const std::string& state)
+{
+    const QImage shot = page->grab().toImage();
+    QWidget* frame = page->findChild<QWidget*>(QStringLiteral("frameCoinControl"));
+    ASSERT_TRUE(frame && frame->isVisibleTo(page)) << state;
+    int checked = 0;
+    for (QWidget* w : frame->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(page)) continue;
+        QRect area;
+        if (QLabel* label = qobject_cast<QLabel*>(w)) {
+            if (label->text().isEmpty()) continue;
+            area = label->contentsRect();
+        } else if (QCheckBox* box = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            option.text = box->text();
+            area = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        } else {
+            continue;
+        }
+        const QImage part = shot.copy(QRect(w->mapTo(page, area.topLeft()), area.size()));
+        EXPECT_GE(InkContrast(part), 3.0) << state << ": " << w->objectName().toStdString() << " \""
+                                          << w->property("text").toString().toStdString() << "\"";
+        ++checked;
+    }
+    EXPECT_GT(checked, 5) << state;
+}
+
+TEST_F(SendPageTest, CoinControlPanelReadsWithAndWithoutChosenCoins)
+{
+    page->resize(850, 500);
+    page->show();
+    ExpectPanelReadable(page.get(), "nothing chosen");
+
+    CoinControlDialog::coinControl->Choose(OwnTenCoinOutput());
+    Fill(Rows()[0], Addr(foreign), 5 * COIN);
+    ASSERT_FALSE(Child<QWidget>(page.get(), "widgetCoinControl")->isHidden());
+    ExpectPanelReadable(page.get(), "a coin chosen");
+
+    // A payment under a cent turns the low-output figure red; paying all but a sliver of
+    // the coin the change figure. Both turn back afterwards, to the panel's colour.
+    Fill(Rows()[0], Addr(foreign), CENT / 2);
+    EXPECT_EQ(Child<QLabel>(page.get(), "labelCoinControlLowOutput")->styleSheet(), QStringLiteral("color:red;"));
+    ExpectPanelReadable(page.get(), "low output");
+    Fill(Rows()[0], Addr(foreign), 5 * COIN);
+    EXPECT_EQ(Child<QLabel>(page.get(), "labelCoinControlLowOutput")->styleSheet(),
+              QStringLiteral("color: rgb(255, 255, 255);"));
+    ExpectPanelReadable(page.get(), "back to normal");
+
+    SetSplit(true, QStringLiteral("4"));
+    ExpectPanelReadable(page.get(), "split block");
+    page->hide();
 }
 
 TEST_F(SendPageTest, ReturnChangeAndCustomChangeExcludeEachOther)

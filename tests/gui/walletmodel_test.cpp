@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/signals2/connection.hpp>
+
+#include <chrono>
+#include <thread>
+
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/log_capture.h"
@@ -83,6 +88,76 @@ TEST_F(WalletModelTest, DecliningTheFeeCommitsNothingAndWritesNoLabel)
     EXPECT_EQ(wallet->mapWallet.size(), nTx);
     EXPECT_EQ(wallet->setKeyPool.size(), nPool) << "the change key went back to the pool";
     EXPECT_EQ(Label(foreign), "<none>");
+}
+
+// Whether another thread can take the lock right now (a recursive mutex held by this
+// thread would let this thread in again, so the probe runs elsewhere).
+template <typename Mutex>
+bool FreeForOthers(Mutex& mutex)
+{
+    bool fFree = false;
+    std::thread probe([&] {
+        if (mutex.try_lock()) {
+            mutex.unlock();
+            fFree = true;
+        }
+    });
+    probe.join();
+    return fFree;
+}
+
+TEST_F(WalletModelTest, TheFeeQuestionIsAskedWithNeitherLockHeld)
+{
+    bool fMainFree = false, fWalletFree = false;
+    boost::signals2::scoped_connection probe =
+        uiInterface.ThreadSafeAskFee.connect([&](int64_t nFee, const std::string&) {
+            askedFee = nFee;
+            fMainFree = FreeForOthers(cs_main);
+            fWalletFree = FreeForOthers(wallet->cs_wallet);
+            return true;
+        });
+    const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN, QStringLiteral("shop"))}, 1, nullptr);
+    ASSERT_EQ(r.status, WalletModel::SendOk);
+    EXPECT_GT(askedFee, 0);
+    EXPECT_TRUE(fMainFree) << "the chain lock was held while the user was asked";
+    EXPECT_TRUE(fWalletFree) << "the wallet's lock was held while the user was asked";
+    EXPECT_TRUE(wallet->mapWallet.count(uint256(r.txHash.toStdString()))) << "the answered payment is committed";
+    EXPECT_EQ(Label(foreign), "shop");
+}
+
+TEST_F(WalletModelTest, CoinsSpentWhileTheQuestionIsOpenFailTheCommit)
+{
+    // While the question is open a payment of everything spends the coins the first one was
+    // built from; the answer then commits nothing, and the wallet keeps the second only.
+    std::string strSpentMeanwhile = "the locks stayed busy";
+    const size_t nTx = wallet->mapWallet.size();
+    boost::signals2::scoped_connection spender =
+        uiInterface.ThreadSafeAskFee.connect([&](int64_t, const std::string&) {
+            std::thread other([&] {
+                // A node thread that cannot have the locks within 5 s would wait for ever.
+                for (int nTry = 0; nTry < 500; ++nTry) {
+                    TRY_LOCK(cs_main, lockMain);
+                    if (lockMain) {
+                        TRY_LOCK(wallet->cs_wallet, lockWallet);
+                        if (lockWallet) {
+                            CWalletTx wtx;
+                            const int64_t nAll = wallet->GetBalance() - 10 * CENT;
+                            strSpentMeanwhile =
+                                wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(), nAll, wtx);
+                            return;
+                        }
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            });
+            other.join();
+            return true;
+        });
+    const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
+    ASSERT_EQ(strSpentMeanwhile, "");
+    EXPECT_EQ(r.status, WalletModel::SendCommitFailed);
+    EXPECT_TRUE(r.txHash.isEmpty());
+    EXPECT_EQ(wallet->mapWallet.size(), nTx + 1) << "only the payment made meanwhile is recorded";
 }
 
 TEST_F(WalletModelTest, PaymentsWriteLabelsButAnEmptyLabelKeepsTheOldOne)
@@ -171,6 +246,57 @@ TEST_F(WalletModelTest, UnlockContextTransfersTheRelock)
         EXPECT_TRUE(ctx.isValid());
     }
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+}
+
+// A wallet unlocked for staking only is asked for its passphrase for a payment (the
+// dialog then unlocks it fully) and, when the payment's context ends, goes back to
+// staking only: unlocked, with the keys refused to payments that do not ask.
+TEST_F(WalletModelTest, AStakingOnlyUnlockComesBackAfterThePayment)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    ASSERT_TRUE(model->setWalletLocked(false, pass));
+    fWalletUnlockStakingOnly = true;
+    struct FlagReset {
+        ~FlagReset() { fWalletUnlockStakingOnly = false; }
+    } reset;
+
+    bool answer = true;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        // As the unlock dialog opened for a payment does: a full unlock.
+        if (!answer) return;
+        fWalletUnlockStakingOnly = false;
+        model->setWalletLocked(false, pass);
+    });
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        ASSERT_TRUE(ctx.isValid());
+        EXPECT_FALSE(fWalletUnlockStakingOnly);
+        const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
+        EXPECT_EQ(r.status, WalletModel::SendOk);
+    }
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked) << "staking ended with the payment";
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+
+    // Twice in a row, and through a copy of the context.
+    {
+        WalletModel::UnlockContext outer = model->requestUnlock();
+        WalletModel::UnlockContext inner(outer);
+        EXPECT_FALSE(fWalletUnlockStakingOnly);
+    }
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+
+    // A wallet that was fully locked before is locked again afterwards, as ever.
+    ASSERT_TRUE(model->setWalletLocked(true));
+    fWalletUnlockStakingOnly = false;
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_TRUE(ctx.isValid());
+    }
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    EXPECT_FALSE(fWalletUnlockStakingOnly);
 }
 
 TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)

@@ -160,6 +160,24 @@ QString CoinControlDialog::getPriorityLabel(double dPriority)
     return tr("lowest");
 }
 
+namespace {
+
+// Turns a figure red, or back to the colour its form gave it: the send page's figures are
+// white on the panel's dark ground, the dialog's take the default text colour, and an
+// emptied style sheet would leave the send page's black on dark.
+void MarkWarning(QLabel* label, bool fWarning)
+{
+    static const char* const kNormalStyle = "coinControlNormalStyle";
+    QVariant normal = label->property(kNormalStyle);
+    if (!normal.isValid()) {
+        normal = label->styleSheet();
+        label->setProperty(kNormalStyle, normal);
+    }
+    label->setStyleSheet(fWarning ? QStringLiteral("color:red;") : normal.toString());
+}
+
+}  // namespace
+
 void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
 {
     if (!model) return;
@@ -255,11 +273,10 @@ void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
     l7->setText(fLowOutput ? tr("yes") : tr("no"));
     l8->setText(CaldrixUnits::formatWithUnit(nDisplayUnit, nChange));
 
-    const QString red = QStringLiteral("color:red;");
-    l5->setStyleSheet(nBytes >= 10000 ? red : QString());
-    l6->setStyleSheet(dPriority <= kPriorityMedium ? red : QString());
-    l7->setStyleSheet(fLowOutput ? red : QString());
-    l8->setStyleSheet(nChange > 0 && nChange < CENT ? red : QString());
+    MarkWarning(l5, nBytes >= 10000);
+    MarkWarning(l6, dPriority <= kPriorityMedium);
+    MarkWarning(l7, fLowOutput);
+    MarkWarning(l8, nChange > 0 && nChange < CENT);
 
     const QString cent = CaldrixUnits::formatWithUnit(nDisplayUnit, CENT);
     const QString toolTip1 = tr("This label turns red, if the transaction size is bigger than 10000 bytes.\n\n This "

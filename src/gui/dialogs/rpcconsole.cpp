@@ -368,7 +368,7 @@ void RPCConsole::clear()
     document->setDefaultStyleSheet(QStringLiteral(
         "table { }"
         "td.time { color: #808080; padding-top: 3px; } "
-        "td.message { font-family: Monospace; font-size: 12px; } "
+        "td.message { font-family: Monospace; font-size: 12px; white-space: pre-wrap; } "
         "td.cmd-request { color: #006060; } "
         "td.cmd-error { color: red; } "
         "b { color: #006060; } "));
@@ -393,7 +393,9 @@ void RPCConsole::message(int category, const QString& message, bool html)
     out += QStringLiteral("<table><tr><td class=\"time\" width=\"65\">") + timeString + QStringLiteral("</td>");
     out += QStringLiteral("<td class=\"icon\" width=\"32\"><img src=\"") + styleClass + QStringLiteral("\"></td>");
     out += QStringLiteral("<td class=\"message ") + styleClass + QStringLiteral("\" valign=\"middle\">");
-    out += html ? message : GUIUtil::HtmlEscape(message, true);
+    // The cell keeps blanks and line breaks as written (a reply's indentation), so plain
+    // text needs no <br> of its own.
+    out += html ? message : GUIUtil::HtmlEscape(message, false);
     out += QStringLiteral("</td></tr></table>");
     ui->messagesWidget->append(out);
 }

@@ -210,6 +210,14 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
         return result;
     }
 
+    // The transaction is built under both locks, the fee question is asked with neither
+    // held (the node goes on behind the dialog), and the commit takes them again. What the
+    // answer rests on is this one signed transaction and its fee, which do not change; its
+    // coins may have been spent meanwhile (by a stake or another payment), which the commit
+    // finds, as the memory pool refuses the transaction before the wallet records it.
+    CWalletTx wtx;
+    CReserveKey keyChange(wallet);
+    int64_t nFeeRequired = 0;
     {
         LOCK2(cs_main, wallet->cs_wallet);
         std::vector<std::pair<CScript, int64_t>> vecSend;
@@ -217,9 +225,6 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
             vecSend.push_back(std::make_pair(
                 GetScriptForDestination(CCaldrixAddress(rcp.address.toStdString()).Get()), (int64_t)rcp.amount));
 
-        CWalletTx wtx;
-        CReserveKey keyChange(wallet);
-        int64_t nFeeRequired = 0;
         // The wallet reads the split flag while building: it is set only for this build and
         // under the wallet's lock, so no other payment sees it.
         const bool fSplitSaved = wallet->fSplitBlockMode;
@@ -236,10 +241,13 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
             }
             return result;
         }
-        if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
-            result.status = SendAborted;
-            return result;
-        }
+    }
+    if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
+        result.status = SendAborted;
+        return result;
+    }
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
         if (!wallet->CommitTransaction(wtx, keyChange)) {
             result.status = SendCommitFailed;
             return result;
@@ -262,24 +270,33 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
 WalletModel::UnlockContext WalletModel::requestUnlock()
 {
     bool wasLocked = getEncryptionStatus() == WalletLocked;
+    bool wasStakingOnly = false;
     if (!wasLocked && fWalletUnlockStakingOnly) {
         // Unlocked for staking only: the keys must be asked for again.
         setWalletLocked(true);
         wasLocked = getEncryptionStatus() == WalletLocked;
+        wasStakingOnly = wasLocked;
     }
     if (wasLocked) emit requireUnlock();
     const bool valid = getEncryptionStatus() != WalletLocked;
-    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly);
+    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly, wasStakingOnly);
 }
 
-WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, bool relockIn)
-    : wallet(walletIn), valid(validIn), relock(relockIn)
+WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, bool relockIn, bool stakingOnlyIn)
+    : wallet(walletIn), valid(validIn), relock(relockIn), stakingOnly(stakingOnlyIn)
 {
 }
 
 WalletModel::UnlockContext::~UnlockContext()
 {
-    if (valid && relock) wallet->setWalletLocked(true);
+    if (!valid || !relock) return;
+    if (!stakingOnly) {
+        wallet->setWalletLocked(true);
+    } else if (wallet->getEncryptionStatus() == WalletUnlocked) {
+        // The wallet was staking before the keys were asked for: it goes on staking, and
+        // the keys are again refused to payments that do not ask for the passphrase.
+        fWalletUnlockStakingOnly = true;
+    }
 }
 
 void WalletModel::UnlockContext::CopyFrom(const UnlockContext& rhs)
@@ -288,6 +305,7 @@ void WalletModel::UnlockContext::CopyFrom(const UnlockContext& rhs)
     wallet = rhs.wallet;
     valid = rhs.valid;
     relock = rhs.relock;
+    stakingOnly = rhs.stakingOnly;
     rhs.relock = false;
 }
 

@@ -3,7 +3,8 @@
 // choice. It owns the address and transaction table models over the same wallet. GUI
 // thread only: the wallet's signals are handled on the raising thread by handlers that
 // only log and post queued calls to the slots below. sendCoins holds cs_main, then the
-// wallet's lock, from building the transaction through the fee question to the commit.
+// wallet's lock, while it builds the transaction and again while it commits it, never
+// while the fee question is open.
 // The model must be destroyed before the wallet. Failures are status codes; nothing throws.
 #pragma once
 
@@ -106,10 +107,11 @@ public:
                               const CCoinControl* coinControl = nullptr);
 
     // The keys are usable while one lives (when valid); the one that relocks is the last
-    // holder: copying hands the relock over.
+    // holder: copying hands the relock over. Relocking returns a wallet that was unlocked
+    // for staking only to that state instead of locking it.
     class UnlockContext {
     public:
-        UnlockContext(WalletModel* wallet, bool valid, bool relock);
+        UnlockContext(WalletModel* wallet, bool valid, bool relock, bool stakingOnly = false);
         ~UnlockContext();
         UnlockContext(const UnlockContext& obj) { CopyFrom(obj); }
         UnlockContext& operator=(const UnlockContext& rhs)
@@ -124,6 +126,7 @@ public:
         WalletModel* wallet = nullptr;
         bool valid = false;
         mutable bool relock = false;  // a copy clears the source's
+        bool stakingOnly = false;     // relock means: back to unlocked for staking only
     };
 
     UnlockContext requestUnlock();

@@ -209,7 +209,14 @@ void SendCoinsDialog::on_sendButton_clicked()
     case WalletModel::SendOk:
         accept();
         CoinControlDialog::coinControl->setChosen.clear();
-        coinControlUpdateLabels();
+        // A split is chosen for one payment: left ticked, the next payment would be split
+        // too, at a fee of at least 1 KUVAR. Unticking clears the model's flag and updates
+        // the figures.
+        ui->splitBlockLineEdit->clear();
+        if (ui->splitBlockCheckBox->isChecked())
+            ui->splitBlockCheckBox->setChecked(false);
+        else
+            coinControlUpdateLabels();
         break;
     case WalletModel::SendInvalidAmount:
         warn(tr("The amount to pay must be larger than 0."));
