@@ -1,6 +1,6 @@
 # The desktop program mosVantrel-qt and its widget tests. Qt 6 Widgets; forms from
-# src/gui/forms (uic), pictures and catalogues from src/gui/res (rcc), the "en" plural
-# catalogue compiled with lrelease.
+# src/gui/forms (uic), pictures from src/gui/res (rcc), the 39 catalogues of src/gui/locale
+# compiled with lrelease.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets DBus Test LinguistTools)
 
 file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS
@@ -23,10 +23,12 @@ target_include_directories(mosvantrel_gui PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CM
 target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::DBus)
 target_compile_options(mosvantrel_gui PRIVATE ${MOSVANTREL_WARNINGS})
 
-# Compiled-in catalogues: the "en" one only carries the plural forms of texts with %n.
+# Compiled-in catalogues, refreshed from the sources by scripts/update-translations and
+# checked by scripts/check-translations. Unfinished entries are left out of the compiled
+# catalogue, so an unfinished text shows in English.
 file(GLOB GUI_TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/locale/*.ts")
 set_source_files_properties(${GUI_TS_FILES} PROPERTIES OUTPUT_LOCATION "${CMAKE_BINARY_DIR}/gui_translations")
-qt6_add_translation(GUI_QM_FILES ${GUI_TS_FILES})
+qt6_add_translation(GUI_QM_FILES ${GUI_TS_FILES} OPTIONS -silent)
 set(GUI_QM_RESOURCES "")
 foreach(qm IN LISTS GUI_QM_FILES)
   get_filename_component(qm_name "${qm}" NAME_WE)
