@@ -50,9 +50,25 @@ file(GLOB_RECURSE GUI_TEST_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/
 if(GUI_TEST_SOURCES)
   # The shared test headers are listed so that automoc sees their Q_OBJECT classes.
   file(GLOB GUI_TEST_HEADERS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*.h")
+  # The catalogues that the translation test checks in full: the codes listed in
+  # src/gui/locale/COMPLETE. Editing that file reconfigures, so that the test list follows.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/locale/COMPLETE")
+  file(STRINGS "${CMAKE_SOURCE_DIR}/src/gui/locale/COMPLETE" GUI_COMPLETE_LINES)
+  set(GUI_COMPLETE_LANGUAGES "")
+  foreach(line IN LISTS GUI_COMPLETE_LINES)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      string(APPEND GUI_COMPLETE_LANGUAGES " ${line}")
+    endif()
+  endforeach()
+  string(STRIP "${GUI_COMPLETE_LANGUAGES}" GUI_COMPLETE_LANGUAGES)
   add_executable(gui_tests ${GUI_TEST_SOURCES} ${GUI_TEST_HEADERS} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
   set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
-  target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data")
+  target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data"
+                             GUI_LOCALE_DIR="${CMAKE_SOURCE_DIR}/src/gui/locale"
+                             CHECK_TRANSLATIONS_SCRIPT="${CMAKE_SOURCE_DIR}/scripts/check-translations"
+                             GUI_COMPLETE_LANGUAGES="${GUI_COMPLETE_LANGUAGES}")
   # The wallet and chain fixtures come from the shared test helpers; gui_test_main.cpp keeps
   # its own entry point.
   target_link_libraries(gui_tests PRIVATE mosvantrel_gui mosvantrel_testsupport Qt6::Test GTest::gtest GTest::gmock)
@@ -71,3 +87,7 @@ target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)
 if(TARGET mosvantrel_bench)
   target_link_libraries(mosvantrel_bench PRIVATE mosvantrel_gui)
 endif()
+
+# The rules of scripts/check-translations, on small catalogues made for each rule.
+add_test(NAME scripts.check_translations
+         COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/gui/scripts/check_translations_test.py")
