@@ -138,6 +138,9 @@ TEST_F(GuiStartupLanguageTest, LanguageOptionWinsOverTheStoredLanguage)
         OptionsModel model;
         const LanguageNames names = ChooseLanguage(QtCompat::fromNarrow(GetArg("-lang", "")));
         EXPECT_EQ(names.full.toStdString(), c.chosen);
+        LoadedLanguage loaded(names);
+        const QString overview = QCoreApplication::translate("CaldrixGUI", "&Overview");
+        EXPECT_EQ(overview == QStringLiteral("&\u00dcbersicht"), std::string(c.chosen) == "de") << c.chosen;
     }
 }
 
