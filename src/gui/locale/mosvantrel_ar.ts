@@ -2505,7 +2505,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
-        <translation>السماح باستعلامات DNS لـ -addnode و-seednode و-connect</translation>
+        <translation>السماح باستعلامات DNS لـ -addnode و -seednode و -connect</translation>
     </message>
     <message>
         <source>Listen for connections on &lt;port&gt; (default: 56740 or testnet: 46740)</source>
@@ -2769,7 +2769,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>طُلب إصدار غير معروف لوكيل SOCKS: %i</translation>
+        <translation>طُلب إصدار غير معروف لوكيل -socks: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

@@ -2713,7 +2713,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>Unbekannte Version des SOCKS-Proxys angefordert: %i</translation>
+        <translation>Unbekannte Version für -socks angefordert: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

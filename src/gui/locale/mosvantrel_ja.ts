@@ -2699,7 +2699,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>不明な SOCKS プロキシのバージョンが要求されました: %i</translation>
+        <translation>不明な -socks プロキシのバージョンが要求されました: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

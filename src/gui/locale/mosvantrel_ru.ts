@@ -2727,7 +2727,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>Запрошена неизвестная версия SOCKS-прокси: %i</translation>
+        <translation>Запрошена неизвестная версия прокси -socks: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

@@ -2699,7 +2699,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>Bilinmeyen SOCKS vekil sunucusu sürümü istendi: %i</translation>
+        <translation>Bilinmeyen -socks vekil sunucusu sürümü istendi: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

@@ -2699,7 +2699,7 @@ color: rgb(255, 255, 255);</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation>要求了未知的 SOCKS 代理伺服器版本：%i</translation>
+        <translation>要求了未知的 -socks 代理伺服器版本：%i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>

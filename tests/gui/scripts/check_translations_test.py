@@ -65,6 +65,8 @@ class CheckTranslationsTest(unittest.TestCase):
             ("dropped %s", [("caldrix-core", [message("Bad '%s'", "Schlecht")])], "placeholders"),
             ("name", [("A", [message("About mosVantrel", "Über das Programm")])], '"mosVantrel" is missing'),
             ("unit", [("A", [message("Amount in KUVAR", "Betrag")])], '"KUVAR" is missing'),
+            ("option", [("caldrix-core", [message("Use -listen=0 then", "Verwenden Sie listen=0-")])],
+             '"-listen" is missing'),
             ("lost accelerator", [("A", [message("&amp;Send", "Senden")])], "0 accelerators"),
             ("two accelerators", [("A", [message("&amp;Send", "&amp;Sen&amp;den")])], "2 accelerators"),
             ("clash", [("AddressBookPage", [message("&amp;Edit", "&amp;Bearbeiten"),
