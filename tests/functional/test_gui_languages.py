@@ -16,7 +16,8 @@ from framework import SOURCE_DIR, NodeTest, check, check_equal
 from gui_util import GUI_BINARY, desktop_session
 from network import start_server_node
 
-LANGUAGES = ["de", "ru", "ja", "ar"]
+# MOSVANTREL_SCREENSHOT_LANGUAGES="he fa" takes other languages instead.
+LANGUAGES = os.environ.get("MOSVANTREL_SCREENSHOT_LANGUAGES", "de ru ja ar").split()
 LOCALE_DIR = os.path.join(SOURCE_DIR, "src", "gui", "locale")
 
 

@@ -466,7 +466,7 @@ This product includes software developed by the OpenSSL Project for use in the O
     </message>
     <message>
         <source>&amp;Address Book</source>
-        <translation>פנקס כתובות(&amp;A)</translation>
+        <translation>כתובות(&amp;A)</translation>
     </message>
     <message>
         <source>Edit the list of stored addresses and labels</source>
