@@ -1,6 +1,6 @@
 # The desktop program mosVantrel-qt and its widget tests. Qt 6 Widgets; forms from
-# src/gui/forms (uic), pictures and catalogues from src/gui/res (rcc), the "en" plural
-# catalogue compiled with lrelease.
+# src/gui/forms (uic), pictures from src/gui/res (rcc), the 39 catalogues of src/gui/locale
+# compiled with lrelease.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets DBus Test LinguistTools)
 
 file(GLOB_RECURSE GUI_SOURCES CONFIGURE_DEPENDS
@@ -23,10 +23,12 @@ target_include_directories(mosvantrel_gui PUBLIC "${CMAKE_SOURCE_DIR}/src" "${CM
 target_link_libraries(mosvantrel_gui PUBLIC mosvantrel_core Qt6::Core Qt6::Gui Qt6::Widgets Qt6::DBus)
 target_compile_options(mosvantrel_gui PRIVATE ${MOSVANTREL_WARNINGS})
 
-# Compiled-in catalogues: the "en" one only carries the plural forms of texts with %n.
+# Compiled-in catalogues, refreshed from the sources by scripts/update-translations and
+# checked by scripts/check-translations. Unfinished entries are left out of the compiled
+# catalogue, so an unfinished text shows in English.
 file(GLOB GUI_TS_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/locale/*.ts")
 set_source_files_properties(${GUI_TS_FILES} PROPERTIES OUTPUT_LOCATION "${CMAKE_BINARY_DIR}/gui_translations")
-qt6_add_translation(GUI_QM_FILES ${GUI_TS_FILES})
+qt6_add_translation(GUI_QM_FILES ${GUI_TS_FILES} OPTIONS -silent)
 set(GUI_QM_RESOURCES "")
 foreach(qm IN LISTS GUI_QM_FILES)
   get_filename_component(qm_name "${qm}" NAME_WE)
@@ -48,10 +50,26 @@ file(GLOB_RECURSE GUI_TEST_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/
 if(GUI_TEST_SOURCES)
   # The shared test headers are listed so that automoc sees their Q_OBJECT classes.
   file(GLOB GUI_TEST_HEADERS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/gui/*.h")
+  # The catalogues that the translation test checks in full: the codes listed in
+  # src/gui/locale/COMPLETE. Editing that file reconfigures, so that the test list follows.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/gui/locale/COMPLETE")
+  file(STRINGS "${CMAKE_SOURCE_DIR}/src/gui/locale/COMPLETE" GUI_COMPLETE_LINES)
+  set(GUI_COMPLETE_LANGUAGES "")
+  foreach(line IN LISTS GUI_COMPLETE_LINES)
+    string(REGEX REPLACE "#.*" "" line "${line}")
+    string(STRIP "${line}" line)
+    if(line)
+      string(APPEND GUI_COMPLETE_LANGUAGES " ${line}")
+    endif()
+  endforeach()
+  string(STRIP "${GUI_COMPLETE_LANGUAGES}" GUI_COMPLETE_LANGUAGES)
   add_executable(gui_tests ${GUI_TEST_SOURCES} ${GUI_TEST_HEADERS} "${CMAKE_SOURCE_DIR}/tests/gui/gui_test_main.cpp")
   set_target_properties(gui_tests PROPERTIES AUTOMOC ON)
   target_compile_definitions(gui_tests PRIVATE GUI_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/gui/data"
-                                                GUI_SOURCE_DIR="${CMAKE_SOURCE_DIR}/src/gui")
+                             GUI_SOURCE_DIR="${CMAKE_SOURCE_DIR}/src/gui"
+                             GUI_LOCALE_DIR="${CMAKE_SOURCE_DIR}/src/gui/locale"
+                             CHECK_TRANSLATIONS_SCRIPT="${CMAKE_SOURCE_DIR}/scripts/check-translations"
+                             GUI_COMPLETE_LANGUAGES="${GUI_COMPLETE_LANGUAGES}")
   # The wallet and chain fixtures come from the shared test helpers; gui_test_main.cpp keeps
   # its own entry point.
   target_link_libraries(gui_tests PRIVATE mosvantrel_gui mosvantrel_testsupport Qt6::Test GTest::gtest GTest::gmock)
@@ -70,3 +88,7 @@ target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)
 if(TARGET mosvantrel_bench)
   target_link_libraries(mosvantrel_bench PRIVATE mosvantrel_gui)
 endif()
+
+# The rules of scripts/check-translations, on small catalogues made for each rule.
+add_test(NAME scripts.check_translations
+         COMMAND /usr/bin/python3 "${CMAKE_SOURCE_DIR}/tests/gui/scripts/check_translations_test.py")

@@ -23,10 +23,15 @@ void SetSettingsStoreNames(bool fTestNetSelected)
     QApplication::setApplicationName(SettingsApplicationName(fTestNetSelected));
 }
 
-LanguageNames ChooseLanguage(const QString& strLangOption)
+LanguageNames ChooseLanguage(const QString& strLangOption, const QLocale& systemLocale)
 {
     LanguageNames names;
-    names.full = strLangOption.isEmpty() ? QLocale::system().name() : strLangOption;
+    if (!strLangOption.isEmpty())
+        names.full = strLangOption;
+    else if (systemLocale.language() == QLocale::C)
+        names.full = QStringLiteral("en");
+    else
+        names.full = systemLocale.name();
     const int cut = names.full.lastIndexOf(QLatin1Char('_'));
     names.base = cut < 0 ? QString() : names.full.left(cut);
     return names;

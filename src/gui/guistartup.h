@@ -4,6 +4,7 @@
 // returns; nothing else throws.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -19,14 +20,18 @@ void SetSettingsStoreNames(bool fTestNetSelected);
 
 // The full language name (-lang, else the system locale's) and the name cut before its
 // last underscore ("de_DE" gives "de"; a name without one gives an empty base name).
+// A system locale that names no language (the C locale, as without LANG) gives "en", so
+// that the English catalogue still supplies the plural forms.
 struct LanguageNames {
     QString full;
     QString base;
 };
-LanguageNames ChooseLanguage(const QString& strLangOption);
+LanguageNames ChooseLanguage(const QString& strLangOption, const QLocale& systemLocale = QLocale::system());
 
 // Qt's catalogues for the base and the full name, then the program's: each translator is
-// installed only when its catalogue loads. Owned by the caller; later ones win.
+// installed only when its catalogue loads, and one that does not load is skipped without
+// a message. Owned by the caller; later ones win. A catalogue whose QT_LAYOUT_DIRECTION
+// entry reads "RTL" turns the application's layout direction right-to-left.
 struct Translators {
     std::unique_ptr<QTranslator> qtBase, qtFull, appBase, appFull;
 };

@@ -6,6 +6,7 @@ namespace StatusTexts {
 
 namespace {
 
+// The texts are marked for lupdate where they are chosen; the lookup is the window's.
 QString Plural(const char* text, int64_t n)
 {
     return QCoreApplication::translate("CaldrixGUI", text, nullptr, static_cast<int>(n));
@@ -26,18 +27,18 @@ QString ConnectionIcon(int count)
 QString BlockAgeText(int64_t secs)
 {
     if (secs <= 0) return QString();
-    if (secs < 60) return Plural("%n second(s) ago", secs);
-    if (secs < 60 * 60) return Plural("%n minute(s) ago", secs / 60);
-    if (secs < 24 * 60 * 60) return Plural("%n hour(s) ago", secs / (60 * 60));
-    return Plural("%n day(s) ago", secs / (24 * 60 * 60));
+    if (secs < 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n second(s) ago"), secs);
+    if (secs < 60 * 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n minute(s) ago"), secs / 60);
+    if (secs < 24 * 60 * 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n hour(s) ago"), secs / (60 * 60));
+    return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n day(s) ago"), secs / (24 * 60 * 60));
 }
 
 QString StakingTimeText(uint32_t secs)
 {
-    if (secs < 60) return Plural("%n second(s)", secs);
-    if (secs < 60 * 60) return Plural("%n minute(s)", secs / 60);
-    if (secs < 24 * 60 * 60) return Plural("%n hour(s)", secs / (60 * 60));
-    return Plural("%n day(s)", secs / (24 * 60 * 60));
+    if (secs < 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n second(s)"), secs);
+    if (secs < 60 * 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n minute(s)"), secs / 60);
+    if (secs < 24 * 60 * 60) return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n hour(s)"), secs / (60 * 60));
+    return Plural(QT_TRANSLATE_N_NOOP("CaldrixGUI", "%n day(s)"), secs / (24 * 60 * 60));
 }
 
 uint32_t ExpectedStakingTime(uint64_t nTargetSpacing, uint64_t nNetworkWeight, uint64_t nWeight)

@@ -1,12 +1,52 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QSettings>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "gui/guistartup.h"
+#include "gui/models/optionsmodel.h"
+#include "gui/options_test_util.h"
+#include "gui/qtcompat.h"
+#include "support/options.h"
 
 namespace {
+
+// Loads the translators for a language and takes them out again when it leaves scope, so
+// that no test leaves a language behind for the next one.
+class LoadedLanguage {
+public:
+    explicit LoadedLanguage(const LanguageNames& names) { LoadTranslators(*qApp, names, translators); }
+    explicit LoadedLanguage(const char* lang) : LoadedLanguage(ChooseLanguage(QString::fromLatin1(lang))) {}
+    ~LoadedLanguage()
+    {
+        for (QTranslator* t : installed()) QCoreApplication::removeTranslator(t);
+    }
+    std::vector<QTranslator*> installed() const
+    {
+        return {translators.qtBase.get(), translators.qtFull.get(), translators.appBase.get(),
+                translators.appFull.get()};
+    }
+    Translators translators;
+};
+
+// Collects every Qt message while it lives.
+class MessageCatcher {
+public:
+    MessageCatcher() { previous = qInstallMessageHandler(&MessageCatcher::Catch); }
+    ~MessageCatcher() { qInstallMessageHandler(previous); }
+    static QStringList& Messages()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void Catch(QtMsgType, const QMessageLogContext&, const QString& text) { Messages().append(text); }
+    QtMessageHandler previous = nullptr;
+};
 
 TEST(GuiStartup, SettingsStoreIsChosenPerNetwork)
 {
@@ -30,21 +70,89 @@ TEST(GuiStartup, LanguageBaseNameIsCutBeforeTheLastUnderscore)
         EXPECT_EQ(names.base.toStdString(), c.base);
     }
     EXPECT_FALSE(ChooseLanguage(QString()).full.isEmpty()) << "the system locale's name";
+
+    // Without -lang the system locale decides; one that names no language (no LANG, the
+    // C locale) gives English.
+    EXPECT_EQ(ChooseLanguage(QString(), QLocale(QStringLiteral("de_DE"))).full, QStringLiteral("de_DE"));
+    EXPECT_EQ(ChooseLanguage(QString(), QLocale::c()).full, QStringLiteral("en"));
+    EXPECT_EQ(ChooseLanguage(QString(), QLocale::c()).base, QString());
+    EXPECT_EQ(ChooseLanguage(QStringLiteral("ru"), QLocale::c()).full, QStringLiteral("ru"));
+}
+
+TEST(GuiStartup, CLocaleStillGetsTheEnglishPluralForms)
+{
+    LoadedLanguage english(ChooseLanguage(QString(), QLocale::c()));
+    EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", "%n active connection(s) to mosVantrel network", nullptr, 1),
+              QStringLiteral("1 active connection to mosVantrel network"));
+    EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", "%n minute(s) ago", nullptr, 3), QStringLiteral("3 minutes ago"));
+}
+
+TEST(GuiStartup, CatalogueThatDoesNotLoadIsSkippedWithoutAMessage)
+{
+    // No catalogue of either kind for "xx_YY" or "xx"; "de" alone has an empty base name.
+    for (const char* lang : {"xx_YY", "zz", "de"}) {
+        MessageCatcher catcher;
+        MessageCatcher::Messages().clear();
+        LoadedLanguage loaded(lang);
+        EXPECT_TRUE(MessageCatcher::Messages().isEmpty())
+            << lang << ": " << MessageCatcher::Messages().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(loaded.translators.appBase->isEmpty()) << lang;
+        if (std::string(lang) != "de") {
+            EXPECT_TRUE(loaded.translators.appFull->isEmpty()) << lang;
+            EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", "Wallet"), QStringLiteral("Wallet")) << lang;
+        }
+    }
+}
+
+TEST(GuiStartup, RightToLeftLanguagesTurnTheLayout)
+{
+    struct DirectionCase {
+        const char* lang;
+        Qt::LayoutDirection direction;
+    };
+    const DirectionCase cases[] = {{"ar", Qt::RightToLeft},  {"fa", Qt::RightToLeft}, {"he", Qt::RightToLeft},
+                                   {"de", Qt::LeftToRight},  {"ja", Qt::LeftToRight}, {"en_US", Qt::LeftToRight},
+                                   {"xx_YY", Qt::LeftToRight}};
+    for (const auto& c : cases) {
+        {
+            LoadedLanguage loaded(c.lang);
+            EXPECT_EQ(QGuiApplication::layoutDirection(), c.direction) << c.lang;
+        }
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight) << "after " << c.lang;
+    }
+}
+
+class GuiStartupLanguageTest : public OptionsStateTest {};
+
+TEST_F(GuiStartupLanguageTest, LanguageOptionWinsOverTheStoredLanguage)
+{
+    QSettings().setValue("language", "de");
+    struct StoredCase {
+        const char* langOption;  // null: not given
+        const char* chosen;
+    };
+    const StoredCase cases[] = {{nullptr, "de"}, {"fr", "fr"}, {"ru", "ru"}};
+    for (const auto& c : cases) {
+        mapArgs.erase("-lang");
+        if (c.langOption) mapArgs["-lang"] = c.langOption;
+        OptionsModel model;
+        const LanguageNames names = ChooseLanguage(QtCompat::fromNarrow(GetArg("-lang", "")));
+        EXPECT_EQ(names.full.toStdString(), c.chosen);
+        LoadedLanguage loaded(names);
+        const QString overview = QCoreApplication::translate("CaldrixGUI", "&Overview");
+        EXPECT_EQ(overview == QStringLiteral("&\u00dcbersicht"), std::string(c.chosen) == "de") << c.chosen;
+    }
 }
 
 TEST(GuiStartup, EnglishCatalogueGivesThePluralForms)
 {
-    Translators translators;
-    LoadTranslators(*qApp, ChooseLanguage(QStringLiteral("en_US")), translators);
+    LoadedLanguage english("en_US");
     const char* source = "%n active connection(s) to mosVantrel network";
     EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", source, nullptr, 1),
               QStringLiteral("1 active connection to mosVantrel network"));
     EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", source, nullptr, 7),
               QStringLiteral("7 active connections to mosVantrel network"));
     EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", "Wallet"), QStringLiteral("Wallet"));
-    for (QTranslator* t : {translators.qtBase.get(), translators.qtFull.get(), translators.appBase.get(),
-                           translators.appFull.get()})
-        QCoreApplication::removeTranslator(t);
 }
 
 TEST(GuiStartup, CompiledInPicturesExist)

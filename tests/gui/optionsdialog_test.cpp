@@ -110,8 +110,34 @@ TEST_F(OptionsDialogTest, OpensOnTheStoredValuesWithApplyOff)
     QValueComboBox* lang = Find<QValueComboBox>("lang");
     EXPECT_EQ(lang->itemText(0), "(default)");
     EXPECT_EQ(lang->value().toString(), "");
-    ASSERT_GE(lang->count(), 2);
-    EXPECT_TRUE(lang->itemText(1).endsWith(" (en)")) << lang->itemText(1).toStdString();
+}
+
+TEST_F(OptionsDialogTest, LanguageListNamesEveryCompiledCatalogueInItsOwnLanguage)
+{
+    // The 39 codes in the listing order of the resource directory (by name, ignoring case).
+    const QStringList codes = QStringLiteral(
+        "ar ca_ES cs da de el_GR en eo es es_CL es_DO fa fi fr fr_CA gl he hr hu it ja ka ko_KR lt nb nl "
+        "pam pl pt_BR pt_PT ro_RO ru sk sl_SI sv tr uk zh_CN zh_TW").split(QLatin1Char(' '));
+    QValueComboBox* lang = Find<QValueComboBox>("lang");
+    ASSERT_EQ(lang->count(), codes.size() + 1);
+    for (int i = 0; i < codes.size(); ++i) EXPECT_EQ(lang->itemData(i + 1).toString(), codes[i]);
+    struct Entry {
+        const char* code;
+        const char* text;
+    };
+    // A code with a country shows the country too; the names are the locale library's.
+    const Entry entries[] = {
+        {"de", "Deutsch (de)"},
+        {"ar", "\u0627\u0644\u0639\u0631\u0628\u064a\u0629 (ar)"},
+        {"ja", "\u65e5\u672c\u8a9e (ja)"},
+        {"pt_BR", "portugu\u00eas - Brasil (pt_BR)"},
+        {"zh_TW", "\u7e41\u9ad4\u4e2d\u6587 - \u53f0\u7063 (zh_TW)"},
+    };
+    for (const Entry& e : entries) {
+        const int row = lang->findData(QString::fromLatin1(e.code));
+        ASSERT_GE(row, 1) << e.code;
+        EXPECT_EQ(lang->itemText(row).toStdString(), e.text);
+    }
 }
 
 TEST_F(OptionsDialogTest, TickingTheProxyWarnsOnceAndEnablesItsFields)
