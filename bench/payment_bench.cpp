@@ -120,10 +120,9 @@ void BM_AddFoundTransactionTo10k(benchmark::State& state) {
         tx.vin[0].prevout.hash = uint256(nSalt++);
         CWalletTx wtx(&coins.wallet, tx);
         wtx.hashBlock = sample.hashBlock;
+        // The wallet keeps what it added (a few hundred more than 10,000 at most): erasing
+        // behind AddToWallet's back would make it rebuild its history index every time.
         coins.wallet.AddToWallet(wtx);
-        state.PauseTiming();
-        coins.wallet.mapWallet.erase(tx.GetHash());
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AddFoundTransactionTo10k)->Unit(benchmark::kMicrosecond);

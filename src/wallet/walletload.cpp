@@ -19,20 +19,20 @@ namespace {
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
                   bool fLegacy, std::string& strErr) {
     CKey key;
-    key.SetPubKey(CPubKey(vchPubKey));
-    if (!key.SetPrivKey(pkey)) {
+    switch (key.LoadStoredKeyPair(CPubKey(vchPubKey), pkey)) {
+    case StoredKeyVerdict::CORRUPT:
         strErr = "Error reading wallet database: CPrivKey corrupt";
         return false;
-    }
-    if (key.GetPubKey() != CPubKey(vchPubKey)) {
+    case StoredKeyVerdict::PUBKEY_MISMATCH:
         strErr = fLegacy ? "Error reading wallet database: CWalletKey pubkey inconsistency"
                          : "Error reading wallet database: CPrivKey pubkey inconsistency";
         return false;
-    }
-    if (!key.IsValid()) {
+    case StoredKeyVerdict::INVALID:
         strErr = fLegacy ? "Error reading wallet database: invalid CWalletKey"
                          : "Error reading wallet database: invalid CPrivKey";
         return false;
+    case StoredKeyVerdict::VALID:
+        break;
     }
     if (!pwallet->CCryptoKeyStore::AddKey(key)) {
         strErr = "Error reading wallet database: LoadKey failed";
