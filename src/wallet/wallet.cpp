@@ -116,6 +116,7 @@ int CWallet::LoadWallet(bool& fFirstRunRet) {
         if (CDB::Rewrite(strFileName, "\x04pool")) {
             LOCK(cs_wallet);
             setKeyPool.clear();
+            mapKeyPoolTimes.clear();
             // The pool is refilled by the next top-up while the wallet is unlocked.
         }
         return LOAD_NEEDS_REWRITE;

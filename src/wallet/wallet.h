@@ -132,6 +132,10 @@ public:
     bool fSplitBlockMode;
 
     std::set<int64_t> setKeyPool;
+    // The creation time of each pool record this process loaded or wrote, by pool index,
+    // so that the oldest key's time needs no database. Entries may outlive their place in
+    // setKeyPool (a reserved key); KeepKey drops them.
+    std::map<int64_t, int64_t> mapKeyPoolTimes;
     std::map<CKeyID, CKeyMetadata> mapKeyMeta;
     typedef std::map<unsigned int, CMasterKey> MasterKeyMap;
     MasterKeyMap mapEncryptedMasterKeys;

@@ -149,6 +149,7 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             CKeyPool keypool;
             ssValue >> keypool;
             pwallet->setKeyPool.insert(nIndex);
+            pwallet->mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
             // Pool records come before "keymeta" records; a key's own metadata replaces this.
             CKeyID keyid = keypool.vchPubKey.GetID();
             if (pwallet->mapKeyMeta.count(keyid) == 0) pwallet->mapKeyMeta[keyid] = CKeyMetadata(keypool.nPoolTime);
