@@ -33,12 +33,12 @@ Value NotSafe(const Array&, bool fHelp) {
 }
 
 const CRPCCommand kTestCommands[] = {
-    {"usageonly", &UsageOnly, true, true},
-    {"ownerror", &OwnError, true, false},
-    {"returnsinhelp", &ReturnsInHelp, true, true},
-    {"getlabel", &WithLabel, true, true},
-    {"notsafe", &NotSafe, false, false},
-    {"notbuilt", nullptr, true, true},
+    {"usageonly", &UsageOnly, true, RPCLocks::NONE},
+    {"ownerror", &OwnError, true, RPCLocks::CHAIN_AND_WALLET},
+    {"returnsinhelp", &ReturnsInHelp, true, RPCLocks::NONE},
+    {"getlabel", &WithLabel, true, RPCLocks::NONE},
+    {"notsafe", &NotSafe, false, RPCLocks::CHAIN_AND_WALLET},
+    {"notbuilt", nullptr, true, RPCLocks::NONE},
 };
 const CRPCTable kTestTable(kTestCommands, sizeof(kTestCommands) / sizeof(kTestCommands[0]));
 
