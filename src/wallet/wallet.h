@@ -108,7 +108,9 @@ size_t WalletNotifyQueueLength();
 extern int64_t nRescanProgressMillis;
 
 // Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
-// (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
+// (GetRandInt by default) and the one-half inclusion of the subset search (by default a
+// fast generator seeded from the system randomness; the search itself uses one such
+// generator per selection unless a test replaced this hook).
 extern int (*pfnSelectionRandInt)(int nMax);
 extern bool (*pfnSelectionCoinFlip)();
 
