@@ -5,6 +5,7 @@
 
 #include "crypto/key.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <openssl/bn.h>
@@ -314,6 +315,67 @@ bool CKey::CheckParsedPrivKey(secp256k1_pubkey& derived) const {
         return false;
     secp256k1_ec_pubkey_serialize(KeyContext(), computed, &computedLen, &derived, SECP256K1_EC_UNCOMPRESSED);
     return computedLen == 65 && std::memcmp(parsed, computed, 65) == 0;
+}
+
+namespace {
+
+// GetPrivKey's record for the secret 1 in one form, with where the secret and the public
+// point sit in it: every other byte is the same for every key of that form.
+struct WalletKeyLayout {
+    CPrivKey vchTemplate;
+    size_t nSecretOffset = 0;
+    size_t nPubKeyLen = 0;
+};
+
+WalletKeyLayout MakeLayout(bool fCompressed) {
+    CSecret one(32, 0);
+    one[31] = 1;
+    CKey key;
+    key.SetSecret(one, fCompressed);
+    WalletKeyLayout layout;
+    layout.vchTemplate = key.GetPrivKey();
+    layout.nPubKeyLen = fCompressed ? 33 : 65;
+    layout.nSecretOffset = (size_t)(std::search(layout.vchTemplate.begin(), layout.vchTemplate.end(), one.begin(),
+                                                one.end()) - layout.vchTemplate.begin());
+    return layout;
+}
+
+const WalletKeyLayout& LayoutFor(bool fCompressed) {
+    static const WalletKeyLayout layouts[2] = {MakeLayout(false), MakeLayout(true)};
+    return layouts[fCompressed ? 1 : 0];
+}
+
+}  // namespace
+
+bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
+                                   CSecret& vchSecretOut, bool& fCompressedOut) {
+    const bool fCompressed = vchStoredPubKey.size() == 33;
+    if (!fCompressed && vchStoredPubKey.size() != 65) return false;
+    const WalletKeyLayout& layout = LayoutFor(fCompressed);
+    const CPrivKey& tmpl = layout.vchTemplate;
+    const size_t nSize = tmpl.size();
+    const size_t nSecretEnd = layout.nSecretOffset + 32;
+    const size_t nPubKeyStart = nSize - layout.nPubKeyLen;
+    if (vchPrivKey.size() != nSize || nSecretEnd > nPubKeyStart) return false;
+    if (std::memcmp(vchPrivKey.data(), tmpl.data(), layout.nSecretOffset) != 0 ||
+        std::memcmp(vchPrivKey.data() + nSecretEnd, tmpl.data() + nSecretEnd, nPubKeyStart - nSecretEnd) != 0)
+        return false;
+    const unsigned char* secret = vchPrivKey.data() + layout.nSecretOffset;
+    secp256k1_pubkey derived;
+    if (!secp256k1_ec_seckey_verify(KeyContext(), secret) ||
+        !secp256k1_ec_pubkey_create(KeyContext(), &derived, secret))
+        return false;
+    unsigned char point[65];
+    size_t pointLen = sizeof(point);
+    secp256k1_ec_pubkey_serialize(KeyContext(), point, &pointLen, &derived,
+                                  fCompressed ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    // The record's point is the secret's, and the stored key is that point in the same form.
+    if (pointLen != layout.nPubKeyLen || std::memcmp(vchPrivKey.data() + nPubKeyStart, point, pointLen) != 0 ||
+        std::memcmp(vchStoredPubKey.begin(), point, pointLen) != 0)
+        return false;
+    vchSecretOut.assign(secret, secret + 32);
+    fCompressedOut = fCompressed;
+    return true;
 }
 
 StoredKeyVerdict CKey::LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey) {

@@ -139,6 +139,12 @@ public:
     // secret is checked and its point derived once, through libsecp256k1, instead of the
     // four OpenSSL multiplications the sequence costs.
     StoredKeyVerdict LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey);
+    // The common case of that check without any OpenSSL object: true, with the secret and
+    // the compressed flag the key would have, exactly when the record is byte for byte the
+    // layout GetPrivKey writes and LoadStoredKeyPair would answer VALID. False decides
+    // nothing: the caller runs LoadStoredKeyPair. Thread-safe.
+    static bool CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
+                                        CSecret& vchSecretOut, bool& fCompressedOut);
 
     // Non-zero and at most n/2 (half) or n-1, as an unsigned big-endian number.
     static bool CheckSignatureElement(const unsigned char* vch, int len, bool half);

@@ -18,6 +18,17 @@ namespace {
 // Loads a plain key record's private key against its public key.
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
                   bool fLegacy, std::string& strErr) {
+    // Records in the layout this program writes are settled without a key object; anything
+    // else goes through the full check, which gives the same verdicts.
+    CSecret vchSecret;
+    bool fCompressed = false;
+    if (CKey::CheckStoredWalletLayout(CPubKey(vchPubKey), pkey, vchSecret, fCompressed)) {
+        if (!pwallet->CCryptoKeyStore::AddKeyPair(CPubKey(vchPubKey), vchSecret, fCompressed)) {
+            strErr = "Error reading wallet database: LoadKey failed";
+            return false;
+        }
+        return true;
+    }
     CKey key;
     switch (key.LoadStoredKeyPair(CPubKey(vchPubKey), pkey)) {
     case StoredKeyVerdict::CORRUPT:

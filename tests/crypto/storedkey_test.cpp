@@ -143,6 +143,21 @@ TEST(StoredKey, VerdictsMatchTheOpenSSLSequenceOnEveryStoredForm) {
             bool fFast, fReference;
             EXPECT_EQ(fast.GetSecret(fFast), reference.GetSecret(fReference)) << form.name;
         }
+        // The layout check decides only what is certainly VALID, with the key's own secret
+        // and flag; it takes every valid record in the layout this program writes.
+        CSecret secret;
+        bool fCompressed = false;
+        const bool fLayout = CKey::CheckStoredWalletLayout(stored, form.der, secret, fCompressed);
+        if (fLayout) {
+            EXPECT_EQ(referenceVerdict, StoredKeyVerdict::VALID) << form.name;
+            bool fReference;
+            EXPECT_EQ(secret, reference.GetSecret(fReference)) << form.name;
+            EXPECT_EQ(fCompressed, reference.IsCompressed()) << form.name;
+        }
+        const bool fOwnLayout = form.der.size() == 279 || form.der.size() == 214;
+        if (referenceVerdict == StoredKeyVerdict::VALID && fOwnLayout) {
+            EXPECT_TRUE(fLayout) << form.name;
+        }
     }
 }
 
@@ -156,6 +171,12 @@ TEST(StoredKey, GeneratedKeysAreAcceptedByBothPaths) {
         ASSERT_EQ(OpenSSLVerdict(key.GetPubKey(), key.GetPrivKey(), reference), StoredKeyVerdict::VALID);
         ASSERT_EQ(fast.LoadStoredKeyPair(key.GetPubKey(), key.GetPrivKey()), StoredKeyVerdict::VALID);
         EXPECT_EQ(fast.GetPubKey(), key.GetPubKey());
+        CSecret secret;
+        bool fCompressed = false;
+        ASSERT_TRUE(CKey::CheckStoredWalletLayout(key.GetPubKey(), key.GetPrivKey(), secret, fCompressed));
+        bool fKeyCompressed;
+        EXPECT_EQ(secret, key.GetSecret(fKeyCompressed));
+        EXPECT_EQ(fCompressed, fKeyCompressed);
     }
 }
 

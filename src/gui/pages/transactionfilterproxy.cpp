@@ -22,6 +22,18 @@ TransactionFilterProxy::TransactionFilterProxy(QObject* parent)
 {
 }
 
+void TransactionFilterProxy::sort(int column, Qt::SortOrder order)
+{
+    // The transaction table already holds its rows newest first; sorting them again costs
+    // more than anything else a refresh does on a large wallet.
+    if (column == TransactionTableModel::Date && order == Qt::DescendingOrder &&
+        qobject_cast<TransactionTableModel*>(sourceModel()) != nullptr) {
+        QSortFilterProxyModel::sort(-1, order);
+        return;
+    }
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
