@@ -41,6 +41,9 @@ public:
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+    // The status column's sort text compared where it is kept, without a QVariant and a
+    // QString per comparison; the same order (the text is ASCII) as the base class gives.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QDateTime dateFrom;
