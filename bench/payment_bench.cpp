@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <list>
 #include <string>
 
@@ -95,6 +96,18 @@ void BM_CreateTransaction10kCoins(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateTransaction10kCoins)->Unit(benchmark::kMillisecond);
 
+// The same payment with the subset search's coin flips drawn as they used to be: glibc's
+// rand(), which takes a lock per call, through the hook.
+bool LockedRandCoinFlip() { return (rand() & 1) != 0; }
+
+void BM_CreateTransaction10kCoins_RandReference(benchmark::State& state) {
+    bool (*pfnSaved)() = pfnSelectionCoinFlip;
+    pfnSelectionCoinFlip = LockedRandCoinFlip;
+    BM_CreateTransaction10kCoins(state);
+    pfnSelectionCoinFlip = pfnSaved;
+}
+BENCHMARK(BM_CreateTransaction10kCoins_RandReference)->Unit(benchmark::kMillisecond);
+
 // The listing alone, for comparison: what every payment pays before the search starts.
 void BM_AvailableCoins10k(benchmark::State& state) {
     ConfirmedCoinsWallet coins;
@@ -120,10 +133,9 @@ void BM_AddFoundTransactionTo10k(benchmark::State& state) {
         tx.vin[0].prevout.hash = uint256(nSalt++);
         CWalletTx wtx(&coins.wallet, tx);
         wtx.hashBlock = sample.hashBlock;
+        // The wallet keeps what it added (a few hundred more than 10,000 at most): erasing
+        // behind AddToWallet's back would make it rebuild its history index every time.
         coins.wallet.AddToWallet(wtx);
-        state.PauseTiming();
-        coins.wallet.mapWallet.erase(tx.GetHash());
-        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_AddFoundTransactionTo10k)->Unit(benchmark::kMicrosecond);

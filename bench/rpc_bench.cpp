@@ -1,7 +1,10 @@
-// Requests per second of a cheap command over kept-alive connections, with 1 and 8 client
-// threads, beside a minimal HTTP responder (read a request, write a fixed reply, one
-// thread per connection) over the same loopback sockets: the gap is what the server's
-// parsing, credentials, dispatch and reply formatting cost.
+// Requests per second over kept-alive connections, with 1 and 8 client threads, beside a
+// minimal HTTP responder (read a request, write a fixed reply, one thread per connection)
+// over the same loopback sockets, answering with the very bytes the server sent for that
+// request: the gap is what the server's parsing, credentials, dispatch, locks, handler and
+// reply formatting cost. The server runs in-process over a small test-network chain with a
+// file-backed wallet whose key pool is full, as a node's is. Commands: help (no locks),
+// getblockcount and getinfo.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -10,23 +13,33 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
-#include <boost/filesystem.hpp>
-
+#include "chain/chainstate.h"
+#include "common/chain_fixture.h"
+#include "node/init.h"
 #include "rpc/server.h"
 #include "rpc/rpc_test_helpers.h"
+#include "scratch_wallet_dir.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "wallet/wallet.h"
 
 namespace {
 
-const std::string kBody = "{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}";
-const std::string kRequest = "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic dXNlcjpwYXNzd29yZA==\r\n"
-                             "Content-Type: application/json\r\nContent-Length: " +
-                             std::to_string(kBody.size()) + "\r\n\r\n" + kBody;
+std::string RequestFor(const std::string& strBody) {
+    return "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: Basic dXNlcjpwYXNzd29yZA==\r\n"
+           "Content-Type: application/json\r\nContent-Length: " +
+           std::to_string(strBody.size()) + "\r\n\r\n" + strBody;
+}
+
+const std::string kHelpRequest = RequestFor("{\"method\":\"help\",\"params\":[\"stop\"],\"id\":1}");
+const std::string kBlockCountRequest = RequestFor("{\"method\":\"getblockcount\",\"params\":[],\"id\":1}");
+const std::string kInfoRequest = RequestFor("{\"method\":\"getinfo\",\"params\":[],\"id\":1}");
 
 // Reads one message framed by Content-Length into buf; false when the peer closed.
 bool ReadMessage(int fd, std::string& buf) {
@@ -48,7 +61,7 @@ bool ReadMessage(int fd, std::string& buf) {
 // The reference: answers every request on a connection with the same fixed reply.
 class MinimalResponder {
 public:
-    MinimalResponder() : port(rpc_test::FreeLoopbackPort()) {
+    explicit MinimalResponder(const std::string& replyIn) : port(rpc_test::FreeLoopbackPort()), reply(replyIn) {
         listenFd = socket(AF_INET, SOCK_STREAM, 0);
         int one = 1;
         setsockopt(listenFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
@@ -62,10 +75,7 @@ public:
             while (true) {
                 const int fd = accept(listenFd, nullptr, nullptr);
                 if (fd < 0) return;
-                std::thread([fd] {
-                    static const std::string body = "{\"result\":\"stop\",\"error\":null,\"id\":1}\n";
-                    static const std::string reply = "HTTP/1.1 200 OK\r\nConnection: keep-alive\r\nContent-Length: " +
-                                                     std::to_string(body.size()) + "\r\n\r\n" + body;
+                std::thread([this, fd] {
                     std::string buf;
                     while (ReadMessage(fd, buf))
                         if (send(fd, reply.data(), reply.size(), MSG_NOSIGNAL) <= 0) break;
@@ -77,18 +87,29 @@ public:
     int port;
 
 private:
+    const std::string reply;
     int listenFd;
 };
 
-int RPCServerPort() {
-    static std::once_flag once;
-    static int port = 0;
-    std::call_once(once, [] {
-        namespace fs = boost::filesystem;
-        const fs::path dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-bench-%%%%-%%%%");
-        fs::create_directories(dir);
-        mapArgs["-datadir"] = dir.string();
-        ClearDatadirCache();
+// The node's side: a test-network chain of 12 blocks, a wallet with a full key pool as the
+// node's wallet, and the RPC server, all in one scratch data directory. Built once; never
+// torn down (the responders' and server's threads live until the process ends).
+class BenchNode {
+public:
+    BenchNode() : dir("mosvantrel-rpcbench") {
+        installed.reset(new InstalledChain(MinedChain::Get(12, 600)));
+        wallet.reset(new CWallet("wallet.dat"));
+        bool fFirstRun;
+        wallet->LoadWallet(fFirstRun);
+        {
+            LOCK2(cs_main, wallet->cs_wallet);
+            wallet->SetMinVersion(FEATURE_LATEST);
+            CPubKey key;
+            wallet->GetKeyFromPool(key, false);
+            wallet->SetDefaultKey(key);
+            wallet->TopUpKeyPool();
+        }
+        pwalletMain = wallet.get();
         fPrintToDebugger = true;  // the method log line would otherwise be written per call
         port = rpc_test::FreeLoopbackPort();
         mapArgs["-rpcuser"] = "user";
@@ -96,16 +117,39 @@ int RPCServerPort() {
         mapArgs["-rpcport"] = std::to_string(port);
         StartRPCThreads();
         WaitForRPCListener(5000);
-    });
-    return port;
+    }
+    int port;
+
+private:
+    TestNetScope testnet;
+    ScratchWalletDir dir;
+    std::unique_ptr<InstalledChain> installed;
+    std::unique_ptr<CWallet> wallet;
+};
+
+int RPCServerPort() {
+    static BenchNode* node = new BenchNode();
+    return node->port;
 }
 
-int ResponderPort() {
-    static MinimalResponder responder;
-    return responder.port;
+// The responder for a request answers with what the server answered to it first.
+int ResponderPort(const std::string& strRequest) {
+    static std::mutex mutex;
+    static std::map<std::string, MinimalResponder*> responders;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto it = responders.find(strRequest);
+    if (it == responders.end()) {
+        std::string reply;
+        const int fd = rpc_test::ConnectLoopback(RPCServerPort());
+        if (fd < 0 || send(fd, strRequest.data(), strRequest.size(), MSG_NOSIGNAL) <= 0 || !ReadMessage(fd, reply))
+            reply = "HTTP/1.1 500 Internal Server Error\r\nContent-Length: 0\r\n\r\n";
+        if (fd >= 0) close(fd);
+        it = responders.emplace(strRequest, new MinimalResponder(reply)).first;
+    }
+    return it->second->port;
 }
 
-void RunKeptAlive(benchmark::State& state, int port) {
+void RunKeptAlive(benchmark::State& state, int port, const std::string& strRequest) {
     const int fd = rpc_test::ConnectLoopback(port);
     if (fd < 0) {
         state.SkipWithError("cannot connect");
@@ -113,7 +157,7 @@ void RunKeptAlive(benchmark::State& state, int port) {
     }
     std::string reply;
     for (auto _ : state) {
-        if (send(fd, kRequest.data(), kRequest.size(), MSG_NOSIGNAL) <= 0 || !ReadMessage(fd, reply)) {
+        if (send(fd, strRequest.data(), strRequest.size(), MSG_NOSIGNAL) <= 0 || !ReadMessage(fd, reply)) {
             state.SkipWithError("connection lost");
             break;
         }
@@ -122,10 +166,27 @@ void RunKeptAlive(benchmark::State& state, int port) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_RPCServerKeepAlive(benchmark::State& state) { RunKeptAlive(state, RPCServerPort()); }
-void BM_MinimalResponderKeepAlive(benchmark::State& state) { RunKeptAlive(state, ResponderPort()); }
+// Both ports are looked up by the main thread before the benchmark's threads start.
+void BM_RPCServerKeepAlive(benchmark::State& state) { RunKeptAlive(state, RPCServerPort(), kHelpRequest); }
+void BM_MinimalResponderKeepAlive(benchmark::State& state) {
+    RunKeptAlive(state, ResponderPort(kHelpRequest), kHelpRequest);
+}
+void BM_RPCGetBlockCountKeepAlive(benchmark::State& state) {
+    RunKeptAlive(state, RPCServerPort(), kBlockCountRequest);
+}
+void BM_ResponderGetBlockCountKeepAlive(benchmark::State& state) {
+    RunKeptAlive(state, ResponderPort(kBlockCountRequest), kBlockCountRequest);
+}
+void BM_RPCGetInfoKeepAlive(benchmark::State& state) { RunKeptAlive(state, RPCServerPort(), kInfoRequest); }
+void BM_ResponderGetInfoKeepAlive(benchmark::State& state) {
+    RunKeptAlive(state, ResponderPort(kInfoRequest), kInfoRequest);
+}
 
 BENCHMARK(BM_RPCServerKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
 BENCHMARK(BM_MinimalResponderKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_RPCGetBlockCountKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_ResponderGetBlockCountKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_RPCGetInfoKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
+BENCHMARK(BM_ResponderGetInfoKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
 
 }  // namespace

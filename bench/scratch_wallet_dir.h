@@ -13,7 +13,7 @@
 class ScratchWalletDir {
 public:
     explicit ScratchWalletDir(const std::string& strPrefix) : datadir((bitdb.Close(), strPrefix)) {
-        mapArgs["-flushwallet"] = "0";
+        mapArgs["-flushwallet"] = std::string(1, '0');  // a literal here trips a false -Wrestrict of GCC 12
     }
     ~ScratchWalletDir() {
         bitdb.Close();

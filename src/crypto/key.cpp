@@ -5,13 +5,16 @@
 
 #include "crypto/key.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <openssl/bn.h>
+#include <openssl/crypto.h>
 #include <openssl/ec.h>
 #include <openssl/ecdsa.h>
 #include <openssl/err.h>
 #include <openssl/obj_mac.h>
+#include <openssl/rand.h>
 
 #include "support/hash.h"
 
@@ -41,6 +44,22 @@ const unsigned char kOrderAndCofactor[] = {
     0x02, 0x01, 0x01};
 
 // Bytes a DER tag-and-length header takes for content of len bytes (len < 65536).
+// The context for operations on secrets, blinded once with fresh randomness. Only used
+// through const calls, which libsecp256k1 allows from any thread.
+const secp256k1_context* KeyContext() {
+    static const secp256k1_context* const ctx = [] {
+        secp256k1_context* c = secp256k1_context_create(SECP256K1_CONTEXT_NONE);
+        unsigned char seed[32];
+        // Blinding is a defence against side channels; an unblinded context still computes
+        // the same results, so a failure here changes nothing else.
+        [[maybe_unused]] const bool fBlinded =
+            RAND_bytes(seed, sizeof(seed)) == 1 && secp256k1_context_randomize(c, seed) == 1;
+        OPENSSL_cleanse(seed, sizeof(seed));
+        return c;
+    }();
+    return ctx;
+}
+
 size_t DERHeaderSize(size_t len) { return len < 0x80 ? 2 : len < 0x100 ? 3 : 4; }
 
 unsigned char* PutDERHeader(unsigned char* p, unsigned char tag, size_t len) {
@@ -256,12 +275,16 @@ void CKey::MakeNewKey(bool fCompressed) {
     fLoaded = true;
 }
 
-bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
+bool CKey::ParsePrivKey(const CPrivKey& vchPrivKey) {
     KeyChanged();
     const unsigned char* pbegin = vchPrivKey.data();
     // d2i may swap in the curve the bytes name; only secp256k1 keys are keys here.
-    if (!vchPrivKey.empty() && d2i_ECPrivateKey(&ecKey, &pbegin, (long)vchPrivKey.size()) &&
-        IsSecp256k1(ecKey) && EC_KEY_check_key(ecKey)) {
+    return !vchPrivKey.empty() && d2i_ECPrivateKey(&ecKey, &pbegin, (long)vchPrivKey.size()) &&
+           IsSecp256k1(ecKey);
+}
+
+bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
+    if (ParsePrivKey(vchPrivKey) && EC_KEY_check_key(ecKey)) {
         fLoaded = true;
         return true;
     }
@@ -270,6 +293,113 @@ bool CKey::SetPrivKey(const CPrivKey& vchPrivKey) {
     ERR_clear_error();
     Reset();
     return false;
+}
+
+bool CKey::CheckParsedPrivKey(secp256k1_pubkey& derived) const {
+    const BIGNUM* secret = EC_KEY_get0_private_key(ecKey);
+    const EC_POINT* pub = EC_KEY_get0_public_key(ecKey);
+    const EC_GROUP* group = EC_KEY_get0_group(ecKey);
+    if (secret == nullptr || pub == nullptr || group == nullptr) return false;
+    if (EC_POINT_is_at_infinity(group, pub)) return false;
+    if (BN_is_negative(secret) || BN_num_bytes(secret) > 32) return false;
+    CSecureBytes vchSecret(32, 0);
+    if (BN_bn2binpad(secret, vchSecret.data(), 32) != 32) return false;
+    // Zero and anything from n up fail here, as they fail OpenSSL's private-key check.
+    if (!secp256k1_ec_seckey_verify(KeyContext(), vchSecret.data())) return false;
+    if (!secp256k1_ec_pubkey_create(KeyContext(), &derived, vchSecret.data())) return false;
+
+    unsigned char parsed[65];
+    unsigned char computed[65];
+    size_t computedLen = sizeof(computed);
+    if (EC_POINT_point2oct(group, pub, POINT_CONVERSION_UNCOMPRESSED, parsed, sizeof(parsed), nullptr) != 65)
+        return false;
+    secp256k1_ec_pubkey_serialize(KeyContext(), computed, &computedLen, &derived, SECP256K1_EC_UNCOMPRESSED);
+    return computedLen == 65 && std::memcmp(parsed, computed, 65) == 0;
+}
+
+namespace {
+
+// GetPrivKey's record for the secret 1 in one form, with where the secret and the public
+// point sit in it: every other byte is the same for every key of that form.
+struct WalletKeyLayout {
+    CPrivKey vchTemplate;
+    size_t nSecretOffset = 0;
+    size_t nPubKeyLen = 0;
+};
+
+WalletKeyLayout MakeLayout(bool fCompressed) {
+    CSecret one(32, 0);
+    one[31] = 1;
+    CKey key;
+    key.SetSecret(one, fCompressed);
+    WalletKeyLayout layout;
+    layout.vchTemplate = key.GetPrivKey();
+    layout.nPubKeyLen = fCompressed ? 33 : 65;
+    layout.nSecretOffset = (size_t)(std::search(layout.vchTemplate.begin(), layout.vchTemplate.end(), one.begin(),
+                                                one.end()) - layout.vchTemplate.begin());
+    return layout;
+}
+
+const WalletKeyLayout& LayoutFor(bool fCompressed) {
+    static const WalletKeyLayout layouts[2] = {MakeLayout(false), MakeLayout(true)};
+    return layouts[fCompressed ? 1 : 0];
+}
+
+}  // namespace
+
+bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
+                                   CSecret& vchSecretOut, bool& fCompressedOut) {
+    const bool fCompressed = vchStoredPubKey.size() == 33;
+    if (!fCompressed && vchStoredPubKey.size() != 65) return false;
+    const WalletKeyLayout& layout = LayoutFor(fCompressed);
+    const CPrivKey& tmpl = layout.vchTemplate;
+    const size_t nSize = tmpl.size();
+    const size_t nSecretEnd = layout.nSecretOffset + 32;
+    const size_t nPubKeyStart = nSize - layout.nPubKeyLen;
+    if (vchPrivKey.size() != nSize || nSecretEnd > nPubKeyStart) return false;
+    if (std::memcmp(vchPrivKey.data(), tmpl.data(), layout.nSecretOffset) != 0 ||
+        std::memcmp(vchPrivKey.data() + nSecretEnd, tmpl.data() + nSecretEnd, nPubKeyStart - nSecretEnd) != 0)
+        return false;
+    const unsigned char* secret = vchPrivKey.data() + layout.nSecretOffset;
+    secp256k1_pubkey derived;
+    if (!secp256k1_ec_seckey_verify(KeyContext(), secret) ||
+        !secp256k1_ec_pubkey_create(KeyContext(), &derived, secret))
+        return false;
+    unsigned char point[65];
+    size_t pointLen = sizeof(point);
+    secp256k1_ec_pubkey_serialize(KeyContext(), point, &pointLen, &derived,
+                                  fCompressed ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    // The record's point is the secret's, and the stored key is that point in the same form.
+    if (pointLen != layout.nPubKeyLen || std::memcmp(vchPrivKey.data() + nPubKeyStart, point, pointLen) != 0 ||
+        std::memcmp(vchStoredPubKey.begin(), point, pointLen) != 0)
+        return false;
+    vchSecretOut.assign(secret, secret + 32);
+    fCompressedOut = fCompressed;
+    return true;
+}
+
+StoredKeyVerdict CKey::LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey) {
+    // SetPubKey first: it decides the compressed flag, and a DER without a public key keeps
+    // the conversion form it set.
+    SetPubKey(vchStoredPubKey);
+    secp256k1_pubkey derived;
+    if (!ParsePrivKey(vchPrivKey) || !CheckParsedPrivKey(derived)) {
+        ERR_clear_error();
+        Reset();
+        return StoredKeyVerdict::CORRUPT;
+    }
+    fLoaded = true;
+    const CPubKey vchParsed = GetPubKey();
+    if (vchParsed != vchStoredPubKey) return StoredKeyVerdict::PUBKEY_MISMATCH;
+    // IsValid rebuilds the key from its secret and compressed flag and compares encodings:
+    // only the form can differ (a hybrid encoding, which no secret regenerates).
+    unsigned char rebuilt[65];
+    size_t rebuiltLen = sizeof(rebuilt);
+    secp256k1_ec_pubkey_serialize(KeyContext(), rebuilt, &rebuiltLen, &derived,
+                                  fCompressedPub ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    if (vchParsed.size() != rebuiltLen || std::memcmp(vchParsed.begin(), rebuilt, rebuiltLen) != 0)
+        return StoredKeyVerdict::INVALID;
+    return StoredKeyVerdict::VALID;
 }
 
 CPrivKey CKey::GetPrivKey() const {

@@ -77,6 +77,14 @@ private:
     std::vector<unsigned char> vchPubKey;
 };
 
+// The verdict on a stored (public key, DER private key) pair, in the order the checks run.
+enum class StoredKeyVerdict {
+    VALID,
+    CORRUPT,           // the DER does not parse, is no secp256k1 key, or fails the key check
+    PUBKEY_MISMATCH,   // a sound key pair, but not the public key stored beside it
+    INVALID,           // the stored public key is the point in a form the secret never gives
+};
+
 // A key pair on secp256k1; the private part is optional.
 class CKey {
 public:
@@ -125,6 +133,19 @@ public:
     // Loaded, consistent, and the public key follows from the secret. Needs a secret.
     bool IsValid() const;
 
+    // The load-time check of a stored pair, with exactly the verdicts of SetPubKey(stored),
+    // then SetPrivKey(der), then GetPubKey() == stored, then IsValid(); the key ends as that
+    // sequence leaves it (empty after CORRUPT). The DER is still parsed by OpenSSL, but the
+    // secret is checked and its point derived once, through libsecp256k1, instead of the
+    // four OpenSSL multiplications the sequence costs.
+    StoredKeyVerdict LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey);
+    // The common case of that check without any OpenSSL object: true, with the secret and
+    // the compressed flag the key would have, exactly when the record is byte for byte the
+    // layout GetPrivKey writes and LoadStoredKeyPair would answer VALID. False decides
+    // nothing: the caller runs LoadStoredKeyPair. Thread-safe.
+    static bool CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
+                                        CSecret& vchSecretOut, bool& fCompressedOut);
+
     // Non-zero and at most n/2 (half) or n-1, as an unsigned big-endian number.
     static bool CheckSignatureElement(const unsigned char* vch, int len, bool half);
 
@@ -133,6 +154,13 @@ private:
     enum class VerifyPath { Unknown, Secp256k1, OpenSSL, NoKey };
 
     void KeyChanged() { verifyPath = VerifyPath::Unknown; }
+    // d2i_ECPrivateKey into ecKey and the curve test, without EC_KEY_check_key.
+    bool ParsePrivKey(const CPrivKey& vchPrivKey);
+    // EC_KEY_check_key's verdict on a parsed private key: the secret in [1, n) and a finite
+    // public point equal to secret * G; the point derived through libsecp256k1 goes to
+    // derived. (The public point is on the curve after any parse, and every such point has
+    // order n: the cofactor is 1.)
+    bool CheckParsedPrivKey(secp256k1_pubkey& derived) const;
     void PrepareVerify() const;
 
     EC_KEY* ecKey;

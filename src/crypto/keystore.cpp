@@ -22,12 +22,14 @@ bool CKeyStore::GetSecret(const CKeyID& address, CSecret& vchSecret, bool& fComp
 
 bool CBasicKeyStore::AddKey(const CKey& key) {
     bool fCompressed = false;
-    CSecret secret = key.GetSecret(fCompressed);
-    const CKeyID id = key.GetPubKey().GetID();
-    {
-        LOCK(cs_store);
-        mapPlainKeys[id] = std::make_pair(secret, fCompressed);
-    }
+    const CSecret secret = key.GetSecret(fCompressed);
+    return CBasicKeyStore::AddKeyPair(key.GetPubKey(), secret, fCompressed);
+}
+
+bool CBasicKeyStore::AddKeyPair(const CPubKey& vchPubKey, const CSecret& vchSecret, bool fCompressed) {
+    const CKeyID id = vchPubKey.GetID();
+    LOCK(cs_store);
+    mapPlainKeys[id] = std::make_pair(vchSecret, fCompressed);
     return true;
 }
 
@@ -156,10 +158,18 @@ bool CCryptoKeyStore::AddKey(const CKey& key) {
     LOCK(cs_store);
     if (!IsCrypted()) return CBasicKeyStore::AddKey(key);
     if (IsLocked()) return false;
-
     bool fCompressed = false;
     const CSecret vchSecret = key.GetSecret(fCompressed);
-    const CPubKey vchPubKey = key.GetPubKey();
+    return AddKeyPair(key.GetPubKey(), vchSecret, fCompressed);
+}
+
+bool CCryptoKeyStore::AddKeyPair(const CPubKey& vchPubKey, const CSecret& vchSecret, bool fCompressed) {
+    LOCK(cs_store);
+    if (!IsCrypted()) return CBasicKeyStore::AddKeyPair(vchPubKey, vchSecret, fCompressed);
+    if (IsLocked()) return false;
+    // An encrypted key's form is its public key's size, read back when it is decrypted.
+    (void)fCompressed;
+
     std::vector<unsigned char> vchCryptedSecret;
     if (!EncryptSecret(vchMasterKey, vchSecret, vchPubKey.GetHash(), vchCryptedSecret)) return false;
     return AddCryptedKey(vchPubKey, vchCryptedSecret);

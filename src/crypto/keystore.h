@@ -55,6 +55,8 @@ protected:
 
 public:
     bool AddKey(const CKey& key) override;
+    // AddKey for a pair already known to belong together, without a key object.
+    bool AddKeyPair(const CPubKey& vchPubKey, const CSecret& vchSecret, bool fCompressed);
     bool HaveKey(const CKeyID& address) const override;
     bool GetKey(const CKeyID& address, CKey& keyOut) const override;
     void GetKeys(std::set<CKeyID>& setAddress) const override;
@@ -113,6 +115,9 @@ public:
     virtual bool AddCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
 
     bool AddKey(const CKey& key) override;
+    // AddKey for a pair already known to belong together (vchPubKey = secret * G in the
+    // form fCompressed gives), without a key object.
+    bool AddKeyPair(const CPubKey& vchPubKey, const CSecret& vchSecret, bool fCompressed);
     bool HaveKey(const CKeyID& address) const override;
     bool GetKey(const CKeyID& address, CKey& keyOut) const override;
     bool GetPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const override;

@@ -1,10 +1,12 @@
-// The command table and its dispatcher: every RPC command is one row naming its handler
-// and two flags, whether it may run while safe mode is in force and whether it runs
-// without the node's locks. The table is complete before main runs and never changes, so
+// The command table and its dispatcher: every RPC command is one row naming its handler,
+// whether it may run while safe mode is in force, and which of the node's locks the
+// dispatcher holds around it. The table is complete before main runs and never changes, so
 // every RPC handler thread and the GUI console read it without a lock.
 // CRPCTable::execute throws JSON error objects only: a handler's own object unchanged,
-// every std::exception wrapped as code -1. For commands with locks it holds cs_main and
-// then the wallet's cs_wallet around the handler call, released on every path.
+// every std::exception wrapped as code -1. It takes the row's locks in the node's order
+// (cs_main, then the wallet's cs_wallet) around the handler call, released on every path.
+// A row holds fewer than both only when its handler reads nothing those locks guard, or
+// reads one chain value that is atomic, or takes the locks it needs itself.
 #pragma once
 
 #include <map>
@@ -18,12 +20,19 @@
 // the synopsis) as std::runtime_error; every other failure is a thrown JSONRPCError object.
 typedef Value (*RPCMethodFn)(const Array& params, bool fHelp);
 
+// The locks the dispatcher holds around a handler.
+enum class RPCLocks {
+    NONE,              // pure, atomic reads, or locks of its own (which may include both)
+    CHAIN,             // cs_main: reads several chain globals that must agree
+    CHAIN_AND_WALLET,  // cs_main, then the wallet's lock: touches the wallet
+};
+
 class CRPCCommand {
 public:
     std::string strName;
     RPCMethodFn pfnHandler;  // null while the command is not built into this program
     bool fSafeModeOk;
-    bool fNoLocks;
+    RPCLocks locks;
 };
 
 class CRPCTable {

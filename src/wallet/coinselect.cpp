@@ -2,7 +2,7 @@
 // confirmation tiers of a value-based search (exact match, all small coins, or the better of
 // the smallest larger coin and a randomised subset sum); staking takes deep coins in order.
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <limits>
 
 #include "chain/txcheck.h"
@@ -14,9 +14,51 @@
 
 namespace {
 
-// The subset search only needs fast uniform bits; the shuffle before it is what must be
-// unpredictable.
-bool DefaultCoinFlip() { return (rand() & 1) != 0; }
+// The subset search only needs fast, fair, independent bits (up to two million of them for
+// a payment from 10,000 coins); the shuffle before it is what must be unpredictable. One
+// xoshiro256** generator per selection, seeded from the system's randomness, hands them out
+// 64 at a time without the lock every rand() call takes.
+class FastCoinFlips {
+public:
+    FastCoinFlips() {
+        GetRandBytes(reinterpret_cast<unsigned char*>(state), sizeof(state));
+        // The all-zero state is the generator's one fixed point.
+        if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
+    }
+    bool operator()() {
+        if (nBitsLeft == 0) {
+            bits = Next();
+            nBitsLeft = 64;
+        }
+        const bool fBit = (bits & 1) != 0;
+        bits >>= 1;
+        --nBitsLeft;
+        return fBit;
+    }
+
+private:
+    static uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    uint64_t Next() {
+        const uint64_t result = RotateLeft(state[1] * 5, 7) * 9;
+        const uint64_t t = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= t;
+        state[3] = RotateLeft(state[3], 45);
+        return result;
+    }
+    uint64_t state[4];
+    uint64_t bits = 0;
+    int nBitsLeft = 0;
+};
+
+// The hook's default, for callers outside the search: one generator per thread.
+bool DefaultCoinFlip() {
+    thread_local FastCoinFlips flips;
+    return flips();
+}
 
 typedef std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>> ValuedCoin;
 
@@ -24,8 +66,9 @@ struct LargerValueFirst {
     bool operator()(const ValuedCoin& a, const ValuedCoin& b) const { return a.first > b.first; }
 };
 
+template <typename CoinFlip>
 void ApproximateBestSubset(const std::vector<ValuedCoin>& vValue, int64_t nTotalLower, int64_t nTargetValue,
-                           std::vector<char>& vfBest, int64_t& nBest, int iterations = 1000) {
+                           std::vector<char>& vfBest, int64_t& nBest, CoinFlip& coinFlip, int iterations = 1000) {
     std::vector<char> vfIncluded;
     vfBest.assign(vValue.size(), true);
     nBest = nTotalLower;
@@ -36,7 +79,7 @@ void ApproximateBestSubset(const std::vector<ValuedCoin>& vValue, int64_t nTotal
         bool fReachedTarget = false;
         for (int nPass = 0; nPass < 2 && !fReachedTarget; nPass++) {
             for (unsigned int i = 0; i < vValue.size(); i++) {
-                if (nPass == 0 ? !pfnSelectionCoinFlip() : vfIncluded[i]) continue;
+                if (nPass == 0 ? !coinFlip() : vfIncluded[i]) continue;
                 nTotal += vValue[i].first;
                 vfIncluded[i] = true;
                 if (nTotal >= nTargetValue) {
@@ -109,9 +152,17 @@ bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, 
     std::stable_sort(vValue.begin(), vValue.end(), LargerValueFirst());
     std::vector<char> vfBest;
     int64_t nBest;
-    ApproximateBestSubset(vValue, nTotalLower, nTargetValue, vfBest, nBest);
-    if (nBest != nTargetValue && nTotalLower >= nTargetValue + CENT)
-        ApproximateBestSubset(vValue, nTotalLower, nTargetValue + CENT, vfBest, nBest);
+    auto search = [&](auto& coinFlip) {
+        ApproximateBestSubset(vValue, nTotalLower, nTargetValue, vfBest, nBest, coinFlip);
+        if (nBest != nTargetValue && nTotalLower >= nTargetValue + CENT)
+            ApproximateBestSubset(vValue, nTotalLower, nTargetValue + CENT, vfBest, nBest, coinFlip);
+    };
+    if (pfnSelectionCoinFlip == DefaultCoinFlip) {
+        FastCoinFlips flips;
+        search(flips);
+    } else {
+        search(pfnSelectionCoinFlip);  // a test's replacement
+    }
 
     if (coinLowestLarger.second.first &&
         ((nBest != nTargetValue && nBest < nTargetValue + CENT) || coinLowestLarger.first <= nBest)) {

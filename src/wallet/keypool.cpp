@@ -24,6 +24,7 @@ bool CWallet::NewKeyPool() {
     for (int64_t nIndex : setKeyPool)
         if (pdb) pdb->ErasePool(nIndex);
     setKeyPool.clear();
+    mapKeyPoolTimes.clear();
     if (IsLocked()) return false;
     // Pool entries stand for pool records; a wallet without a file keeps none.
     if (!fHasFile) return true;
@@ -34,6 +35,7 @@ bool CWallet::NewKeyPool() {
         CKeyPool pool(GenerateNewKey());
         pdb->WritePool(nIndex, pool);
         setKeyPool.insert(nIndex);
+        mapKeyPoolTimes[nIndex] = pool.nPoolTime;
     }
     OutputDebugStringF("CWallet::NewKeyPool wrote %lld new keys\n", (long long)nKeys);
     return true;
@@ -43,16 +45,20 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
     LOCK(cs_wallet);
     if (IsLocked()) return false;
     if (!fHasFile) return true;
+    unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
+    // A full pool (the usual case: getinfo asks for the oldest key every call) opens no
+    // database: closing a handle checkpoints and archives logs.
+    if (setKeyPool.size() >= (size_t)(nTargetSize + 1)) return true;
     CWalletBulkWrite bulk(*this);
     CWalletDB* pdb = bulk.Handle();
 
-    unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
     while (setKeyPool.size() < (size_t)(nTargetSize + 1)) {
         int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))
             throw std::runtime_error("TopUpKeyPool() : writing generated key failed");
         setKeyPool.insert(nEnd);
+        mapKeyPoolTimes[nEnd] = pool.nPoolTime;
         OutputDebugStringF("keypool added key %lld, size=%zu\n", (long long)nEnd, setKeyPool.size());
     }
     return true;
@@ -76,6 +82,10 @@ void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
 }
 
 void CWallet::KeepKey(int64_t nIndex) {
+    {
+        LOCK(cs_wallet);
+        mapKeyPoolTimes.erase(nIndex);
+    }
     if (fHasFile) CWalletDB(strFileName).ErasePool(nIndex);
     if (fDebug) OutputDebugStringF("keypool keep %lld\n", (long long)nIndex);
 }
@@ -94,6 +104,7 @@ int64_t CWallet::AddReserveKey(const CKeyPool& keypool) {
     if (fHasFile && !CWalletDB(strFileName).WritePool(nIndex, keypool))
         throw std::runtime_error("AddReserveKey() : writing added key failed");
     setKeyPool.insert(nIndex);
+    mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
     return nIndex;
 }
 
@@ -117,6 +128,16 @@ bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse) {
 }
 
 int64_t CWallet::GetOldestKeyPoolTime() {
+    {
+        // What reserving and returning the lowest entry would report, from memory: the
+        // pool records' times are known since they were loaded or written.
+        LOCK(cs_wallet);
+        if (!IsLocked()) TopUpKeyPool();
+        if (setKeyPool.empty()) return GetTime();
+        const auto it = mapKeyPoolTimes.find(*setKeyPool.begin());
+        if (it != mapKeyPoolTimes.end()) return it->second;
+    }
+    // An entry whose record this process has not seen: read it as a reservation does.
     int64_t nIndex = 0;
     CKeyPool keypool;
     ReserveKeyFromKeyPool(nIndex, keypool);

@@ -53,6 +53,9 @@ void CWallet::InitWallet() {
     nLastMasterKeyID = 0;
     nNextOrderPos = 0;
     nEarliestKeyTime = 0;
+    fTxByOrderValid = false;
+    nDefaultAccountTimesAt = 0;
+    fDefaultAccountTimesValid = false;
 }
 
 bool CWallet::SetMinVersion(int nVersion, CWalletDB* pwalletdbIn, bool fExplicit) {
@@ -104,10 +107,16 @@ int CWallet::LoadWallet(bool& fFirstRunRet) {
         CWalletDB walletdb(strFileName, "cr+");
         nLoadWalletRet = walletdb.LoadWallet(this);
     }
+    {
+        // The loader filled mapWallet and may have renumbered it.
+        LOCK(cs_wallet);
+        fTxByOrderValid = false;
+    }
     if (nLoadWalletRet == LOAD_NEEDS_REWRITE) {
         if (CDB::Rewrite(strFileName, "\x04pool")) {
             LOCK(cs_wallet);
             setKeyPool.clear();
+            mapKeyPoolTimes.clear();
             // The pool is refilled by the next top-up while the wallet is unlocked.
         }
         return LOAD_NEEDS_REWRITE;
@@ -246,45 +255,85 @@ TxItems CWallet::OrderedTxItems(std::list<CAccountingEntry>& acentries, const st
     return txOrdered;
 }
 
+void CWallet::RebuildTxByOrder() {
+    setTxByOrder.clear();
+    for (const auto& entry : mapWallet) setTxByOrder.insert(std::make_pair(entry.second.nOrderPosition, entry.first));
+    fTxByOrderValid = true;
+}
+
+const std::vector<std::pair<int64_t, int64_t>>& CWallet::DefaultAccountTimes() {
+    const uint64_t nWrites = CWalletDB::AccountingWriteCount();
+    if (fDefaultAccountTimesValid && nDefaultAccountTimesAt == nWrites) return vDefaultAccountTimes;
+    std::list<CAccountingEntry> acentries;
+    // Through the open bulk handle, if any, so entries written inside its transaction count.
+    CWalletDB* pbulk = GetBulkHandle();
+    if (pbulk) {
+        pbulk->ListAccountCreditDebit("", acentries);
+    } else {
+        CWalletDB(strFileName).ListAccountCreditDebit("", acentries);
+    }
+    vDefaultAccountTimes.clear();
+    for (const CAccountingEntry& entry : acentries)
+        vDefaultAccountTimes.push_back(std::make_pair(entry.nOrderPosition, entry.nAcctTime));
+    std::stable_sort(vDefaultAccountTimes.begin(), vDefaultAccountTimes.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    nDefaultAccountTimesAt = nWrites;
+    fDefaultAccountTimesValid = true;
+    return vDefaultAccountTimes;
+}
+
 unsigned int CWallet::ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime) {
     unsigned int latestNow = wtx.nReceivedTime;
     unsigned int latestEntry = 0;
     // Entries a little ahead of the receipt time still count: clocks disagree.
     const int64_t latestTolerated = (unsigned int)(latestNow + 300);
 
-    // The newest history entry (highest order position; among equal positions the one
-    // OrderedTxItems lists last) whose time is tolerated. One pass without building the
-    // ordered history: a rescan adds thousands of transactions, each asking this again.
-    bool fFound = false;
-    int64_t nBestPos = 0;
-    int64_t nBestTime = 0;
-    auto consider = [&](int64_t nPos, int64_t nTime) {
-        if (nTime > latestTolerated) return;
-        // Later entries of equal position come later in the ordered history.
-        if (!fFound || nPos >= nBestPos) {
-            fFound = true;
-            nBestPos = nPos;
-            nBestTime = nTime;
+    static const std::vector<std::pair<int64_t, int64_t>> vNoEntries;
+    const std::vector<std::pair<int64_t, int64_t>>& vAccount = fHasFile ? DefaultAccountTimes() : vNoEntries;
+
+    // The newest history entry whose time is tolerated, walking back from the highest order
+    // position. Among equal positions the ordered history lists wallet transactions by hash,
+    // then accounting entries in file order, so walking back meets the accounting entries
+    // first. A rescan's transactions are older than their receipt, so this mostly stops at
+    // the first step.
+    for (int nAttempt = 0; nAttempt < 2; ++nAttempt) {
+        if (!fTxByOrderValid || setTxByOrder.size() != mapWallet.size()) RebuildTxByOrder();
+        bool fStale = false;
+        bool fFound = false;
+        int64_t nFoundTime = 0;
+        auto itTx = setTxByOrder.rbegin();
+        auto itAcc = vAccount.rbegin();
+        while (itTx != setTxByOrder.rend() || itAcc != vAccount.rend()) {
+            int64_t nTime;
+            if (itAcc != vAccount.rend() && (itTx == setTxByOrder.rend() || itAcc->first >= itTx->first)) {
+                nTime = itAcc->second;
+                ++itAcc;
+            } else {
+                auto mi = mapWallet.find(itTx->second);
+                if (mi == mapWallet.end() || mi->second.nOrderPosition != itTx->first) {
+                    fStale = true;
+                    break;
+                }
+                ++itTx;
+                const CWalletTx& other = mi->second;
+                if (&other == &wtx) continue;
+                nTime = other.nSmartTime ? other.nSmartTime : other.nReceivedTime;
+            }
+            if (nTime <= latestTolerated) {
+                fFound = true;
+                nFoundTime = nTime;
+                break;
+            }
         }
-    };
-    for (const auto& entry : mapWallet) {
-        const CWalletTx& other = entry.second;
-        if (&other == &wtx) continue;
-        consider(other.nOrderPosition, other.nSmartTime ? other.nSmartTime : other.nReceivedTime);
-    }
-    if (fHasFile) {
-        std::list<CAccountingEntry> acentries;
-        CWalletDB* pbulk = GetBulkHandle();
-        if (pbulk) {
-            pbulk->ListAccountCreditDebit("", acentries);
-        } else {
-            CWalletDB(strFileName).ListAccountCreditDebit("", acentries);
+        if (fStale) {
+            fTxByOrderValid = false;
+            continue;
         }
-        for (const CAccountingEntry& entry : acentries) consider(entry.nOrderPosition, entry.nAcctTime);
-    }
-    if (fFound) {
-        latestEntry = (unsigned int)nBestTime;
-        if (nBestTime > latestNow) latestNow = (unsigned int)nBestTime;
+        if (fFound) {
+            latestEntry = (unsigned int)nFoundTime;
+            if (nFoundTime > latestNow) latestNow = (unsigned int)nFoundTime;
+        }
+        break;
     }
     return std::max(latestEntry, std::min(nBlockTime, latestNow));
 }
@@ -299,6 +348,11 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     if (fInsertedNew) {
         wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
         wtx.nOrderPosition = IncOrderPosNext();
+        // Keep the smart-time index in step; anything else changed mapWallet, rebuild later.
+        if (fTxByOrderValid && setTxByOrder.size() + 1 == mapWallet.size())
+            setTxByOrder.insert(std::make_pair(wtx.nOrderPosition, hash));
+        else
+            fTxByOrderValid = false;
         wtx.nSmartTime = wtx.nReceivedTime;
         if (wtxIn.hashBlock != 0) {
             auto mi = mapBlockIndex.find(wtxIn.hashBlock);
@@ -420,7 +474,10 @@ void CWallet::MarkDirty() {
 bool CWallet::EraseFromWallet(const uint256& hash) {
     if (!fHasFile) return false;
     LOCK(cs_wallet);
-    if (mapWallet.erase(hash)) CWalletDB(strFileName).EraseTx(hash);
+    if (mapWallet.erase(hash)) {
+        fTxByOrderValid = false;
+        CWalletDB(strFileName).EraseTx(hash);
+    }
     return true;
 }
 

@@ -108,7 +108,9 @@ size_t WalletNotifyQueueLength();
 extern int64_t nRescanProgressMillis;
 
 // Randomness of coin selection, replaceable by tests: the shuffle's uniform draw below n
-// (GetRandInt by default) and the one-half inclusion of the subset search (rand() & 1).
+// (GetRandInt by default) and the one-half inclusion of the subset search (by default a
+// fast generator seeded from the system randomness; the search itself uses one such
+// generator per selection unless a test replaced this hook).
 extern int (*pfnSelectionRandInt)(int nMax);
 extern bool (*pfnSelectionCoinFlip)();
 
@@ -132,6 +134,10 @@ public:
     bool fSplitBlockMode;
 
     std::set<int64_t> setKeyPool;
+    // The creation time of each pool record this process loaded or wrote, by pool index,
+    // so that the oldest key's time needs no database. Entries may outlive their place in
+    // setKeyPool (a reserved key); KeepKey drops them.
+    std::map<int64_t, int64_t> mapKeyPoolTimes;
     std::map<CKeyID, CKeyMetadata> mapKeyMeta;
     typedef std::map<unsigned int, CMasterKey> MasterKeyMap;
     MasterKeyMap mapEncryptedMasterKeys;
@@ -345,6 +351,23 @@ private:
                           CSecureBytes& vMasterKey) const;
     // The smart display time of a new transaction found in a block.
     unsigned int ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime);
+
+    // ComputeSmartTime's view of the history, newest last, so that it walks back only as
+    // far as the first tolerated entry instead of over the whole wallet for every
+    // transaction a rescan adds. Wallet transactions by (order position, hash): the order
+    // OrderedTxItems gives them. AddToWallet keeps it in step; it is rebuilt from mapWallet
+    // whenever its size or a visited entry shows that mapWallet changed behind its back
+    // (load, reorder, erase). Under cs_wallet.
+    std::set<std::pair<int64_t, uint256>> setTxByOrder;
+    bool fTxByOrderValid;
+    // The default account's accounting entries as (order position, time), sorted stably by
+    // position (file order among equal positions), and the accounting-write count of
+    // CWalletDB they were read at. Under cs_wallet.
+    std::vector<std::pair<int64_t, int64_t>> vDefaultAccountTimes;
+    uint64_t nDefaultAccountTimesAt;
+    bool fDefaultAccountTimesValid;
+    void RebuildTxByOrder();
+    const std::vector<std::pair<int64_t, int64_t>>& DefaultAccountTimes();
 };
 
 // Lets a burst of wallet writes (a key-pool top-up, a rescan) share one open handle and

@@ -1,5 +1,6 @@
 #include "wallet/walletdb.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -156,7 +157,12 @@ bool CWalletDB::WriteAccount(const std::string& strAccount, const CAccount& acco
     return Write(std::make_pair(std::string("acc"), strAccount), account);
 }
 
+static std::atomic<uint64_t> nAccountingWrites{0};
+
+uint64_t CWalletDB::AccountingWriteCount() { return nAccountingWrites.load(); }
+
 bool CWalletDB::WriteAccountingEntry(uint64_t nAccEntryNum, const CAccountingEntry& acentry) {
+    ++nAccountingWrites;
     return Write(std::make_tuple(std::string("acentry"), acentry.strAcctName, nAccEntryNum), acentry);
 }
 

@@ -199,6 +199,9 @@ public:
     bool WriteAccountingEntry(uint64_t nAccEntryNum, const CAccountingEntry& acentry);
     // Numbered with ++nAccountingEntryNumber.
     bool WriteAccountingEntry(const CAccountingEntry& acentry);
+    // How many accounting-entry writes this process has attempted (any file, any result):
+    // a copy read before is stale once this moves.
+    static uint64_t AccountingWriteCount();
     int64_t GetAccountCreditDebit(const std::string& strAccount);
     // Appends the entries of strAccount ("*": every account) in key order.
     void ListAccountCreditDebit(const std::string& strAccount, std::list<CAccountingEntry>& acentries);

@@ -18,21 +18,32 @@ namespace {
 // Loads a plain key record's private key against its public key.
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
                   bool fLegacy, std::string& strErr) {
+    // Records in the layout this program writes are settled without a key object; anything
+    // else goes through the full check, which gives the same verdicts.
+    CSecret vchSecret;
+    bool fCompressed = false;
+    if (CKey::CheckStoredWalletLayout(CPubKey(vchPubKey), pkey, vchSecret, fCompressed)) {
+        if (!pwallet->CCryptoKeyStore::AddKeyPair(CPubKey(vchPubKey), vchSecret, fCompressed)) {
+            strErr = "Error reading wallet database: LoadKey failed";
+            return false;
+        }
+        return true;
+    }
     CKey key;
-    key.SetPubKey(CPubKey(vchPubKey));
-    if (!key.SetPrivKey(pkey)) {
+    switch (key.LoadStoredKeyPair(CPubKey(vchPubKey), pkey)) {
+    case StoredKeyVerdict::CORRUPT:
         strErr = "Error reading wallet database: CPrivKey corrupt";
         return false;
-    }
-    if (key.GetPubKey() != CPubKey(vchPubKey)) {
+    case StoredKeyVerdict::PUBKEY_MISMATCH:
         strErr = fLegacy ? "Error reading wallet database: CWalletKey pubkey inconsistency"
                          : "Error reading wallet database: CPrivKey pubkey inconsistency";
         return false;
-    }
-    if (!key.IsValid()) {
+    case StoredKeyVerdict::INVALID:
         strErr = fLegacy ? "Error reading wallet database: invalid CWalletKey"
                          : "Error reading wallet database: invalid CPrivKey";
         return false;
+    case StoredKeyVerdict::VALID:
+        break;
     }
     if (!pwallet->CCryptoKeyStore::AddKey(key)) {
         strErr = "Error reading wallet database: LoadKey failed";
@@ -149,6 +160,7 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             CKeyPool keypool;
             ssValue >> keypool;
             pwallet->setKeyPool.insert(nIndex);
+            pwallet->mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
             // Pool records come before "keymeta" records; a key's own metadata replaces this.
             CKeyID keyid = keypool.vchPubKey.GetID();
             if (pwallet->mapKeyMeta.count(keyid) == 0) pwallet->mapKeyMeta[keyid] = CKeyMetadata(keypool.nPoolTime);

@@ -375,8 +375,8 @@ TEST_F(RPCConsoleTest, StoppingWaitsForTheRunningCommand)
 {
     std::atomic<bool> fLocked{false};
     std::atomic<int64_t> nReleasedAt{0};
-    // Holds cs_main, so that the console's getblockcount is still running when the stop
-    // comes.
+    // Holds cs_main, so that the console's getbestblockhash is still running when the stop
+    // comes (getblockcount reads the atomic height and takes no lock).
     std::thread holder([&] {
         LOCK(cs_main);
         fLocked = true;
@@ -384,7 +384,7 @@ TEST_F(RPCConsoleTest, StoppingWaitsForTheRunningCommand)
         nReleasedAt = std::chrono::steady_clock::now().time_since_epoch().count();
     });
     while (!fLocked) std::this_thread::yield();
-    Enter("getblockcount");
+    Enter("getbestblockhash");
     // Time for the worker to take up the request and block on the lock.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     console->stopExecutorAndWait();

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTableView>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -133,6 +135,44 @@ TEST_F(TransactionViewTest, TableIsNewestFirstAndFiltersThroughTheBar)
     EXPECT_EQ(proxy->rowCount(), 0);
     view->chooseType(type->findText(QStringLiteral("Mined")));
     EXPECT_EQ(proxy->rowCount(), chain->TipHeight());
+}
+
+// Newest first is the table's own order: the proxy shows it unsorted, the header's arrow
+// says Date, descending; other orders still sort. The text columns are wide enough for
+// their text in this platform's font, so no date wraps. With MOSVANTREL_SCREENSHOTS set,
+// the shown view is saved there as history.png.
+TEST_F(TransactionViewTest, NewestFirstNeedsNoSortAndColumnsFitTheirText)
+{
+    TransactionFilterProxy* proxy = view->filterProxy();
+    QTableView* table = view->findChild<QTableView*>();
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    EXPECT_EQ(proxy->sortColumn(), -1) << "the source's order, not a sort";
+    EXPECT_EQ(header->sortIndicatorSection(), (int)TTM::Date);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    for (int row = 1; row < proxy->rowCount(); row++)
+        ASSERT_GE(proxy->index(row - 1, TTM::Date).data(Qt::EditRole).toLongLong(),
+                  proxy->index(row, TTM::Date).data(Qt::EditRole).toLongLong());
+
+    table->sortByColumn(TTM::Date, Qt::AscendingOrder);
+    EXPECT_EQ(proxy->sortColumn(), (int)TTM::Date);
+    EXPECT_EQ(proxy->index(0, 0).data(TTM::RoleTxId).toString(), IdOf(1));
+    table->sortByColumn(TTM::Date, Qt::DescendingOrder);
+    EXPECT_EQ(proxy->sortColumn(), -1);
+    EXPECT_EQ(proxy->index(0, 0).data(TTM::RoleTxId).toString(), IdOf(chain->TipHeight()));
+
+    view->resize(900, 420);
+    view->show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(table->font());
+    for (int column : {(int)TTM::Date, (int)TTM::Type, (int)TTM::Amount}) {
+        int widest = 0;
+        for (int row = 0; row < proxy->rowCount(); row++)
+            widest = std::max(widest, metrics.horizontalAdvance(proxy->index(row, column).data().toString()));
+        EXPECT_GT(header->sectionSize(column), widest) << "column " << column;
+    }
+    const QByteArray dir = qgetenv("MOSVANTREL_SCREENSHOTS");
+    if (!dir.isEmpty()) view->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/history.png"));
 }
 
 TEST_F(TransactionViewTest, CustomRangeRunsToTheEndOfItsLastDay)

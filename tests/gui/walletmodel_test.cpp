@@ -325,11 +325,13 @@ TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)
     EXPECT_EQ(idx.data(TransactionTableModel::RoleLabel).toString(), QStringLiteral("shop"));
     EXPECT_EQ(idx.data(Qt::DisplayRole).toString(), QStringLiteral("shop "));
     EXPECT_EQ(idx.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("shop (") + Addr(foreign) + ")"), true);
-    // Rows stay sorted by transaction hash.
+    // Rows stay in the history's order: newest first, equal times by transaction hash.
     for (int i = 1; i < table->rowCount(); i++) {
         const uint256 prev(table->index(i - 1, 0).data(TransactionTableModel::RoleTxId).toString().left(64).toStdString());
         const uint256 cur(table->index(i, 0).data(TransactionTableModel::RoleTxId).toString().left(64).toStdString());
-        EXPECT_FALSE(cur < prev);
+        const qint64 prevTime = table->index(i - 1, TransactionTableModel::Date).data(Qt::EditRole).toLongLong();
+        const qint64 curTime = table->index(i, TransactionTableModel::Date).data(Qt::EditRole).toLongLong();
+        EXPECT_TRUE(curTime < prevTime || (curTime == prevTime && !(cur < prev)));
     }
 }
 

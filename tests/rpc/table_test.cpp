@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
+#include "chain/chainstate.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
 #include "rpc_test_helpers.h"
+#include "support/sync.h"
 #include "support/ui_interface.h"
 #include "wallet/db.h"
 
@@ -33,12 +38,12 @@ Value NotSafe(const Array&, bool fHelp) {
 }
 
 const CRPCCommand kTestCommands[] = {
-    {"usageonly", &UsageOnly, true, true},
-    {"ownerror", &OwnError, true, false},
-    {"returnsinhelp", &ReturnsInHelp, true, true},
-    {"getlabel", &WithLabel, true, true},
-    {"notsafe", &NotSafe, false, false},
-    {"notbuilt", nullptr, true, true},
+    {"usageonly", &UsageOnly, true, RPCLocks::NONE},
+    {"ownerror", &OwnError, true, RPCLocks::CHAIN_AND_WALLET},
+    {"returnsinhelp", &ReturnsInHelp, true, RPCLocks::NONE},
+    {"getlabel", &WithLabel, true, RPCLocks::NONE},
+    {"notsafe", &NotSafe, false, RPCLocks::CHAIN_AND_WALLET},
+    {"notbuilt", nullptr, true, RPCLocks::NONE},
 };
 const CRPCTable kTestTable(kTestCommands, sizeof(kTestCommands) / sizeof(kTestCommands[0]));
 
@@ -107,4 +112,30 @@ TEST(RPCTable, StopChecksItsParameterBeforeShuttingDown) {
     EXPECT_EQ(nRequests, 1);
     EXPECT_TRUE(bitdb.fDetachOnFlush);
     bitdb.fDetachOnFlush = false;
+}
+
+// The rows say which locks a command needs: getblockcount answers while another thread
+// holds cs_main; getbestblockhash, which reads a chain value that is not atomic, waits.
+TEST(RPCTable, CommandsOffTheChainLockAnswerWhileItIsHeld) {
+    EXPECT_EQ(tableRPC["getblockcount"]->locks, RPCLocks::NONE);
+    EXPECT_EQ(tableRPC["getbestblockhash"]->locks, RPCLocks::CHAIN);
+    EXPECT_EQ(tableRPC["getinfo"]->locks, RPCLocks::CHAIN_AND_WALLET);
+    EXPECT_EQ(tableRPC["move"]->locks, RPCLocks::CHAIN_AND_WALLET);
+
+    std::promise<void> held;
+    std::promise<void> release;
+    std::thread holder([&] {
+        LOCK(cs_main);
+        held.set_value();
+        release.get_future().wait();
+    });
+    held.get_future().wait();
+    auto count = std::async(std::launch::async, [] { return tableRPC.execute("getblockcount", Array()); });
+    auto best = std::async(std::launch::async, [] { return tableRPC.execute("getbestblockhash", Array()); });
+    EXPECT_EQ(count.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(count.get().get_int(), nBestHeight.load());
+    EXPECT_EQ(best.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout) << "must wait for cs_main";
+    release.set_value();
+    holder.join();
+    EXPECT_EQ(best.get().get_str(), hashBestChain.GetHex());
 }

@@ -355,6 +355,53 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     EXPECT_EQ(wallet.setKeyPool.count(nLowest), 0u);
 }
 
+// The oldest pool key's time is the lowest pool record's, after a reload, a keep and a new
+// pool alike; a full pool answers without reading its records again.
+TEST_F(WalletTest, OldestKeyPoolTimeIsTheLowestRecordsTime) {
+    mapArgs["-keypool"] = "3";
+    auto lowestRecordTime = [](CWallet& wallet) {
+        CKeyPool keypool;
+        EXPECT_TRUE(CWalletDB("wallet.dat").ReadPool(*wallet.setKeyPool.begin(), keypool));
+        return keypool.nPoolTime;
+    };
+    {
+        SetMockTime(1700000000);
+        std::unique_ptr<CWallet> pwallet = Load();
+        FirstRun(*pwallet);
+        SetMockTime(0);
+    }
+    SetMockTime(1700001000);
+    std::unique_ptr<CWallet> pwallet = Load();
+    CWallet& wallet = *pwallet;
+    LOCK(wallet.cs_wallet);
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), 1700000000) << "the top-up adds at the end";
+    const size_t nPoolSize = wallet.setKeyPool.size();
+    EXPECT_EQ(nPoolSize, 4u);
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), lowestRecordTime(wallet));
+    EXPECT_EQ(wallet.setKeyPool.size(), nPoolSize) << "the pool was full: nothing reserved, nothing added";
+
+    // The loaded times are what counts: a record changed behind the wallet's back is not read.
+    {
+        CKeyPool changed;
+        ASSERT_TRUE(CWalletDB("wallet.dat").ReadPool(*wallet.setKeyPool.begin(), changed));
+        changed.nPoolTime = 1;
+        CWalletDB("wallet.dat").WritePool(*wallet.setKeyPool.begin(), changed);
+    }
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), 1700000000);
+
+    // Keeping every loaded key leaves only keys written now: their time is reported.
+    CPubKey key;
+    for (size_t i = 0; i < nPoolSize; i++) ASSERT_TRUE(wallet.GetKeyFromPool(key, false));
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), 1700001000);
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), lowestRecordTime(wallet));
+
+    SetMockTime(1700002000);
+    ASSERT_TRUE(wallet.NewKeyPool());
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), 1700002000) << "a new pool replaces the records of the same indices";
+    EXPECT_EQ(wallet.GetOldestKeyPoolTime(), lowestRecordTime(wallet));
+    SetMockTime(0);
+}
+
 TEST_F(WalletTest, LockedWalletFallsBackToTheDefaultKey) {
     mapArgs["-keypool"] = "1";
     std::unique_ptr<CWallet> pwallet = Load();

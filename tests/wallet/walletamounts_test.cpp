@@ -209,3 +209,66 @@ TEST_F(WalletChainTest, SmartTimeFollowsTheNewestToleratedHistoryEntry) {
     pindex->nTime = nSavedTime;
     SetMockTime(0);
 }
+
+// The smart time looks the newest history entry up in an index kept beside mapWallet and in
+// a copy of the default account's accounting entries: both must follow what changes behind
+// them (an accounting entry written to the file, a transaction erased or cleared away).
+TEST_F(WalletChainTest, SmartTimeFollowsAccountingEntriesAndErasedTransactions) {
+    const int64_t R = 1800000000;
+    CBlockIndex* pindex = chain->Index(5);
+    const uint32_t nSavedTime = pindex->nTime;
+    LOCK2(cs_main, wallet->cs_wallet);
+    SetMockTime(R);
+    pindex->nTime = (uint32_t)(R + 5000);  // from the future: the newest tolerated entry decides
+    uint64_t nSalt = 500;
+    auto addEntry = [&](int64_t nOffset) {
+        CWalletTx entry(wallet.get(), Spend({COutPoint(uint256(nSalt++), 0)}, 1, 10));
+        EXPECT_TRUE(wallet->AddToWallet(entry));
+        wallet->mapWallet[entry.GetHash()].nSmartTime = (unsigned int)(R + nOffset);
+        return entry.GetHash();
+    };
+    auto foundSmartTime = [&]() {
+        CWalletTx found(wallet.get(), Spend({COutPoint(uint256(nSalt++), 0)}, 1, 20));
+        found.hashBlock = pindex->GetBlockHash();
+        EXPECT_TRUE(wallet->AddToWallet(found));
+        return (int64_t)wallet->mapWallet[found.GetHash()].nSmartTime - R;
+    };
+
+    addEntry(-50);
+    const uint256 newest = addEntry(100);
+    EXPECT_EQ(foundSmartTime(), 100);
+
+    // An accounting entry of the default account written after that, newer in the order.
+    {
+        CWalletDB db("wallet.dat");
+        CAccountingEntry entry;
+        entry.strAcctName = "";
+        entry.nAcctDelta = 1;
+        entry.nAcctTime = R + 250;
+        entry.nOrderPosition = wallet->IncOrderPosNext(&db);
+        ASSERT_TRUE(db.WriteAccountingEntry(entry));
+        // Another account's entry is not the default account's history.
+        CAccountingEntry other = entry;
+        other.strAcctName = "savings";
+        other.nAcctTime = R + 280;
+        other.nOrderPosition = wallet->IncOrderPosNext(&db);
+        ASSERT_TRUE(db.WriteAccountingEntry(other));
+    }
+    EXPECT_EQ(foundSmartTime(), 250);
+
+    // Transactions found since are the newest entries now; remove them and the newest
+    // transaction: the accounting entry remains the newest tolerated one.
+    std::vector<uint256> vFound;
+    for (const auto& item : wallet->mapWallet)
+        if (item.second.hashBlock == pindex->GetBlockHash()) vFound.push_back(item.first);
+    for (const uint256& hash : vFound) EXPECT_TRUE(wallet->EraseFromWallet(hash));
+    EXPECT_TRUE(wallet->EraseFromWallet(newest));
+    EXPECT_EQ(foundSmartTime(), 250);
+
+    // A history cleared and refilled behind the wallet's back is read afresh.
+    wallet->mapWallet.clear();
+    addEntry(150);
+    EXPECT_EQ(foundSmartTime(), 150);
+    pindex->nTime = nSavedTime;
+    SetMockTime(0);
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 
 #include "chain/chainstate.h"
 #include "gui/dialogs/transactiondesc.h"
@@ -32,10 +33,26 @@ const QColor COLOR_UNCONFIRMED(0, 150, 255);
 const QColor COLOR_NEGATIVE(255, 0, 0);
 const QColor COLOR_BAREADDRESS(140, 140, 140);
 
-struct TxLessThan {
-    bool operator()(const TransactionRecord& a, const TransactionRecord& b) const { return a.hash < b.hash; }
-    bool operator()(const TransactionRecord& a, const uint256& b) const { return a.hash < b; }
-    bool operator()(const uint256& a, const TransactionRecord& b) const { return a < b.hash; }
+// The history's order: newest first, transactions of equal time by hash, the rows of one
+// transaction (which share its time) in the order it decomposes into. The history view
+// shows this order as it is instead of sorting the rows again.
+struct HistoryKey {
+    qint64 time;
+    uint256 hash;
+};
+
+struct HistoryOrder {
+    static bool Less(qint64 timeA, const uint256& hashA, qint64 timeB, const uint256& hashB)
+    {
+        if (timeA != timeB) return timeA > timeB;
+        return hashA < hashB;
+    }
+    bool operator()(const TransactionRecord& a, const TransactionRecord& b) const
+    {
+        return Less(a.time, a.hash, b.time, b.hash);
+    }
+    bool operator()(const TransactionRecord& a, const HistoryKey& b) const { return Less(a.time, a.hash, b.time, b.hash); }
+    bool operator()(const HistoryKey& a, const TransactionRecord& b) const { return Less(a.time, a.hash, b.time, b.hash); }
 };
 
 }  // namespace
@@ -48,15 +65,22 @@ public:
     {
         OutputDebugStringF("refreshWallet\n");
         cachedWallet.clear();
-        LOCK2(cs_main, wallet->cs_wallet);
-        for (const auto& item : wallet->mapWallet) {
-            if (!TransactionRecord::showTransaction(item.second)) continue;
-            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, item.second);
-            // The statuses now, while the locks are held, so that the views' first reads
-            // (the filters run over every row) need no lock.
-            for (TransactionRecord& rec : records) rec.updateStatus(item.second);
-            cachedWallet.append(records);
+        mapTimeByHash.clear();
+        {
+            LOCK2(cs_main, wallet->cs_wallet);
+            for (const auto& item : wallet->mapWallet) {
+                if (!TransactionRecord::showTransaction(item.second)) continue;
+                QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, item.second);
+                if (records.isEmpty()) continue;
+                // The statuses now, while the locks are held, so that the views' first reads
+                // (the filters run over every row) need no lock.
+                for (TransactionRecord& rec : records) rec.updateStatus(item.second);
+                mapTimeByHash[item.first] = records.first().time;
+                cachedWallet.append(records);
+            }
         }
+        // In hash order so far: a stable sort by time keeps the rest of the order.
+        std::stable_sort(cachedWallet.begin(), cachedWallet.end(), HistoryOrder());
     }
 
     // After a new block: every status at once under one try-lock of both, instead of a
@@ -83,12 +107,18 @@ public:
         LOCK2(cs_main, wallet->cs_wallet);
         const auto mi = wallet->mapWallet.find(hash);
         const bool inWallet = mi != wallet->mapWallet.end();
-        const auto lower = std::lower_bound(cachedWallet.begin(), cachedWallet.end(), hash, TxLessThan());
-        const auto upper = std::upper_bound(cachedWallet.begin(), cachedWallet.end(), hash, TxLessThan());
+        const bool showTransaction = inWallet && TransactionRecord::showTransaction(mi->second);
+        // The rows of a transaction in the model sit at its key; a new one goes to the place
+        // its time gives it.
+        const auto itTime = mapTimeByHash.find(hash);
+        const bool inModel = itTime != mapTimeByHash.end();
+        QList<TransactionRecord> toInsert;
+        if (!inModel && showTransaction) toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second);
+        const HistoryKey key{inModel ? itTime->second : (toInsert.isEmpty() ? 0 : toInsert.first().time), hash};
+        const auto lower = std::lower_bound(cachedWallet.begin(), cachedWallet.end(), key, HistoryOrder());
+        const auto upper = std::upper_bound(cachedWallet.begin(), cachedWallet.end(), key, HistoryOrder());
         const int lowerIndex = (int)(lower - cachedWallet.begin());
         const int upperIndex = (int)(upper - cachedWallet.begin());
-        const bool inModel = lower != upper;
-        const bool showTransaction = inWallet && TransactionRecord::showTransaction(mi->second);
 
         if (status == CT_UPDATED) {
             if (showTransaction && !inModel) status = CT_NEW;
@@ -107,14 +137,12 @@ public:
                 OutputDebugStringF("Warning: updateWallet: Got CT_NEW, but transaction is not in wallet\n");
                 break;
             }
-            if (showTransaction) {
-                const QList<TransactionRecord> toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second);
-                if (!toInsert.isEmpty()) {
-                    parent->beginInsertRows(QModelIndex(), lowerIndex, lowerIndex + toInsert.size() - 1);
-                    int insertIdx = lowerIndex;
-                    for (const TransactionRecord& rec : toInsert) cachedWallet.insert(insertIdx++, rec);
-                    parent->endInsertRows();
-                }
+            if (showTransaction && !toInsert.isEmpty()) {
+                parent->beginInsertRows(QModelIndex(), lowerIndex, lowerIndex + toInsert.size() - 1);
+                int insertIdx = lowerIndex;
+                for (const TransactionRecord& rec : toInsert) cachedWallet.insert(insertIdx++, rec);
+                mapTimeByHash[hash] = key.time;
+                parent->endInsertRows();
             }
             break;
         case CT_DELETED:
@@ -124,6 +152,7 @@ public:
             }
             parent->beginRemoveRows(QModelIndex(), lowerIndex, upperIndex - 1);
             cachedWallet.erase(lower, upper);
+            mapTimeByHash.erase(itTime);
             parent->endRemoveRows();
             break;
         case CT_UPDATED:
@@ -171,6 +200,8 @@ public:
     CWallet* wallet;
     TransactionTableModel* parent;
     QList<TransactionRecord> cachedWallet;
+    // The time each transaction in cachedWallet is ordered by, to find its rows again.
+    std::map<uint256, qint64> mapTimeByHash;
 };
 
 TransactionTableModel::TransactionTableModel(CWallet* walletIn, WalletModel* parent)

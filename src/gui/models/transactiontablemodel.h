@@ -6,7 +6,9 @@
 // updates take cs_main, then the wallet's lock; the poll's and the read's refreshes only
 // try-lock both and keep the old status when either is busy. The roles the
 // history filter reads (type, date, address, label, amount, status) take no lock and decode no
-// address: labels come from the address table's cache. Owned by its WalletModel.
+// address: labels come from the address table's cache. Rows are in the history's order,
+// newest first (ties by transaction hash), which is the Date column's descending order:
+// views show it without sorting. Owned by its WalletModel.
 #pragma once
 
 #include <QAbstractTableModel>

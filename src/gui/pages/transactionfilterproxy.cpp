@@ -22,6 +22,32 @@ TransactionFilterProxy::TransactionFilterProxy(QObject* parent)
 {
 }
 
+void TransactionFilterProxy::sort(int column, Qt::SortOrder order)
+{
+    // The transaction table already holds its rows newest first; sorting them again costs
+    // more than anything else a refresh does on a large wallet.
+    if (column == TransactionTableModel::Date && order == Qt::DescendingOrder &&
+        qobject_cast<TransactionTableModel*>(sourceModel()) != nullptr) {
+        QSortFilterProxyModel::sort(-1, order);
+        return;
+    }
+    QSortFilterProxyModel::sort(column, order);
+}
+
+bool TransactionFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    if (left.column() == TransactionTableModel::Status && right.column() == TransactionTableModel::Status &&
+        sortRole() == Qt::EditRole && !isSortLocaleAware() &&
+        qobject_cast<const TransactionTableModel*>(left.model()) != nullptr && left.model() == right.model()) {
+        // The model's indexes point at their records, statuses refreshed when the index
+        // was made: what data(Qt::EditRole) would have read.
+        const TransactionRecord* a = static_cast<const TransactionRecord*>(left.internalPointer());
+        const TransactionRecord* b = static_cast<const TransactionRecord*>(right.internalPointer());
+        if (a != nullptr && b != nullptr) return a->status.sortKey < b->status.sortKey;
+    }
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
 bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);

@@ -3,7 +3,10 @@
 // type mask, its date within the inclusive bounds, the search text is in its address or
 // label, its absolute amount at least the minimum, and (unless inactive rows are shown)
 // it is neither conflicted nor refused. The filter reads only the model's plain roles,
-// which take no wallet lock and decode no address. GUI thread only; nothing throws.
+// which take no wallet lock and decode no address. Sorting by date, newest first, is the
+// source model's own order: the proxy then keeps that order instead of sorting again
+// (sortColumn() reads -1); every other column and order sorts as usual. GUI thread only;
+// nothing throws.
 #pragma once
 
 #include <QDateTime>
@@ -34,9 +37,13 @@ public:
     void setShowInactive(bool showInactive);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool filterAcceptsRow(int source_row, const QModelIndex& source_parent) const override;
+    // The status column's sort text compared where it is kept, without a QVariant and a
+    // QString per comparison; the same order (the text is ASCII) as the base class gives.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
     QDateTime dateFrom;

@@ -28,6 +28,30 @@
 #include "gui/util/guiutil.h"
 #include "gui/util/units.h"
 
+#include <QStyleOptionHeader>
+
+namespace {
+
+// The header of the history table. Qt asks the style for an upward arrow on a descending
+// column, and this platform's style draws it pointing up: over the newest-first history that
+// read as oldest first. The arrow here points the way the values run, down for descending.
+class HistoryHeaderView : public QHeaderView {
+public:
+    explicit HistoryHeaderView(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        if (option->sortIndicator == QStyleOptionHeader::SortUp)
+            option->sortIndicator = QStyleOptionHeader::SortDown;
+        else if (option->sortIndicator == QStyleOptionHeader::SortDown)
+            option->sortIndicator = QStyleOptionHeader::SortUp;
+    }
+};
+
+}  // namespace
+
 TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
 {
     setContentsMargins(0, 0, 0, 0);
@@ -75,6 +99,11 @@ TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
     vlayout->setSpacing(0);
 
     QTableView* view = new QTableView(this);
+    // Sections clickable and highlighting as the table's own header's are.
+    HistoryHeaderView* header = new HistoryHeaderView(view);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(true);
+    view->setHorizontalHeader(header);
     vlayout->addLayout(hlayout);
     vlayout->addWidget(createDateRangeWidget());
     vlayout->addWidget(view);
@@ -141,11 +170,15 @@ void TransactionView::setModel(WalletModel* modelIn)
     transactionView->sortByColumn(TransactionTableModel::Date, Qt::DescendingOrder);
     transactionView->verticalHeader()->hide();
 
-    transactionView->horizontalHeader()->resizeSection(TransactionTableModel::Status, 23);
-    transactionView->horizontalHeader()->resizeSection(TransactionTableModel::Date, 120);
-    transactionView->horizontalHeader()->resizeSection(TransactionTableModel::Type, 120);
-    transactionView->horizontalHeader()->setSectionResizeMode(TransactionTableModel::ToAddress, QHeaderView::Stretch);
-    transactionView->horizontalHeader()->resizeSection(TransactionTableModel::Amount, 100);
+    // Fixed widths were measured on one platform's fonts; elsewhere dates wrapped onto two
+    // lines. The text columns take the width of their contents (the header measures at most
+    // its default sample of rows, so a large history costs no more), the address the rest.
+    QHeaderView* header = transactionView->horizontalHeader();
+    header->resizeSection(TransactionTableModel::Status, 23);
+    header->setSectionResizeMode(TransactionTableModel::Date, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TransactionTableModel::Type, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(TransactionTableModel::ToAddress, QHeaderView::Stretch);
+    header->setSectionResizeMode(TransactionTableModel::Amount, QHeaderView::ResizeToContents);
 }
 
 QPair<QDateTime, QDateTime> TransactionView::dateRangeFor(int dateEnum, const QDate& today)
