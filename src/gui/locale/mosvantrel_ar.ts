@@ -845,10 +845,6 @@ Address: %4
         <translation>الكمية:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1534,12 +1530,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>ميزات التحكم بالعملات</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>المدخلات...</translation>
     </message>
@@ -1548,16 +1538,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>محدَّدة تلقائيًا</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>الرصيد غير كافٍ!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1646,10 +1628,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>الرصيد:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2472,10 +2450,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>تحديد ملف pid (الافتراضي: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>تحديد دليل البيانات</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>تحديد ملف المحفظة (داخل دليل البيانات)</translation>
     </message>
@@ -2540,10 +2514,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>اكتشاف عنوان IP الخاص بك (الافتراضي: 1 عند الاستماع ودون -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>العثور على الأقران باستخدام Internet Relay Chat (الافتراضي: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>قبول الاتصالات من الخارج (الافتراضي: 1 دون -proxy أو -connect)</translation>
     </message>
@@ -2592,10 +2562,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>الرسوم لكل كيلوبايت المضافة إلى المعاملات التي ترسلها</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>عند إنشاء المعاملات، تجاهل المدخلات ذات القيمة الأقل من هذه (الافتراضي: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>قبول أوامر سطر الأوامر وJSON-RPC</translation>
     </message>
@@ -2630,10 +2596,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>كلمة المرور لاتصالات JSON-RPC</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>الاستماع لاتصالات JSON-RPC على &lt;port&gt; (الافتراضي: 56730 أو على شبكة الاختبار: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2694,10 +2656,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>تعيين الحد الأدنى لحجم الكتلة بالبايت (الافتراضي: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>تعيين الحد الأقصى لحجم الكتلة بالبايت (الافتراضي: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2928,6 +2886,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>حدث خطأ أثناء إعداد منفذ RPC %u للاستماع على IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>تحديد دليل البيانات (الافتراضي: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>العثور على الأقران باستخدام Internet Relay Chat (الافتراضي: 0 أو على شبكة الاختبار: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>عند إنشاء المعاملات، تجاهل المدخلات ذات القيمة الأقل من هذه (الافتراضي: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>الاستماع لاتصالات JSON-RPC على &lt;port&gt; (الافتراضي: 22246 أو على شبكة الاختبار: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>تعيين الحد الأقصى لحجم الكتلة بالبايت (الافتراضي: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>ملف الكتل %s تالف: %s. استعد مجلد البيانات من نسخة احتياطية، أو احذف ملفات الكتل (blk0001.dat وما يليه) مع قاعدة بيانات فهرس الكتل %s، لكي تُنزَّل سلسلة الكتل من جديد.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>لا يمكن استخدام قاعدة بيانات فهرس الكتل %s: %s. استعد مجلد البيانات من نسخة احتياطية، أو احذف %s مع ملفات الكتل (blk0001.dat وما يليه)، لكي تُنزَّل سلسلة الكتل من جديد.</translation>
     </message>
 </context>
 </TS>

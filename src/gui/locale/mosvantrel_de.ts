@@ -805,10 +805,6 @@ Adresse: %4
         <translation>Anzahl:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1494,12 +1490,6 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>Coin-Control-Funktionen</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>Eingaben...</translation>
     </message>
@@ -1508,16 +1498,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>Automatisch ausgewählt</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>Nicht genügend Guthaben!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1606,10 +1588,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>Saldo:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2416,10 +2394,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>PID-Datei festlegen (Standard: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>Datenverzeichnis festlegen</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>Wallet-Datei festlegen (innerhalb des Datenverzeichnisses)</translation>
     </message>
@@ -2484,10 +2458,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Eigene IP-Adresse ermitteln (Standard: 1 beim Warten auf Verbindungen und ohne -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>Gegenstellen über Internet Relay Chat finden (Standard: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>Verbindungen von außen annehmen (Standard: 1 ohne -proxy oder -connect)</translation>
     </message>
@@ -2536,10 +2506,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Gebühr pro kB, die gesendeten Transaktionen hinzugefügt wird</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>Beim Erstellen von Transaktionen Eingaben mit einem Wert unter diesem ignorieren (Standard: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>Befehle von der Kommandozeile und über JSON-RPC annehmen</translation>
     </message>
@@ -2574,10 +2540,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>Passwort für JSON-RPC-Verbindungen</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>Auf JSON-RPC-Verbindungen an &lt;port&gt; warten (Standard: 56730 oder im Testnetz: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2638,10 +2600,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>Minimale Blockgröße in Bytes festlegen (Standard: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>Maximale Blockgröße in Bytes festlegen (Standard: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2872,6 +2830,34 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>Beim Einrichten des RPC-Ports %u zum Warten auf Verbindungen über IPv4 ist ein Fehler aufgetreten: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>Datenverzeichnis festlegen (Standard: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Gegenstellen über Internet Relay Chat finden (Standard: 0 oder im Testnetz: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>Beim Erstellen von Transaktionen Eingaben mit einem Wert unter diesem ignorieren (Standard: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>Auf JSON-RPC-Verbindungen an &lt;port&gt; warten (Standard: 22246 oder im Testnetz: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>Maximale Blockgröße in Bytes festlegen (Standard: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>Die Blockdatei %s ist beschädigt: %s. Stellen Sie das Datenverzeichnis aus einer Sicherung wieder her, oder entfernen Sie die Blockdateien (blk0001.dat und die folgenden) zusammen mit der Blockindex-Datenbank %s, damit die Blockkette neu heruntergeladen wird.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>Die Blockindex-Datenbank %s kann nicht verwendet werden: %s. Stellen Sie das Datenverzeichnis aus einer Sicherung wieder her, oder entfernen Sie %s zusammen mit den Blockdateien (blk0001.dat und die folgenden), damit die Blockkette neu heruntergeladen wird.</translation>
     </message>
 </context>
 </TS>

@@ -805,10 +805,6 @@ Address: %4
         <translation>Ποσότητα:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1494,12 +1490,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Λειτουργίες ελέγχου νομισμάτων</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>Είσοδοι...</translation>
     </message>
@@ -1508,16 +1498,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>Αυτόματη επιλογή</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>Ανεπαρκές υπόλοιπο!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1606,10 +1588,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>Υπόλοιπο:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2416,10 +2394,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Ορισμός αρχείου pid (προεπιλογή: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>Ορισμός καταλόγου δεδομένων</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>Ορισμός αρχείου πορτοφολιού (μέσα στον κατάλογο δεδομένων)</translation>
     </message>
@@ -2484,10 +2458,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Εντοπισμός της δικής σας διεύθυνσης IP (προεπιλογή: 1 κατά την αναμονή συνδέσεων και χωρίς -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>Εύρεση ομότιμων μέσω Internet Relay Chat (προεπιλογή: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>Αποδοχή συνδέσεων από έξω (προεπιλογή: 1 χωρίς -proxy ή -connect)</translation>
     </message>
@@ -2536,10 +2506,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Τέλος ανά KB που προστίθεται στις συναλλαγές που στέλνετε</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>Κατά τη δημιουργία συναλλαγών, αγνόηση εισόδων με αξία μικρότερη από αυτή (προεπιλογή: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>Αποδοχή εντολών από τη γραμμή εντολών και μέσω JSON-RPC</translation>
     </message>
@@ -2574,10 +2540,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>Κωδικός πρόσβασης για συνδέσεις JSON-RPC</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>Αναμονή συνδέσεων JSON-RPC στη θύρα &lt;port&gt; (προεπιλογή: 56730 ή στο δοκιμαστικό δίκτυο: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2638,10 +2600,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>Ορισμός ελάχιστου μεγέθους μπλοκ σε byte (προεπιλογή: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>Ορισμός μέγιστου μεγέθους μπλοκ σε byte (προεπιλογή: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2872,6 +2830,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>Παρουσιάστηκε σφάλμα κατά τη ρύθμιση της θύρας RPC %u για αναμονή συνδέσεων σε IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>Ορισμός καταλόγου δεδομένων (προεπιλογή: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Εύρεση ομότιμων μέσω Internet Relay Chat (προεπιλογή: 0 ή στο δοκιμαστικό δίκτυο: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>Κατά τη δημιουργία συναλλαγών, αγνόηση εισόδων με αξία μικρότερη από αυτή (προεπιλογή: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>Αναμονή συνδέσεων JSON-RPC στη θύρα &lt;port&gt; (προεπιλογή: 22246 ή στο δοκιμαστικό δίκτυο: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>Ορισμός μέγιστου μεγέθους μπλοκ σε byte (προεπιλογή: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>Το αρχείο μπλοκ %s είναι κατεστραμμένο: %s. Επαναφέρετε τον κατάλογο δεδομένων από αντίγραφο ασφαλείας ή αφαιρέστε τα αρχεία μπλοκ (blk0001.dat και τα επόμενα) μαζί με τη βάση δεδομένων ευρετηρίου μπλοκ %s, ώστε η αλυσίδα μπλοκ να ληφθεί ξανά.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>Η βάση δεδομένων ευρετηρίου μπλοκ %s δεν μπορεί να χρησιμοποιηθεί: %s. Επαναφέρετε τον κατάλογο δεδομένων από αντίγραφο ασφαλείας ή αφαιρέστε το %s μαζί με τα αρχεία μπλοκ (blk0001.dat και τα επόμενα), ώστε η αλυσίδα μπλοκ να ληφθεί ξανά.</translation>
     </message>
 </context>
 </TS>

@@ -795,10 +795,6 @@ Address: %4
         <translation>تعداد:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1484,12 +1480,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>امکانات کنترل سکه</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>ورودی‌ها...</translation>
     </message>
@@ -1498,16 +1488,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>انتخاب خودکار</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>موجودی کافی نیست!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1596,10 +1578,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>موجودی:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2402,10 +2380,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>تعیین پروندهٔ pid (پیش‌فرض: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>تعیین پوشهٔ داده</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>تعیین پروندهٔ کیف پول (درون پوشهٔ داده)</translation>
     </message>
@@ -2470,10 +2444,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>کشف نشانی IP خودتان (پیش‌فرض: 1 هنگام شنود و بدون -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>یافتن همتایان با Internet Relay Chat (پیش‌فرض: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>پذیرش اتصال از بیرون (پیش‌فرض: 1 اگر -proxy یا -connect نباشد)</translation>
     </message>
@@ -2522,10 +2492,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>کارمزد هر کیلوبایت که به تراکنش‌های ارسالی شما افزوده می‌شود</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>هنگام ساختن تراکنش، ورودی‌های با ارزش کمتر از این نادیده گرفته شوند (پیش‌فرض: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>پذیرش فرمان‌های خط فرمان و JSON-RPC</translation>
     </message>
@@ -2560,10 +2526,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>گذرواژه برای اتصال‌های JSON-RPC</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>شنود اتصال‌های JSON-RPC روی &lt;port&gt; (پیش‌فرض: 56730 یا در شبکهٔ آزمایشی: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2624,10 +2586,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>تنظیم کمینهٔ اندازهٔ بلوک به بایت (پیش‌فرض: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>تنظیم بیشینهٔ اندازهٔ بلوک به بایت (پیش‌فرض: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2858,6 +2816,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>هنگام راه‌اندازی درگاه RPC %u برای شنود روی IPv4 خطایی رخ داد: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>تعیین پوشهٔ داده (پیش‌فرض: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>یافتن همتایان با Internet Relay Chat (پیش‌فرض: 0 یا در شبکهٔ آزمایشی: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>هنگام ساختن تراکنش، ورودی‌های با ارزش کمتر از این نادیده گرفته شوند (پیش‌فرض: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>شنود اتصال‌های JSON-RPC روی &lt;port&gt; (پیش‌فرض: 22246 یا در شبکهٔ آزمایشی: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>تنظیم بیشینهٔ اندازهٔ بلوک به بایت (پیش‌فرض: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>فایل بلوک %s خراب است: %s. پوشهٔ داده را از یک پشتیبان بازیابی کنید، یا فایل‌های بلوک (blk0001.dat و فایل‌های بعدی) را همراه با پایگاه دادهٔ نمایهٔ بلوک %s حذف کنید تا زنجیرهٔ بلوک دوباره بارگیری شود.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>پایگاه دادهٔ نمایهٔ بلوک %s قابل استفاده نیست: %s. پوشهٔ داده را از یک پشتیبان بازیابی کنید، یا %s را همراه با فایل‌های بلوک (blk0001.dat و فایل‌های بعدی) حذف کنید تا زنجیرهٔ بلوک دوباره بارگیری شود.</translation>
     </message>
 </context>
 </TS>

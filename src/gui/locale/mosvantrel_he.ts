@@ -805,10 +805,6 @@ Address: %4
         <translation>כמות:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1494,12 +1490,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>תכונות בקרת מטבעות</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>קלטים...</translation>
     </message>
@@ -1508,16 +1498,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>נבחרו אוטומטית</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>אין מספיק כסף!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1606,10 +1588,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>יתרה:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2416,10 +2394,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>ציון קובץ pid (ברירת מחדל: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>ציון תיקיית הנתונים</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>ציון קובץ הארנק (בתוך תיקיית הנתונים)</translation>
     </message>
@@ -2484,10 +2458,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>גילוי כתובת ה-IP שלך (ברירת מחדל: 1 בעת האזנה וללא -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>חיפוש עמיתים באמצעות Internet Relay Chat (ברירת מחדל: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>קבלת חיבורים מבחוץ (ברירת מחדל: 1 ללא -proxy או -connect)</translation>
     </message>
@@ -2536,10 +2506,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>עמלה לכל KB שתתווסף לעסקאות שנשלחות</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>בעת יצירת עסקאות, התעלמות מקלטים בערך נמוך מזה (ברירת מחדל: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>קבלת פקודות משורת הפקודה ומ-JSON-RPC</translation>
     </message>
@@ -2574,10 +2540,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>ססמה לחיבורי JSON-RPC</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>האזנה לחיבורי JSON-RPC על &lt;port&gt; (ברירת מחדל: 56730 או ברשת הבדיקה: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2638,10 +2600,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>הגדרת גודל בלוק מזערי בבתים (ברירת מחדל: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>הגדרת גודל בלוק מרבי בבתים (ברירת מחדל: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2872,6 +2830,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>אירעה שגיאה בהגדרת פתחת ה-RPC %u להאזנה ב-IPv4: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>ציון תיקיית הנתונים (ברירת מחדל: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>חיפוש עמיתים באמצעות Internet Relay Chat (ברירת מחדל: 0 או ברשת הבדיקה: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>בעת יצירת עסקאות, התעלמות מקלטים בערך נמוך מזה (ברירת מחדל: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>האזנה לחיבורי JSON-RPC על &lt;port&gt; (ברירת מחדל: 22246 או ברשת הבדיקה: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>הגדרת גודל בלוק מרבי בבתים (ברירת מחדל: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>קובץ הבלוקים %s פגום: %s. שחזרו את תיקיית הנתונים מגיבוי, או הסירו את קובצי הבלוקים (blk0001.dat והבאים אחריו) יחד עם מסד הנתונים של אינדקס הבלוקים %s, כדי ששרשרת הבלוקים תורד מחדש.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>לא ניתן להשתמש במסד הנתונים של אינדקס הבלוקים %s: %s. שחזרו את תיקיית הנתונים מגיבוי, או הסירו את %s יחד עם קובצי הבלוקים (blk0001.dat והבאים אחריו), כדי ששרשרת הבלוקים תורד מחדש.</translation>
     </message>
 </context>
 </TS>

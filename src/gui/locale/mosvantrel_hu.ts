@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel névjegye</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;mosVantrel&lt;/span&gt; version&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;mosVantrel&lt;/span&gt; verzió&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copyright © 2014-2026 The mosVantrel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2014-2026 A mosVantrel fejlesztői</translation>
     </message>
     <message>
         <source>
@@ -22,690 +22,695 @@ This is experimental software.
 Distributed under the MIT software license, see the accompanying file COPYING.
 
 This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ez egy kísérleti szoftver.
+
+Az MIT szoftverlicenc alatt terjesztve, lásd a mellékelt COPYING fájlt.
+
+A termék az OpenSSL Project által az OpenSSL Toolkitben való használatra fejlesztett szoftvert tartalmaz.</translation>
     </message>
 </context>
 <context>
     <name>AddressBookPage</name>
     <message>
         <source>Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzék</translation>
     </message>
     <message>
         <source>These are your mosVantrel addresses for receiving payments. You may want to give a different one to each sender so you can keep track of who is paying you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezek az Ön mosVantrel-címei a kifizetések fogadásához. Érdemes minden küldőnek másik címet adni, így nyomon követheti, ki fizet Önnek.</translation>
     </message>
     <message>
         <source>Double-click to edit address or label</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson duplán a cím vagy a címke szerkesztéséhez</translation>
     </message>
     <message>
         <source>Create a new address</source>
-        <translation type="unfinished"></translation>
+        <translation>Új cím létrehozása</translation>
     </message>
     <message>
         <source>&amp;New Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ú&amp;j cím</translation>
     </message>
     <message>
         <source>Copy the currently selected address to the system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt cím másolása a vágólapra</translation>
     </message>
     <message>
         <source>&amp;Copy Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím &amp;másolása</translation>
     </message>
     <message>
         <source>Show &amp;QR Code</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;QR-kód megjelenítése</translation>
     </message>
     <message>
         <source>Sign a message to prove you own a mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet aláírása annak igazolására, hogy Ön egy mosVantrel-cím tulajdonosa</translation>
     </message>
     <message>
         <source>Sign &amp;Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;aláírása</translation>
     </message>
     <message>
         <source>Verify a message to ensure it was signed with a specified mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet ellenőrzése annak megállapítására, hogy egy adott mosVantrel-címmel írták-e alá</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;ellenőrzése</translation>
     </message>
     <message>
         <source>Delete the currently selected address from the list</source>
-        <translation type="unfinished"></translation>
+        <translation>A kijelölt cím törlése a listából</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Törlés</translation>
     </message>
     <message>
         <source>Copy &amp;Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím&amp;ke másolása</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szerkesztés</translation>
     </message>
     <message>
         <source>Export Address Book Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Címjegyzék adatainak exportálása</translation>
     </message>
     <message>
         <source>Comma separated file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesszővel elválasztott fájl (*.csv)</translation>
     </message>
     <message>
         <source>Error exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az exportálás során</translation>
     </message>
     <message>
         <source>Could not write to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült írni a(z) %1 fájlba.</translation>
     </message>
 </context>
 <context>
     <name>AddressTableModel</name>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>(no label)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs címke)</translation>
     </message>
 </context>
 <context>
     <name>AskPassphraseDialog</name>
     <message>
         <source>Passphrase Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmondat</translation>
     </message>
     <message>
         <source>Enter passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a jelmondatot</translation>
     </message>
     <message>
         <source>New passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Új jelmondat</translation>
     </message>
     <message>
         <source>Repeat new passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Új jelmondat ismét</translation>
     </message>
     <message>
         <source>Serves to disable the trivial sendmoney when OS account compromised. Provides no real security.</source>
-        <translation type="unfinished"></translation>
+        <translation>Megakadályozza az egyszerű pénzküldést, ha az operációs rendszer fiókja sérül. Valódi biztonságot nem nyújt.</translation>
     </message>
     <message>
         <source>For staking only</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak letétezéshez</translation>
     </message>
     <message>
         <source>Enter the new passphrase to the wallet.&lt;br/&gt;Please use a passphrase of &lt;b&gt;10 or more random characters&lt;/b&gt;, or &lt;b&gt;eight or more words&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a tárca új jelmondatát.&lt;br/&gt;Olyan jelmondatot használjon, amely &lt;b&gt;legalább 10 véletlenszerű karakterből&lt;/b&gt; vagy &lt;b&gt;legalább nyolc szóból&lt;/b&gt; áll.</translation>
     </message>
     <message>
         <source>Encrypt wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca titkosítása</translation>
     </message>
     <message>
         <source>This operation needs your wallet passphrase to unlock the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a művelethez szükség van a tárca jelmondatára a tárca feloldásához.</translation>
     </message>
     <message>
         <source>Unlock wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca feloldása</translation>
     </message>
     <message>
         <source>This operation needs your wallet passphrase to decrypt the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehhez a művelethez szükség van a tárca jelmondatára a tárca titkosításának feloldásához.</translation>
     </message>
     <message>
         <source>Decrypt wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca visszafejtése</translation>
     </message>
     <message>
         <source>Change passphrase</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelmondat módosítása</translation>
     </message>
     <message>
         <source>Enter the old and new passphrase to the wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a tárca régi és új jelmondatát.</translation>
     </message>
     <message>
         <source>Confirm wallet encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca titkosításának megerősítése</translation>
     </message>
     <message>
         <source>Warning: If you encrypt your wallet and lose your passphrase, you will &lt;b&gt;LOSE ALL OF YOUR COINS&lt;/b&gt;!</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: ha titkosítja a tárcát, és elveszíti a jelmondatot, &lt;b&gt;AZ ÖSSZES ÉRMÉJÉT ELVESZÍTI&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Are you sure you wish to encrypt your wallet?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan titkosítani szeretné a tárcát?</translation>
     </message>
     <message>
         <source>Wallet encryption failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca titkosítása sikertelen</translation>
     </message>
     <message>
         <source>The supplied passphrases do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott jelmondatok nem egyeznek.</translation>
     </message>
     <message>
         <source>Wallet encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca titkosítva</translation>
     </message>
     <message>
         <source>mosVantrel will close now to finish the encryption process. Remember that encrypting your wallet cannot fully protect your coins from being stolen by malware infecting your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel most bezárul a titkosítás befejezéséhez. Ne feledje, hogy a tárca titkosítása nem védi meg teljesen az érméit attól, hogy a számítógépét megfertőző kártevő ellopja őket.</translation>
     </message>
     <message>
         <source>IMPORTANT: Any previous backups you have made of your wallet file should be replaced with the newly generated, encrypted wallet file. For security reasons, previous backups of the unencrypted wallet file will become useless as soon as you start using the new, encrypted wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>FONTOS: a tárcafájlról korábban készített összes biztonsági mentést cserélje le az újonnan létrehozott, titkosított tárcafájlra. Biztonsági okokból a titkosítatlan tárcafájl korábbi mentései használhatatlanná válnak, amint elkezdi használni az új, titkosított tárcát.</translation>
     </message>
     <message>
         <source>Wallet encryption failed due to an internal error. Your wallet was not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca titkosítása belső hiba miatt sikertelen. A tárca nincs titkosítva.</translation>
     </message>
     <message>
         <source>Wallet unlock failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca feloldása sikertelen</translation>
     </message>
     <message>
         <source>The passphrase entered for the wallet decryption was incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca visszafejtéséhez megadott jelmondat helytelen.</translation>
     </message>
     <message>
         <source>Wallet decryption failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca visszafejtése sikertelen</translation>
     </message>
     <message>
         <source>Wallet passphrase was successfully changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca jelmondata sikeresen módosítva.</translation>
     </message>
     <message>
         <source>Warning: The Caps Lock key is on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: a Caps Lock be van kapcsolva!</translation>
     </message>
 </context>
 <context>
     <name>BlockBrowser</name>
     <message>
         <source>Block Browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkböngésző</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/portal&quot;&gt;&lt;img src=&quot;:/images/res/images/links/portal.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/portal&quot;&gt;&lt;img src=&quot;:/images/res/images/links/portal.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/portal&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Portal&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/portal&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Portál&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/videos&quot;&gt;&lt;img src=&quot;:/images/res/images/links/videos.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/videos&quot;&gt;&lt;img src=&quot;:/images/res/images/links/videos.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/videos&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Videos&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/videos&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Videók&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/forum&quot;&gt;&lt;img src=&quot;:/images/res/images/links/forum.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/forum&quot;&gt;&lt;img src=&quot;:/images/res/images/links/forum.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/forum&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Forum&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/forum&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Fórum&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/social&quot;&gt;&lt;img src=&quot;:/images/res/images/links/social.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/social&quot;&gt;&lt;img src=&quot;:/images/res/images/links/social.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/social&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Social&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/social&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Közösség&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/chat&quot;&gt;&lt;img src=&quot;:/images/res/images/links/chat.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/chat&quot;&gt;&lt;img src=&quot;:/images/res/images/links/chat.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/chat&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Chat&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/chat&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Csevegés&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/explorer&quot;&gt;&lt;img src=&quot;:/images/res/images/links/explorer.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/explorer&quot;&gt;&lt;img src=&quot;:/images/res/images/links/explorer.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/explorer&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Explorer&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/explorer&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Blokkböngésző&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/website&quot;&gt;&lt;img src=&quot;:/images/res/images/links/website.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/website&quot;&gt;&lt;img src=&quot;:/images/res/images/links/website.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/website&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Website&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/website&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Weboldal&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/microblog&quot;&gt;&lt;img src=&quot;:/images/res/images/links/microblog.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/microblog&quot;&gt;&lt;img src=&quot;:/images/res/images/links/microblog.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/microblog&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Microblog&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/microblog&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Mikroblog&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/messenger&quot;&gt;&lt;img src=&quot;:/images/res/images/links/messenger.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/messenger&quot;&gt;&lt;img src=&quot;:/images/res/images/links/messenger.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/messenger&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Messenger&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/messenger&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Üzenetküldő&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/board&quot;&gt;&lt;img src=&quot;:/images/res/images/links/board.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/board&quot;&gt;&lt;img src=&quot;:/images/res/images/links/board.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/board&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Board&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/board&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Hirdetőtábla&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/blog&quot;&gt;&lt;img src=&quot;:/images/res/images/links/blog.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/blog&quot;&gt;&lt;img src=&quot;:/images/res/images/links/blog.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/blog&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Blog&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/blog&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Blog&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/trade&quot;&gt;&lt;img src=&quot;:/images/res/images/links/portal.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/trade&quot;&gt;&lt;img src=&quot;:/images/res/images/links/portal.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/trade&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Trade&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/trade&quot;&gt;&lt;span style=&quot; font-size:16pt; text-decoration: none; color:#ffffff;&quot;&gt;Kereskedés&lt;/span&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Block Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkfelfedező</translation>
     </message>
     <message>
         <source>Jump to Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugrás blokkra</translation>
     </message>
     <message>
         <source>Block Height:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkmagasság:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Block Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk hash:</translation>
     </message>
     <message>
         <source>0x0</source>
-        <translation type="unfinished"></translation>
+        <translation>0x0</translation>
     </message>
     <message>
         <source>Block Merkle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk Merkle:</translation>
     </message>
     <message>
         <source>Block nNonce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk nNonce:</translation>
     </message>
     <message>
         <source>Block nBits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk nBits:</translation>
     </message>
     <message>
         <source>Block Timestamp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk időbélyeg:</translation>
     </message>
     <message>
         <source>Block Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk nehézség:</translation>
     </message>
     <message>
         <source>0.00</source>
-        <translation type="unfinished"></translation>
+        <translation>0.00</translation>
     </message>
     <message>
         <source>Decode Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakció dekódolása</translation>
     </message>
     <message>
         <source>Transaction ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakcióazonosító:</translation>
     </message>
     <message>
         <source>000</source>
-        <translation type="unfinished"></translation>
+        <translation>000</translation>
     </message>
     <message>
         <source>Value out:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimenő érték:</translation>
     </message>
     <message>
         <source>Fees:</source>
-        <translation type="unfinished"></translation>
+        <translation>Díjak:</translation>
     </message>
     <message>
         <source>Outputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimenetek:</translation>
     </message>
     <message>
         <source>Inputs:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemenetek:</translation>
     </message>
 </context>
 <context>
     <name>CaldrixGUI</name>
     <message>
         <source>mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel</translation>
     </message>
     <message>
         <source>Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Á&amp;ttekintés</translation>
     </message>
     <message>
         <source>Show general overview of wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca általános áttekintése</translation>
     </message>
     <message>
         <source>&amp;Send</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Küldés</translation>
     </message>
     <message>
         <source>Send coins to a mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmék küldése egy mosVantrel-címre</translation>
     </message>
     <message>
         <source>&amp;Receive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fo&amp;gadás</translation>
     </message>
     <message>
         <source>Show the list of addresses for receiving payments</source>
-        <translation type="unfinished"></translation>
+        <translation>A kifizetések fogadására szolgáló címek listája</translation>
     </message>
     <message>
         <source>&amp;Transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ranzakciók</translation>
     </message>
     <message>
         <source>Browse transaction history</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakciós előzmények böngészése</translation>
     </message>
     <message>
         <source>&amp;Address Book</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Címjegyzék</translation>
     </message>
     <message>
         <source>Edit the list of stored addresses and labels</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárolt címek és címkék listájának szerkesztése</translation>
     </message>
     <message>
         <source>&amp;Links</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linkek</translation>
     </message>
     <message>
         <source>Explore Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkek felfedezése</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kilépés</translation>
     </message>
     <message>
         <source>Quit application</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilépés az alkalmazásból</translation>
     </message>
     <message>
         <source>&amp;About mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel &amp;névjegye</translation>
     </message>
     <message>
         <source>Show information about mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Információk a mosVantrel programról</translation>
     </message>
     <message>
         <source>About &amp;Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qt névjegye</translation>
     </message>
     <message>
         <source>Show information about Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Információk a Qt-ről</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciók...</translation>
     </message>
     <message>
         <source>Modify configuration options for mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel beállításainak módosítása</translation>
     </message>
     <message>
         <source>&amp;Show / Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megjelenítés / elrejtés</translation>
     </message>
     <message>
         <source>&amp;Encrypt Wallet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca &amp;titkosítása...</translation>
     </message>
     <message>
         <source>Encrypt or decrypt wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca titkosítása vagy visszafejtése</translation>
     </message>
     <message>
         <source>&amp;Backup Wallet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca &amp;mentése...</translation>
     </message>
     <message>
         <source>Backup wallet to another location</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztonsági mentés készítése a tárcáról más helyre</translation>
     </message>
     <message>
         <source>&amp;Change Passphrase...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jelmondat módosítása...</translation>
     </message>
     <message>
         <source>Change the passphrase used for wallet encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca titkosításához használt jelmondat módosítása</translation>
     </message>
     <message>
         <source>&amp;Unlock Wallet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca &amp;feloldása...</translation>
     </message>
     <message>
         <source>Unlock wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca feloldása</translation>
     </message>
     <message>
         <source>&amp;Lock Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca &amp;zárolása</translation>
     </message>
     <message>
         <source>Lock wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca zárolása</translation>
     </message>
     <message>
         <source>Sign &amp;Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;aláírása...</translation>
     </message>
     <message>
         <source>&amp;Verify Message...</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;ellenőrzése...</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xportálás...</translation>
     </message>
     <message>
         <source>Export the data in the current tab to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aktuális lap adatainak exportálása fájlba</translation>
     </message>
     <message>
         <source>&amp;Debug Console</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hibakereső konzol</translation>
     </message>
     <message>
         <source>Open debugging and diagnostic console</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibakereső és diagnosztikai konzol megnyitása</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fájl</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beállítások</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Súgó</translation>
     </message>
     <message>
         <source>Tabs toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lapok eszköztár</translation>
     </message>
     <message>
         <source>mosVantrel client</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel-kliens</translation>
     </message>
     <message>
         <source>[testnet]</source>
-        <translation type="unfinished"></translation>
+        <translation>[teszthálózat]</translation>
     </message>
     <message>
         <source>URI handling</source>
-        <translation type="unfinished"></translation>
+        <translation>URI kezelése</translation>
     </message>
     <message>
         <source>URI can not be parsed! This can be caused by an invalid mosVantrel address or malformed URI parameters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az URI nem értelmezhető! Ezt érvénytelen mosVantrel-cím vagy hibás URI-paraméterek okozhatják.</translation>
     </message>
     <message>
         <source>Backup Wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca mentése</translation>
     </message>
     <message>
         <source>Wallet Data (*.dat)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárcaadatok (*.dat)</translation>
     </message>
     <message>
         <source>Backup Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A mentés sikertelen</translation>
     </message>
     <message>
         <source>There was an error trying to save the wallet data to the new location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt a tárca adatainak új helyre mentése közben.</translation>
     </message>
     <message numerus="yes">
         <source>%n active connection(s) to mosVantrel network</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aktív kapcsolat a mosVantrel-hálózattal</numerusform>
         </translation>
     </message>
     <message>
         <source>       Synchronizing with network...       </source>
-        <translation type="unfinished"></translation>
+        <translation>       Szinkronizálás a hálózattal...       </translation>
     </message>
     <message numerus="yes">
         <source>~%n block(s) remaining</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>~%n blokk van hátra</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloaded %1 of %2 blocks of transaction history (%3% done).</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakciós előzmények %2 blokkjából %1 letöltve (%3% kész).</translation>
     </message>
     <message>
         <source>Downloaded %1 blocks of transaction history.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakciós előzmények %1 blokkja letöltve.</translation>
     </message>
     <message>
         <source>Up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprakész</translation>
     </message>
     <message>
         <source>Catching up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Felzárkózás...</translation>
     </message>
     <message>
         <source>Last received block was generated %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az utolsó fogadott blokk létrehozva: %1.</translation>
     </message>
     <message>
         <source>Wallet is &lt;b&gt;encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca &lt;b&gt;titkosítva&lt;/b&gt; és jelenleg &lt;b&gt;feloldva&lt;/b&gt; van</translation>
     </message>
     <message>
         <source>Wallet is &lt;b&gt;encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca &lt;b&gt;titkosítva&lt;/b&gt; és jelenleg &lt;b&gt;zárolva&lt;/b&gt; van</translation>
     </message>
     <message>
         <source>Staking.&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Expected time to earn reward is %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Letétezés folyamatban.&lt;br&gt;Az Ön súlya: %1&lt;br&gt;A hálózat súlya: %2&lt;br&gt;A jutalom várható ideje: %3</translation>
     </message>
     <message>
         <source>Not staking because wallet is locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs letétezés, mert a tárca zárolva van</translation>
     </message>
     <message>
         <source>Not staking because wallet is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs letétezés, mert a tárca offline</translation>
     </message>
     <message>
         <source>Not staking because wallet is syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs letétezés, mert a tárca szinkronizál</translation>
     </message>
     <message>
         <source>Not staking because you don&apos;t have mature coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs letétezés, mert nincsenek beérett érméi</translation>
     </message>
     <message>
         <source>Not staking</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs letétezés</translation>
     </message>
     <message>
         <source>This transaction is over the size limit.  You can still send it for a fee of %1, which goes to the nodes that process your transaction and helps to support the network.  Do you want to pay the fee?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a tranzakció meghaladja a méretkorlátot.  Ennek ellenére elküldheti %1 díj megfizetésével, amely a tranzakciót feldolgozó csomópontokhoz kerül, és segíti a hálózat működését.  Kifizeti a díjat?</translation>
     </message>
     <message>
         <source>Confirm transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakciós díj megerősítése</translation>
     </message>
     <message>
         <source>Sent transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Elküldött tranzakció</translation>
     </message>
     <message>
         <source>Incoming transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Beérkező tranzakció</translation>
     </message>
     <message>
         <source>Date: %1
@@ -713,58 +718,62 @@ Amount: %2
 Type: %3
 Address: %4
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum: %1
+Összeg: %2
+Típus: %3
+Cím: %4
+</translation>
     </message>
     <message>
         <source>A fatal error occurred. mosVantrel can no longer continue safely and will quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Végzetes hiba történt. A mosVantrel nem tud tovább biztonságosan működni, és kilép.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n másodperce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n perce</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n órája</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s) ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n napja</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n másodperc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n perc</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n óra</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nap</numerusform>
         </translation>
     </message>
 </context>
@@ -772,182 +781,178 @@ Address: %4
     <name>ClientModel</name>
     <message>
         <source>Network Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózati riasztás</translation>
     </message>
 </context>
 <context>
     <name>CoinControlDialog</name>
     <message>
         <source>Coin Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmekezelés</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-weight:bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>Mennyiség:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Bytes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájt:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg:</translation>
     </message>
     <message>
         <source>0.00 KUVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>0.00 KUVAR</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritás:</translation>
     </message>
     <message>
         <source>Fee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj:</translation>
     </message>
     <message>
         <source>Low Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kis kimenet:</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nem</translation>
     </message>
     <message>
         <source>After Fee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj után:</translation>
     </message>
     <message>
         <source>Change:</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajáró:</translation>
     </message>
     <message>
         <source>(un)select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes kijelölése / elvetése</translation>
     </message>
     <message>
         <source>Tree mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Fanézet</translation>
     </message>
     <message>
         <source>List mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Listanézet</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg</translation>
     </message>
     <message>
         <source>Confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítések</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítve</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Súly</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritás</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím másolása</translation>
     </message>
     <message>
         <source>Copy label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke másolása</translation>
     </message>
     <message>
         <source>Copy amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg másolása</translation>
     </message>
     <message>
         <source>Copy transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakcióazonosító másolása</translation>
     </message>
     <message>
         <source>Copy quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mennyiség másolása</translation>
     </message>
     <message>
         <source>Copy fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj másolása</translation>
     </message>
     <message>
         <source>Copy after fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj utáni összeg másolása</translation>
     </message>
     <message>
         <source>Copy bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájtok másolása</translation>
     </message>
     <message>
         <source>Copy priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritás másolása</translation>
     </message>
     <message>
         <source>Copy low output</source>
-        <translation type="unfinished"></translation>
+        <translation>Kis kimenet másolása</translation>
     </message>
     <message>
         <source>Copy change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajáró másolása</translation>
     </message>
     <message>
         <source>highest</source>
-        <translation type="unfinished"></translation>
+        <translation>legmagasabb</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>magas</translation>
     </message>
     <message>
         <source>medium-high</source>
-        <translation type="unfinished"></translation>
+        <translation>közepesen magas</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>közepes</translation>
     </message>
     <message>
         <source>low-medium</source>
-        <translation type="unfinished"></translation>
+        <translation>közepesen alacsony</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>alacsony</translation>
     </message>
     <message>
         <source>lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>legalacsonyabb</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>igen</translation>
     </message>
     <message>
         <source>This label turns red, if the transaction size is bigger than 10000 bytes.
@@ -955,7 +960,11 @@ Address: %4
  This means a fee of at least %1 per kb is required.
 
  Can vary +/- 1 Byte per input.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a címke pirosra vált, ha a tranzakció mérete meghaladja a 10000 bájtot.
+
+ Ilyenkor kB-onként legalább %1 díj szükséges.
+
+ Bemenetenként +/- 1 bájttal eltérhet.</translation>
     </message>
     <message>
         <source>Transactions with higher priority get more likely into a block.
@@ -963,7 +972,11 @@ Address: %4
 This label turns red, if the priority is smaller than &quot;medium&quot;.
 
  This means a fee of at least %1 per kb is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>A magasabb prioritású tranzakciók nagyobb eséllyel kerülnek be egy blokkba.
+
+Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintnél.
+
+ Ilyenkor kB-onként legalább %1 díj szükséges.</translation>
     </message>
     <message>
         <source>This label turns red, if any recipient receives an amount smaller than %1.
@@ -971,353 +984,359 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
  This means a fee of at least %2 is required. 
 
  Amounts below 0.546 times the minimum relay fee are shown as DUST.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a címke pirosra vált, ha bármelyik címzett %1 értéknél kisebb összeget kap.
+
+ Ilyenkor legalább %2 díj szükséges. 
+
+ A minimális továbbítási díj 0.546-szorosánál kisebb összegek PORKÉNT jelennek meg.</translation>
     </message>
     <message>
         <source>This label turns red, if the change is smaller than %1.
 
  This means a fee of at least %2 is required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a címke pirosra vált, ha a visszajáró kevesebb, mint %1.
+
+ Ilyenkor legalább %2 díj szükséges.</translation>
     </message>
     <message>
         <source>(no label)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs címke)</translation>
     </message>
     <message>
         <source>(change)</source>
-        <translation type="unfinished"></translation>
+        <translation>(visszajáró)</translation>
     </message>
     <message>
         <source>change from %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>visszajáró innen: %1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>EditAddressDialog</name>
     <message>
         <source>Edit Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím szerkesztése</translation>
     </message>
     <message>
         <source>&amp;Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím&amp;ke</translation>
     </message>
     <message>
         <source>The label associated with this address book entry</source>
-        <translation type="unfinished"></translation>
+        <translation>A címjegyzék e bejegyzéséhez tartozó címke</translation>
     </message>
     <message>
         <source>&amp;Address</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cím</translation>
     </message>
     <message>
         <source>The address associated with this address book entry. This can only be modified for sending addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>A címjegyzék e bejegyzéséhez tartozó cím. Csak küldési címeknél módosítható.</translation>
     </message>
     <message>
         <source>New receiving address</source>
-        <translation type="unfinished"></translation>
+        <translation>Új fogadási cím</translation>
     </message>
     <message>
         <source>New sending address</source>
-        <translation type="unfinished"></translation>
+        <translation>Új küldési cím</translation>
     </message>
     <message>
         <source>Edit receiving address</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogadási cím szerkesztése</translation>
     </message>
     <message>
         <source>Edit sending address</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldési cím szerkesztése</translation>
     </message>
     <message>
         <source>The entered address &quot;%1&quot; is not a valid mosVantrel address.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott „%1” cím nem érvényes mosVantrel-cím.</translation>
     </message>
     <message>
         <source>The entered address &quot;%1&quot; is already in the address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott „%1” cím már szerepel a címjegyzékben.</translation>
     </message>
     <message>
         <source>Could not unlock wallet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült feloldani a tárcát.</translation>
     </message>
     <message>
         <source>New key generation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az új kulcs létrehozása sikertelen.</translation>
     </message>
 </context>
 <context>
     <name>GUIUtil::HelpMessageBox</name>
     <message>
         <source>mosVantrel-Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel-Qt</translation>
     </message>
     <message>
         <source>version</source>
-        <translation type="unfinished"></translation>
+        <translation>verzió</translation>
     </message>
     <message>
         <source>Usage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Használat:</translation>
     </message>
     <message>
         <source>command-line options</source>
-        <translation type="unfinished"></translation>
+        <translation>parancssori kapcsolók</translation>
     </message>
     <message>
         <source>UI options</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználói felület kapcsolói</translation>
     </message>
     <message>
         <source>Set language, for example &quot;de_DE&quot; (default: system locale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyelv beállítása, például „de_DE” (alapértelmezés: a rendszer területi beállítása)</translation>
     </message>
     <message>
         <source>Start minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás kis méretben</translation>
     </message>
     <message>
         <source>Show splash screen on startup (default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítóképernyő megjelenítése indításkor (alapértelmezés: 1)</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>&amp;Main</source>
-        <translation type="unfinished"></translation>
+        <translation>Á&amp;ltalános</translation>
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem kötelező tranzakciós díj kB-onként, amely segít a tranzakciók gyors feldolgozásában. A legtöbb tranzakció 1 kB. Ajánlott díj: 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakciós &amp;díj fizetése</translation>
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tartalékolt összeg nem vesz részt a letétezésben, ezért bármikor elkölthető.</translation>
     </message>
     <message>
         <source>Reserve</source>
-        <translation type="unfinished"></translation>
+        <translation>Tartalék</translation>
     </message>
     <message>
         <source>Automatically start mosVantrel after logging in to the system.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel automatikus indítása a rendszerbe való bejelentkezés után.</translation>
     </message>
     <message>
         <source>&amp;Start mosVantrel on system login</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel indítása &amp;bejelentkezéskor</translation>
     </message>
     <message>
         <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokk- és címadatbázisok leválasztása leállításkor. Így áthelyezhetők másik adatkönyvtárba, de a leállítás lassabb. A tárca mindig le van választva.</translation>
     </message>
     <message>
         <source>&amp;Detach databases at shutdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatbázisok le&amp;választása leállításkor</translation>
     </message>
     <message>
         <source>&amp;Network</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hálózat</translation>
     </message>
     <message>
         <source>Automatically open the mosVantrel client port on the router. This only works when your router supports UPnP and it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel-kliens portjának automatikus megnyitása a routeren. Csak akkor működik, ha a router támogatja az UPnP-t, és az engedélyezve van.</translation>
     </message>
     <message>
         <source>Map port using &amp;UPnP</source>
-        <translation type="unfinished"></translation>
+        <translation>Port leképezése &amp;UPnP-vel</translation>
     </message>
     <message>
         <source>Connect to the mosVantrel network through a SOCKS proxy (e.g. when connecting through Tor).</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás a mosVantrel-hálózathoz SOCKS proxyn keresztül (például Tor használatakor).</translation>
     </message>
     <message>
         <source>&amp;Connect through SOCKS proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás SOCKS &amp;proxyn át:</translation>
     </message>
     <message>
         <source>Proxy &amp;IP:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy &amp;IP:</translation>
     </message>
     <message>
         <source>IP address of the proxy (e.g. 127.0.0.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy IP-címe (például 127.0.0.1)</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Por&amp;t:</translation>
     </message>
     <message>
         <source>Port of the proxy (e.g. 9050)</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy portja (például 9050)</translation>
     </message>
     <message>
         <source>SOCKS &amp;Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS &amp;verzió:</translation>
     </message>
     <message>
         <source>SOCKS version of the proxy (e.g. 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>A proxy SOCKS-verziója (például 5)</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ablak</translation>
     </message>
     <message>
         <source>Show only a tray icon after minimizing the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ablak kis méretre állítása után csak egy tálcaikon jelenjen meg.</translation>
     </message>
     <message>
         <source>&amp;Minimize to the tray instead of the taskbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés az &amp;értesítési területre a tálca helyett</translation>
     </message>
     <message>
         <source>Minimize instead of exit the application when the window is closed. When this option is enabled, the application will be closed only after selecting Quit in the menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ablak bezárásakor kilépés helyett kis méretre állítás. Ha ez a beállítás be van kapcsolva, az alkalmazás csak a menü Kilépés parancsával zárható be.</translation>
     </message>
     <message>
         <source>M&amp;inimize on close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kicsinyítés &amp;bezáráskor</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megjelenítés</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezelőfelület &amp;nyelve:</translation>
     </message>
     <message>
         <source>The user interface language can be set here. This setting will take effect after restarting mosVantrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Itt állítható be a kezelőfelület nyelve. A beállítás a mosVantrel újraindítása után lép érvénybe.</translation>
     </message>
     <message>
         <source>&amp;Unit to show amounts in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Összegek &amp;egysége:</translation>
     </message>
     <message>
         <source>Choose the default subdivision unit to show in the interface and when sending coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Válassza ki a kezelőfelületen és érmék küldésekor megjelenített alapértelmezett alegységet.</translation>
     </message>
     <message>
         <source>Whether to show mosVantrel addresses in the transaction list or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenjenek-e a mosVantrel-címek a tranzakciólistában.</translation>
     </message>
     <message>
         <source>&amp;Display addresses in transaction list</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Címek megjelenítése a tranzakciólistában</translation>
     </message>
     <message>
         <source>Whether to show coin control features or not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelenjenek-e az érmekezelési funkciók.</translation>
     </message>
     <message>
         <source>Display coin &amp;control features</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmekezelési f&amp;unkciók megjelenítése</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mé&amp;gse</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;kalmaz</translation>
     </message>
     <message>
         <source>default</source>
-        <translation type="unfinished"></translation>
+        <translation>alapértelmezett</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem</translation>
     </message>
     <message>
         <source>This setting will take effect after restarting mosVantrel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a beállítás a mosVantrel újraindítása után lép érvénybe.</translation>
     </message>
     <message>
         <source>The supplied proxy address is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott proxycím érvénytelen.</translation>
     </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>The displayed information may be out of date. Your wallet automatically synchronizes with the mosVantrel network after a connection is established, but this process has not completed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megjelenített adatok elavultak lehetnek. A tárca a kapcsolat létrejötte után automatikusan szinkronizál a mosVantrel-hálózattal, de ez a folyamat még nem fejeződött be.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Total:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Összesen:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Your current total balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Az Ön jelenlegi teljes egyenlege</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;0 KUVAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;0 KUVAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Stake:</source>
-        <translation type="unfinished"></translation>
+        <translation>Letétben:</translation>
     </message>
     <message>
         <source>Total of coins that was staked, and do not yet count toward the current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>A letétbe helyezett érmék összege, amely még nem számít bele a jelenlegi egyenlegbe</translation>
     </message>
     <message>
         <source>0 KUVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KUVAR</translation>
     </message>
     <message>
         <source>Pending:</source>
-        <translation type="unfinished"></translation>
+        <translation>Függőben:</translation>
     </message>
     <message>
         <source>Total of transactions that have yet to be confirmed, and do not yet count toward the current balance</source>
-        <translation type="unfinished"></translation>
+        <translation>A még meg nem erősített tranzakciók összege, amely még nem számít bele a jelenlegi egyenlegbe</translation>
     </message>
     <message>
         <source>Available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elérhető:</translation>
     </message>
     <message>
         <source>Your current spendable balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Az Ön jelenleg elkölthető egyenlege</translation>
     </message>
     <message>
         <source>Immature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Éretlen:</translation>
     </message>
     <message>
         <source>Mined balance that has not yet matured</source>
-        <translation type="unfinished"></translation>
+        <translation>Bányászott egyenleg, amely még nem érett be</translation>
     </message>
     <message>
         <source>&lt;b&gt;Recent Transactions&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Legutóbbi tranzakciók&lt;/b&gt;</translation>
     </message>
     <message>
         <source>out of sync</source>
-        <translation type="unfinished"></translation>
+        <translation>nincs szinkronban</translation>
     </message>
 </context>
 <context>
@@ -1332,1469 +1351,1435 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <name>RPCConsole</name>
     <message>
         <source>mosVantrel - Debug window</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel – Hibakereső ablak</translation>
     </message>
     <message>
         <source>&amp;Information</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Információ</translation>
     </message>
     <message>
         <source>mosVantrel Core</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel-mag</translation>
     </message>
     <message>
         <source>Client name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliens neve</translation>
     </message>
     <message>
         <source>N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem elérhető</translation>
     </message>
     <message>
         <source>Client version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliens verziója</translation>
     </message>
     <message>
         <source>Using OpenSSL version</source>
-        <translation type="unfinished"></translation>
+        <translation>Használt OpenSSL-verzió</translation>
     </message>
     <message>
         <source>Build date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fordítás dátuma</translation>
     </message>
     <message>
         <source>Startup time</source>
-        <translation type="unfinished"></translation>
+        <translation>Indítás ideje</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Hálózat</translation>
     </message>
     <message>
         <source>Number of connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolatok száma</translation>
     </message>
     <message>
         <source>On testnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Teszthálózaton</translation>
     </message>
     <message>
         <source>Block chain</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokklánc</translation>
     </message>
     <message>
         <source>Current number of blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkok jelenlegi száma</translation>
     </message>
     <message>
         <source>Estimated total blocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkok becsült teljes száma</translation>
     </message>
     <message>
         <source>Last block time</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó blokk ideje</translation>
     </message>
     <message>
         <source>Debug log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibakeresési naplófájl</translation>
     </message>
     <message>
         <source>Open the mosVantrel debug log file from the current data directory. This can take a few seconds for large log files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel hibakeresési naplófájljának megnyitása az aktuális adatkönyvtárból. Nagy naplófájloknál ez néhány másodpercig tarthat.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Megnyitás</translation>
     </message>
     <message>
         <source>Command-line options</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancssori kapcsolók</translation>
     </message>
     <message>
         <source>Show the mosVantrel-Qt help message to get a list with possible mosVantrel command-line options.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mosVantrel-Qt súgóüzenetének megjelenítése a mosVantrel lehetséges parancssori kapcsolóinak listájával.</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Me&amp;gjelenítés</translation>
     </message>
     <message>
         <source>&amp;Console</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Konzol</translation>
     </message>
     <message>
         <source>Clear console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzol törlése</translation>
     </message>
     <message>
         <source>Ctrl+L</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+L</translation>
     </message>
     <message>
         <source>Welcome to the mosVantrel RPC console.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üdvözli a mosVantrel RPC-konzolja.</translation>
     </message>
     <message>
         <source>Use up and down arrows to navigate history, and &lt;b&gt;Ctrl-L&lt;/b&gt; to clear screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az előzmények között a fel és le nyilakkal lépkedhet, a képernyőt a &lt;b&gt;Ctrl-L&lt;/b&gt; billentyűkkel törölheti.</translation>
     </message>
     <message>
         <source>Type &lt;b&gt;help&lt;/b&gt; for an overview of available commands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elérhető parancsok áttekintéséhez írja be: &lt;b&gt;help&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
     <name>RPCExecutor</name>
     <message>
         <source>Parse error: unbalanced &apos; or &quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Értelmezési hiba: páratlan &apos; vagy &quot;</translation>
     </message>
 </context>
 <context>
     <name>SendCoinsDialog</name>
     <message>
         <source>Send Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmék küldése</translation>
     </message>
     <message>
         <source>Coin Control Features</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmekezelési funkciók</translation>
     </message>
     <message>
         <source>Inputs...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemenetek...</translation>
     </message>
     <message>
         <source>Automatically Selected</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatikusan kiválasztva</translation>
     </message>
     <message>
         <source>Insufficient funds!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elegendő fedezet!</translation>
     </message>
     <message>
         <source>Quantity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mennyiség:</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Bytes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájt:</translation>
     </message>
     <message>
         <source>Amount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg:</translation>
     </message>
     <message>
         <source>0.00 KUVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>0.00 KUVAR</translation>
     </message>
     <message>
         <source>Priority:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritás:</translation>
     </message>
     <message>
         <source>medium</source>
-        <translation type="unfinished"></translation>
+        <translation>közepes</translation>
     </message>
     <message>
         <source>Fee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj:</translation>
     </message>
     <message>
         <source>Low Output:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kis kimenet:</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>nem</translation>
     </message>
     <message>
         <source>After Fee:</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj után:</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajáró</translation>
     </message>
     <message>
         <source>Return Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajáró visszaküldése</translation>
     </message>
     <message>
         <source>Custom Change Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéni visszajáró cím</translation>
     </message>
     <message>
         <source>Split Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk felosztása</translation>
     </message>
     <message>
         <source># Of Blocks To Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozandó blokkok száma:</translation>
     </message>
     <message>
         <source>Block Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkméret:</translation>
     </message>
     <message>
         <source>Send to multiple recipients at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldés egyszerre több címzettnek</translation>
     </message>
     <message>
         <source>Add &amp;Recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Címzett hozzáadása</translation>
     </message>
     <message>
         <source>Remove all transaction fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összes tranzakciós mező eltávolítása</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes &amp;törlése</translation>
     </message>
     <message>
         <source>Balance:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyenleg:</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
-        <translation type="unfinished"></translation>
+        <translation>123.456 KUVAR</translation>
     </message>
     <message>
         <source>Confirm the send action</source>
-        <translation type="unfinished"></translation>
+        <translation>A küldés megerősítése</translation>
     </message>
     <message>
         <source>S&amp;end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kül&amp;dés</translation>
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy mosVantrel-címet (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozandó blokkok száma</translation>
     </message>
     <message>
         <source>Copy quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mennyiség másolása</translation>
     </message>
     <message>
         <source>Copy amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg másolása</translation>
     </message>
     <message>
         <source>Copy fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj másolása</translation>
     </message>
     <message>
         <source>Copy after fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Díj utáni összeg másolása</translation>
     </message>
     <message>
         <source>Copy bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Bájtok másolása</translation>
     </message>
     <message>
         <source>Copy priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritás másolása</translation>
     </message>
     <message>
         <source>Copy low output</source>
-        <translation type="unfinished"></translation>
+        <translation>Kis kimenet másolása</translation>
     </message>
     <message>
         <source>Copy change</source>
-        <translation type="unfinished"></translation>
+        <translation>Visszajáró másolása</translation>
     </message>
     <message>
         <source>The split block tool does not work with multiple addresses. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokkfelosztó eszköz nem működik több címmel. Próbálja újra.</translation>
     </message>
     <message>
         <source>The split block tool can make at most %1 blocks of this amount. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokkfelosztó eszköz ebből az összegből legfeljebb %1 blokkot tud létrehozni. Próbálja újra.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; in %4 blocks of %5 each to %2 (%3)?</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt; %4 blokkban, egyenként %5, címzett: %2 (%3)?</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; to %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;%1&lt;/b&gt;, címzett: %2 (%3)</translation>
     </message>
     <message>
         <source>Confirm send coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Érmeküldés megerősítése</translation>
     </message>
     <message>
         <source>Are you sure you want to send %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Biztosan el szeretne küldeni ennyit: %1?</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> és </translation>
     </message>
     <message>
         <source>The amount to pay must be larger than 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A fizetendő összegnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
     <message>
         <source>The recipient address is not valid, please recheck.</source>
-        <translation type="unfinished"></translation>
+        <translation>A címzett címe érvénytelen, kérjük, ellenőrizze.</translation>
     </message>
     <message>
         <source>The amount exceeds your balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az összeg meghaladja az egyenlegét.</translation>
     </message>
     <message>
         <source>The total exceeds your balance when the %1 transaction fee is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>A teljes összeg a(z) %1 tranzakciós díjjal együtt meghaladja az egyenlegét.</translation>
     </message>
     <message>
         <source>Duplicate address found, can only send to each address once per send operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismétlődő cím található; küldésenként minden címre csak egyszer lehet küldeni.</translation>
     </message>
     <message>
         <source>Error: Transaction creation failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tranzakció létrehozása sikertelen.</translation>
     </message>
     <message>
         <source>Error: The transaction was rejected. This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tranzakciót elutasították. Ez akkor fordulhat elő, ha a tárcában lévő érmék egy részét már elköltötték, például ha a wallet.dat egy másolatát használta, és az érméket a másolatban elköltötték, de itt nem jelölték elköltöttnek.</translation>
     </message>
     <message>
         <source>Cannot use custom change address and return change at the same time. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyéni visszajáró cím és a visszajáró visszaküldése egyszerre nem használható. Próbálja újra.</translation>
     </message>
     <message>
         <source>WARNING: Invalid mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM: érvénytelen mosVantrel-cím</translation>
     </message>
     <message>
         <source>(no label)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs címke)</translation>
     </message>
     <message>
         <source>WARNING: unknown change address</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM: ismeretlen visszajáró cím</translation>
     </message>
 </context>
 <context>
     <name>SendCoinsEntry</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Űrlap</translation>
     </message>
     <message>
         <source>Pay &amp;To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím&amp;zett:</translation>
     </message>
     <message>
         <source>The address to send the payment to  (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cím, amelyre a kifizetést küldi  (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose address from address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím kiválasztása a címjegyzékből</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím beillesztése a vágólapról</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Remove this recipient</source>
-        <translation type="unfinished"></translation>
+        <translation>A címzett eltávolítása</translation>
     </message>
     <message>
         <source>&amp;Label:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím&amp;ke:</translation>
     </message>
     <message>
         <source>Enter a label for this address to add it to your address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy címkét ehhez a címhez, hogy felkerüljön a címjegyzékbe</translation>
     </message>
     <message>
         <source>A&amp;mount:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;sszeg:</translation>
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy mosVantrel-címet (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
     <name>SignVerifyMessageDialog</name>
     <message>
         <source>Signatures - Sign / Verify a Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Aláírások – Üzenet aláírása / ellenőrzése</translation>
     </message>
     <message>
         <source>&amp;Sign Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;aláírása</translation>
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Címeivel üzeneteket írhat alá annak igazolására, hogy Ön a tulajdonosuk. Ne írjon alá semmi homályosat, mert adathalász támadások megpróbálhatják rávenni, hogy a személyazonosságát átruházza rájuk. Csak olyan részletes nyilatkozatot írjon alá, amellyel egyetért.</translation>
     </message>
     <message>
         <source>The address to sign the message with (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cím, amellyel az üzenetet aláírja (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy mosVantrel-címet (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím kiválasztása a címjegyzékből</translation>
     </message>
     <message>
         <source>Alt+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+A</translation>
     </message>
     <message>
         <source>Paste address from clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím beillesztése a vágólapról</translation>
     </message>
     <message>
         <source>Alt+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+P</translation>
     </message>
     <message>
         <source>Enter the message you want to sign here</source>
-        <translation type="unfinished"></translation>
+        <translation>Írja ide az aláírandó üzenetet</translation>
     </message>
     <message>
         <source>Click &quot;Sign Message&quot; to generate signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aláírás létrehozásához kattintson az „Üzenet aláírása” gombra</translation>
     </message>
     <message>
         <source>Copy the current signature to the system clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aktuális aláírás másolása a vágólapra</translation>
     </message>
     <message>
         <source>Sign the message to prove you own this mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet aláírása annak igazolására, hogy Ön ennek a mosVantrel-címnek a tulajdonosa</translation>
     </message>
     <message>
         <source>Reset all sign message fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aláírási mezők alaphelyzetbe állítása</translation>
     </message>
     <message>
         <source>Clear &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Összes &amp;törlése</translation>
     </message>
     <message>
         <source>&amp;Verify Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet &amp;ellenőrzése</translation>
     </message>
     <message>
         <source>Enter the signing address, message (ensure you copy line breaks, spaces, tabs, etc. exactly) and signature below to verify the message. Be careful not to read more into the signature than what is in the signed message itself, to avoid being tricked by a man-in-the-middle attack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az üzenet ellenőrzéséhez adja meg alább az aláíró címet, az üzenetet (a sortöréseket, szóközöket, tabulátorokat stb. pontosan másolja át) és az aláírást. Ügyeljen arra, hogy ne olvasson ki többet az aláírásból, mint ami magában az aláírt üzenetben áll, nehogy közbeékelődéses támadás áldozata legyen.</translation>
     </message>
     <message>
         <source>The address the message was signed with (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cím, amellyel az üzenetet aláírták (például TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Enter mosVantrel signature</source>
-        <translation type="unfinished"></translation>
+        <translation>Adja meg a mosVantrel-aláírást</translation>
     </message>
     <message>
         <source>Verify the message to ensure it was signed with the specified mosVantrel address</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet ellenőrzése annak megállapítására, hogy a megadott mosVantrel-címmel írták-e alá</translation>
     </message>
     <message>
         <source>Reset all verify message fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Az ellenőrzési mezők alaphelyzetbe állítása</translation>
     </message>
     <message>
         <source>The entered address is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott cím érvénytelen.</translation>
     </message>
     <message>
         <source>Please check the address and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrizze a címet, és próbálja újra.</translation>
     </message>
     <message>
         <source>The entered address does not refer to a key.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott cím nem tartozik kulcshoz.</translation>
     </message>
     <message>
         <source>Wallet unlock was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca feloldása megszakítva.</translation>
     </message>
     <message>
         <source>Private key for the entered address is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott cím titkos kulcsa nem érhető el.</translation>
     </message>
     <message>
         <source>Message signing failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az üzenet aláírása sikertelen.</translation>
     </message>
     <message>
         <source>Message signed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet aláírva.</translation>
     </message>
     <message>
         <source>The signature could not be decoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aláírást nem sikerült dekódolni.</translation>
     </message>
     <message>
         <source>Please check the signature and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrizze az aláírást, és próbálja újra.</translation>
     </message>
     <message>
         <source>The signature did not match the message digest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aláírás nem egyezik az üzenet kivonatával.</translation>
     </message>
     <message>
         <source>Message verification failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az üzenet ellenőrzése sikertelen.</translation>
     </message>
     <message>
         <source>Message verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet ellenőrizve.</translation>
     </message>
 </context>
 <context>
     <name>TransactionDesc</name>
     <message>
         <source>Open until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyitott eddig: %1</translation>
     </message>
     <message numerus="yes">
         <source>Open for %n block(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nyitott %n blokkig</numerusform>
         </translation>
     </message>
     <message>
         <source>conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>ütköző</translation>
     </message>
     <message>
         <source>%1/offline</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/offline</translation>
     </message>
     <message>
         <source>%1 confirmations</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 megerősítés</translation>
     </message>
     <message>
         <source>%1/unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/nincs megerősítve</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Állapot</translation>
     </message>
     <message>
         <source>, has not been successfully broadcast yet</source>
-        <translation type="unfinished"></translation>
+        <translation>, még nem sikerült közvetíteni</translation>
     </message>
     <message numerus="yes">
         <source>, broadcast through %n node(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, %n csomóponton keresztül közvetítve</numerusform>
         </translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrás</translation>
     </message>
     <message>
         <source>Generated</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozva</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Feladó</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ismeretlen</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Címzett</translation>
     </message>
     <message>
         <source>own address</source>
-        <translation type="unfinished"></translation>
+        <translation>saját cím</translation>
     </message>
     <message>
         <source>label</source>
-        <translation type="unfinished"></translation>
+        <translation>címke</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jóváírás</translation>
     </message>
     <message numerus="yes">
         <source>matures in %n more block(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>még %n blokk múlva érik be</numerusform>
         </translation>
     </message>
     <message>
         <source>not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>nem elfogadott</translation>
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished"></translation>
+        <translation>Terhelés</translation>
     </message>
     <message>
         <source>Transaction fee</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakciós díj</translation>
     </message>
     <message>
         <source>Net amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettó összeg</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Üzenet</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjegyzés</translation>
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakcióazonosító</translation>
     </message>
     <message>
         <source>Generated coins must mature %1 blocks before they can be spent. When you generated this block, it was broadcast to the network to be added to the block chain. If it fails to get into the chain, its state will change to &quot;not accepted&quot; and it won&apos;t be spendable. This may occasionally happen if another node generates a block within a few seconds of yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>A létrehozott érméknek %1 blokkot kell érniük, mielőtt elkölthetők. Amikor ezt a blokkot létrehozta, a hálózat felé közvetítette, hogy bekerüljön a blokkláncba. Ha nem kerül be a láncba, az állapota „nem elfogadott” lesz, és nem költhető el. Ez alkalmanként előfordulhat, ha egy másik csomópont az Önével szinte egy időben hoz létre blokkot.</translation>
     </message>
     <message>
         <source>Debug information</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibakeresési információk</translation>
     </message>
     <message>
         <source>Transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakció</translation>
     </message>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemenetek</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg</translation>
     </message>
     <message>
         <source>true</source>
-        <translation type="unfinished"></translation>
+        <translation>igaz</translation>
     </message>
     <message>
         <source>false</source>
-        <translation type="unfinished"></translation>
+        <translation>hamis</translation>
     </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
     <message>
         <source>Transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakció részletei</translation>
     </message>
     <message>
         <source>This pane shows a detailed description of the transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a panel a tranzakció részletes leírását mutatja</translation>
     </message>
 </context>
 <context>
     <name>TransactionTableModel</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg</translation>
     </message>
     <message>
         <source>Confirmed (%1 confirmations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítve (%1 megerősítés)</translation>
     </message>
     <message>
         <source>Open until %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyitott eddig: %1</translation>
     </message>
     <message numerus="yes">
         <source>Open for %n more block(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Még %n blokkig nyitott</numerusform>
         </translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Unconfirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs megerősítve</translation>
     </message>
     <message>
         <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítés folyamatban (%1 / %2 ajánlott megerősítés)</translation>
     </message>
     <message>
         <source>Conflicted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ütközik</translation>
     </message>
     <message>
         <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Éretlen (%1 megerősítés, %2 után lesz elérhető)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezt a blokkot egyetlen más csomópont sem kapta meg, és valószínűleg nem lesz elfogadva!</translation>
     </message>
     <message>
         <source>Generated but not accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozva, de nem elfogadva</translation>
     </message>
     <message>
         <source>Mined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bányászott</translation>
     </message>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Elküldve ide</translation>
     </message>
     <message>
         <source>Received with</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogadva ezzel</translation>
     </message>
     <message>
         <source>Received from</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogadva innen</translation>
     </message>
     <message>
         <source>Payment to yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifizetés saját magának</translation>
     </message>
     <message>
         <source>(n/a)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nincs adat)</translation>
     </message>
     <message>
         <source>Transaction status. Hover over this field to show number of confirmations.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakció állapota. A megerősítések számának megjelenítéséhez vigye az egeret a mező fölé.</translation>
     </message>
     <message>
         <source>Date and time that the transaction was received.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakció fogadásának dátuma és időpontja.</translation>
     </message>
     <message>
         <source>Type of transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakció típusa.</translation>
     </message>
     <message>
         <source>Destination address of transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tranzakció célcíme.</translation>
     </message>
     <message>
         <source>Amount removed from or added to balance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Az egyenlegből levont vagy ahhoz hozzáadott összeg.</translation>
     </message>
 </context>
 <context>
     <name>TransactionView</name>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Mind</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma</translation>
     </message>
     <message>
         <source>This week</source>
-        <translation type="unfinished"></translation>
+        <translation>Ezen a héten</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebben a hónapban</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Múlt hónapban</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebben az évben</translation>
     </message>
     <message>
         <source>Range...</source>
-        <translation type="unfinished"></translation>
+        <translation>Időszak...</translation>
     </message>
     <message>
         <source>Received with</source>
-        <translation type="unfinished"></translation>
+        <translation>Fogadva ezzel</translation>
     </message>
     <message>
         <source>Sent to</source>
-        <translation type="unfinished"></translation>
+        <translation>Elküldve ide</translation>
     </message>
     <message>
         <source>To yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját magának</translation>
     </message>
     <message>
         <source>Mined</source>
-        <translation type="unfinished"></translation>
+        <translation>Bányászott</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyéb</translation>
     </message>
     <message>
         <source>Enter address or label to search</source>
-        <translation type="unfinished"></translation>
+        <translation>Adjon meg egy címet vagy címkét a kereséshez</translation>
     </message>
     <message>
         <source>Min amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. összeg</translation>
     </message>
     <message>
         <source>Copy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím másolása</translation>
     </message>
     <message>
         <source>Copy label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke másolása</translation>
     </message>
     <message>
         <source>Copy amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg másolása</translation>
     </message>
     <message>
         <source>Copy transaction ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakcióazonosító másolása</translation>
     </message>
     <message>
         <source>Edit label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke szerkesztése</translation>
     </message>
     <message>
         <source>Show transaction details</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakció részleteinek megjelenítése</translation>
     </message>
     <message>
         <source>Export Transaction Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Tranzakciós adatok exportálása</translation>
     </message>
     <message>
         <source>Comma separated file (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vesszővel elválasztott fájl (*.csv)</translation>
     </message>
     <message>
         <source>Confirmed</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítve</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Típus</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation type="unfinished"></translation>
+        <translation>Címke</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Cím</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Összeg</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Azonosító</translation>
     </message>
     <message>
         <source>Error exporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba az exportálás során</translation>
     </message>
     <message>
         <source>Could not write to file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült írni a(z) %1 fájlba.</translation>
     </message>
     <message>
         <source>Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Időszak:</translation>
     </message>
     <message>
         <source>to</source>
-        <translation type="unfinished"></translation>
+        <translation>–</translation>
     </message>
 </context>
 <context>
     <name>WalletModel</name>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldés...</translation>
     </message>
 </context>
 <context>
     <name>caldrix-core</name>
     <message>
         <source>Warning: Please check that your computer&apos;s date and time are correct! If your clock is wrong mosVantrel will not work properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: ellenőrizze, hogy a számítógép dátuma és ideje helyes-e! Ha az óra rosszul jár, a mosVantrel nem fog megfelelően működni.</translation>
     </message>
     <message>
         <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM: szinkronizált ellenőrzőpont-sértés észlelve, de kihagyva!</translation>
     </message>
     <message>
         <source>Warning: This version is obsolete, upgrade required!</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: ez a verzió elavult, frissítés szükséges!</translation>
     </message>
     <message>
         <source>Warning: Disk space is low!</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: kevés a szabad lemezterület!</translation>
     </message>
     <message>
         <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM: érvénytelen ellenőrzőpont található! Előfordulhat, hogy a megjelenített tranzakciók nem helyesek! Lehet, hogy frissítenie kell, vagy értesítenie kell a fejlesztőket.</translation>
     </message>
     <message>
         <source>Unable to bind to %s on this computer. mosVantrel is probably already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a(z) %s címhez kötni ezen a számítógépen. A mosVantrel valószínűleg már fut.</translation>
     </message>
     <message>
         <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült a(z) %s címhez kötni ezen a számítógépen (a bind %d hibát adott vissza, %s)</translation>
     </message>
     <message>
         <source>Rescanning...</source>
-        <translation type="unfinished"></translation>
+        <translation>Újraolvasás...</translation>
     </message>
     <message>
         <source>Error: Wallet locked, unable to create transaction  </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tárca zárolva van, a tranzakció nem hozható létre  </translation>
     </message>
     <message>
         <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tárca csak letétezéshez van feloldva, a tranzakció nem hozható létre.</translation>
     </message>
     <message>
         <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: ehhez a tranzakcióhoz legalább %s tranzakciós díj szükséges az összege, összetettsége vagy nemrég kapott összegek felhasználása miatt  </translation>
     </message>
     <message>
         <source>Error: Transaction creation failed  </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tranzakció létrehozása sikertelen  </translation>
     </message>
     <message>
         <source>Sending...</source>
-        <translation type="unfinished"></translation>
+        <translation>Küldés...</translation>
     </message>
     <message>
         <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a tranzakciót elutasították.  Ez akkor fordulhat elő, ha a tárcában lévő érmék egy részét már elköltötték, például ha a wallet.dat egy másolatát használta, és az érméket a másolatban elköltötték, de itt nem jelölték elköltöttnek.</translation>
     </message>
     <message>
         <source>Invalid amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen összeg</translation>
     </message>
     <message>
         <source>Insufficient funds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs elegendő fedezet</translation>
     </message>
     <message>
         <source>Warning: the wallet file could not be rewritten after encryption; it may still hold unencrypted keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: a tárcafájlt nem sikerült újraírni a titkosítás után; még tartalmazhat titkosítatlan kulcsokat.</translation>
     </message>
     <message>
         <source>Warning: the database logs could not be cleared after encryption; they may still hold unencrypted keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: az adatbázisnaplókat nem sikerült törölni a titkosítás után; még tartalmazhatnak titkosítatlan kulcsokat.</translation>
     </message>
     <message>
         <source>Any earlier backup of the wallet still holds its keys unencrypted: make a new backup and destroy the old ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca minden korábbi mentése titkosítatlanul tartalmazza a kulcsokat: készítsen új mentést, és semmisítse meg a régieket.</translation>
     </message>
     <message>
         <source>This help message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ez a súgóüzenet</translation>
     </message>
     <message>
         <source>Specify configuration file (default: mosVantrel.conf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurációs fájl megadása (alapértelmezés: mosVantrel.conf)</translation>
     </message>
     <message>
         <source>Specify pid file (default: mosVantreld.pid)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Specify data directory</source>
-        <translation type="unfinished"></translation>
+        <translation>PID-fájl megadása (alapértelmezés: mosVantreld.pid)</translation>
     </message>
     <message>
         <source>Specify wallet file (within data directory)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárcafájl megadása (az adatkönyvtáron belül)</translation>
     </message>
     <message>
         <source>Set database cache size in megabytes (default: 25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis gyorsítótárának mérete megabájtban (alapértelmezés: 25)</translation>
     </message>
     <message>
         <source>Set database disk log size in megabytes (default: 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis lemeznaplójának mérete megabájtban (alapértelmezés: 100)</translation>
     </message>
     <message>
         <source>Specify connection timeout in milliseconds (default: 5000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolódási időtúllépés ezredmásodpercben (alapértelmezés: 5000)</translation>
     </message>
     <message>
         <source>Connect through socks proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás socks proxyn keresztül</translation>
     </message>
     <message>
         <source>Select the version of socks proxy to use (4-5, default: 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>A használandó socks proxy verziója (4-5, alapértelmezés: 5)</translation>
     </message>
     <message>
         <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy használata a Tor rejtett szolgáltatásainak eléréséhez (alapértelmezés: ugyanaz, mint a -proxy)</translation>
     </message>
     <message>
         <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
-        <translation type="unfinished"></translation>
+        <translation>DNS-keresés engedélyezése az -addnode, -seednode és -connect kapcsolóknál</translation>
     </message>
     <message>
         <source>Listen for connections on &lt;port&gt; (default: 56740 or testnet: 46740)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolatok figyelése a &lt;port&gt; porton (alapértelmezés: 56740, teszthálózaton: 46740)</translation>
     </message>
     <message>
         <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
-        <translation type="unfinished"></translation>
+        <translation>Legfeljebb &lt;n&gt; kapcsolat fenntartása a társakkal (alapértelmezés: 125)</translation>
     </message>
     <message>
         <source>Add a node to connect to and attempt to keep the connection open</source>
-        <translation type="unfinished"></translation>
+        <translation>Csomópont hozzáadása, amelyhez csatlakozni kell, és a kapcsolatot nyitva kell tartani</translation>
     </message>
     <message>
         <source>Connect only to the specified node(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás csak a megadott csomópont(ok)hoz</translation>
     </message>
     <message>
         <source>Connect to a node to retrieve peer addresses, and disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás egy csomóponthoz a társak címeinek lekéréséhez, majd bontás</translation>
     </message>
     <message>
         <source>Specify your own public address</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját nyilvános cím megadása</translation>
     </message>
     <message>
         <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás csak a &lt;net&gt; hálózat csomópontjaihoz (IPv4, IPv6 vagy Tor)</translation>
     </message>
     <message>
         <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Saját IP-cím felderítése (alapértelmezés: 1, ha figyel, és nincs -externalip)</translation>
     </message>
     <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kívülről érkező kapcsolatok elfogadása (alapértelmezés: 1, ha nincs -proxy vagy -connect)</translation>
     </message>
     <message>
         <source>Bind to given address. Use [host]:port notation for IPv6</source>
-        <translation type="unfinished"></translation>
+        <translation>Kötés a megadott címhez. IPv6 esetén használja a [host]:port jelölést</translation>
     </message>
     <message>
         <source>Find peers using DNS lookup (default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Társak keresése DNS-kereséssel (alapértelmezés: 1)</translation>
     </message>
     <message>
         <source>Stake your coins to support network and gain reward (default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Érméi letétezése a hálózat támogatására és jutalom szerzésére (alapértelmezés: 1)</translation>
     </message>
     <message>
         <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Idő szinkronizálása más csomópontokkal. Kapcsolja ki, ha a rendszeridő pontos, például NTP-vel szinkronizál (alapértelmezés: 1)</translation>
     </message>
     <message>
         <source>Sync checkpoints policy (default: strict)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ellenőrzőpontok szinkronizálási szabálya (alapértelmezés: strict)</translation>
     </message>
     <message>
         <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>A rosszul viselkedő társak bontásának küszöbértéke (alapértelmezés: 100)</translation>
     </message>
     <message>
         <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hány másodpercig ne csatlakozhassanak újra a rosszul viselkedő társak (alapértelmezés: 86400)</translation>
     </message>
     <message>
         <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolatonkénti legnagyobb fogadási puffer, &lt;n&gt;*1000 bájt (alapértelmezés: 5000)</translation>
     </message>
     <message>
         <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolatonkénti legnagyobb küldési puffer, &lt;n&gt;*1000 bájt (alapértelmezés: 1000)</translation>
     </message>
     <message>
         <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokk- és címadatbázisok leválasztása. Növeli a leállítás idejét (alapértelmezés: 0)</translation>
     </message>
     <message>
         <source>Fee per KB to add to transactions you send</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation type="unfinished"></translation>
+        <translation>Az elküldött tranzakciókhoz hozzáadandó díj kB-onként</translation>
     </message>
     <message>
         <source>Accept command line and JSON-RPC commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancssori és JSON-RPC parancsok elfogadása</translation>
     </message>
     <message>
         <source>Use the test network</source>
-        <translation type="unfinished"></translation>
+        <translation>A teszthálózat használata</translation>
     </message>
     <message>
         <source>Output extra debugging information. Implies all other -debug* options</source>
-        <translation type="unfinished"></translation>
+        <translation>További hibakeresési információk kiírása. Minden más -debug* kapcsolót magában foglal</translation>
     </message>
     <message>
         <source>Output extra network debugging information</source>
-        <translation type="unfinished"></translation>
+        <translation>További hálózati hibakeresési információk kiírása</translation>
     </message>
     <message>
         <source>Prepend debug output with timestamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Időbélyeg a hibakeresési kimenet elejére</translation>
     </message>
     <message>
         <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
-        <translation type="unfinished"></translation>
+        <translation>A debug.log fájl zsugorítása a kliens indításakor (alapértelmezés: 1, ha nincs -debug)</translation>
     </message>
     <message>
         <source>Send trace/debug info to console instead of debug.log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyomkövetési és hibakeresési információk küldése a konzolra a debug.log fájl helyett</translation>
     </message>
     <message>
         <source>Username for JSON-RPC connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználónév a JSON-RPC kapcsolatokhoz</translation>
     </message>
     <message>
         <source>Password for JSON-RPC connections</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelszó a JSON-RPC kapcsolatokhoz</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-RPC kapcsolatok engedélyezése a megadott IP-címről</translation>
     </message>
     <message>
         <source>Send commands to node running on &lt;ip&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancsok küldése a &lt;ip&gt; címen futó csomópontnak</translation>
     </message>
     <message>
         <source>Execute command when the best block changes (%s in cmd is replaced by block hash)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancs végrehajtása, amikor a legjobb blokk megváltozik (a parancsban a %s helyére a blokk hash-e kerül)</translation>
     </message>
     <message>
         <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancs végrehajtása, amikor egy tárcatranzakció megváltozik (a parancsban a %s helyére a TxID kerül)</translation>
     </message>
     <message>
         <source>Require a confirmations for change (default: 0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Megerősítések megkövetelése a visszajáróhoz (alapértelmezés: 0)</translation>
     </message>
     <message>
         <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanonikus PUSH operátorok kikényszerítése a tranzakciós szkriptekben (alapértelmezés: 1)</translation>
     </message>
     <message>
         <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parancs végrehajtása, amikor releváns riasztás érkezik (a parancsban a %s helyére az üzenet kerül)</translation>
     </message>
     <message>
         <source>Upgrade wallet to latest format</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca frissítése a legújabb formátumra</translation>
     </message>
     <message>
         <source>Set key pool size to &lt;n&gt; (default: 100)</source>
-        <translation type="unfinished"></translation>
+        <translation>A kulcskészlet méretének beállítása &lt;n&gt; értékre (alapértelmezés: 100)</translation>
     </message>
     <message>
         <source>Rescan the block chain for missing wallet transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokklánc újraolvasása a hiányzó tárcatranzakciók után kutatva</translation>
     </message>
     <message>
         <source>Attempt to recover private keys from a corrupt wallet.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Titkos kulcsok helyreállításának kísérlete sérült wallet.dat fájlból</translation>
     </message>
     <message>
         <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hány blokkot ellenőrizzen indításkor (alapértelmezés: 2500, 0 = mind)</translation>
     </message>
     <message>
         <source>How thorough the block verification is (0-6, default: 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokkellenőrzés alapossága (0-6, alapértelmezés: 1)</translation>
     </message>
     <message>
         <source>Imports blocks from external blk000?.dat file</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkok importálása külső blk000?.dat fájlból</translation>
     </message>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation type="unfinished"></translation>
+        <translation>A blokk minimális mérete bájtban (alapértelmezés: 0)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
-        <translation type="unfinished"></translation>
+        <translation>A magas prioritású / alacsony díjú tranzakciók maximális mérete bájtban (alapértelmezés: 27000)</translation>
     </message>
     <message>
         <source>Use OpenSSL (https) for JSON-RPC connections</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL (https) használata a JSON-RPC kapcsolatokhoz</translation>
     </message>
     <message>
         <source>Server certificate file (default: server.cert)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgálói tanúsítványfájl (alapértelmezés: server.cert)</translation>
     </message>
     <message>
         <source>Server private key (default: server.pem)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiszolgáló titkos kulcsa (alapértelmezés: server.pem)</translation>
     </message>
     <message>
         <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elfogadható titkosítók (alapértelmezés: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolók:</translation>
     </message>
     <message>
         <source>Block creation options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokklétrehozási kapcsolók:</translation>
     </message>
     <message>
         <source>SSL options: (see the Caldrix Wiki for SSL setup instructions)</source>
-        <translation type="unfinished"></translation>
+        <translation>SSL-kapcsolók: (az SSL beállításának leírását lásd a Caldrix Wikiben)</translation>
     </message>
     <message>
         <source>mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>mosVantrel</translation>
     </message>
     <message>
         <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen összeg a -paytxfee=&lt;amount&gt; kapcsolóhoz: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: a -paytxfee nagyon magasra van állítva! Ennyi tranzakciós díjat fizet, ha tranzakciót küld.</translation>
     </message>
     <message>
         <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen összeg a -mininput=&lt;amount&gt; kapcsolóhoz: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Wallet %s resides outside data directory %s.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %s tárca a(z) %s adatkönyvtáron kívül található.</translation>
     </message>
     <message>
         <source>Cannot obtain a lock on data directory %s.  mosVantrel is probably already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem sikerült zárolni a(z) %s adatkönyvtárat.  A mosVantrel valószínűleg már fut.</translation>
     </message>
     <message>
         <source>Invalid port for %s: &apos;%s&apos; (allowed are 1 to 65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen port ehhez: %s: &apos;%s&apos; (1 és 65535 között engedélyezett)</translation>
     </message>
     <message>
         <source>Verifying database integrity...</source>
-        <translation type="unfinished"></translation>
+        <translation>Az adatbázis épségének ellenőrzése...</translation>
     </message>
     <message>
         <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a(z) %s adatbázis-környezet inicializálásakor! A helyreállításhoz KÉSZÍTSEN MENTÉST A KÖNYVTÁRRÓL, majd töröljön belőle mindent a wallet.dat kivételével.</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen -socks proxyverzió kérve: %i</translation>
     </message>
     <message>
         <source>Unknown network specified in -onlynet: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ismeretlen hálózat az -onlynet kapcsolóban: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Invalid -proxy address: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen -proxy cím: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Invalid -tor address: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen -tor cím: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Cannot resolve -bind address: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>A -bind cím nem oldható fel: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyik porton sem sikerült figyelni. Használja a -listen=0 kapcsolót, ha ezt szeretné.</translation>
     </message>
     <message>
         <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Az -externalip cím nem oldható fel: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Érvénytelen összeg a -reservebalance=&lt;amount&gt; kapcsolóhoz</translation>
     </message>
     <message>
         <source>Unable to sign checkpoint, wrong checkpointkey?
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Az ellenőrzőpont nem írható alá, hibás a checkpointkey?
+</translation>
     </message>
     <message>
         <source>Loading block index...</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokkindex betöltése...</translation>
     </message>
     <message>
         <source>Error loading blkindex.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a blkindex.dat betöltésekor</translation>
     </message>
     <message>
         <source>Importing blockchain data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokklánc-adatfájl importálása.</translation>
     </message>
     <message>
         <source>Cannot open block file %s for import</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %s blokkfájl nem nyitható meg importáláshoz</translation>
     </message>
     <message>
         <source>No blocks were imported from the -loadblock files</source>
-        <translation type="unfinished"></translation>
+        <translation>A -loadblock fájlokból egyetlen blokk sem lett importálva</translation>
     </message>
     <message>
         <source>Importing bootstrap blockchain data file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kezdő blokklánc-adatfájl importálása.</translation>
     </message>
     <message>
         <source>Loading addresses...</source>
-        <translation type="unfinished"></translation>
+        <translation>Címek betöltése...</translation>
     </message>
     <message>
         <source>Error: could not start node</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba: a csomópont nem indítható el</translation>
     </message>
     <message>
         <source>Done loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Betöltés kész</translation>
     </message>
     <message>
         <source>Error loading wallet.dat: Wallet corrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a wallet.dat betöltésekor: a tárca sérült</translation>
     </message>
     <message>
         <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: hiba a wallet.dat olvasásakor! Minden kulcs hibátlanul beolvasva, de a tranzakciós adatok vagy a címjegyzék bejegyzései hiányozhatnak vagy hibásak lehetnek.</translation>
     </message>
     <message>
         <source>Error loading wallet.dat: Wallet requires newer version of mosVantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a wallet.dat betöltésekor: a tárcához a mosVantrel újabb verziója szükséges</translation>
     </message>
     <message>
         <source>Wallet needed to be rewritten: restart mosVantrel to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárcát újra kellett írni: a befejezéshez indítsa újra a mosVantrel programot</translation>
     </message>
     <message>
         <source>Error loading wallet.dat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba a wallet.dat betöltésekor</translation>
     </message>
     <message>
         <source>Cannot downgrade wallet</source>
-        <translation type="unfinished"></translation>
+        <translation>A tárca nem állítható vissza régebbi verzióra</translation>
     </message>
     <message>
         <source>Cannot write default address</source>
-        <translation type="unfinished"></translation>
+        <translation>Az alapértelmezett cím nem írható</translation>
     </message>
     <message>
         <source>Warning: wallet.dat corrupt, data salvaged! Original wallet.dat saved as wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Figyelem: a wallet.dat sérült, az adatok megmentve! Az eredeti wallet.dat wallet.{timestamp}.bak néven mentve ide: %s; ha az egyenlege vagy a tranzakciói hibásak, állítsa vissza egy biztonsági mentésből.</translation>
     </message>
     <message>
         <source>wallet.dat corrupt, salvage failed</source>
-        <translation type="unfinished"></translation>
+        <translation>A wallet.dat sérült, a mentés sikertelen</translation>
     </message>
     <message>
         <source>Loading wallet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tárca betöltése...</translation>
     </message>
     <message>
         <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
 %s
 If the file does not exist, create it with owner-readable-only file permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Be kell állítania az rpcpassword=&lt;password&gt; értéket a konfigurációs fájlban:
+%s
+Ha a fájl nem létezik, hozza létre úgy, hogy csak a tulajdonos olvashassa.</translation>
     </message>
     <message>
         <source>To use the %s option</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %s kapcsoló használatához</translation>
     </message>
     <message>
         <source>%s, you must set a rpcpassword in the configuration file:
@@ -2808,19 +2793,57 @@ If the file does not exist, create it with owner-readable-only file permissions.
 It is also recommended to set alertnotify so you are notified of problems;
 for example: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@example.com
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%s, be kell állítania egy rpcpassword értéket a konfigurációs fájlban:
+ %s
+Ajánlott a következő véletlenszerű jelszót használni:
+rpcuser=mosVantrelrpc
+rpcpassword=%s
+(ezt a jelszót nem kell megjegyeznie)
+A felhasználónév és a jelszó NEM LEHET azonos.
+Ha a fájl nem létezik, hozza létre úgy, hogy csak a tulajdonos olvashassa.
+Ajánlott az alertnotify beállítása is, hogy értesüljön a problémákról;
+például: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@example.com
+</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az RPC-port (%u) IPv6-os figyelésének beállításakor, visszaváltás IPv4-re: %s</translation>
     </message>
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiba történt az RPC-port (%u) IPv4-es figyelésének beállításakor: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>Adatkönyvtár megadása (alapértelmezés: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Társak keresése internetes csevegőhálózaton (IRC) keresztül (alapértelmezés: 0, teszthálózaton: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>Tranzakciók létrehozásakor az ennél kisebb értékű bemenetek figyelmen kívül hagyása (alapértelmezés: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>JSON-RPC kapcsolatok figyelése a &lt;port&gt; porton (alapértelmezés: 22246, teszthálózaton: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>A blokk maximális mérete bájtban (alapértelmezés: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>A(z) %s blokkfájl sérült: %s. Állítsa vissza az adatkönyvtárat biztonsági mentésből, vagy törölje a blokkfájlokat (blk0001.dat és az utána következők) a(z) %s blokkindex-adatbázissal együtt, hogy a blokklánc újra letöltődjön.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>A(z) %s blokkindex-adatbázis nem használható: %s. Állítsa vissza az adatkönyvtárat biztonsági mentésből, vagy törölje a(z) %s adatbázist a blokkfájlokkal (blk0001.dat és az utána következők) együtt, hogy a blokklánc újra letöltődjön.</translation>
     </message>
 </context>
 </TS>

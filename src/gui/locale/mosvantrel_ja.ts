@@ -795,10 +795,6 @@ Address: %4
         <translation>数量:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1484,12 +1480,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>コインコントロール機能</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>入力...</translation>
     </message>
@@ -1498,16 +1488,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>自動選択</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>残高が足りません!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1596,10 +1578,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>残高:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2402,10 +2380,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>pid ファイルを指定 (既定値: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>データディレクトリを指定</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>ウォレットファイルを指定 (データディレクトリ内)</translation>
     </message>
@@ -2470,10 +2444,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>自分の IP アドレスを検出 (既定値: 待ち受け中で -externalip がなければ 1)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>Internet Relay Chat でピアを探す (既定値: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>外部からの接続を受け付ける (既定値: -proxy と -connect がなければ 1)</translation>
     </message>
@@ -2522,10 +2492,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>送金する取引に付ける 1 KB あたりの手数料</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>取引の作成時にこの値より小さい入力を無視 (既定値: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>コマンドラインと JSON-RPC のコマンドを受け付ける</translation>
     </message>
@@ -2560,10 +2526,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>JSON-RPC 接続のパスワード</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>&lt;port&gt; で JSON-RPC 接続を待ち受け (既定値: 56730、テストネットでは 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2624,10 +2586,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>ブロックの最小サイズをバイトで設定 (既定値: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>ブロックの最大サイズをバイトで設定 (既定値: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2858,6 +2816,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>IPv4 で待ち受ける RPC ポート %u の設定中にエラーが発生しました: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>データディレクトリを指定 (既定値: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Internet Relay Chat でピアを探す (既定値: 0、テストネットでは 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>取引の作成時にこの値より小さい入力を無視 (既定値: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>&lt;port&gt; で JSON-RPC 接続を待ち受け (既定値: 22246、テストネットでは 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>ブロックの最大サイズをバイトで設定 (既定値: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>ブロックファイル %s が破損しています: %s。データディレクトリをバックアップから復元するか、ブロックファイル（blk0001.dat 以降）をブロックインデックスのデータベース %s と一緒に削除して、ブロックチェーンを再ダウンロードしてください。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>ブロックインデックスのデータベース %s を使用できません: %s。データディレクトリをバックアップから復元するか、%s をブロックファイル（blk0001.dat 以降）と一緒に削除して、ブロックチェーンを再ダウンロードしてください。</translation>
     </message>
 </context>
 </TS>

@@ -815,10 +815,6 @@ Address: %4
         <translation>Количество:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1504,12 +1500,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Функции управления монетами</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>Входы...</translation>
     </message>
@@ -1518,16 +1508,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>Выбраны автоматически</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>Недостаточно средств!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1616,10 +1598,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>Баланс:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2430,10 +2408,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Указать pid-файл (по умолчанию: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>Указать каталог данных</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>Указать файл кошелька (внутри каталога данных)</translation>
     </message>
@@ -2498,10 +2472,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Определять свой IP-адрес (по умолчанию: 1 при приёме соединений и без -externalip)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>Искать участников через Internet Relay Chat (по умолчанию: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>Принимать соединения извне (по умолчанию: 1 без -proxy и -connect)</translation>
     </message>
@@ -2550,10 +2520,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Комиссия за кБ, добавляемая к отправляемым транзакциям</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>При создании транзакций пропускать входы меньше этой суммы (по умолчанию: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>Принимать команды командной строки и JSON-RPC</translation>
     </message>
@@ -2588,10 +2554,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>Пароль для соединений JSON-RPC</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>Принимать соединения JSON-RPC на &lt;port&gt; (по умолчанию: 56730, в тестовой сети: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2652,10 +2614,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>Минимальный размер блока в байтах (по умолчанию: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>Максимальный размер блока в байтах (по умолчанию: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2886,6 +2844,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>При настройке порта RPC %u для приёма соединений по IPv4 произошла ошибка: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>Указать каталог данных (по умолчанию: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Искать участников через Internet Relay Chat (по умолчанию: 0, в тестовой сети: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>При создании транзакций пропускать входы меньше этой суммы (по умолчанию: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>Принимать соединения JSON-RPC на &lt;port&gt; (по умолчанию: 22246, в тестовой сети: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>Максимальный размер блока в байтах (по умолчанию: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>Файл блоков %s повреждён: %s. Восстановите каталог данных из резервной копии или удалите файлы блоков (blk0001.dat и следующие) вместе с базой данных индекса блоков %s, чтобы цепочка блоков была загружена заново.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>Базу данных индекса блоков %s нельзя использовать: %s. Восстановите каталог данных из резервной копии или удалите %s вместе с файлами блоков (blk0001.dat и следующие), чтобы цепочка блоков была загружена заново.</translation>
     </message>
 </context>
 </TS>

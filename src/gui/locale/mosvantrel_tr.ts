@@ -795,10 +795,6 @@ Adres: %4
         <translation>Adet:</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1484,12 +1480,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Para Kontrolü Özellikleri</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>Girdiler...</translation>
     </message>
@@ -1498,16 +1488,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>Otomatik seçildi</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>Yetersiz bakiye!</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1596,10 +1578,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>Bakiye:</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2402,10 +2380,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Pid dosyasını belirt (varsayılan: mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>Veri dizinini belirt</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>Cüzdan dosyasını belirt (veri dizini içinde)</translation>
     </message>
@@ -2470,10 +2444,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Kendi IP adresini keşfet (varsayılan: dinlerken ve -externalip yoksa 1)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>Eşleri Internet Relay Chat ile bul (varsayılan: 0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>Dışarıdan gelen bağlantıları kabul et (varsayılan: -proxy veya -connect yoksa 1)</translation>
     </message>
@@ -2522,10 +2492,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>Gönderdiğiniz işlemlere eklenecek KB başına ücret</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>İşlem oluştururken bundan düşük değerli girdileri yok say (varsayılan: 0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>Komut satırı ve JSON-RPC komutlarını kabul et</translation>
     </message>
@@ -2560,10 +2526,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>JSON-RPC bağlantıları için parola</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>JSON-RPC bağlantılarını &lt;port&gt; üzerinde dinle (varsayılan: 56730 veya test ağında: 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2624,10 +2586,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>En küçük blok boyutunu bayt olarak ayarla (varsayılan: 0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>En büyük blok boyutunu bayt olarak ayarla (varsayılan: 250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2858,6 +2816,34 @@ Sorunlardan haberdar olmak için alertnotify ayarlamanız da önerilir;
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>RPC portu %u IPv4 üzerinde dinlemek için ayarlanırken bir hata oluştu: %s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>Veri dizinini belirt (varsayılan: ~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>Eşleri Internet Relay Chat ile bul (varsayılan: 0 veya test ağında: 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>İşlem oluştururken bundan düşük değerli girdileri yok say (varsayılan: 0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>JSON-RPC bağlantılarını &lt;port&gt; üzerinde dinle (varsayılan: 22246 veya test ağında: 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>En büyük blok boyutunu bayt olarak ayarla (varsayılan: 1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>Blok dosyası %s hasarlı: %s. Veri dizinini bir yedekten geri yükleyin ya da blok dosyalarını (blk0001.dat ve sonrakiler) blok dizini veritabanı %s ile birlikte kaldırın; böylece blok zinciri yeniden indirilir.</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>Blok dizini veritabanı %s kullanılamıyor: %s. Veri dizinini bir yedekten geri yükleyin ya da %s veritabanını blok dosyalarıyla (blk0001.dat ve sonrakiler) birlikte kaldırın; böylece blok zinciri yeniden indirilir.</translation>
     </message>
 </context>
 </TS>

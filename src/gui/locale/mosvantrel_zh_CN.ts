@@ -795,10 +795,6 @@ Address: %4
         <translation>数量：</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1484,12 +1480,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>币控制功能</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>输入...</translation>
     </message>
@@ -1498,16 +1488,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>自动选择</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>余额不足！</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1596,10 +1578,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>余额：</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2402,10 +2380,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>指定 pid 文件 (默认：mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>指定数据目录</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>指定钱包文件 (在数据目录内)</translation>
     </message>
@@ -2470,10 +2444,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>发现自己的 IP 地址 (默认：监听且未指定 -externalip 时为 1)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>使用 Internet Relay Chat 查找对等节点 (默认：0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>接受来自外部的连接 (默认：未指定 -proxy 或 -connect 时为 1)</translation>
     </message>
@@ -2522,10 +2492,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>添加到您发送的交易中的每 KB 手续费</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>创建交易时，忽略价值低于此值的输入 (默认：0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>接受命令行和 JSON-RPC 命令</translation>
     </message>
@@ -2560,10 +2526,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>JSON-RPC 连接的密码</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>在 &lt;port&gt; 上监听 JSON-RPC 连接 (默认：56730，测试网为 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2624,10 +2586,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>设置最小区块大小，单位为字节 (默认：0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>设置最大区块大小，单位为字节 (默认：250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2858,6 +2816,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>设置 RPC 端口 %u 在 IPv4 上监听时出错：%s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>指定数据目录 (默认：~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>使用 Internet Relay Chat 查找对等节点 (默认：0，测试网为 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>创建交易时，忽略价值低于此值的输入 (默认：0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>在 &lt;port&gt; 上监听 JSON-RPC 连接 (默认：22246，测试网为 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>设置最大区块大小，单位为字节 (默认：1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>区块文件 %s 已损坏：%s。请从备份恢复数据目录，或将区块文件（blk0001.dat 及其后的文件）连同区块索引数据库 %s 一起删除，以便重新下载区块链。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>无法使用区块索引数据库 %s：%s。请从备份恢复数据目录，或将 %s 连同区块文件（blk0001.dat 及其后的文件）一起删除，以便重新下载区块链。</translation>
     </message>
 </context>
 </TS>

@@ -795,10 +795,6 @@ Address: %4
         <translation>數量：</translation>
     </message>
     <message>
-        <source>font-weight:bold;</source>
-        <translation>font-weight:bold;</translation>
-    </message>
-    <message>
         <source>0</source>
         <translation>0</translation>
     </message>
@@ -1484,12 +1480,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>錢幣控制功能</translation>
     </message>
     <message>
-        <source>font-weight:bold;
-color: rgb(255, 255, 255);</source>
-        <translation>font-weight:bold;
-color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Inputs...</source>
         <translation>輸入...</translation>
     </message>
@@ -1498,16 +1488,8 @@ color: rgb(255, 255, 255);</translation>
         <translation>自動選取</translation>
     </message>
     <message>
-        <source>color: rgb(255, 255, 255);</source>
-        <translation>color: rgb(255, 255, 255);</translation>
-    </message>
-    <message>
         <source>Insufficient funds!</source>
         <translation>餘額不足！</translation>
-    </message>
-    <message>
-        <source>color:red;font-weight:bold;</source>
-        <translation>color:red;font-weight:bold;</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -1596,10 +1578,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Balance:</source>
         <translation>餘額：</translation>
-    </message>
-    <message>
-        <source>color: rgb(238, 238, 236);</source>
-        <translation>color: rgb(238, 238, 236);</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -2402,10 +2380,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>指定 pid 檔案 (預設：mosVantreld.pid)</translation>
     </message>
     <message>
-        <source>Specify data directory</source>
-        <translation>指定資料目錄</translation>
-    </message>
-    <message>
         <source>Specify wallet file (within data directory)</source>
         <translation>指定錢包檔案 (位於資料目錄內)</translation>
     </message>
@@ -2470,10 +2444,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>探索自己的 IP 位址 (預設：接聽中且未指定 -externalip 時為 1)</translation>
     </message>
     <message>
-        <source>Find peers using internet relay chat (default: 0)</source>
-        <translation>使用 Internet Relay Chat 尋找同儕 (預設：0)</translation>
-    </message>
-    <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
         <translation>接受來自外部的連線 (預設：未指定 -proxy 或 -connect 時為 1)</translation>
     </message>
@@ -2522,10 +2492,6 @@ color: rgb(255, 255, 255);</translation>
         <translation>要加到您所傳送交易的每 KB 手續費</translation>
     </message>
     <message>
-        <source>When creating transactions, ignore inputs with value less than this (default: 0.01)</source>
-        <translation>建立交易時，忽略價值低於此值的輸入 (預設：0.01)</translation>
-    </message>
-    <message>
         <source>Accept command line and JSON-RPC commands</source>
         <translation>接受命令列與 JSON-RPC 指令</translation>
     </message>
@@ -2560,10 +2526,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Password for JSON-RPC connections</source>
         <translation>JSON-RPC 連線的密碼</translation>
-    </message>
-    <message>
-        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 56730 or testnet: 46730)</source>
-        <translation>在 &lt;port&gt; 上接聽 JSON-RPC 連線 (預設：56730，測試網路為 46730)</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2624,10 +2586,6 @@ color: rgb(255, 255, 255);</translation>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
         <translation>設定最小區塊大小，單位為位元組 (預設：0)</translation>
-    </message>
-    <message>
-        <source>Set maximum block size in bytes (default: 250000)</source>
-        <translation>設定最大區塊大小，單位為位元組 (預設：250000)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
@@ -2858,6 +2816,34 @@ rpcpassword=%s
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
         <translation>設定 RPC 通訊埠 %u 以在 IPv4 上接聽時發生錯誤：%s</translation>
+    </message>
+    <message>
+        <source>Specify data directory (default: ~/.mosVantrel)</source>
+        <translation>指定資料目錄 (預設：~/.mosVantrel)</translation>
+    </message>
+    <message>
+        <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
+        <translation>使用 Internet Relay Chat 尋找同儕 (預設：0，測試網路為 1)</translation>
+    </message>
+    <message>
+        <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
+        <translation>建立交易時，忽略價值低於此值的輸入 (預設：0)</translation>
+    </message>
+    <message>
+        <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
+        <translation>在 &lt;port&gt; 上接聽 JSON-RPC 連線 (預設：22246，測試網路為 22245)</translation>
+    </message>
+    <message>
+        <source>Set maximum block size in bytes (default: 1000000)</source>
+        <translation>設定最大區塊大小，單位為位元組 (預設：1000000)</translation>
+    </message>
+    <message>
+        <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>
+        <translation>區塊檔案 %s 已損毀：%s。請從備份還原資料目錄，或將區塊檔案（blk0001.dat 及其後的檔案）連同區塊索引資料庫 %s 一併刪除，以便重新下載區塊鏈。</translation>
+    </message>
+    <message>
+        <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
+        <translation>無法使用區塊索引資料庫 %s：%s。請從備份還原資料目錄，或將 %s 連同區塊檔案（blk0001.dat 及其後的檔案）一併刪除，以便重新下載區塊鏈。</translation>
     </message>
 </context>
 </TS>
