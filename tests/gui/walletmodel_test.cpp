@@ -235,17 +235,19 @@ TEST_F(WalletModelTest, UnlockContextTransfersTheRelock)
         EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked) << "the last holder relocked";
     }
 
-    // Unlocked for staking only: the keys are asked for again; the dialog leaving the
-    // staking-only flag set means no relock.
+    // Unlocked for staking only: the keys are asked for again, without locking; the
+    // dialog leaving the staking-only flag set means it did not take the passphrase: no
+    // keys for the context and no relock.
     ASSERT_TRUE(model->setWalletLocked(false, pass));
     fWalletUnlockStakingOnly = true;
     {
         QSignalSpy asked(model.get(), &WalletModel::requireUnlock);
         WalletModel::UnlockContext ctx = model->requestUnlock();
         EXPECT_EQ(asked.count(), 1);
-        EXPECT_TRUE(ctx.isValid());
+        EXPECT_FALSE(ctx.isValid());
     }
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
 }
 
 // A wallet unlocked for staking only is asked for its passphrase for a payment (the

@@ -111,6 +111,11 @@ bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
     return wallet->Unlock(passPhrase);
 }
 
+bool WalletModel::checkPassphrase(const CSecureText& passPhrase) const
+{
+    return wallet->CheckWalletPassphrase(passPhrase);
+}
+
 bool WalletModel::changePassphrase(const CSecureText& oldPass, const CSecureText& newPass)
 {
     LOCK(wallet->cs_wallet);
@@ -269,17 +274,20 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
 
 WalletModel::UnlockContext WalletModel::requestUnlock()
 {
-    bool wasLocked = getEncryptionStatus() == WalletLocked;
-    bool wasStakingOnly = false;
-    if (!wasLocked && fWalletUnlockStakingOnly) {
-        // Unlocked for staking only: the keys must be asked for again.
-        setWalletLocked(true);
-        wasLocked = getEncryptionStatus() == WalletLocked;
-        wasStakingOnly = wasLocked;
+    const int status = getEncryptionStatus();
+    const bool wasLocked = status == WalletLocked;
+    // Unlocked for staking only: the keys must be asked for again, but the wallet is not
+    // locked for the question, so that a cancel or a wrong passphrase does not end staking
+    // (nor a timed unlock's relock timer, which goes on as it was).
+    const bool wasStakingOnly = status == WalletUnlocked && fWalletUnlockStakingOnly;
+    if (wasLocked || wasStakingOnly) emit requireUnlock();
+    if (wasStakingOnly) {
+        // Only the dialog that took the right passphrase clears the flag.
+        const bool valid = getEncryptionStatus() == WalletUnlocked && !fWalletUnlockStakingOnly;
+        return UnlockContext(this, valid, valid, true);
     }
-    if (wasLocked) emit requireUnlock();
     const bool valid = getEncryptionStatus() != WalletLocked;
-    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly, wasStakingOnly);
+    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly);
 }
 
 WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, bool relockIn, bool stakingOnlyIn)
