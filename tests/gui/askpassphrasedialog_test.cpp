@@ -284,8 +284,10 @@ TEST_F(PassphraseWalletTest, AStakingOnlyWalletIsCheckedNotLocked)
         fWalletUnlockStakingOnly = true;
         std::vector<Box> boxes;
         bool open = false;
-        const std::vector<QMessageBox::StandardButton> answers(c.boxes, QMessageBox::Ok);
-        EXPECT_EQ(Run(AskPassphraseDialog::ModeUnlock, c.pass, "", "", answers, &boxes, &open), c.result) << c.pass;
+        // One answer ready in every case, so that a box where none belongs fails the test
+        // instead of waiting for a click.
+        EXPECT_EQ(Run(AskPassphraseDialog::ModeUnlock, c.pass, "", "", {QMessageBox::Ok}, &boxes, &open), c.result)
+            << c.pass;
         ASSERT_EQ(boxes.size(), c.boxes) << c.pass;
         if (c.boxes) {
             EXPECT_EQ(boxes[0].title, "Wallet unlock failed");
