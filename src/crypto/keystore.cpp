@@ -124,6 +124,22 @@ bool MasterKeyOpens(const CSecureBytes& vMasterKey, const CPubKey& vchPubKey,
     return keyOut.GetPubKey() == vchPubKey;
 }
 
+// Whether vMasterKey decrypts the store's first encrypted key to its own public key (any
+// key does while there is none). Testing the first key is enough to tell a right master key
+// from a wrong one.
+bool OpensFirstKey(const CSecureBytes& vMasterKey, const CryptedKeyMap& mapKeys) {
+    if (mapKeys.empty()) return true;
+    const auto& first = mapKeys.begin()->second;
+    CKey key;
+    try {
+        return MasterKeyOpens(vMasterKey, first.first, first.second, key);
+    } catch (const key_error&) {
+        // A wrong key that happens to pass the padding check can yield a value that is no
+        // valid secret; it is as wrong as any other.
+        return false;
+    }
+}
+
 }  // namespace
 
 bool CCryptoKeyStore::Unlock(const CSecureBytes& vMasterKeyIn) {
@@ -134,24 +150,24 @@ bool CCryptoKeyStore::Unlock(const CSecureBytes& vMasterKeyIn) {
     {
         LOCK(cs_store);
         if (!SetCrypted()) return false;
-
-        // Testing the first key is enough to tell a right master key from a wrong one.
-        if (!mapEncryptedKeys.empty()) {
-            const auto& first = mapEncryptedKeys.begin()->second;
-            CKey key;
-            try {
-                if (!MasterKeyOpens(vMasterKeyIn, first.first, first.second, key)) return false;
-            } catch (const key_error&) {
-                // A wrong key that happens to pass the padding check can yield a value that
-                // is no valid secret; it is as wrong as any other.
-                return false;
-            }
-        }
+        if (!OpensFirstKey(vMasterKeyIn, mapEncryptedKeys)) return false;
         vchMasterKey = vMasterKeyIn;
     }
 
     StatusChanged(this);
     return true;
+}
+
+bool CCryptoKeyStore::IsMasterKey(const CSecureBytes& vMasterKeyIn) const {
+    if (vMasterKeyIn.size() != WALLET_CRYPTO_KEY_SIZE) return false;
+    LOCK(cs_store);
+    if (!fEncrypted) return false;
+    // The key in use decides while there is one: an empty store opens under any key, and
+    // a passphrase is only right when it yields the very key the keys are held under.
+    if (!vchMasterKey.empty())
+        return vchMasterKey.size() == vMasterKeyIn.size() &&
+               CRYPTO_memcmp(vchMasterKey.data(), vMasterKeyIn.data(), vMasterKeyIn.size()) == 0;
+    return OpensFirstKey(vMasterKeyIn, mapEncryptedKeys);
 }
 
 bool CCryptoKeyStore::AddKey(const CKey& key) {

@@ -97,6 +97,11 @@ protected:
     // key (any 32-byte key while there is none). False changes nothing and raises nothing.
     bool Unlock(const CSecureBytes& vMasterKeyIn);
 
+    // Whether vMasterKeyIn is this store's master key, changing nothing and raising nothing:
+    // while unlocked it must be the key in use, while locked it must pass Unlock's test.
+    // False for a store that is not encrypted.
+    bool IsMasterKey(const CSecureBytes& vMasterKeyIn) const;
+
 public:
     CCryptoKeyStore() : fEncrypted(false) {}
 

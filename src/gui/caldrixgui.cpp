@@ -41,6 +41,7 @@
 #include "gui/util/guiutil.h"
 #include "gui/util/paymenturi.h"
 #include "support/options.h"
+#include "wallet/wallet.h"
 
 namespace {
 
@@ -496,11 +497,17 @@ void CaldrixGUI::changePassphrase()
 
 void CaldrixGUI::unlockWallet()
 {
-    if (!walletModel || walletModel->getEncryptionStatus() != WalletModel::WalletLocked) return;
+    if (!walletModel) return;
+    const bool fFromMenu = sender() == unlockWalletAction;
+    // A payment on a wallet unlocked for staking only needs the passphrase too; the
+    // dialog checks it without locking the wallet, which goes on staking.
+    const int status = walletModel->getEncryptionStatus();
+    const bool fStakingOnly = status == WalletModel::WalletUnlocked && fWalletUnlockStakingOnly;
+    if (status != WalletModel::WalletLocked && (fFromMenu || !fStakingOnly)) return;
     // Asked for from the menu, the unlock may be for staking only; asked for by a
     // payment that needs the keys, it may not.
     const AskPassphraseDialog::Mode mode =
-        sender() == unlockWalletAction ? AskPassphraseDialog::ModeUnlockForStaking : AskPassphraseDialog::ModeUnlock;
+        fFromMenu ? AskPassphraseDialog::ModeUnlockForStaking : AskPassphraseDialog::ModeUnlock;
     AskPassphraseDialog dlg(mode, this);
     dlg.setModel(walletModel);
     dlg.exec();

@@ -189,6 +189,9 @@ public:
     bool LoadCScript(const CScript& redeemScript) { return CBasicKeyStore::AddCScript(redeemScript); }
     bool EncryptWallet(const CSecureText& strWalletPassphrase);
     bool Unlock(const CSecureText& strWalletPassphrase);
+    // Whether the passphrase opens the wallet's master key, locked or not; the lock state,
+    // the staking-only flag and the relock timer are left as they are, and nothing is raised.
+    bool CheckWalletPassphrase(const CSecureText& strWalletPassphrase) const;
     bool ChangeWalletPassphrase(const CSecureText& strOldWalletPassphrase,
                                 const CSecureText& strNewWalletPassphrase);
 

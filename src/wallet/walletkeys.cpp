@@ -140,6 +140,27 @@ bool CWallet::Unlock(const CSecureText& strWalletPassphrase) {
     return false;
 }
 
+bool CWallet::CheckWalletPassphrase(const CSecureText& strWalletPassphrase) const {
+    if (!IsCrypted()) return false;
+    // The derivation takes a noticeable time by design; the node's threads need not wait
+    // for it, so it works on a copy of the records.
+    MasterKeyMap mapMasterKeys;
+    {
+        LOCK(cs_wallet);
+        mapMasterKeys = mapEncryptedMasterKeys;
+    }
+    CSecureBytes vMasterKey;
+    for (const auto& pMasterKey : mapMasterKeys) {
+        CCrypter crypter;
+        if (!crypter.SetKeyFromPassphrase(strWalletPassphrase, pMasterKey.second.vchDeriveSalt,
+                                          pMasterKey.second.nDeriveIterations, pMasterKey.second.nDeriveMethod))
+            return false;
+        if (!crypter.Decrypt(pMasterKey.second.vchEncryptedKey, vMasterKey)) return false;
+        if (IsMasterKey(vMasterKey)) return true;
+    }
+    return false;
+}
+
 bool CWallet::ChangeWalletPassphrase(const CSecureText& strOldWalletPassphrase,
                                      const CSecureText& strNewWalletPassphrase) {
     bool fWasLocked = IsLocked();

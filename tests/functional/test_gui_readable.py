@@ -2,7 +2,8 @@
 """The desktop program read as a user reads it, on a private X server, over an encrypted
 wallet that holds coins of a chain mined for the test and is unlocked for staking only.
 
-A payment from the send page asks for the passphrase and then the fee; while the fee
+A payment from the send page asks for the passphrase; cancelled or answered wrongly, it pays
+nothing and the wallet stays unlocked for staking only. Answered, it asks the fee; while the fee
 question is open the node answers RPC calls (getblockcount within seconds). After the
 payment the wallet is unlocked for staking only again: still unlocked (getinfo), and
 payments that do not ask for the passphrase are still refused. A second node confirms the
@@ -75,6 +76,36 @@ def run(test, xvfb):
     page = SendPage(xvfb, window)
     page.key("alt+2")
     page.fill(payee, "carol", PAYMENT)
+
+    # The keys refused for staking only: a locked wallet is refused with another text.
+    own = call(gui, "listunspent")[0]["address"]
+
+    def refusal():
+        try:
+            call(gui, "dumpprivkey", own)
+            return "the key was handed out"
+        except RPCError as e:
+            return e.message
+
+    # Asked in vain first, cancelled and then answered wrongly: nothing is paid, and the
+    # wallet stays unlocked for staking only.
+    for name, wrong in (("cancelled", None), ("wrong-passphrase", "not the passphrase")):
+        page.send("staking-only-" + name)
+        page.confirm("alt+y")
+        unlock = xvfb.wait_for_window(r"^Unlock wallet$", timeout=15)
+        time.sleep(0.5)
+        if wrong:
+            type_text(xvfb, unlock, wrong)
+            xvfb.key(unlock, "Return")
+            failed = xvfb.wait_for_window(r"^Wallet unlock failed$", timeout=30)
+            xvfb.key(failed, "Return")
+            wait_until(lambda: not xvfb.find_windows(r"^Wallet unlock failed$"), 10, "the failure box closed")
+        xvfb.key(unlock, "Escape")
+        wait_until(lambda: not xvfb.find_windows(r"^Unlock wallet$"), 10, "the unlock dialog closed (%s)" % name)
+        check_equal(refusal(), "Error: Wallet is unlocked for staking only.",
+                    "unlocked for staking only after the %s question" % name)
+        check_equal(call(gui, "getrawmempool"), [], "nothing paid after the %s question" % name)
+
     page.send("staking-only")
     page.confirm("alt+y")
     unlock = xvfb.wait_for_window(r"^Unlock wallet$", timeout=15)
@@ -99,14 +130,6 @@ def run(test, xvfb):
     # Back to staking only once the page is done with the payment (its label is the last
     # thing written): unlocked, and the keys refused to what does not ask for the passphrase.
     wait_until(lambda: call(gui, "getaccount", payee) == "carol", 30, "the payment's label")
-    own = call(gui, "listunspent")[0]["address"]
-
-    def refusal():
-        try:
-            call(gui, "dumpprivkey", own)
-            return "the key was handed out"
-        except RPCError as e:
-            return e.message
     wait_until(lambda: refusal() == "Error: Wallet is unlocked for staking only.", 10,
                "the keys refused for staking only (last: %r)" % refusal(), interval=0.2)
     check(call(gui, "getinfo")["unlocked_until"] > 0, "the wallet is still unlocked after the GUI payment")

@@ -262,6 +262,43 @@ TEST_F(PassphraseWalletTest, UnlockSetsTheStakingOnlyFlagFromTheBox)
     }
 }
 
+// On a wallet unlocked for staking only (a payment asking for the keys) the dialog only
+// checks the passphrase: a wrong one leaves the wallet unlocked for staking only, the right
+// one clears the flag, and the wallet is not locked on either way.
+TEST_F(PassphraseWalletTest, AStakingOnlyWalletIsCheckedNotLocked)
+{
+    Encrypt("right");
+    ASSERT_TRUE(model->setWalletLocked(false, CSecureText("right")));
+    struct CheckCase {
+        const char* pass;
+        int result;
+        size_t boxes;
+        bool stakingOnly;
+    };
+    const CheckCase cases[] = {
+        {"wrong", QDialog::Rejected, 1, true},
+        {"right ", QDialog::Rejected, 1, true},
+        {"right", QDialog::Accepted, 0, false},
+    };
+    for (const CheckCase& c : cases) {
+        fWalletUnlockStakingOnly = true;
+        std::vector<Box> boxes;
+        bool open = false;
+        // One answer ready in every case, so that a box where none belongs fails the test
+        // instead of waiting for a click.
+        EXPECT_EQ(Run(AskPassphraseDialog::ModeUnlock, c.pass, "", "", {QMessageBox::Ok}, &boxes, &open), c.result)
+            << c.pass;
+        ASSERT_EQ(boxes.size(), c.boxes) << c.pass;
+        if (c.boxes) {
+            EXPECT_EQ(boxes[0].title, "Wallet unlock failed");
+            EXPECT_EQ(boxes[0].text, "The passphrase entered for the wallet decryption was incorrect.");
+        }
+        EXPECT_EQ(open, c.result != QDialog::Accepted) << c.pass;
+        EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked) << c.pass;
+        EXPECT_EQ(fWalletUnlockStakingOnly, c.stakingOnly) << c.pass;
+    }
+}
+
 TEST_F(PassphraseWalletTest, PassphraseChangeAndDecryption)
 {
     Encrypt("old");

@@ -29,6 +29,7 @@
 #include "gui/caldrixgui.h"
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/models/addresstablemodel.h"
 #include "gui/models/clientmodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/addressbookpage.h"
@@ -477,6 +478,81 @@ TEST_F(WindowWalletTest, OnlyTheMenuOffersAnUnlockForStaking)
         EXPECT_FALSE(ctx.isValid()) << "cancelled";
     }
     EXPECT_FALSE(offeredForPayment);
+}
+
+// A wallet unlocked for staking only is asked for its passphrase by a payment or a new
+// address. Neither a cancel nor a wrong passphrase may end its staking: the wallet stays
+// unlocked for staking only, its status unchanged, and the payment or address is refused.
+// The right passphrase lifts the staking-only flag for the context alone.
+TEST_F(WindowWalletTest, AStakingOnlyWalletAskedInVainGoesOnStaking)
+{
+    ASSERT_TRUE(model->setWalletEncrypted(true, CSecureText("pass")));
+    ASSERT_TRUE(model->setWalletLocked(false, CSecureText("pass")));
+    fWalletUnlockStakingOnly = true;
+    QCoreApplication::processEvents();
+    QSignalSpy statusChanges(model.get(), &WalletModel::encryptionStatusChanged);
+
+    struct Case {
+        const char* name;
+        const char* pass;  // null: the dialog is cancelled without an answer
+    };
+    const Case cases[] = {{"cancelled", nullptr}, {"wrong passphrase, then cancelled", "wrong"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool asked = false, stakingOffered = true, keptOpen = false;
+        QString told;
+        WhenModal<AskPassphraseDialog>([&](AskPassphraseDialog* dlg) {
+            asked = true;
+            stakingOffered = !dlg->findChild<QCheckBox*>("stakingCheckBox")->isHidden();
+            if (c.pass) {
+                dlg->findChild<QLineEdit*>("passEdit1")->setText(c.pass);
+                WhenModal<QMessageBox>([&told](QMessageBox* box) {
+                    told = box->text();
+                    box->accept();
+                });
+                dlg->accept();
+                keptOpen = dlg->isVisible();
+            }
+            dlg->reject();
+        });
+        {
+            WalletModel::UnlockContext ctx = model->requestUnlock();
+            EXPECT_FALSE(ctx.isValid()) << "the payment is refused";
+            EXPECT_TRUE(fWalletUnlockStakingOnly);
+        }
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(stakingOffered);
+        if (c.pass) {
+            EXPECT_EQ(told, QStringLiteral("The passphrase entered for the wallet decryption was incorrect."));
+            EXPECT_TRUE(keptOpen) << "the user may try again";
+        }
+        EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked) << "staking ended";
+        EXPECT_TRUE(fWalletUnlockStakingOnly);
+    }
+
+    // A new receiving address asked in vain is refused the same way.
+    WhenModal<AskPassphraseDialog>([](AskPassphraseDialog* dlg) { dlg->reject(); });
+    AddressTableModel* book = model->getAddressTableModel();
+    EXPECT_TRUE(book->addRow(AddressTableModel::Receive, QStringLiteral("new"), QString()).isEmpty());
+    EXPECT_EQ(book->getEditStatus(), AddressTableModel::EditUnlockFailed);
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statusChanges.count(), 0) << "the wallet was never locked, not even for the question";
+
+    // The right passphrase: the keys serve the context, then staking only again.
+    WhenModal<AskPassphraseDialog>([](AskPassphraseDialog* dlg) {
+        dlg->findChild<QLineEdit*>("passEdit1")->setText("pass");
+        dlg->accept();
+    });
+    {
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        EXPECT_TRUE(ctx.isValid());
+        EXPECT_FALSE(fWalletUnlockStakingOnly);
+    }
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
 }
 
 // The window over a spendable wallet, its notices going to a stand-in of the desktop's

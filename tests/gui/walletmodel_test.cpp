@@ -235,17 +235,19 @@ TEST_F(WalletModelTest, UnlockContextTransfersTheRelock)
         EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked) << "the last holder relocked";
     }
 
-    // Unlocked for staking only: the keys are asked for again; the dialog leaving the
-    // staking-only flag set means no relock.
+    // Unlocked for staking only: the keys are asked for again, without locking; the
+    // dialog leaving the staking-only flag set means it did not take the passphrase: no
+    // keys for the context and no relock.
     ASSERT_TRUE(model->setWalletLocked(false, pass));
     fWalletUnlockStakingOnly = true;
     {
         QSignalSpy asked(model.get(), &WalletModel::requireUnlock);
         WalletModel::UnlockContext ctx = model->requestUnlock();
         EXPECT_EQ(asked.count(), 1);
-        EXPECT_TRUE(ctx.isValid());
+        EXPECT_FALSE(ctx.isValid());
     }
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
+    EXPECT_TRUE(fWalletUnlockStakingOnly);
 }
 
 // A wallet unlocked for staking only is asked for its passphrase for a payment (the
@@ -297,6 +299,35 @@ TEST_F(WalletModelTest, AStakingOnlyUnlockComesBackAfterThePayment)
     }
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
     EXPECT_FALSE(fWalletUnlockStakingOnly);
+}
+
+// A timed staking-only unlock whose relock timer locks the wallet while the passphrase is
+// asked for has ended: a cancel leaves the wallet locked, and the passphrase then typed
+// unlocks it for the context only, not for staking on without a timer.
+TEST_F(WalletModelTest, AStakingOnlyUnlockThatExpiresDuringTheQuestionStaysOver)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    bool answer = false;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        wallet->Lock();  // as the relock timer does, on its own thread
+        if (!answer) return;
+        // As the unlock dialog then does: the wallet it finds locked, it unlocks fully.
+        fWalletUnlockStakingOnly = false;
+        model->setWalletLocked(false, pass);
+    });
+    for (const bool fAnswered : {false, true}) {
+        SCOPED_TRACE(fAnswered ? "answered" : "cancelled");
+        answer = fAnswered;
+        ASSERT_TRUE(model->setWalletLocked(false, pass));
+        fWalletUnlockStakingOnly = true;
+        {
+            WalletModel::UnlockContext ctx = model->requestUnlock();
+            EXPECT_EQ(ctx.isValid(), fAnswered);
+        }
+        EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    }
 }
 
 TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)

@@ -244,6 +244,44 @@ TEST_F(WalletTest, EncryptLockUnlockAndChangeThePassphrase) {
     EXPECT_EQ(Secrets(*pwallet).size(), 11u);
 }
 
+// The check a staking-only wallet is asked before a payment: it must tell the right
+// passphrase from a wrong one in either lock state and leave that state and its signal alone.
+TEST_F(WalletTest, CheckingAPassphraseNeitherLocksNorUnlocks) {
+    mapArgs["-keypool"] = "2";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    CWallet& wallet = *pwallet;
+    EXPECT_FALSE(wallet.CheckWalletPassphrase(Passphrase(""))) << "a plaintext wallet has no passphrase";
+    EXPECT_FALSE(wallet.CheckWalletPassphrase(Passphrase("anything")));
+    ASSERT_TRUE(wallet.EncryptWallet(Passphrase("correct horse")));
+
+    int nRaised = 0;
+    boost::signals2::scoped_connection watch =
+        wallet.StatusChanged.connect([&nRaised](CCryptoKeyStore*) { ++nRaised; });
+    struct Case { const char* pass; bool right; };
+    const Case cases[] = {
+        {"correct horse", true}, {"wrong", false}, {"", false}, {"correct horse ", false}, {"Correct horse", false},
+    };
+    for (const bool fLocked : {true, false}) {
+        if (!fLocked) {
+            ASSERT_TRUE(wallet.Unlock(Passphrase("correct horse")));
+        }
+        nRaised = 0;
+        for (const Case& c : cases) {
+            EXPECT_EQ(wallet.CheckWalletPassphrase(Passphrase(c.pass)), c.right) << c.pass << " locked=" << fLocked;
+            EXPECT_EQ(wallet.IsLocked(), fLocked) << c.pass;
+        }
+        EXPECT_EQ(nRaised, 0) << "no lock or unlock was reported";
+    }
+
+    // Unlocked, the key in use decides: after a change only the new passphrase is right.
+    ASSERT_TRUE(wallet.ChangeWalletPassphrase(Passphrase("correct horse"), Passphrase("battery staple")));
+    ASSERT_FALSE(wallet.IsLocked());
+    EXPECT_FALSE(wallet.CheckWalletPassphrase(Passphrase("correct horse")));
+    EXPECT_TRUE(wallet.CheckWalletPassphrase(Passphrase("battery staple")));
+    EXPECT_FALSE(wallet.IsLocked());
+}
+
 TEST_F(WalletTest, FailedMasterKeyWritesChangeNothing) {
     mapArgs["-keypool"] = "2";
     std::unique_ptr<CWallet> pwallet = Load();

@@ -179,8 +179,11 @@ void AskPassphraseDialog::accept()
         break;
     }
     case ModeUnlockForStaking:
-    case ModeUnlock:
-        if (!model->setWalletLocked(false, oldpass.text)) {
+    case ModeUnlock: {
+        // A wallet unlocked for staking only is asked again for a payment; its passphrase is
+        // checked without locking it, so that a wrong one leaves it staking.
+        const bool fUnlocked = model->getEncryptionStatus() == WalletModel::WalletUnlocked;
+        if (!(fUnlocked ? model->checkPassphrase(oldpass.text) : model->setWalletLocked(false, oldpass.text))) {
             QMessageBox::critical(this, tr("Wallet unlock failed"),
                                   tr("The passphrase entered for the wallet decryption was incorrect."));
             break;
@@ -188,6 +191,7 @@ void AskPassphraseDialog::accept()
         fWalletUnlockStakingOnly = ui->stakingCheckBox->isChecked();
         QDialog::accept();
         break;
+    }
     case ModeDecrypt:
         if (!model->setWalletEncrypted(false, oldpass.text)) {
             QMessageBox::critical(this, tr("Wallet decryption failed"),

@@ -2,8 +2,9 @@
 // for staking only), changes its passphrase or asks to decrypt it. All work happens in
 // accept: the passphrases are moved out of the edits into wiped secure buffers and the
 // edits emptied at once, the wallet model acts, message boxes report the outcome. An
-// unlock sets fWalletUnlockStakingOnly. The wallet model is not owned. GUI thread only;
-// nothing throws.
+// unlock sets fWalletUnlockStakingOnly; on a wallet already unlocked (for staking only) it
+// only checks the passphrase, so a wrong one leaves the wallet as it was. The wallet model
+// is not owned. GUI thread only; nothing throws.
 #pragma once
 
 #include <QDialog>

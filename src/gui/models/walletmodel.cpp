@@ -3,6 +3,9 @@
 #include <QSet>
 #include <QTimer>
 
+#include <atomic>
+#include <memory>
+
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
@@ -109,6 +112,11 @@ bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
 {
     if (locked) return wallet->Lock();
     return wallet->Unlock(passPhrase);
+}
+
+bool WalletModel::checkPassphrase(const CSecureText& passPhrase) const
+{
+    return wallet->CheckWalletPassphrase(passPhrase);
 }
 
 bool WalletModel::changePassphrase(const CSecureText& oldPass, const CSecureText& newPass)
@@ -269,17 +277,31 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
 
 WalletModel::UnlockContext WalletModel::requestUnlock()
 {
-    bool wasLocked = getEncryptionStatus() == WalletLocked;
-    bool wasStakingOnly = false;
-    if (!wasLocked && fWalletUnlockStakingOnly) {
-        // Unlocked for staking only: the keys must be asked for again.
-        setWalletLocked(true);
-        wasLocked = getEncryptionStatus() == WalletLocked;
-        wasStakingOnly = wasLocked;
+    const int status = getEncryptionStatus();
+    const bool wasLocked = status == WalletLocked;
+    // Unlocked for staking only: the keys must be asked for again, but the wallet is not
+    // locked for the question, so that a cancel or a wrong passphrase does not end staking
+    // (nor a timed unlock's relock timer, which goes on as it was).
+    const bool wasStakingOnly = status == WalletUnlocked && fWalletUnlockStakingOnly;
+    // The relock timer may lock the wallet while the question is open (on its own thread,
+    // hence shared and atomic): that staking-only unlock is over, and a passphrase typed
+    // after it unlocks the wallet for this context only, as for a locked wallet.
+    auto lockedMeanwhile = std::make_shared<std::atomic<bool>>(false);
+    boost::signals2::scoped_connection watch;
+    if (wasStakingOnly) {
+        watch = wallet->StatusChanged.connect([lockedMeanwhile](CCryptoKeyStore* keystore) {
+            if (keystore->IsLocked()) *lockedMeanwhile = true;
+        });
     }
-    if (wasLocked) emit requireUnlock();
+    if (wasLocked || wasStakingOnly) emit requireUnlock();
+    watch.disconnect();
+    if (wasStakingOnly && !*lockedMeanwhile) {
+        // Only the dialog that took the right passphrase clears the flag.
+        const bool valid = getEncryptionStatus() == WalletUnlocked && !fWalletUnlockStakingOnly;
+        return UnlockContext(this, valid, valid, true);
+    }
     const bool valid = getEncryptionStatus() != WalletLocked;
-    return UnlockContext(this, valid, wasLocked && !fWalletUnlockStakingOnly, wasStakingOnly);
+    return UnlockContext(this, valid, (wasLocked || wasStakingOnly) && !fWalletUnlockStakingOnly);
 }
 
 WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, bool relockIn, bool stakingOnlyIn)

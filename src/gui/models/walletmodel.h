@@ -92,6 +92,9 @@ public:
 
     bool setWalletEncrypted(bool encrypted, const CSecureText& passphrase);
     bool setWalletLocked(bool locked, const CSecureText& passPhrase = CSecureText());
+    // Whether the passphrase is the wallet's, without locking or unlocking it: how a wallet
+    // unlocked for staking only is asked for its keys and goes on staking whatever the answer.
+    bool checkPassphrase(const CSecureText& passPhrase) const;
     // Locks the wallet first, so it is locked afterwards whatever the outcome.
     bool changePassphrase(const CSecureText& oldPass, const CSecureText& newPass);
     bool backupWallet(const QString& filename);
@@ -129,6 +132,10 @@ public:
         bool stakingOnly = false;     // relock means: back to unlocked for staking only
     };
 
+    // Asks for the passphrase (requireUnlock) when the wallet is locked or unlocked for
+    // staking only. A staking-only wallet is never locked for the question: it becomes
+    // valid only when the dialog took the right passphrase and cleared the staking-only
+    // flag, and a cancel or a wrong passphrase leaves it staking, the context invalid.
     UnlockContext requestUnlock();
 
 signals:
