@@ -433,3 +433,63 @@ TEST_F(SpendableWalletTest, SelectCoinsTiersByDepthAndOwnership) {
         mempool.clear();
     }
 }
+
+// Balance figures at their edges, on transactions placed by hand (a transaction in block h
+// has 13 - h confirmations).
+TEST_F(SpendableWalletTest, BalanceEdgesPendingImmatureMinimumInputAndTheCache) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    uint32_t nSalt = 0;
+    auto add = [&](std::vector<CTxOut> vout, int nHeight, bool fCoinstake, bool fInPool) -> CWalletTx& {
+        CTransaction tx;
+        tx.nTime = nNow - 100;
+        tx.nLockTime = nSalt++;
+        tx.vin.push_back(CTxIn(COutPoint(uint256(5000 + nSalt), 0)));
+        if (fCoinstake) vout.insert(vout.begin(), CTxOut(0, CScript()));
+        tx.vout = vout;
+        CWalletTx wtx(wallet.get(), tx);
+        if (nHeight > 0) {
+            wtx.hashBlock = chain->Index(nHeight)->GetBlockHash();
+            wtx.nIndex = 1;
+            wtx.fMerkleVerified = true;  // placed by hand, without a branch
+        }
+        if (fInPool) mempool.addUnchecked(tx.GetHash(), tx);
+        EXPECT_TRUE(wallet->AddToWallet(wtx));
+        return wallet->mapWallet.at(tx.GetHash());
+    };
+
+    // Pending means in the memory pool (depth 0); a payment in neither block nor pool has
+    // been conflicted away and is not pending.
+    const int64_t nUnconfirmed = wallet->GetUnconfirmedBalance();
+    add({CTxOut(3 * COIN, scriptMine)}, 0, false, true);
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), nUnconfirmed + 3 * COIN);
+    add({CTxOut(5 * COIN, scriptMine)}, 0, false, false);
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), nUnconfirmed + 3 * COIN);
+
+    // An immature stake is stake, not immature balance.
+    const int64_t nImmature = wallet->GetImmatureBalance();
+    const int64_t nStake = wallet->GetStake();
+    add({CTxOut(7 * COIN, scriptMine)}, 12, true, false);
+    EXPECT_EQ(wallet->GetStake(), nStake + 7 * COIN);
+    EXPECT_EQ(wallet->GetImmatureBalance(), nImmature);
+
+    // An output worth exactly -mininput is spendable; one unit less is not.
+    CWalletTx& wtxSmall = add({CTxOut(COIN / 10, scriptMine), CTxOut(COIN / 10 - 1, scriptMine)}, 5, false, false);
+    const int64_t nMinimumSaved = nMinimumInputValue;
+    nMinimumInputValue = COIN / 10;
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins);
+    nMinimumInputValue = nMinimumSaved;
+    std::set<unsigned int> setOutputs;
+    for (const COutput& out : vCoins)
+        if (out.pwtx == &wtxSmall) setOutputs.insert(out.nOut);
+    EXPECT_EQ(setOutputs, std::set<unsigned int>{0});
+
+    // Without the cache the available credit is counted afresh.
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(), 2 * (COIN / 10) - 1);
+    ASSERT_EQ(wtxSmall.vfOutputSpent.size(), 2u);
+    wtxSmall.vfOutputSpent[0] = true;  // behind the cache's back
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(true), 2 * (COIN / 10) - 1);
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(false), COIN / 10 - 1);
+    mempool.clear();
+}
