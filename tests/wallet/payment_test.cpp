@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/txcheck.h"
+#include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "common/log_capture.h"
 #include "net/protocol.h"
@@ -534,4 +536,68 @@ TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
         }
     }
     EXPECT_EQ(setSizes.count(400000u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
+}
+
+TEST_F(PaymentTest, SupportingTransactionsReachDepthThreeAndOnlyUnindexedOnesAreRelayed) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // C (block 13) spends coinbase 2; B (block 14) spends C; with block 15 on top C has
+    // three confirmations and B two. A, unconfirmed, spends B; the payment spends A.
+    const CTransaction& cb2 = chain->Mined().Coinbase(2);
+    const CKey& key = chain->Mined().Key(1);
+    const uint32_t nTime = chain->Tip()->nTime;
+    const CTransaction txC = MakeSignedSpend(cb2, 0, chain->Mined().Key(2),
+                                             {CTxOut(cb2.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txB = MakeSignedSpend(txC, 0, key, {CTxOut(txC.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txA = MakeSignedSpend(txB, 0, key, {CTxOut(txB.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txPay = MakeSignedSpend(txA, 0, key, {CTxOut(txA.vout[0].nValue - CENT, scriptForeign)}, nTime);
+    ASSERT_TRUE(chain->MineAndAppend({txC}, nTime + 1));
+    ASSERT_TRUE(chain->MineAndAppend({txB}, nTime + 2));
+    ASSERT_TRUE(chain->MineAndAppend({}, nTime + 3));
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), txA)));
+
+    CWalletTx wtx(wallet.get(), txPay);
+    CTxDB txdb("r");
+    wtx.AddSupportingTransactions(txdb);
+    std::vector<uint256> vHashes;
+    for (const CMerkleTx& tx : wtx.vtxSupporting) vHashes.push_back(tx.GetHash());
+    EXPECT_EQ(vHashes, (std::vector<uint256>{txC.GetHash(), txB.GetHash(), txA.GetHash()}))
+        << "ancestors up to the first with three confirmations, oldest first";
+
+    wtx.RelayWalletTransaction(txdb);
+    EXPECT_TRUE(Relayed(txPay.GetHash()));
+    EXPECT_TRUE(Relayed(txA.GetHash()));
+    EXPECT_FALSE(Relayed(txB.GetHash())) << "the index holds it: every peer can have it";
+    EXPECT_FALSE(Relayed(txC.GetHash()));
+}
+
+TEST_F(PaymentTest, AMintedWalletTransactionIsNeverRelayed) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CTransaction stake;
+    stake.nTime = chain->Tip()->nTime;
+    stake.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    stake.vout.push_back(CTxOut(0, CScript()));
+    stake.vout.push_back(CTxOut(Reward(1), scriptForeign));
+    ASSERT_TRUE(stake.IsCoinstakeTx());
+    CWalletTx wtx(wallet.get(), stake);
+    wtx.RelayWalletTransaction();
+    EXPECT_FALSE(Relayed(stake.GetHash()));
+}
+
+TEST_F(PaymentTest, TheResendDelayIsDrawnFromZeroToBelowHalfAnHour) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // Each first call of a process schedules the next resend and returns.
+    const int64_t T = GetTime();
+    int64_t nMin = 1 << 30, nMax = -1;
+    for (int i = 0; i < 40000; i++) {
+        nNextWalletResendTime = nLastWalletResendTime = 0;
+        wallet->ResendWalletTransactions();
+        nMin = std::min(nMin, nNextWalletResendTime - T);
+        nMax = std::max(nMax, nNextWalletResendTime - T);
+    }
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+    EXPECT_GE(nMin, 0);
+    EXPECT_LE(nMax, 1799);
+    // Spread over the whole range (a narrower one would show here with certainty).
+    EXPECT_LT(nMin, 100);
+    EXPECT_GT(nMax, 1700);
 }
