@@ -396,3 +396,37 @@ TEST_F(CombineStakeTest, CombiningStopsAtOneHundredInputs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Eleven blocks 60 s apart on the tip, the middle one at nMedian: the median of the last
+// eleven is nMedian and the tip is nMedian + 300, so the tip's time less 300 is nMedian too.
+void AppendBlocksWithMedian(InstalledChain& chain, int64_t nMedian) {
+    for (int k = 0; k <= 10; k++) ASSERT_TRUE(chain.MineAndAppend({}, (uint32_t)(nMedian - 300 + 60 * k)));
+    ASSERT_EQ(chain.Tip()->MedianTimePast(), nMedian);
+}
+
+}  // namespace
+
+// The search window is one second, so the coinstake is stamped with the search time itself.
+TEST_F(StakeTest, SignBlockRefusesACoinstakeStampedAtTheMedianTimePast) {
+    const int64_t nSearch = GetTime() + 1;  // the second OpenSearchWindow opens
+    AppendBlocksWithMedian(*chain, nSearch);
+    OpenSearchWindow();
+    ASSERT_EQ(GetTime(), nSearch);
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pblock);
+    EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+}
+
+TEST_F(StakeTest, SignBlockTakesACoinstakeStampedJustAfterTheMedianTimePast) {
+    const int64_t nSearch = GetTime() + 1;
+    AppendBlocksWithMedian(*chain, nSearch - 1);
+    OpenSearchWindow();
+    ASSERT_EQ(GetTime(), nSearch);
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pblock);
+    ASSERT_TRUE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(pblock->vtx[1].nTime, (uint32_t)nSearch);
+}
