@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "chain/blockindex.h"
+#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
+#include "chain/getwork.h"
 #include "chain/mempool.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
@@ -600,4 +602,27 @@ TEST_F(PaymentTest, TheResendDelayIsDrawnFromZeroToBelowHalfAnHour) {
     // Spread over the whole range (a narrower one would show here with certainty).
     EXPECT_LT(nMin, 100);
     EXPECT_GT(nMax, 1700);
+}
+
+TEST_F(PaymentTest, CheckWorkKeepsTheKeyOfAnAcceptedBlock) {
+    // A work template names the first pool key and gives it back; the miner's reservation
+    // gets the same key, and an accepted block keeps it for good.
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), false);
+    ASSERT_TRUE(pblock);
+    CDestination dest;
+    ASSERT_TRUE(ExtractDestination(pblock->vtx[0].vout[0].scriptPubKey, dest));
+    const CKeyID idCoinbase = std::get<CKeyID>(dest);
+    {
+        CReserveKey reservekey(wallet.get());
+        CPubKey pubkey;
+        ASSERT_TRUE(reservekey.GetReservedKey(pubkey));
+        ASSERT_EQ(pubkey.GetID(), idCoinbase);
+        unsigned int nExtraNonce = 0;
+        IncrementExtraNonce(pblock.get(), chain->Tip(), nExtraNonce);
+        SolveProofOfWork(*pblock);
+        ASSERT_TRUE(CheckWork(pblock.get(), *wallet, reservekey));
+    }
+    std::set<CKeyID> setPool;
+    wallet->GetAllReserveKeys(setPool);
+    EXPECT_EQ(setPool.count(idCoinbase), 0u) << "the block's key would be handed out again";
 }
