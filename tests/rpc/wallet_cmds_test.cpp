@@ -8,11 +8,14 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "crypto/base58.h"
+#include "crypto/interpreter.h"
 #include "node/init.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/options.h"
+#include "support/strencodings.h"
+#include "support/version.h"
 #include "wallet/wallet.h"
 #include "wallet_rpc_fixture.h"
 
@@ -327,4 +330,31 @@ TEST_F(WalletCommandsTest, TalliesCountOwnedAddressesWithTheirSmallestDepth) {
     const std::string strForeign = CCaldrixAddress(destForeign).ToString();
     ASSERT_EQ(seen.count(strForeign), 1u) << "an address-book entry, listed with the empty ones";
     EXPECT_EQ(seen[strForeign], std::make_pair(std::string("0.00000000"), 0)) << "not the wallet's: not tallied";
+}
+
+TEST_F(WalletCommandsTest, SignrawtransactionWithoutAKeyListSignsWithTheWalletsKeys) {
+    const CTransaction& cb = chain->Mined().Coinbase(1);
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    CTransaction tx;
+    tx.nTime = cb.nTime;
+    tx.vin.push_back(CTxIn(COutPoint(cb.GetHash(), 0)));
+    tx.vout.push_back(CTxOut(cb.vout[0].nValue - CENT, GetScriptForDestination(foreign.GetPubKey().GetID())));
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << tx;
+    const std::string strHex = HexStr(ss.begin(), ss.end());
+
+    for (const Array& params : {Array{strHex}, Array{strHex, Value(), Value()}}) {
+        const Value reply = Call("signrawtransaction", params);
+        const Object& obj = reply.get_obj();
+        EXPECT_EQ(find_value(obj, "complete"), Value(true)) << params.size();
+        const std::vector<unsigned char> vch = ParseHex(find_value(obj, "hex").get_str());
+        CDataStream ssSigned(vch, SERIAL_NETWORK, PROTOCOL_VERSION);
+        CTransaction txSigned;
+        ssSigned >> txSigned;
+        EXPECT_TRUE(VerifySignature(cb, txSigned, 0, 0)) << params.size();
+    }
+    // An empty key list is a key list: nothing of the wallet's is used.
+    const Value reply = Call("signrawtransaction", {strHex, Value(), Array()});
+    EXPECT_EQ(find_value(reply.get_obj(), "complete"), Value(false));
 }
