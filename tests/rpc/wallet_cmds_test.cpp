@@ -358,3 +358,16 @@ TEST_F(WalletCommandsTest, SignrawtransactionWithoutAKeyListSignsWithTheWalletsK
     const Value reply = Call("signrawtransaction", {strHex, Value(), Array()});
     EXPECT_EQ(find_value(reply.get_obj(), "complete"), Value(false));
 }
+
+TEST_F(WalletCommandsTest, StakingNeedsASearchIntervalBesidesAWeight) {
+    const int64_t nIntervalSaved = nLastCoinStakeSearchInterval;
+    nLastCoinStakeSearchInterval = 0;
+    Value info = Call("getstakinginfo");
+    ASSERT_GT(find_value(info.get_obj(), "Weight").get_int64(), 0) << "the mature coinbases weigh";
+    EXPECT_EQ(find_value(info.get_obj(), "Staking"), Value(false)) << "an idle minter is not staking";
+    EXPECT_EQ(find_value(info.get_obj(), "Expected Time"), Value(-1));
+    nLastCoinStakeSearchInterval = 60;
+    info = Call("getstakinginfo");
+    EXPECT_EQ(find_value(info.get_obj(), "Staking"), Value(true));
+    nLastCoinStakeSearchInterval = nIntervalSaved;
+}
