@@ -131,7 +131,8 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
         const int64_t nAdjustedTime = GetAdjustedTime();
         for (const auto& item : mempool.mapTx) {
             const CTransaction& tx = item.second;
-            if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx() || !tx.IsFinal(nBestHeight + 1, nAdjustedTime)) continue;
+            // Finality at the current height: a lock time equal to the tip's height waits.
+            if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx() || !tx.IsFinal(nBestHeight, nAdjustedTime)) continue;
 
             COrphan* porphan = nullptr;
             double dPriority = 0;

@@ -169,7 +169,9 @@ Value importprivkey(const Array& params, bool fHelp) {
 }
 
 // Writes the dump into a fresh temporary file beside strFile and renames it into place.
-// A target that exists and is no regular file (a device, a pipe) is written directly.
+// A target that exists and is no regular file (a device, a pipe) is written directly, and
+// so is a target whose directory cannot take the temporary file (no write right there, or
+// a name too long for the suffix): the file is then created or truncated in place.
 class DumpFileWriter {
 public:
     explicit DumpFileWriter(const std::string& strFileIn) : strFile(strFileIn) {
@@ -187,7 +189,11 @@ public:
         const char szSuffix[] = ".tmpXXXXXX";
         name.insert(name.end(), szSuffix, szSuffix + sizeof(szSuffix));
         fd = mkstemp(name.data());  // mode 0600 whatever the umask
-        if (fd >= 0) strTemp.assign(name.data());
+        if (fd >= 0) {
+            strTemp.assign(name.data());
+            return;
+        }
+        fd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     }
     ~DumpFileWriter() {
         if (fd >= 0) close(fd);

@@ -3,7 +3,8 @@
 // dispatcher's cs_main and wallet lock; the imports rescan under them. Secrets pass
 // through locked, wiped memory only and are never logged. dumpwallet writes a temporary
 // file (mode 0600) beside the target and renames it into place only when every write and
-// the close succeeded, so a failure never leaves a partial key backup under that name.
+// the close succeeded, so a failure never leaves a partial key backup under that name;
+// only where the target's directory cannot take that file is the target written in place.
 #pragma once
 
 #include <cstdint>

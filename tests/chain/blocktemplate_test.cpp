@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chain/block.h"
@@ -11,10 +12,14 @@
 #include "chain/mempool.h"
 #include "chain/reward.h"
 #include "chain/targets.h"
+#include "chain/txcheck.h"
+#include "crypto/keystore.h"
+#include "crypto/sign.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "support/options.h"
 #include "support/timedata.h"
+#include "support/version.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -66,6 +71,29 @@ protected:
         return MakeSignedSpend(cb, 0, chain->Mined().Key(h),
                                {CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(chain->Mined().Key(h)))}, nTime);
     }
+    // Spends coinbase h whole less nFee with a lock time and a non-final sequence, so the
+    // lock time counts.
+    CTransaction SpendCoinbaseLocked(int h, int64_t nFee, uint32_t nLockTime) {
+        const CTransaction& cb = chain->Mined().Coinbase(h);
+        CBasicKeyStore keystore;
+        keystore.AddKey(chain->Mined().Key(h));
+        CTransaction tx;
+        tx.nTime = cb.nTime;
+        tx.nLockTime = nLockTime;
+        tx.vin.push_back(CTxIn(cb.GetHash(), 0));
+        tx.vin[0].nSequence = 0;
+        tx.vout.push_back(CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(chain->Mined().Key(h))));
+        EXPECT_TRUE(SignSignature(keystore, cb, tx, 0));
+        return tx;
+    }
+    // Spends coinbase h less nFee into one output whose script is nScriptBytes long, so the
+    // transaction's size is about that.
+    CTransaction SpendCoinbaseBulky(int h, int64_t nFee, size_t nScriptBytes) {
+        const CTransaction& cb = chain->Mined().Coinbase(h);
+        CScript script;
+        script.insert(script.end(), nScriptBytes, (unsigned char)0x61);  // OP_NOP
+        return MakeSignedSpend(cb, 0, chain->Mined().Key(h), {CTxOut(cb.vout[0].nValue - nFee, script)});
+    }
     void Pool(const CTransaction& tx) {
         LOCK(mempool.cs);
         mempool.addUnchecked(tx.GetHash(), tx);
@@ -77,6 +105,12 @@ protected:
     }
 
     std::map<std::string, std::string> saved;
+};
+
+// Sets the mock clock for one test and restores the system clock at its end.
+struct MockClock {
+    explicit MockClock(int64_t nTime) { SetMockTime(nTime); }
+    ~MockClock() { SetMockTime(0); }
 };
 
 TEST_F(BlockTemplateTest, ProofOfStakeTemplateHasAnEmptyCoinbaseWithTheHeightPush) {
@@ -178,6 +212,70 @@ TEST_F(BlockTemplateTest, FutureTransactionsAndTheirChildrenStayOut) {
     EXPECT_EQ(info.nFees, kCoin / 100);
 }
 
+TEST_F(BlockTemplateTest, FinalityIsJudgedAtTheCurrentHeight) {
+    // The tip is at 12. A lock time of 12 is not yet below the height the pool is judged
+    // at, so that spend waits; a lock time of 11 is final.
+    ASSERT_EQ(nBestHeight, 12);
+    const CTransaction waiting = SpendCoinbaseLocked(1, kCoin / 100, 12);
+    const CTransaction ready = SpendCoinbaseLocked(2, kCoin / 100, 11);
+    Pool(waiting);
+    Pool(ready);
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{ready.GetHash()}));
+}
+
+TEST_F(BlockTemplateTest, StakeTemplateLeavesOutTransactionsStampedAfterItsCoinbase) {
+    // The coinbase is stamped before the locks are taken; the clock moves on while this
+    // thread holds cs_main, so the pooled spend, stamped between the coinbase and the
+    // adjusted time of the selection, is caught only by the coinbase's time.
+    const int64_t nStart = chain->Tip()->BlockTime() + 600;
+    MockClock clock(nStart);
+    const CTransaction late = SpendCoinbase(1, kCoin / 100, (uint32_t)(nStart + 50));
+    Pool(late);
+    std::unique_ptr<CBlock> pblock;
+    {
+        std::unique_lock<CCriticalSection> lock(cs_main);
+        std::thread builder([&] { pblock = CreateNewBlock(nullptr, true); });
+        MilliSleep(300);  // long enough for the builder to stamp its coinbase and wait
+        SetMockTime(nStart + 100);
+        lock.unlock();
+        builder.join();
+    }
+    ASSERT_TRUE(pblock);
+    ASSERT_EQ(pblock->vtx[0].nTime, (uint32_t)nStart);
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+
+    // A proof-of-work template has no such rule: the same spend is in.
+    CWallet wallet;
+    CKey key;
+    key.MakeNewKey(true);
+    wallet.vchDefaultPubKey = key.GetPubKey();
+    pblock = CreateNewBlock(&wallet, false);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{late.GetHash()}));
+}
+
+TEST_F(BlockTemplateTest, MaximumSizeIsCutBelowTheBlockSizeLimit) {
+    // Two bulky spends of 1,998,000 and 2,000,400 bytes: with the 1,000-byte start they
+    // come to 3,999,400 bytes, which fits under the block size limit but not under the
+    // 3,999,000 that a larger -blockmaxsize is cut to. The first pays the higher rate.
+    const CTransaction first = SpendCoinbaseBulky(1, 1000 * kCoin, 1998000 - 100);
+    const CTransaction second = SpendCoinbaseBulky(2, 10 * kCoin, 2000400 - 100);
+    const unsigned int nFirst = ::GetSerializeSize(first, SERIAL_NETWORK, PROTOCOL_VERSION);
+    const unsigned int nSecond = ::GetSerializeSize(second, SERIAL_NETWORK, PROTOCOL_VERSION);
+    ASSERT_LT(1000 + nFirst, MAX_BLOCK_SIZE_GEN);  // the second's minimum fee stays finite
+    ASSERT_GE(1000 + nFirst + nSecond, 3999000u);
+    ASSERT_LT(1000 + nFirst + nSecond, MAX_BLOCK_SIZE);
+    Pool(first);
+    Pool(second);
+    mapArgs["-blockprioritysize"] = "0";
+    mapArgs["-blockmaxsize"] = "5000000";
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{first.GetHash()}));
+}
+
 TEST_F(BlockTemplateTest, SizeOptionsAreClamped) {
     Pool(SpendCoinbase(1, 1 * kCoin / 100));
     // 500 is raised to 1,000, which the start size already fills.
@@ -227,6 +325,14 @@ TEST_F(BlockTemplateTest, HeaderTimeRespectsMedianAndTheTipsTime) {
     EXPECT_GE((int64_t)pblock->nTime, chain->Tip()->BlockTime() - 300);
     // A proof-of-stake header follows its transactions, the coinbase (stamped now) included.
     EXPECT_GE(pblock->nTime, pblock->vtx[0].nTime);
+
+    // With the clock far behind the tip (and the median 3,000 s behind it), the tip's time
+    // less 300 is the floor.
+    MockClock clock(chain->Tip()->BlockTime() - 1000);
+    pblock = CreateNewBlock(nullptr, true);
+    ASSERT_TRUE(pblock);
+    ASSERT_LT(chain->Tip()->MedianTimePast() + 1, chain->Tip()->BlockTime() - 300);
+    EXPECT_EQ((int64_t)pblock->nTime, chain->Tip()->BlockTime() - 300);
 }
 
 }  // namespace

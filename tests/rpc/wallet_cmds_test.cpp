@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "crypto/base58.h"
+#include "crypto/interpreter.h"
 #include "node/init.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/options.h"
+#include "support/strencodings.h"
+#include "support/version.h"
 #include "wallet/wallet.h"
 #include "wallet_rpc_fixture.h"
 
@@ -259,4 +263,111 @@ TEST_F(WalletCommandsTest, AddressGroupingsCarryBalancesAndLabels) {
             nEntries++;
         }
     EXPECT_EQ(nEntries, 12u) << "one own address per coinbase";
+}
+
+namespace {
+
+// A payment of the given outputs placed by hand in block nHeight of the installed chain.
+void AddPlacedPayment(CWallet& wallet, const InstalledChain& chain, const std::vector<CTxOut>& vout, int nHeight,
+                      uint64_t nSalt) {
+    CTransaction tx;
+    tx.nTime = chain.Index(nHeight)->nTime;
+    tx.vin.push_back(CTxIn(COutPoint(uint256(nSalt), 0)));
+    tx.vout = vout;
+    CWalletTx wtx(&wallet, tx);
+    wtx.hashBlock = chain.Index(nHeight)->GetBlockHash();
+    wtx.nIndex = 1;
+    wtx.fMerkleVerified = true;  // placed by hand, without a branch
+    LOCK2(cs_main, wallet.cs_wallet);
+    ASSERT_TRUE(wallet.AddToWallet(wtx));
+}
+
+}  // namespace
+
+TEST_F(WalletCommandsTest, EveryAccountsBalanceHonoursMinconfAndSendfromMaySpendAllOfAnAccount) {
+    EnableAccounts();
+    // Coinbases 1 to 3 are the mature ones, with 12, 11 and 10 confirmations.
+    EXPECT_EQ(Call("getbalance", {"*", 1}), ValueFromAmount(Reward(1) + Reward(2) + Reward(3)));
+    EXPECT_EQ(Call("getbalance", {"*", 11}), ValueFromAmount(Reward(1) + Reward(2)));
+    EXPECT_EQ(Call("getbalance", {"*", 12}), ValueFromAmount(Reward(1)));
+
+    // An account holding exactly what is sent from it.
+    EXPECT_EQ(Call("move", {"", "shop", 5}), Value(true));
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const std::string strForeign = CCaldrixAddress(CDestination(foreign.GetPubKey().GetID())).ToString();
+    const Value txid = Call("sendfrom", {"shop", strForeign, 5});
+    EXPECT_EQ(txid.type(), str_type);
+    EXPECT_EQ(ErrorOf("sendfrom", {"shop", strForeign, 0.00000001}),
+              std::make_pair(-6, std::string("Account has insufficient funds")));
+}
+
+TEST_F(WalletCommandsTest, TalliesCountOwnedAddressesWithTheirSmallestDepth) {
+    const std::string strShop = NewAddress("shop");
+    const std::string strEmpty = NewAddress("empty");
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const CDestination destForeign = foreign.GetPubKey().GetID();
+    {
+        LOCK(wallet->cs_wallet);
+        wallet->SetAddressBookName(destForeign, "friend");
+    }
+    const CScript scriptShop = GetScriptForDestination(CCaldrixAddress(strShop).Get());
+    // Two payments to the shop, three confirmations and one; the second also pays the friend.
+    AddPlacedPayment(*wallet, *chain, {CTxOut(COIN, scriptShop)}, 10, 501);
+    AddPlacedPayment(*wallet, *chain, {CTxOut(2 * COIN, scriptShop), CTxOut(4 * COIN, GetScriptForDestination(destForeign))},
+                     12, 502);
+
+    std::map<std::string, std::pair<std::string, int>> seen;  // address -> (amount, confirmations)
+    const Value list = Call("listreceivedbyaddress", {1, true});
+    for (const Value& v : list.get_array()) {
+        const Object& obj = v.get_obj();
+        seen[find_value(obj, "address").get_str()] =
+            std::make_pair(write_string(find_value(obj, "amount")), find_value(obj, "confirmations").get_int());
+    }
+    EXPECT_EQ(seen[strShop], std::make_pair(std::string("3.00000000"), 1));
+    EXPECT_EQ(seen[strEmpty], std::make_pair(std::string("0.00000000"), 0));
+    const std::string strForeign = CCaldrixAddress(destForeign).ToString();
+    ASSERT_EQ(seen.count(strForeign), 1u) << "an address-book entry, listed with the empty ones";
+    EXPECT_EQ(seen[strForeign], std::make_pair(std::string("0.00000000"), 0)) << "not the wallet's: not tallied";
+}
+
+TEST_F(WalletCommandsTest, SignrawtransactionWithoutAKeyListSignsWithTheWalletsKeys) {
+    const CTransaction& cb = chain->Mined().Coinbase(1);
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    CTransaction tx;
+    tx.nTime = cb.nTime;
+    tx.vin.push_back(CTxIn(COutPoint(cb.GetHash(), 0)));
+    tx.vout.push_back(CTxOut(cb.vout[0].nValue - CENT, GetScriptForDestination(foreign.GetPubKey().GetID())));
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << tx;
+    const std::string strHex = HexStr(ss.begin(), ss.end());
+
+    for (const Array& params : {Array{strHex}, Array{strHex, Value(), Value()}}) {
+        const Value reply = Call("signrawtransaction", params);
+        const Object& obj = reply.get_obj();
+        EXPECT_EQ(find_value(obj, "complete"), Value(true)) << params.size();
+        const std::vector<unsigned char> vch = ParseHex(find_value(obj, "hex").get_str());
+        CDataStream ssSigned(vch, SERIAL_NETWORK, PROTOCOL_VERSION);
+        CTransaction txSigned;
+        ssSigned >> txSigned;
+        EXPECT_TRUE(VerifySignature(cb, txSigned, 0, 0)) << params.size();
+    }
+    // An empty key list is a key list: nothing of the wallet's is used.
+    const Value reply = Call("signrawtransaction", {strHex, Value(), Array()});
+    EXPECT_EQ(find_value(reply.get_obj(), "complete"), Value(false));
+}
+
+TEST_F(WalletCommandsTest, StakingNeedsASearchIntervalBesidesAWeight) {
+    const int64_t nIntervalSaved = nLastCoinStakeSearchInterval;
+    nLastCoinStakeSearchInterval = 0;
+    Value info = Call("getstakinginfo");
+    ASSERT_GT(find_value(info.get_obj(), "Weight").get_int64(), 0) << "the mature coinbases weigh";
+    EXPECT_EQ(find_value(info.get_obj(), "Staking"), Value(false)) << "an idle minter is not staking";
+    EXPECT_EQ(find_value(info.get_obj(), "Expected Time"), Value(-1));
+    nLastCoinStakeSearchInterval = 60;
+    info = Call("getstakinginfo");
+    EXPECT_EQ(find_value(info.get_obj(), "Staking"), Value(true));
+    nLastCoinStakeSearchInterval = nIntervalSaved;
 }

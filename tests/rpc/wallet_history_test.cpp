@@ -7,6 +7,8 @@
 #include "chain/mempool.h"
 #include "crypto/base58.h"
 #include "crypto/key.h"
+#include "crypto/script.h"
+#include "crypto/standard.h"
 #include "wallet_rpc_fixture.h"
 
 using namespace wallet_rpc_test;
@@ -200,4 +202,64 @@ TEST_F(WalletCommandsTest, AccountsAndReceivedTallies) {
     EXPECT_EQ(ErrorOf("listaccounts", {}).first, -1);
     EXPECT_EQ(ErrorOf("listreceivedbyaccount", {}).first, -1);
     EXPECT_EQ(ErrorOf("listreceivedbyaddress", {}).first, 0) << "not gated";
+}
+
+TEST_F(WalletCommandsTest, ListingsOfAStakeABurnAndAnAccountsSend) {
+    EnableAccounts();
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const CScript scriptForeign = GetScriptForDestination(foreign.GetPubKey().GetID());
+    // A labelled address of the wallet: its payments are no change.
+    const CScript scriptLabelled = GetScriptForDestination(CCaldrixAddress(NewAddress("")).Get());
+    const CScript scriptChange = GetScriptForDestination(chain->Mined().Key(1).GetPubKey().GetID());
+    auto add = [&](const CTransaction& tx, int nHeight, const std::string& strFromAccount) {
+        CWalletTx wtx(wallet.get(), tx);
+        wtx.strSourceAccount = strFromAccount;
+        if (nHeight > 0) {
+            wtx.hashBlock = chain->Index(nHeight)->GetBlockHash();
+            wtx.nIndex = 1;
+            wtx.fMerkleVerified = true;  // placed by hand, without a branch
+        }
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->AddToWallet(wtx));
+    };
+
+    // A split coinstake of coinbase 1 in the tip: one entry, the net gain, immature.
+    CTransaction stake;
+    stake.nTime = chain->Tip()->nTime;
+    stake.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    stake.vout.push_back(CTxOut(0, CScript()));
+    stake.vout.push_back(CTxOut(Reward(1) / 2, scriptLabelled));
+    stake.vout.push_back(CTxOut(Reward(1) - Reward(1) / 2 + 3 * COIN, scriptLabelled));
+    ASSERT_TRUE(stake.IsCoinstakeTx());
+    add(stake, 12, "");
+    // A payment from coinbase 2 with a burned output, sent from the account "shop":
+    // 5 coins out, 1 burned, a fee of 0.01, the rest back.
+    CTransaction pay;
+    pay.nTime = chain->Tip()->nTime;
+    pay.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0)));
+    pay.vout.push_back(CTxOut(5 * COIN, scriptForeign));
+    pay.vout.push_back(CTxOut(COIN, CScript() << OP_RETURN));
+    pay.vout.push_back(CTxOut(Reward(2) - 6 * COIN - CENT, scriptChange));
+    add(pay, 11, "shop");
+
+    const Value list = Call("listtransactions", {"*", 100});
+    size_t nStakeEntries = 0;
+    for (const Value& v : list.get_array()) {
+        const Object& obj = v.get_obj();
+        if (find_value(obj, "txid").get_str() != stake.GetHash().GetHex()) continue;
+        nStakeEntries++;
+        EXPECT_EQ(find_value(obj, "category").get_str(), "immature");
+        EXPECT_EQ(find_value(obj, "amount"), ValueFromAmount(3 * COIN));
+    }
+    EXPECT_EQ(nStakeEntries, 1u) << "a split stake is still one entry";
+
+    const Value tx = Call("gettransaction", {pay.GetHash().GetHex()});
+    EXPECT_EQ(find_value(tx.get_obj(), "fee"), ValueFromAmount(-CENT)) << "the burned coin is no fee";
+
+    // The fee leaves the sending account, not the default one.
+    const Value accounts = Call("listaccounts", {0});
+    const Value shop = find_value(accounts.get_obj(), "shop");
+    ASSERT_EQ(shop.type(), real_type);
+    EXPECT_EQ(shop, ValueFromAmount(-(5 * COIN + COIN) - CENT)) << write_string(accounts);
 }

@@ -7,6 +7,10 @@
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
+#include "common/log_capture.h"
+#include "crypto/standard.h"
+#include "support/logging.h"
+#include "support/options.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
@@ -295,4 +299,197 @@ TEST_F(SpendableWalletTest, SimpleSelectionTakesDeepCoinsInWalletOrder) {
     EXPECT_EQ(nValue, Reward(1) + Reward(2) + Reward(3));
     EXPECT_TRUE(wallet->SelectCoinsSimple(1, chain->Index(1)->nTime - 1, 10, setCoins, nValue));
     EXPECT_TRUE(setCoins.empty()) << "every coin is stamped later";
+}
+
+// Boundaries of the value search whose outcome no shuffle and no coin flip can change: each
+// case has at most one subset of the small coins that reaches the target.
+TEST_F(SpendableWalletTest, ValueSearchBoundariesHoldWhateverTheRandomness) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    struct BoundaryCase {
+        const char* name;
+        std::vector<int64_t> vValues;
+        int64_t nTarget;
+        std::multiset<int64_t> expected;
+        bool fSubsetChosen;  // the "best subset" debug line is written
+    };
+    const BoundaryCase kCases[] = {
+        {"larger coin equal to the best subset wins", {50 * CENT, 30 * CENT, 80 * CENT}, 70 * CENT, {80 * CENT}, false},
+        {"a subset of exactly target + a cent beats a dearer larger coin", {50 * CENT, 21 * CENT, 85 * CENT},
+         70 * CENT, {50 * CENT, 21 * CENT}, true},
+        {"a subset a unit below target + a cent loses to the larger coin", {50 * CENT, 21 * CENT - 1, 85 * CENT},
+         70 * CENT, {85 * CENT}, false},
+        {"a coin of exactly target + a cent is a larger coin", {71 * CENT}, 70 * CENT, {71 * CENT}, false},
+    };
+    const bool fDebugSaved = fDebug;
+    fDebug = true;
+    mapArgs["-printpriority"] = "1";
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    for (const BoundaryCase& c : kCases) {
+        std::vector<CWalletTx> vtx;
+        vtx.reserve(c.vValues.size());
+        for (size_t i = 0; i < c.vValues.size(); i++) {
+            CTransaction tx;
+            tx.nTime = nNow - 100;
+            tx.nLockTime = (uint32_t)i;
+            tx.vout.push_back(CTxOut(c.vValues[i], scriptMine));
+            vtx.push_back(CWalletTx(wallet.get(), tx));
+        }
+        std::vector<COutput> vCoins;
+        for (const CWalletTx& wtx : vtx) vCoins.push_back(COutput(&wtx, 0, 20));
+        for (int nRun = 0; nRun < 5; nRun++) {
+            CoinSet setCoins;
+            int64_t nValue = -1;
+            bool fOk = false;
+            const std::string strLog = CaptureLog(
+                [&] { fOk = wallet->SelectCoinsMinConf(c.nTarget, nNow, 1, 10, vCoins, setCoins, nValue); });
+            ASSERT_TRUE(fOk) << c.name;
+            EXPECT_EQ(Values(setCoins), c.expected) << c.name;
+            EXPECT_EQ(strLog.find("SelectCoins() best subset: ") != std::string::npos, c.fSubsetChosen)
+                << c.name << ": " << strLog;
+        }
+    }
+    mapArgs.erase("-printpriority");
+    fDebug = fDebugSaved;
+}
+
+// The confirmation tiers of SelectCoins, on a wallet of its own whose coins sit in blocks of
+// the installed chain (tip 12): a coin in block h has 13 - h confirmations.
+TEST_F(SpendableWalletTest, SelectCoinsTiersByDepthAndOwnership) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    struct Coin {
+        int64_t nValue;
+        int nHeight;    // the block it is placed in; 0: unconfirmed, in the memory pool
+        bool fFromMe;   // spends a coin of the wallet
+    };
+    struct TierCase {
+        const char* name;
+        std::vector<Coin> vCoins;
+        int64_t nTarget;
+        bool fOk;
+        std::multiset<int64_t> expected;
+    };
+    const TierCase kCases[] = {
+        // Tier 1 wants ten confirmations of others' coins: the exact coin with nine waits.
+        {"others' coin with 9 confirmations is not used in tier 1", {{5 * COIN, 4, false}, {20 * COIN, 3, false}},
+         5 * COIN, true, {20 * COIN}},
+        {"others' coin with 5 confirmations is not used in tier 1", {{5 * COIN, 8, false}, {20 * COIN, 1, false}},
+         5 * COIN, true, {20 * COIN}},
+        {"tier 2 takes others' coins with one confirmation", {{5 * COIN, 12, false}}, 5 * COIN, true, {5 * COIN}},
+        {"own coin with one confirmation in tier 1", {{5 * COIN, 12, true}, {20 * COIN, 1, false}}, 5 * COIN, true,
+         {5 * COIN}},
+        // Tier 1 fails (others' coin too shallow), tier 2 still skips the unconfirmed own coin.
+        {"unconfirmed own coin is not used in tier 2", {{5 * COIN, 0, true}, {20 * COIN, 12, false}}, 5 * COIN, true,
+         {20 * COIN}},
+        {"tier 3 takes the unconfirmed own coin", {{5 * COIN, 0, true}}, 5 * COIN, true, {5 * COIN}},
+        {"others' unconfirmed coin is used by no tier", {{5 * COIN, 0, false}}, 5 * COIN, false, {}},
+    };
+    CKey key;
+    key.MakeNewKey(true);
+    const CScript script = GetScriptForDestination(key.GetPubKey().GetID());
+    uint32_t nSalt = 0;
+    for (const TierCase& c : kCases) {
+        CWallet mem;
+        ASSERT_TRUE(mem.AddKey(key));
+        // Own coins spend a deep coin of the wallet, which that takes out of the choice.
+        auto placeIn = [&](CMerkleTx& mtx, int nHeight) {
+            if (nHeight > 0) {
+                mtx.hashBlock = chain->Index(nHeight)->GetBlockHash();
+                mtx.nIndex = 0;
+                mtx.fMerkleVerified = true;  // a stand-in placed by hand, without a branch
+            } else {
+                mempool.addUnchecked(mtx.GetHash(), mtx);
+            }
+        };
+        // An unconfirmed own coin carries its confirmed parent, which its trust rests on.
+        auto place = [&](const CTransaction& tx, int nHeight, const CTransaction* pparent = nullptr) {
+            CWalletTx wtx(&mem, tx);
+            placeIn(wtx, nHeight);
+            if (pparent) {
+                wtx.vtxSupporting.push_back(CMerkleTx(*pparent));
+                placeIn(wtx.vtxSupporting.back(), 1);
+            }
+            ASSERT_TRUE(mem.AddToWallet(wtx));
+        };
+        for (const Coin& coin : c.vCoins) {
+            CTransaction tx, parent;
+            tx.nTime = nNow - 100;
+            tx.nLockTime = nSalt++;
+            if (coin.fFromMe) {
+                parent.nTime = nNow - 200;
+                parent.nLockTime = nSalt++;
+                parent.vout.push_back(CTxOut(coin.nValue + COIN, script));
+                place(parent, 1);
+                tx.vin.push_back(CTxIn(COutPoint(parent.GetHash(), 0)));
+            }
+            tx.vout.push_back(CTxOut(coin.nValue, script));
+            place(tx, coin.nHeight, coin.fFromMe ? &parent : nullptr);
+            ASSERT_EQ(mem.mapWallet.at(tx.GetHash()).IsFromMe(), coin.fFromMe) << c.name;
+        }
+        CoinSet setCoins;
+        int64_t nValue = 0;
+        EXPECT_EQ(mem.SelectCoins(c.nTarget, nNow, setCoins, nValue), c.fOk) << c.name;
+        EXPECT_EQ(Values(setCoins), c.expected) << c.name;
+        mempool.clear();
+    }
+}
+
+// Balance figures at their edges, on transactions placed by hand (a transaction in block h
+// has 13 - h confirmations).
+TEST_F(SpendableWalletTest, BalanceEdgesPendingImmatureMinimumInputAndTheCache) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    uint32_t nSalt = 0;
+    auto add = [&](std::vector<CTxOut> vout, int nHeight, bool fCoinstake, bool fInPool) -> CWalletTx& {
+        CTransaction tx;
+        tx.nTime = nNow - 100;
+        tx.nLockTime = nSalt++;
+        tx.vin.push_back(CTxIn(COutPoint(uint256(5000 + nSalt), 0)));
+        if (fCoinstake) vout.insert(vout.begin(), CTxOut(0, CScript()));
+        tx.vout = vout;
+        CWalletTx wtx(wallet.get(), tx);
+        if (nHeight > 0) {
+            wtx.hashBlock = chain->Index(nHeight)->GetBlockHash();
+            wtx.nIndex = 1;
+            wtx.fMerkleVerified = true;  // placed by hand, without a branch
+        }
+        if (fInPool) mempool.addUnchecked(tx.GetHash(), tx);
+        EXPECT_TRUE(wallet->AddToWallet(wtx));
+        return wallet->mapWallet.at(tx.GetHash());
+    };
+
+    // Pending means in the memory pool (depth 0); a payment in neither block nor pool has
+    // been conflicted away and is not pending.
+    const int64_t nUnconfirmed = wallet->GetUnconfirmedBalance();
+    add({CTxOut(3 * COIN, scriptMine)}, 0, false, true);
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), nUnconfirmed + 3 * COIN);
+    add({CTxOut(5 * COIN, scriptMine)}, 0, false, false);
+    EXPECT_EQ(wallet->GetUnconfirmedBalance(), nUnconfirmed + 3 * COIN);
+
+    // An immature stake is stake, not immature balance.
+    const int64_t nImmature = wallet->GetImmatureBalance();
+    const int64_t nStake = wallet->GetStake();
+    add({CTxOut(7 * COIN, scriptMine)}, 12, true, false);
+    EXPECT_EQ(wallet->GetStake(), nStake + 7 * COIN);
+    EXPECT_EQ(wallet->GetImmatureBalance(), nImmature);
+
+    // An output worth exactly -mininput is spendable; one unit less is not.
+    CWalletTx& wtxSmall = add({CTxOut(COIN / 10, scriptMine), CTxOut(COIN / 10 - 1, scriptMine)}, 5, false, false);
+    const int64_t nMinimumSaved = nMinimumInputValue;
+    nMinimumInputValue = COIN / 10;
+    std::vector<COutput> vCoins;
+    wallet->AvailableCoins(vCoins);
+    nMinimumInputValue = nMinimumSaved;
+    std::set<unsigned int> setOutputs;
+    for (const COutput& out : vCoins)
+        if (out.pwtx == &wtxSmall) setOutputs.insert(out.nOut);
+    EXPECT_EQ(setOutputs, std::set<unsigned int>{0});
+
+    // Without the cache the available credit is counted afresh.
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(), 2 * (COIN / 10) - 1);
+    ASSERT_EQ(wtxSmall.vfOutputSpent.size(), 2u);
+    wtxSmall.vfOutputSpent[0] = true;  // behind the cache's back
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(true), 2 * (COIN / 10) - 1);
+    EXPECT_EQ(wtxSmall.GetAvailableCredit(false), COIN / 10 - 1);
+    mempool.clear();
 }

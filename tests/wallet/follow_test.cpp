@@ -160,3 +160,33 @@ TEST_F(WalletChainTest, DisconnectingOurCoinstakeGivesTheStakedCoinBackSilently)
     EXPECT_FALSE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
     EXPECT_EQ(nSignals, 0);
 }
+
+TEST_F(WalletChainTest, AMergeBringsTheSentFlagAndSpentFlagsAndDropsTheCachedCredit) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CTransaction tx;
+    tx.vin.push_back(CTxIn(uint256(77), 0));
+    tx.vout.push_back(CTxOut(COIN, scriptMine));
+    tx.vout.push_back(CTxOut(2 * COIN, scriptMine));
+    // Stored with a flag per output (a merge never lengthens the stored flags).
+    CWalletTx wtxFirst(wallet.get(), tx);
+    wtxFirst.vfOutputSpent.assign(2, 0);
+    ASSERT_TRUE(wallet->AddToWallet(wtxFirst));
+    const CWalletTx& stored = wallet->mapWallet.at(tx.GetHash());
+    ASSERT_FALSE(stored.fSentByMe);
+    ASSERT_EQ(stored.GetAvailableCredit(), 3 * COIN);  // now cached
+
+    CWalletTx wtxIn(wallet.get(), tx);
+    wtxIn.fSentByMe = true;
+    wtxIn.vfOutputSpent.assign(2, 0);
+    wtxIn.vfOutputSpent[1] = 1;
+    ASSERT_TRUE(wallet->AddToWallet(wtxIn));
+    EXPECT_TRUE(stored.fSentByMe);
+    EXPECT_TRUE(stored.IsSpent(1));
+    EXPECT_FALSE(stored.IsSpent(0));
+    EXPECT_EQ(stored.GetAvailableCredit(), COIN);
+    // What was merged is on disk as well.
+    CWalletTx wtxRead;
+    ASSERT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), tx.GetHash()), wtxRead));
+    EXPECT_TRUE(wtxRead.fSentByMe);
+    EXPECT_TRUE(wtxRead.vfOutputSpent.size() == 2 && wtxRead.vfOutputSpent[1]);
+}

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "chain/blockindex.h"
+#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
+#include "chain/getwork.h"
 #include "chain/mempool.h"
 #include "chain/txcheck.h"
+#include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "common/log_capture.h"
 #include "net/protocol.h"
@@ -418,4 +422,207 @@ TEST_F(PaymentTest, SpendingUnconfirmedChangeCarriesItsAncestorsOldestFirst) {
     EXPECT_TRUE(Relayed(wtxFirst.GetHash()));
     EXPECT_TRUE(Relayed(wtxSecond.GetHash()));
     for (const CTxIn& txin : wtxFirst.vin) EXPECT_FALSE(Relayed(txin.prevout.hash)) << "coinbases stay";
+}
+
+TEST_F(PaymentTest, CommitKeepsTheChangeKeyAndAnAttemptWithoutChangeReturnsIt) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CKeyID idChange;
+    {
+        CWalletTx wtx;
+        CReserveKey reservekey(wallet.get());
+        int64_t nFee;
+        ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 5 * COIN, wtx, reservekey, nFee));
+        ASSERT_TRUE(wallet->IsChange(wtx.vout[0]));
+        CDestination dest;
+        ASSERT_TRUE(ExtractDestination(wtx.vout[0].scriptPubKey, dest));
+        idChange = std::get<CKeyID>(dest);
+        ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    }
+    // The reservation has ended: a returned key would be in the pool again, to be handed
+    // out as a fresh address.
+    std::set<CKeyID> setPool;
+    wallet->GetAllReserveKeys(setPool);
+    EXPECT_EQ(setPool.count(idChange), 0u);
+
+    // Thirty-five payment outputs take the signed payment past 1,000 bytes, so the first
+    // attempt (fee 10,000, change 10,000 to a reserved key) is followed by one at 20,000
+    // whose change is 0: that attempt gives the key back, and the commit keeps none.
+    std::set<CKeyID> setPoolBefore;
+    wallet->GetAllReserveKeys(setPoolBefore);
+    int hUnspent = 1;
+    while (Stored(chain->Mined().Coinbase(hUnspent).GetHash()).IsSpent(0)) hUnspent++;
+    CCoinControl control;
+    control.Choose(COutPoint(chain->Mined().Coinbase(hUnspent).GetHash(), 0));
+    std::vector<std::pair<CScript, int64_t>> vecSend;
+    const int64_t nEach = (Reward(hUnspent) - 20000) / 35;
+    for (int i = 0; i < 35; i++) vecSend.push_back(std::make_pair(scriptForeign, nEach));
+    vecSend.back().second += (Reward(hUnspent) - 20000) - 35 * nEach;
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(vecSend, wtx, reservekey, nFee, 1, &control));
+    ASSERT_EQ(nFee, 20000);
+    EXPECT_EQ(wtx.vout.size(), 35u) << "no change output";
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    std::set<CKeyID> setPoolAfter;
+    wallet->GetAllReserveKeys(setPoolAfter);
+    for (const CKeyID& id : setPoolBefore) EXPECT_EQ(setPoolAfter.count(id), 1u) << "a pool key was kept";
+}
+
+TEST_F(PaymentTest, SubCentChangeTopsUpALowFeeOnlyToTheMinimum) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // A fee of 2,000 per kilobyte, and a payment script so long that the first attempt is
+    // refused for its size: what it reports is the fee of that one attempt.
+    nTransactionFee = 2000;
+    CScript scriptHuge;
+    scriptHuge.insert(scriptHuge.end(), 400100, (unsigned char)0x61);
+    struct Case {
+        int64_t nChange;  // before the rule
+        int64_t nFee;     // of the attempt
+        size_t nOutputs;
+    };
+    const Case kCases[] = {
+        {500000, 10000, 2},  // only what lifts the fee to 10,000 moves
+        {5000, 7000, 1},     // all of a change smaller than that, and no change output
+        {CENT, 2000, 2},     // a whole cent is change, not fee
+        {CENT - 1, 10000, 2},
+    };
+    CCoinControl control;
+    control.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    for (const Case& c : kCases) {
+        CWalletTx wtx;
+        CReserveKey reservekey(wallet.get());
+        int64_t nFee = -1;
+        EXPECT_FALSE(wallet->CreateTransaction(scriptHuge, Reward(1) - 2000 - c.nChange, wtx, reservekey, nFee,
+                                               &control));
+        EXPECT_EQ(nFee, c.nFee) << c.nChange;
+        EXPECT_EQ(wtx.vout.size(), c.nOutputs) << c.nChange;
+    }
+}
+
+TEST_F(PaymentTest, AFeeAboveTheMinimumIsPaidPerStartedKilobyte) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    nTransactionFee = 50000;
+    CScript scriptLong;
+    scriptLong.insert(scriptLong.end(), 1500, (unsigned char)0x61);
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptLong, COIN, wtx, reservekey, nFee));
+    const unsigned int nBytes = ::GetSerializeSize(*(CTransaction*)&wtx, SERIAL_NETWORK, PROTOCOL_VERSION);
+    ASSERT_GT(nBytes, 1000u);
+    ASSERT_LT(nBytes, 2000u);
+    EXPECT_EQ(nFee, 100000);
+    EXPECT_EQ(ValueIn(*wallet, wtx) - wtx.GetValueOut(), 100000);
+}
+
+TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // Payment scripts of lengths around the limit, each with a few amounts (which change
+    // the signatures and so their lengths): a payment of 400,000 bytes or more is refused
+    // and every shorter one is made; the sizes met include 400,000 itself.
+    CCoinControl control;
+    control.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    std::set<unsigned int> setSizes;
+    for (size_t nScript = 399820; nScript <= 399832; nScript++) {
+        CScript script;
+        script.insert(script.end(), nScript, (unsigned char)0x61);
+        for (int64_t nAmount = COIN; nAmount < COIN + 3; nAmount++) {
+            CWalletTx wtx;
+            CReserveKey reservekey(wallet.get());
+            int64_t nFee;
+            const bool fCreated = wallet->CreateTransaction(script, nAmount, wtx, reservekey, nFee, &control);
+            const unsigned int nBytes = ::GetSerializeSize(*(CTransaction*)&wtx, SERIAL_NETWORK, PROTOCOL_VERSION);
+            setSizes.insert(nBytes);
+            EXPECT_EQ(fCreated, nBytes < 400000u) << nBytes;
+        }
+    }
+    EXPECT_EQ(setSizes.count(400000u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
+}
+
+TEST_F(PaymentTest, SupportingTransactionsReachDepthThreeAndOnlyUnindexedOnesAreRelayed) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // C (block 13) spends coinbase 2; B (block 14) spends C; with block 15 on top C has
+    // three confirmations and B two. A, unconfirmed, spends B; the payment spends A.
+    const CTransaction& cb2 = chain->Mined().Coinbase(2);
+    const CKey& key = chain->Mined().Key(1);
+    const uint32_t nTime = chain->Tip()->nTime;
+    const CTransaction txC = MakeSignedSpend(cb2, 0, chain->Mined().Key(2),
+                                             {CTxOut(cb2.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txB = MakeSignedSpend(txC, 0, key, {CTxOut(txC.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txA = MakeSignedSpend(txB, 0, key, {CTxOut(txB.vout[0].nValue - CENT, PayToKeyHash(key))}, nTime);
+    const CTransaction txPay = MakeSignedSpend(txA, 0, key, {CTxOut(txA.vout[0].nValue - CENT, scriptForeign)}, nTime);
+    ASSERT_TRUE(chain->MineAndAppend({txC}, nTime + 1));
+    ASSERT_TRUE(chain->MineAndAppend({txB}, nTime + 2));
+    ASSERT_TRUE(chain->MineAndAppend({}, nTime + 3));
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), txA)));
+
+    CWalletTx wtx(wallet.get(), txPay);
+    CTxDB txdb("r");
+    wtx.AddSupportingTransactions(txdb);
+    std::vector<uint256> vHashes;
+    for (const CMerkleTx& tx : wtx.vtxSupporting) vHashes.push_back(tx.GetHash());
+    EXPECT_EQ(vHashes, (std::vector<uint256>{txC.GetHash(), txB.GetHash(), txA.GetHash()}))
+        << "ancestors up to the first with three confirmations, oldest first";
+
+    wtx.RelayWalletTransaction(txdb);
+    EXPECT_TRUE(Relayed(txPay.GetHash()));
+    EXPECT_TRUE(Relayed(txA.GetHash()));
+    EXPECT_FALSE(Relayed(txB.GetHash())) << "the index holds it: every peer can have it";
+    EXPECT_FALSE(Relayed(txC.GetHash()));
+}
+
+TEST_F(PaymentTest, AMintedWalletTransactionIsNeverRelayed) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CTransaction stake;
+    stake.nTime = chain->Tip()->nTime;
+    stake.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    stake.vout.push_back(CTxOut(0, CScript()));
+    stake.vout.push_back(CTxOut(Reward(1), scriptForeign));
+    ASSERT_TRUE(stake.IsCoinstakeTx());
+    CWalletTx wtx(wallet.get(), stake);
+    wtx.RelayWalletTransaction();
+    EXPECT_FALSE(Relayed(stake.GetHash()));
+}
+
+TEST_F(PaymentTest, TheResendDelayIsDrawnFromZeroToBelowHalfAnHour) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    // Each first call of a process schedules the next resend and returns.
+    const int64_t T = GetTime();
+    int64_t nMin = 1 << 30, nMax = -1;
+    for (int i = 0; i < 40000; i++) {
+        nNextWalletResendTime = nLastWalletResendTime = 0;
+        wallet->ResendWalletTransactions();
+        nMin = std::min(nMin, nNextWalletResendTime - T);
+        nMax = std::max(nMax, nNextWalletResendTime - T);
+    }
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+    EXPECT_GE(nMin, 0);
+    EXPECT_LE(nMax, 1799);
+    // Spread over the whole range (a narrower one would show here with certainty).
+    EXPECT_LT(nMin, 100);
+    EXPECT_GT(nMax, 1700);
+}
+
+TEST_F(PaymentTest, CheckWorkKeepsTheKeyOfAnAcceptedBlock) {
+    // A work template names the first pool key and gives it back; the miner's reservation
+    // gets the same key, and an accepted block keeps it for good.
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), false);
+    ASSERT_TRUE(pblock);
+    CDestination dest;
+    ASSERT_TRUE(ExtractDestination(pblock->vtx[0].vout[0].scriptPubKey, dest));
+    const CKeyID idCoinbase = std::get<CKeyID>(dest);
+    {
+        CReserveKey reservekey(wallet.get());
+        CPubKey pubkey;
+        ASSERT_TRUE(reservekey.GetReservedKey(pubkey));
+        ASSERT_EQ(pubkey.GetID(), idCoinbase);
+        unsigned int nExtraNonce = 0;
+        IncrementExtraNonce(pblock.get(), chain->Tip(), nExtraNonce);
+        SolveProofOfWork(*pblock);
+        ASSERT_TRUE(CheckWork(pblock.get(), *wallet, reservekey));
+    }
+    std::set<CKeyID> setPool;
+    wallet->GetAllReserveKeys(setPool);
+    EXPECT_EQ(setPool.count(idCoinbase), 0u) << "the block's key would be handed out again";
 }

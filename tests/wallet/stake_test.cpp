@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "chain/accept.h"
 #include "chain/block.h"
@@ -113,14 +115,15 @@ TEST_F(StakeTest, CoinstakeSpendsASignedKernelAndPaysTheStakeBackToItsKey) {
 
     // A kernel held for less than the minimum age plus a day is split in two outputs of
     // the same script, the first a whole number of cents.
+    // Every deep coin of this chain is younger than that (block 1 is 87,000 s behind the
+    // tip), so the kernel is always split.
     const int64_t nHeld = GetWeight(chain->Mined().Block(hKernel).BlockTime(), txNew.nTime);
-    if (nHeld < 24 * 60 * 60) {
-        ASSERT_EQ(txNew.vout.size(), 3u);
-        EXPECT_EQ(txNew.vout[2].scriptPubKey, txNew.vout[1].scriptPubKey);
-        EXPECT_EQ(txNew.vout[1].nValue % 1000000, 0);
-        EXPECT_GE(txNew.vout[2].nValue, txNew.vout[1].nValue);
-        EXPECT_LT(txNew.vout[2].nValue - txNew.vout[1].nValue, 2000000);
-    }
+    ASSERT_LT(nHeld, 24 * 60 * 60);
+    ASSERT_EQ(txNew.vout.size(), 3u);
+    EXPECT_EQ(txNew.vout[2].scriptPubKey, txNew.vout[1].scriptPubKey);
+    EXPECT_EQ(txNew.vout[1].nValue % 1000000, 0);
+    EXPECT_GE(txNew.vout[2].nValue, txNew.vout[1].nValue);
+    EXPECT_LT(txNew.vout[2].nValue - txNew.vout[1].nValue, 2000000);
     // The stake returns the kernel's value (and any combined coins) plus the reward.
     EXPECT_GT(txNew.GetValueOut(), txKernel.vout[0].nValue);
 }
@@ -352,4 +355,134 @@ TEST_F(StakeTest, StakeInputCacheRereadsWhenTheBlockLeavesTheBestChain) {
     EXPECT_EQ(cache.size(), 0u);
 }
 
+// Coins of one script in several transactions, for combining. On the 30-block chain:
+//   block 31 (tip + 3,000 s): the kernel transaction, 100 coins and a sibling of half a
+//     coin, stamped with the block's time;
+//   block 32, about 3,000 days later: nothing (the kernel's age makes its hash meet the
+//     target almost every second, although 100 coins stay below the combining threshold);
+//   block 33, 5,000 s after that: three transactions stamped 8,100 s before the clock
+//     (old enough to be combined): a coin of exactly 1,000 coins and five of half a coin;
+//     120 coins of half a coin; and one of half a coin stamped 5,000 s before the clock,
+//     too young to be combined;
+//   blocks 34 to 53, 150 s apart, so that block 33 has 21 confirmations but is too recent
+//     for any of its coins to be a kernel;
+// the clock 100 s after the tip. Each test lets the wallet see the transactions it names.
+class CombineStakeTest : public StakeTest {
+protected:
+    void SetUp() override {
+        StakeTest::SetUp();
+        key.MakeNewKey(true);
+        script = CScript() << key.GetPubKey() << OP_CHECKSIG;
+        const MinedChain& mined = chain->Mined();
+        const uint32_t nTime31 = (uint32_t)chain->Tip()->BlockTime() + 3000;
+        auto spendCoinbase = [&](int h, const std::vector<int64_t>& vValues, uint32_t nTime) {
+            std::vector<CTxOut> vout;
+            int64_t nRest = mined.Coinbase(h).vout[0].nValue;
+            for (int64_t nValue : vValues) {
+                vout.push_back(CTxOut(nValue, script));
+                nRest -= nValue;
+            }
+            vout.push_back(CTxOut(nRest - kCoin, mined.Coinbase(h).vout[0].scriptPubKey));
+            return MakeSignedSpend(mined.Coinbase(h), 0, mined.Key(h), vout, nTime);
+        };
+        txKernel = spendCoinbase(1, {100 * kCoin, kCoin / 2}, nTime31);
+        ASSERT_TRUE(chain->MineAndAppend({txKernel}, nTime31));
+        const uint32_t nTime32 = nTime31 + 3000u * 24 * 60 * 60;
+        ASSERT_TRUE(chain->MineAndAppend({}, nTime32));
+        const uint32_t nTime33 = nTime32 + 5000;
+        const int64_t nClock = (int64_t)nTime33 + 20 * 150 + 100;
+        std::vector<int64_t> vFew{1000 * kCoin};
+        for (int i = 0; i < 5; i++) vFew.push_back(kCoin / 2);
+        txFew = spendCoinbase(2, vFew, (uint32_t)(nClock - 8100));
+        txMany = spendCoinbase(3, std::vector<int64_t>(120, kCoin / 2), (uint32_t)(nClock - 8100));
+        txYoung = spendCoinbase(4, {kCoin / 2}, (uint32_t)(nClock - 5000));
+        ASSERT_TRUE(chain->MineAndAppend({txFew, txMany, txYoung}, nTime33));
+        for (int i = 1; i <= 20; i++) ASSERT_TRUE(chain->MineAndAppend({}, nTime33 + 150 * i));
+        SetMockTime(nClock);
+
+        wallet.reset(new CWallet());
+        ASSERT_TRUE(wallet->AddKey(key));
+    }
+    void See(const CTransaction& tx, int nHeight) {
+        CBlock block;
+        ASSERT_TRUE(block.ReadFromDisk(chain->Index(nHeight)));
+        ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(tx, &block, true));
+    }
+    std::set<COutPoint> Inputs(const CTransaction& tx) {
+        std::set<COutPoint> set;
+        for (const CTxIn& txin : tx.vin) set.insert(txin.prevout);
+        return set;
+    }
+
+    CKey key;
+    CScript script;
+    CTransaction txKernel, txFew, txMany, txYoung;
+};
+
+TEST_F(CombineStakeTest, CombinesOldSmallCoinsOfTheKernelsScriptFromOtherTransactions) {
+    See(txKernel, 31);
+    See(txFew, 33);
+    See(txYoung, 33);
+    CTransaction txNew;
+    CKey keyStake;
+    ASSERT_TRUE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, keyStake));
+    ASSERT_EQ(txNew.vin[0].prevout, COutPoint(txKernel.GetHash(), 0));
+    ASSERT_EQ(txNew.vout.size(), 2u) << "a kernel thousands of days old is not split";
+    EXPECT_EQ(txNew.vout[1].scriptPubKey, script);
+    // The five old half coins join; the kernel's sibling, the 1,000-coin coin and the
+    // young coin do not.
+    std::set<COutPoint> expected{COutPoint(txKernel.GetHash(), 0)};
+    for (unsigned int n = 1; n <= 5; n++) expected.insert(COutPoint(txFew.GetHash(), n));
+    EXPECT_EQ(Inputs(txNew), expected);
+    EXPECT_EQ(txNew.vin.size(), 6u);
+}
+
+TEST_F(CombineStakeTest, CombiningStopsAtOneHundredInputs) {
+    See(txKernel, 31);
+    See(txMany, 33);
+    CTransaction txNew;
+    CKey keyStake;
+    ASSERT_TRUE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, keyStake));
+    ASSERT_EQ(txNew.vin[0].prevout, COutPoint(txKernel.GetHash(), 0));
+    EXPECT_EQ(txNew.vin.size(), 100u);
+    for (unsigned int i = 1; i < txNew.vin.size(); i++) EXPECT_EQ(txNew.vin[i].prevout.hash, txMany.GetHash());
+    // Every input is signed.
+    for (unsigned int i = 0; i < txNew.vin.size(); i++)
+        EXPECT_TRUE(VerifySignature(i == 0 ? txKernel : txMany, txNew, i, 0)) << i;
+}
+
 }  // namespace
+
+namespace {
+
+// Eleven blocks 60 s apart on the tip, the middle one at nMedian: the median of the last
+// eleven is nMedian and the tip is nMedian + 300, so the tip's time less 300 is nMedian too.
+void AppendBlocksWithMedian(InstalledChain& chain, int64_t nMedian) {
+    for (int k = 0; k <= 10; k++) ASSERT_TRUE(chain.MineAndAppend({}, (uint32_t)(nMedian - 300 + 60 * k)));
+    ASSERT_EQ(chain.Tip()->MedianTimePast(), nMedian);
+}
+
+}  // namespace
+
+// The search window is one second, so the coinstake is stamped with the search time itself.
+TEST_F(StakeTest, SignBlockRefusesACoinstakeStampedAtTheMedianTimePast) {
+    const int64_t nSearch = GetTime() + 1;  // the second OpenSearchWindow opens
+    AppendBlocksWithMedian(*chain, nSearch);
+    OpenSearchWindow();
+    ASSERT_EQ(GetTime(), nSearch);
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pblock);
+    EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(pblock->vtx.size(), 1u);
+}
+
+TEST_F(StakeTest, SignBlockTakesACoinstakeStampedJustAfterTheMedianTimePast) {
+    const int64_t nSearch = GetTime() + 1;
+    AppendBlocksWithMedian(*chain, nSearch - 1);
+    OpenSearchWindow();
+    ASSERT_EQ(GetTime(), nSearch);
+    std::unique_ptr<CBlock> pblock = CreateNewBlock(wallet.get(), true);
+    ASSERT_TRUE(pblock);
+    ASSERT_TRUE(pblock->SignBlock(*wallet, 0));
+    EXPECT_EQ(pblock->vtx[1].nTime, (uint32_t)nSearch);
+}

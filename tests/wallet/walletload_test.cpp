@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -320,4 +321,76 @@ TEST_F(WalletLoadTest, MissingWalletWithALeftoverRewriteIsNotReplaced) {
     EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_FAILED);
     EXPECT_FALSE(fs::exists(DataPath("wallet.dat"))) << "no fresh wallet in its place";
     EXPECT_NE(strLog.find("wallet.dat.rewrite holds a rewritten copy"), std::string::npos) << strLog;
+}
+
+TEST_F(WalletLoadTest, DamagedKeyRecordsOfEveryKindMakeTheLoadCorrupt) {
+    CKey key;
+    key.MakeNewKey(true);
+    CMasterKey kMasterKey;
+    kMasterKey.vchDeriveSalt.assign(8, 1);
+    kMasterKey.vchEncryptedKey.assign(48, 2);
+    // The key of an "mkey" record for id 1 with one byte more: another record to the
+    // database, the same id to the reader.
+    CDataStream ssDuplicate(SERIAL_DISK, DB_RECORD_VERSION);
+    ssDuplicate << std::make_pair(std::string("mkey"), (unsigned int)1);
+    ssDuplicate << (unsigned char)0;
+    const std::vector<unsigned char> vchDuplicateKey(ssDuplicate.begin(), ssDuplicate.end());
+    const std::vector<unsigned char> vchJunk{1, 2, 3};
+
+    struct Case {
+        const char* name;
+        std::function<void(TestDB&)> write;
+        const char* pszLog;  // a line the load must log, or none
+    };
+    const Case kCases[] = {
+        {"truncated wkey",
+         [&](TestDB& db) {
+             db.Write(std::make_pair(std::string("wkey"), key.GetPubKey().Raw()),
+                      CFlatData((void*)vchJunk.data(), (void*)(vchJunk.data() + vchJunk.size())));
+         },
+         nullptr},
+        {"truncated mkey",
+         [&](TestDB& db) {
+             db.Write(std::make_pair(std::string("mkey"), (unsigned int)1),
+                      CFlatData((void*)vchJunk.data(), (void*)(vchJunk.data() + vchJunk.size())));
+         },
+         nullptr},
+        {"duplicate mkey id",
+         [&](TestDB& db) {
+             db.Write(std::make_pair(std::string("mkey"), (unsigned int)1), kMasterKey);
+             db.Write(CFlatData((void*)vchDuplicateKey.data(), (void*)(vchDuplicateKey.data() + vchDuplicateKey.size())),
+                      kMasterKey);
+         },
+         "Error reading wallet database: duplicate CMasterKey id 1\n"},
+    };
+    for (const Case& c : kCases) {
+        {
+            TestDB db("wallet.dat", "cr+");
+            c.write(db);
+            db.Write(std::make_pair(std::string("name"), std::string("x")), std::string("later record"));
+        }
+        std::unique_ptr<CWallet> pwallet;
+        std::string strLog;
+        EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_CORRUPT) << c.name;
+        if (c.pszLog) {
+            EXPECT_NE(strLog.find(c.pszLog), std::string::npos) << c.name << ": " << strLog;
+        }
+        pwallet.reset();
+        bitdb.Close();
+        fs::remove(DataPath("wallet.dat"));
+    }
+}
+
+TEST_F(WalletLoadTest, FileVersion10300ReadsAs300) {
+    CKey key;
+    key.MakeNewKey(true);
+    {
+        TestDB db("wallet.dat", "cr+");
+        db.Write(std::string("version"), 10300);
+        db.Write(std::string("defaultkey"), key.GetPubKey().Raw());
+    }
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK);
+    EXPECT_NE(strLog.find("nFileVersion = 300\n"), std::string::npos) << strLog;
 }
