@@ -1,8 +1,13 @@
 // Entry point shared by every test executable. Every test process gets its own
 // temporary data directory, so nothing a test logs or writes reaches the user's
 // real data directory; it is removed when the process ends. Locks are order-checked.
+// The node's address manager is a process-wide object that many network tests fill; each
+// test gets it back as it was before the test, so the tests of one program pass the same
+// run together as one by one.
+#include "net/addrman.h"
 #include "support/options.h"
 #include "support/sync.h"
+#include "support/version.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +15,25 @@
 
 #include <cstdlib>
 
+namespace {
+
+class AddrManRestorer : public ::testing::EmptyTestEventListener {
+    CDataStream ssSaved{SERIAL_DISK, CLIENT_VERSION};
+
+    void OnTestStart(const ::testing::TestInfo&) override {
+        ssSaved.clear();
+        addrman.Serialize(ssSaved, SERIAL_DISK, CLIENT_VERSION);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        addrman.Unserialize(ssSaved, SERIAL_DISK, CLIENT_VERSION);
+    }
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new AddrManRestorer);
 
     // Every test runs with the lock-order checker: an inversion fails the test that made it.
     fCheckLockOrder = true;
