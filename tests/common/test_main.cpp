@@ -40,14 +40,27 @@ int main(int argc, char** argv) {
     SetLockOrderViolationHandler([](const std::string& strReport) { ADD_FAILURE() << strReport; });
 
     namespace fs = boost::filesystem;
-    const fs::path dataDir = fs::temp_directory_path() / fs::unique_path("mosvantrel-test-%%%%-%%%%-%%%%");
-    fs::create_directories(dataDir);
+    // A death test of the "threadsafe" style runs the program again for its statement; that
+    // child ends by exiting or dying, never through the clean-up below. It works in its
+    // parent's directory and makes its temporary files there, so the parent removes
+    // everything either of them made.
+    const char* pszParentDir = std::getenv("MOSVANTREL_TEST_PROCESS_DIR");
+    const bool fDeathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty() && pszParentDir != nullptr;
+    fs::path dataDir;
+    if (fDeathTestChild) {
+        dataDir = pszParentDir;
+        setenv("TMPDIR", pszParentDir, 1);
+    } else {
+        dataDir = fs::temp_directory_path() / fs::unique_path("mosvantrel-test-%%%%-%%%%-%%%%");
+        fs::create_directories(dataDir);
+        setenv("MOSVANTREL_TEST_PROCESS_DIR", dataDir.string().c_str(), 1);
+    }
     mapArgs["-datadir"] = dataDir.string();
     ClearDatadirCache();
 
     const int result = RUN_ALL_TESTS();
 
     boost::system::error_code ignored;
-    fs::remove_all(dataDir, ignored);
+    if (!fDeathTestChild) fs::remove_all(dataDir, ignored);
     return result;
 }
