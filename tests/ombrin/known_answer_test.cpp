@@ -3,8 +3,9 @@
 // order made on the writing and the reading side at once still verifies, so only stored bytes
 // catch it. The stored files were written once from this code (OMBRIN_KNOWN_ANSWER_OUT=<dir>
 // writes them again, for a deliberate change of the format) and checked by a separate
-// computation: the 21 numbers of the proof parsed from the bytes satisfy its seven equations,
-// and the signature's hash recomputes from its parsed numbers.
+// computation, check_known_answers.py (run by CTest as KnownAnswer.SeparateCheck): the 21
+// numbers of the proof parsed from the bytes satisfy its seven equations, and the
+// signatures' hashes recompute from their parsed numbers.
 //
 // Also here: a proof whose value response lies outside the range, with every equation
 // holding, is refused; the proof is made by the test with an oversized value mask.
@@ -73,6 +74,11 @@ struct TwoCoins {
 
 const AccumulatorAndProofParams* AccParams() { return &SharedParams().accumulatorParams; }
 
+// The parameter set in its hash form: what the separate check computes with.
+TEST(KnownAnswer, ParametersOfTheTestNetwork) {
+    ExpectStoredBytes("params.hex", ombrin_test::SerializedBytes(SharedParams()));
+}
+
 TEST(KnownAnswer, AccumulatorProofAtFixedDraws) {
     SharedParams();  // derived without the fixed draws, as everywhere else
     RepeatableDraws draws("mosVantrel ombrin known answer: accumulator proof");
@@ -81,11 +87,6 @@ TEST(KnownAnswer, AccumulatorProofAtFixedDraws) {
     const AccumulatorProofOfKnowledge proof(AccParams(), commitment, coins.witness, coins.acc);
     EXPECT_TRUE(proof.Verify(coins.acc, commitment.getCommitmentValue()));
     // What the separate check needs besides the proof: the accumulator and the commitment.
-    if (const char* pszOut = std::getenv("OMBRIN_KNOWN_ANSWER_OUT")) {
-        // The parameters in their hash form, for the separate check only (not stored).
-        const std::vector<unsigned char> params = ombrin_test::SerializedBytes(SharedParams());
-        std::ofstream(std::string(pszOut) + "/params.hex") << HexStr(params.begin(), params.end()) << "\n";
-    }
     ExpectStoredBytes("accumulator_proof.hex", ombrin_test::SerializedBytes(proof));
     ExpectStoredBytes("accumulator_proof_inputs.hex",
                       ombrin_test::SerializedBytes(std::make_pair(coins.acc.getValue(), commitment.getCommitmentValue())));
