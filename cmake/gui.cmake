@@ -66,6 +66,7 @@ endif()
 # the real program take their screenshots with it.
 add_executable(gui_screengrab "${CMAKE_SOURCE_DIR}/tests/gui/tools/screengrab.cpp")
 target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)
+target_compile_options(gui_screengrab PRIVATE ${MOSVANTREL_WARNINGS})
 
 # The history benchmark drives the GUI's models.
 if(TARGET mosvantrel_bench)
