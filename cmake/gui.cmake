@@ -77,12 +77,15 @@ if(GUI_TEST_SOURCES)
   target_compile_options(gui_tests PRIVATE ${MOSVANTREL_WARNINGS})
   gtest_discover_tests(gui_tests DISCOVERY_TIMEOUT 60
                        PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  add_test(NAME WholeProgram.gui_tests COMMAND gui_tests)
+  set_tests_properties(WholeProgram.gui_tests PROPERTIES TIMEOUT 900 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endif()
 
 # A small X client that saves the screen of the display it runs on: the Xvfb tests of
 # the real program take their screenshots with it.
 add_executable(gui_screengrab "${CMAKE_SOURCE_DIR}/tests/gui/tools/screengrab.cpp")
 target_link_libraries(gui_screengrab PRIVATE Qt6::Gui)
+target_compile_options(gui_screengrab PRIVATE ${MOSVANTREL_WARNINGS})
 
 # The history benchmark drives the GUI's models.
 if(TARGET mosvantrel_bench)

@@ -123,7 +123,8 @@ void AcceptConnection(SOCKET hListenSocket) {
     vNodes.push_back(pnode);
 }
 
-// Reads what the socket has, unless the peer already holds too much unprocessed input.
+}  // namespace
+
 void ReceiveFromNode(CNode* pnode) {
     TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
     if (!lockRecv) return;
@@ -149,7 +150,6 @@ void ReceiveFromNode(CNode* pnode) {
     }
 }
 
-// Marks peers that stay silent after connecting, or whose traffic stopped.
 void CheckInactivity(CNode* pnode) {
     {
         TRY_LOCK(pnode->cs_vSendQueue, lockSend);
@@ -170,8 +170,6 @@ void CheckInactivity(CNode* pnode) {
         pnode->fMarkedForDisconnect = true;
     }
 }
-
-}  // namespace
 
 void ThreadSocketHandler2(void*) {
     OutputDebugStringF("ThreadSocketHandler started\n");
@@ -263,6 +261,17 @@ void ThreadSocketHandler(void* parg) {
     RunCountedThread("mosVantrel-net", THREAD_SOCKETHANDLER, "ThreadSocketHandler", ThreadSocketHandler2, parg, false);
 }
 
+void HandleNodeMessages(CNode* pnode, bool fTrickle) {
+    if (pnode->fMarkedForDisconnect) return;
+    {
+        TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
+        if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
+    }
+    if (fShutdown) return;
+    TRY_LOCK(pnode->cs_vSendQueue, lockSend);
+    if (lockSend) SendMessages(pnode, fTrickle);
+}
+
 void ThreadMessageHandler2(void*) {
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
@@ -274,16 +283,7 @@ void ThreadMessageHandler2(void*) {
         if (!vNodesCopy.empty()) pnodeTrickle = vNodesCopy[GetRand(vNodesCopy.size())];
 
         for (CNode* pnode : vNodesCopy) {
-            if (pnode->fMarkedForDisconnect) continue;
-            {
-                TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-                if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
-            }
-            if (fShutdown) return;
-            {
-                TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                if (lockSend) SendMessages(pnode, pnode == pnodeTrickle);
-            }
+            HandleNodeMessages(pnode, pnode == pnodeTrickle);
             if (fShutdown) return;
         }
         ReleaseNodeRefs(vNodesCopy);

@@ -19,6 +19,21 @@ static const int MAX_OUTBOUND_CONNECTIONS = 50;
 static const int CONNECT_SILENCE_LIMIT = 60;
 static const int CONNECT_INACTIVITY_LIMIT = 90 * 60;
 
+class CNode;
+
+// The per-peer steps of one pass, called by the threads and by tests (which thus do not
+// depend on how the threads wait). Each try-locks the node's queues it uses and skips
+// what is busy.
+// Socket handler: reads what the socket has, unless the peer already holds too much
+// unprocessed input; a peer that closed its end is closed at once ("socket closed").
+void ReceiveFromNode(CNode* pnode);
+// Socket handler: marks peers that stay silent after connecting or whose traffic stopped;
+// "socket not sending" needs both the last send and the last empty send queue 90 minutes back.
+void CheckInactivity(CNode* pnode);
+// Message handler: a peer marked for disconnection gets nothing; otherwise its received
+// messages are processed and then its sending step runs (fTrickle: this pass's trickle peer).
+void HandleNodeMessages(CNode* pnode, bool fTrickle);
+
 void ThreadSocketHandler(void* parg);
 void ThreadSocketHandler2(void* parg);
 void ThreadMessageHandler(void* parg);

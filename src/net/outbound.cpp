@@ -146,6 +146,41 @@ void UncountedSleep(ThreadSlot slot, int64_t nMilliseconds) {
 
 }  // namespace
 
+int OutboundSelectBias(int nOutbound) { return 10 + std::min(nOutbound, 8) * 10; }
+
+int ConnectListPauseSteps(int64_t nPass) { return static_cast<int>(std::min<int64_t>(nPass, 10)); }
+
+int OutboundGroups(std::set<std::vector<unsigned char>>& setGroups) {
+    int nOutbound = 0;
+    LOCK(cs_vNodes);
+    for (const CNode* pnode : vNodes) {
+        if (!pnode->fInboundConn) {
+            setGroups.insert(pnode->addrPeer.GetGroup());
+            nOutbound++;
+        }
+    }
+    return nOutbound;
+}
+
+CAddress ChooseOutboundAddress(const std::function<CAddress(int nBias)>& select, int nOutbound,
+                               const std::set<std::vector<unsigned char>>& setConnectedGroups, int64_t nNow) {
+    int nTries = 0;
+    while (true) {
+        const CAddress addr = select(OutboundSelectBias(nOutbound));
+        // Nothing usable left in the tables for this pass.
+        if (!addr.IsValid() || setConnectedGroups.count(addr.GetGroup()) || IsLocal(addr)) break;
+        if (nTries >= 100) break;
+        nTries++;
+        if (IsLimited(addr)) continue;
+        // Not the same address again within ten minutes, unless little else is known.
+        if (nNow - addr.nLastAttempt < 600 && nTries < 30) continue;
+        // Other ports only when the default one gives nothing.
+        if (addr.GetPort() != GetDefaultPort() && nTries < 50) continue;
+        return addr;
+    }
+    return CAddress();
+}
+
 void ThreadOpenConnections2(void*) {
     OutputDebugStringF("ThreadOpenConnections started\n");
 
@@ -157,7 +192,7 @@ void ThreadOpenConnections2(void*) {
             for (const std::string& strAddr : vConnect) {
                 CAddress addr;
                 OpenNetworkConnection(addr, nullptr, strAddr.c_str());
-                if (!SleepHalfSeconds(static_cast<int>(std::min<int64_t>(nLoop, 10)))) return;
+                if (!SleepHalfSeconds(ConnectListPauseSteps(nLoop))) return;
             }
             MilliSleep(500);
             if (fShutdown) return;
@@ -175,37 +210,10 @@ void ThreadOpenConnections2(void*) {
         vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
         if (fShutdown) return;
 
-        // One outbound peer per network group.
-        int nOutbound = 0;
         std::set<std::vector<unsigned char>> setConnected;
-        {
-            LOCK(cs_vNodes);
-            for (const CNode* pnode : vNodes) {
-                if (!pnode->fInboundConn) {
-                    setConnected.insert(pnode->addrPeer.GetGroup());
-                    nOutbound++;
-                }
-            }
-        }
-
-        const int64_t nANow = GetAdjustedTime();
-        CAddress addrConnect;
-        int nTries = 0;
-        while (true) {
-            const CAddress addr = addrman.Select(10 + std::min(nOutbound, 8) * 10);
-            // Nothing usable left in the tables for this pass.
-            if (!addr.IsValid() || setConnected.count(addr.GetGroup()) || IsLocal(addr)) break;
-            if (nTries >= 100) break;
-            nTries++;
-            if (IsLimited(addr)) continue;
-            // Not the same address again within ten minutes, unless little else is known.
-            if (nANow - addr.nLastAttempt < 600 && nTries < 30) continue;
-            // Other ports only when the default one gives nothing.
-            if (addr.GetPort() != GetDefaultPort() && nTries < 50) continue;
-            addrConnect = addr;
-            break;
-        }
-
+        const int nOutbound = OutboundGroups(setConnected);
+        const CAddress addrConnect = ChooseOutboundAddress(
+            [](int nBias) { return addrman.Select(nBias); }, nOutbound, setConnected, GetAdjustedTime());
         if (addrConnect.IsValid()) OpenNetworkConnection(addrConnect, &grant);
     }
 }

@@ -7,8 +7,12 @@
 // vOneShots is guarded by cs_vOneShots. The threads return when fShutdown is seen.
 #pragma once
 
+#include <cstdint>
 #include <deque>
+#include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "net/netaddress.h"
 #include "net/protocol.h"
@@ -37,6 +41,21 @@ CNode* ConnectNode(CAddress addrConnect, const char* pszDest = nullptr);
 // The grant's unit, if any, goes with the new connection.
 bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound = nullptr,
                            const char* strDest = nullptr, bool fOneShot = false);
+
+// The opener's decisions, callable on their own (tests drive them without the thread's
+// waits). The bias the opener gives Select: 10 + 10 * min(outbound peers, 8).
+int OutboundSelectBias(int nOutbound);
+// Pass n over the -connect list pauses min(n, 10) times 500 ms after each value.
+int ConnectListPauseSteps(int64_t nPass);
+// Adds the network group of every peer that is not inbound to setGroups (cs_vNodes);
+// returns their number.
+int OutboundGroups(std::set<std::vector<unsigned char>>& setGroups);
+// The address to connect to next, or an invalid one: up to 100 tries of select(bias). An
+// invalid, local or already connected group's address ends the search; limited networks
+// are skipped; an address attempted less than 600 s before nNow only from the 30th try,
+// a non-default port only from the 50th.
+CAddress ChooseOutboundAddress(const std::function<CAddress(int nBias)>& select, int nOutbound,
+                               const std::set<std::vector<unsigned char>>& setConnectedGroups, int64_t nNow);
 
 void ThreadOpenConnections(void* parg);
 void ThreadOpenConnections2(void* parg);

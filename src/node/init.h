@@ -62,6 +62,18 @@ bool LoadBlockChain();
 // -port and -rpcport must name a TCP port; true when the option is absent or in 1..65535.
 bool CheckPortOption(const std::string& strOption);
 
+// Steps 9 to 11 of StartNodeServices, each false (after its error box) when start-up must
+// stop. Step 9: proxies (-socks 4 or 5, -proxy, -tor), the networks the node may use
+// (-onlynet) and the listening flags.
+bool ApplyNetworkSettings();
+// Step 10: the listening sockets. Every -bind address is resolved literally, never by a
+// name lookup; without -bind the wildcard addresses of both families are bound, and a
+// failed IPv4 bind is reported only when IPv6 did not bind either.
+bool OpenListeningSockets();
+// Step 11: own addresses (-externalip, score LOCAL_MANUAL), reserve balance, checkpoint
+// key, seed nodes.
+bool ApplyOwnAddressesAndKeys();
+
 // ---- What start-up keeps for later steps and for the rest of the process ----
 
 struct StartupState {

@@ -64,7 +64,8 @@ bool OpenDatabaseEnvironment()
     return true;
 }
 
-// Step 9: proxies, the networks the node may use, and the listening flags.
+}  // namespace
+
 bool ApplyNetworkSettings()
 {
     const int64_t nSocksVersion = GetArg("-socks", (int64_t)5);
@@ -128,6 +129,8 @@ bool ApplyNetworkSettings()
     return true;
 }
 
+namespace {
+
 // Opens one listening socket; a network the node may not use is skipped silently.
 bool Bind(const CService& addrBind, bool fReportErrors)
 {
@@ -140,9 +143,8 @@ bool Bind(const CService& addrBind, bool fReportErrors)
     return true;
 }
 
-// Step 10: the listening sockets. Every -bind address is resolved literally, never by a
-// name lookup; without -bind the wildcard addresses of both families are bound, and a
-// failed IPv4 bind is reported only when IPv6 did not bind either.
+}  // namespace
+
 bool OpenListeningSockets()
 {
     if (fNoListen) return true;
@@ -169,7 +171,6 @@ bool OpenListeningSockets()
     return true;
 }
 
-// Step 11: own addresses, reserve balance, checkpoint key, seed nodes.
 bool ApplyOwnAddressesAndKeys()
 {
     if (mapArgs.count("-externalip")) {
@@ -201,6 +202,8 @@ bool ApplyOwnAddressesAndKeys()
         for (const std::string& strDest : mapMultiArgs["-seednode"]) AddOneShot(strDest);
     return true;
 }
+
+namespace {
 
 void PrintBlocksMatching(const std::string& strMatch)
 {

@@ -57,8 +57,13 @@ void LogTestResult(const char* description, bool (*test)()) {
     gNumTests++;
 }
 
+namespace {
+CBigNum testModulus(0);
+}  // namespace
+
+void SetTestModulus(const CBigNum& modulus) { testModulus = modulus; }
+
 CBigNum GetTestModulus() {
-    static CBigNum testModulus(0);
     if (testModulus.isZero()) {
         const CBigNum p = CBigNum::generatePrime(1024, false);
         const CBigNum q = CBigNum::generatePrime(1024, false);

@@ -31,6 +31,10 @@ void LogTestResult(const char* description, bool (*test)());
 
 // The product of two random 1024-bit primes, made on first use and kept for the process.
 CBigNum GetTestModulus();
+// Replaces the kept test modulus; zero makes the next GetTestModulus draw a new one. Tests
+// fix it: deriving groups from a fresh random modulus gives up now and then ("Unable to
+// generate random prime (too many tests)"), an outcome of the draw and not of the code.
+void SetTestModulus(const CBigNum& modulus);
 
 bool Test_GenRSAModulus();
 bool Test_CalcParamSizes();

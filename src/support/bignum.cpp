@@ -411,8 +411,26 @@ CBigNum CBigNum::gcd(const CBigNum& b) const {
     return ret;
 }
 
+namespace {
+std::function<void(unsigned char*, size_t)> randBignumByteSource;
+}  // namespace
+
+void SetRandBignumByteSource(std::function<void(unsigned char* pch, size_t nBytes)> source) {
+    randBignumByteSource = std::move(source);
+}
+
 CBigNum CBigNum::randBignum(const CBigNum& range) {
     CBigNum ret;
+    if (randBignumByteSource && BN_cmp(range.bn, BN_value_one()) >= 0) {
+        const int nBits = BN_num_bits(range.bn);
+        std::vector<unsigned char> vch((nBits + 7) / 8);
+        do {
+            randBignumByteSource(vch.data(), vch.size());
+            if (nBits % 8) vch[0] &= (unsigned char)((1 << (nBits % 8)) - 1);
+            if (!BN_bin2bn(vch.data(), (int)vch.size(), ret.bn)) throw bignum_error("CBigNum:rand element : BN_bin2bn failed");
+        } while (BN_cmp(ret.bn, range.bn) >= 0);
+        return ret;
+    }
     if (!BN_rand_range(ret.bn, range.bn)) {
         ERR_clear_error();
         throw bignum_error("CBigNum:rand element : BN_rand_range failed");

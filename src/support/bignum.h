@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -134,7 +135,8 @@ public:
     CBigNum pow(const CBigNum& e) const;
     CBigNum pow(int e) const;
     CBigNum gcd(const CBigNum& b) const;
-    // Uniform in [0, range); a range of zero or below throws.
+    // Uniform in [0, range); a range of zero or below throws. The draw comes from OpenSSL's
+    // generator, or from the byte source a test installed (SetRandBignumByteSource).
     static CBigNum randBignum(const CBigNum& range);
     // At least nChecks Miller-Rabin rounds (0: the library's own count for the size) after
     // trial division; false for composites and for numbers below 2. Throws only when the
@@ -186,3 +188,9 @@ private:
     void SetMPI(const unsigned char* p, size_t n);
     std::vector<unsigned char> GetMPI() const;
 };
+
+// Known-answer tests need repeatable draws: with a source installed, randBignum fills
+// ceil(bits of range / 8) bytes from it, reads them big-endian, clears the bits above the
+// range's length and draws again until the number lies below the range. An empty function
+// restores OpenSSL's generator. Not guarded: install it only while no other thread draws.
+void SetRandBignumByteSource(std::function<void(unsigned char* pch, size_t nBytes)> source);

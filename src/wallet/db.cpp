@@ -183,6 +183,12 @@ void CDBEnv::EnvShutdown() {
     if (!fInMemory) DbEnv(0).remove(strEnvDir.c_str(), 0);
 }
 
+void CloseDbErrorFile() {
+    if (bitdb.fEnvOpen || fileDbErrors == nullptr) return;
+    fclose(fileDbErrors);
+    fileDbErrors = nullptr;
+}
+
 void CDBEnv::Close() {
     {
         LOCK(cs_env);

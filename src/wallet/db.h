@@ -121,6 +121,12 @@ private:
 // The node's one environment.
 extern CDBEnv bitdb;
 
+// The environment's error file ("db.log") stays open for the process, which never changes
+// its data directory. Tests that move the environment to another directory close it here
+// after bitdb.Close(), so that the next Open writes the new directory's own; nothing
+// happens while the environment is open.
+void CloseDbErrorFile();
+
 // A handle on one database file of bitdb. One thread uses a handle at a time.
 class CDB {
 protected:

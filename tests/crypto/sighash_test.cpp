@@ -441,7 +441,9 @@ TEST_F(SignatureCacheTest, EveryHeldTripleStaysFoundThroughGrowthAndEvictions) {
             // Storing an older triple again, present or evicted, keeps the count right.
             const auto old = triple(i / 2);
             cache.Set(std::get<0>(old), std::get<1>(old), std::get<2>(old));
-            if (i % 50 == 0) ASSERT_EQ(found(i + 1), cache.size()) << c.pszMax << " " << i;
+            if (i % 50 == 0) {
+                ASSERT_EQ(found(i + 1), cache.size()) << c.pszMax << " " << i;
+            }
         }
         EXPECT_GE(cache.size(), c.nMinHeld) << c.pszMax;
         EXPECT_LE(cache.size(), c.nMaxHeld) << c.pszMax;

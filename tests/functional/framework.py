@@ -23,6 +23,7 @@ Only Python's standard library is used; run the scripts with Debian's /usr/bin/p
 """
 
 import os
+import random
 import re
 import shutil
 import signal
@@ -64,11 +65,38 @@ def check_equal(actual, expected, what):
         raise TestFailure("%s: expected %r, got %r" % (what, expected, actual))
 
 
+_ports_handed_out = set()
+
+
+def _ephemeral_range_start():
+    try:
+        with open("/proc/sys/net/ipv4/ip_local_port_range") as f:
+            return int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        return 32768
+
+
 def free_port():
-    """A TCP port on the loopback interface that nobody listens on right now."""
-    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+    """A TCP port on the loopback interface that nobody listens on right now.
+
+    It is drawn below the system's ephemeral ports: a port the system hands out for a
+    bind to port 0 is what it also gives the next outgoing connection, or another test
+    process on the machine, before the node gets to bind it."""
+    high = _ephemeral_range_start()
+    draw = random.SystemRandom()
+    for _ in range(1000):
+        port = draw.randrange(10000, high) if high > 11000 else 0
+        if port in _ports_handed_out:
+            continue
+        with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
+            try:
+                s.bind(("127.0.0.1", port))
+            except OSError:
+                continue
+            port = s.getsockname()[1]
+        _ports_handed_out.add(port)
+        return port
+    raise RuntimeError("no free loopback port found")
 
 
 def wait_until(predicate, timeout, what, interval=0.05):

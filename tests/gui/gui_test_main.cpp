@@ -22,6 +22,13 @@ int main(int argc, char** argv)
     fs::create_directories(tempDir / "settings");
     // The settings store is a file under XDG_CONFIG_HOME on this platform.
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((tempDir / "settings").string()));
+    // Without a runtime directory Qt warns and makes one of its own in TMPDIR that stays
+    // behind; the tests get a private one inside theirs.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        fs::create_directories(tempDir / "runtime");
+        fs::permissions(tempDir / "runtime", fs::owner_all);
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString((tempDir / "runtime").string()));
+    }
     mapArgs["-datadir"] = (tempDir / "data").string();
     ClearDatadirCache();
 

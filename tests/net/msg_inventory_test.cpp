@@ -247,6 +247,47 @@ TEST_F(InventoryTest, ATransactionAndItsOrphanAreAcceptedTogether) {
     EXPECT_LT(vPoolInv[0].hashItem, vPoolInv[1].hashItem);
 }
 
+// When the parent arrives, an orphan that is now plainly invalid leaves the pool, and one
+// that still waits for another parent stays.
+TEST_F(InventoryTest, TheParentDropsAnInvalidOrphanAndKeepsOneStillWaiting) {
+    const MinedChain& mined = chain->Mined();
+    const CTransaction& cb = mined.Coinbase(1);
+    const int64_t nHalf = (cb.vout[0].nValue - 10000) / 2;
+    const CTransaction parent = MakeSignedSpend(
+        cb, 0, mined.Key(1), {CTxOut(nHalf, PayToKeyHash(mined.Key(1))), CTxOut(nHalf, PayToKeyHash(mined.Key(1)))});
+    // Pays out more than its input holds.
+    const CTransaction invalid =
+        MakeSignedSpend(parent, 0, mined.Key(1), {CTxOut(nHalf + 1, PayToKeyHash(mined.Key(1)))});
+    // Also spends an output of a transaction nobody has seen.
+    CTransaction waiting =
+        MakeSignedSpend(parent, 1, mined.Key(1), {CTxOut(nHalf - 10000, PayToKeyHash(mined.Key(1)))});
+    waiting.vin.push_back(CTxIn(COutPoint(uint256(0x5ca1ab1e), 0)));
+
+    ScriptedPeer sender(CAddress(IPv4("203.0.113.45")), true);
+    sender.Handshake();
+    sender.SendValues("tx", invalid);
+    sender.SendValues("tx", waiting);
+    sender.Deliver();
+    {
+        LOCK(cs_main);
+        ASSERT_EQ(mapOrphanTransactions.size(), 2u);
+    }
+
+    sender.SendValues("tx", parent);
+    const std::string strLog = CaptureLog([&] { sender.Deliver(); });
+    EXPECT_TRUE(mempool.exists(parent.GetHash()));
+    EXPECT_FALSE(mempool.exists(invalid.GetHash()));
+    EXPECT_FALSE(mempool.exists(waiting.GetHash()));
+    EXPECT_NE(strLog.find("   removed invalid orphan tx " + invalid.GetHash().ToString().substr(0, 10) + "\n"),
+              std::string::npos)
+        << strLog;
+    EXPECT_EQ(strLog.find("orphan tx " + waiting.GetHash().ToString().substr(0, 10)), std::string::npos) << strLog;
+    LOCK(cs_main);
+    EXPECT_EQ(mapOrphanTransactions.count(invalid.GetHash()), 0u);
+    EXPECT_EQ(mapOrphanTransactions.count(waiting.GetHash()), 1u) << "still waits for its other parent";
+    EXPECT_EQ(mapOrphanTransactionsByPrev.count(uint256(0x5ca1ab1e)), 1u);
+}
+
 TEST_F(InventoryTest, ABlockThatCannotBeReadBackIsSkippedAndTheRestServed) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.53")), true);
     peer.Handshake();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,17 @@ TEST(Inventory, ThirtySixBytesAndOrderedByTypeThenTopWordFirst) {
             EXPECT_EQ(Hex(ss), "02000000" "07" + std::string(62, '0'));
         }
     }
+}
+
+TEST(Inventory, OnlyTransactionAndBlockAreKnownTypes) {
+    for (int nType : {-1, 0, 3, 4}) {
+        const CInv inv(nType, uint256(1));
+        EXPECT_FALSE(inv.IsKnownType()) << nType;
+        EXPECT_THROW(inv.GetCommand(), std::out_of_range) << nType;
+    }
+    EXPECT_TRUE(CInv(MSG_TX, uint256(1)).IsKnownType());
+    EXPECT_STREQ(CInv(MSG_TX, uint256(1)).GetCommand(), "tx");
+    EXPECT_STREQ(CInv(MSG_BLOCK, uint256(1)).GetCommand(), "block");
 }
 
 TEST(Address, FormDependsOnStreamTypeAndVersion) {

@@ -7,6 +7,7 @@
 
 #include "support/bignum.h"
 #include "support/hash.h"
+#include "repeatable_draws.h"
 
 namespace {
 
@@ -117,6 +118,30 @@ TEST(BigNumOps, HashFormIsTheStreamForm) {
     hasher << CBigNum(961);
     const unsigned char bytes[] = {0x02, 0xC1, 0x03};
     EXPECT_EQ(hasher.GetHash(), Hash256(bytes, bytes + 3));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RandBignum, RepeatableDrawsStayBelowTheRangeAndRepeatPerSeed) {
+    const CBigNum ranges[] = {CBigNum(1), CBigNum(3), CBigNum(256), CBigNum(257), (CBigNum(1) << 300) - CBigNum(5)};
+    auto drawAll = [&](const std::string& seed) {
+        ombrin_test::RepeatableDraws draws(seed);
+        std::vector<CBigNum> v;
+        for (int round = 0; round < 20; round++)
+            for (const CBigNum& range : ranges) {
+                v.push_back(CBigNum::randBignum(range));
+                EXPECT_TRUE(v.back() >= CBigNum(0) && v.back() < range);
+            }
+        EXPECT_EQ(BignumErrorOf([] { CBigNum::randBignum(CBigNum(0)); }), "CBigNum:rand element : BN_rand_range failed");
+        return v;
+    };
+    EXPECT_EQ(drawAll("one"), drawAll("one"));
+    EXPECT_NE(drawAll("one"), drawAll("two"));
+    // Once the draws end, OpenSSL's generator is back: two 256-bit draws do not repeat.
+    const CBigNum range = CBigNum(1) << 256;
+    EXPECT_NE(CBigNum::randBignum(range), CBigNum::randBignum(range));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/log_capture.h"
+#include "ombrin/networkmodulus.h"
 #include "ombrin/selftest.h"
 #include "support/globals.h"
 
@@ -34,7 +35,23 @@ std::vector<std::string> MarksInOrder(const std::string& log) {
     return marks;
 }
 
+// Groups derived from a fresh random modulus now and then cannot be completed (about once
+// in a thousand draws): the suite's runs here use a fixed modulus whose derivations succeed.
+void FixTestModulus() { SetTestModulus(GetOmbrinNetworkModulus(true)); }
+
+TEST(SelfTest, TestModulusIsTheProductOfTwoFreshPrimesKeptForTheProcess) {
+    SetTestModulus(CBigNum(0));
+    const CBigNum modulus = GetTestModulus();
+    EXPECT_GE(modulus.bitSize(), 2047);
+    EXPECT_LE(modulus.bitSize(), 2048);
+    EXPECT_FALSE(modulus.isPrime(10));
+    EXPECT_EQ(GetTestModulus(), modulus) << "kept, not drawn again";
+    FixTestModulus();
+    EXPECT_EQ(GetTestModulus(), GetOmbrinNetworkModulus(true));
+}
+
 TEST(SelfTest, StartUpBuildsTheNetworkSetAndEveryTestPasses) {
+    FixTestModulus();
     fTestNet = true;
     OmbrinParams = nullptr;  // as at start-up: nothing has set it
     LogCapture log;
@@ -62,6 +79,7 @@ TEST(SelfTest, StartUpBuildsTheNetworkSetAndEveryTestPasses) {
 }
 
 TEST(SelfTest, WithoutACompleteSetTheCoinTestsFailWithoutComputing) {
+    FixTestModulus();
     libombrin::Params uninitialised;
     for (libombrin::Params* params : {(libombrin::Params*)nullptr, &uninitialised}) {
         OmbrinParams = params;

@@ -42,6 +42,8 @@ class WalletDirTest : public ::testing::Test {
 protected:
     void SetUp() override {
         bitdb.Close();
+        // Each test's environment writes its own "db.log".
+        CloseDbErrorFile();
         dir.reset(new PrivateDataDir("mosvantrel-wallet"));
         // A flush thread started by a load would detach files under the tests' feet; the
         // flush test runs it in a process of its own.
@@ -57,6 +59,7 @@ protected:
         fShutdown = false;
         dbTestHooks = CDBTestHooks();
         bitdb.Close();
+        CloseDbErrorFile();
         dir.reset();
     }
 
