@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <list>
 #include <map>
@@ -15,6 +16,7 @@
 #include "chain/chainstate.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
+#include "net/netwake.h"
 #include "net/node.h"
 #include "net/pump.h"
 #include "net/sending.h"
@@ -28,6 +30,12 @@
 #include "support/ui_interface.h"
 
 namespace {
+
+// Set by the socket handler when a peer's receive or send lock was busy as it built its poll
+// set: that peer's socket sat the pass out, and the message handler, which held the lock,
+// wakes the socket handler once it lets go, instead of leaving the peer to the poll time-out.
+std::atomic<bool> fReadDeferred{false};
+std::atomic<bool> fWriteDeferred{false};
 
 // Takes one reference on every listed node, so none is deleted while a pass works on it.
 std::vector<CNode*> CopyNodesWithRefs() {
@@ -84,7 +92,8 @@ void RemoveDisconnectedNodes(std::list<CNode*>& vNodesDisconnected) {
     }
 }
 
-void AcceptConnection(SOCKET hListenSocket) {
+// True when a new peer joined the list.
+bool AcceptConnection(SOCKET hListenSocket) {
     struct sockaddr_storage sockaddr;
     socklen_t len = sizeof(sockaddr);
     const int fd = accept4(static_cast<int>(hListenSocket), reinterpret_cast<struct sockaddr*>(&sockaddr), &len,
@@ -104,35 +113,40 @@ void AcceptConnection(SOCKET hListenSocket) {
 
     if (hSocket == INVALID_SOCKET) {
         if (nErr != EAGAIN && nErr != EWOULDBLOCK) OutputDebugStringF("socket error accept failed: %d\n", nErr);
-        return;
+        return false;
     }
     // The outbound connections keep their share of -maxconnections.
     if (nInbound >= GetArg("-maxconnections", (int64_t)DEFAULT_MAX_CONNECTIONS) - MAX_OUTBOUND_CONNECTIONS) {
         CloseSocket(hSocket);
-        return;
+        return false;
     }
     if (CNode::IsBanned(addr)) {
         OutputDebugStringF("connection from %s dropped (banned)\n", addr.ToString().c_str());
         CloseSocket(hSocket);
-        return;
+        return false;
     }
     OutputDebugStringF("accepted connection %s\n", addr.ToString().c_str());
     CNode* pnode = new CNode(hSocket, addr, "", true);
     LOCK(cs_vNodes);
     pnode->AcquireRef();
     vNodes.push_back(pnode);
+    return true;
 }
 
 // Reads what the socket has, unless the peer already holds too much unprocessed input.
-void ReceiveFromNode(CNode* pnode) {
+// False when it did nothing (the queue was busy or the socket had nothing after all).
+bool ReceiveFromNode(CNode* pnode) {
     TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-    if (!lockRecv) return;
+    if (!lockRecv) {
+        fReadDeferred = true;
+        return false;
+    }
     const size_t nTotal = pnode->GetTotalRecvSize();
     if (nTotal > ReceiveFloodSize()) {
         if (!pnode->fMarkedForDisconnect)
             OutputDebugStringF("socket recv flood control disconnect (%u bytes)\n", static_cast<unsigned int>(nTotal));
         pnode->CloseSocketDisconnect();
-        return;
+        return true;
     }
     char pchBuf[0x10000];
     const ssize_t nBytes = recv(static_cast<int>(pnode->hConnSocket), pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
@@ -140,13 +154,32 @@ void ReceiveFromNode(CNode* pnode) {
     if (nBytes > 0) {
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
         pnode->nLastRecvTime = GetTime();
+        // A whole message is waiting: the message handler need not wait for its next round.
+        if (!pnode->vRecvQueue.empty() && pnode->vRecvQueue.front().IsComplete()) WakeMessageHandler();
     } else if (nBytes == 0) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket closed\n");
         pnode->CloseSocketDisconnect();
     } else if (nErr != EINTR && nErr != EAGAIN && nErr != EWOULDBLOCK && nErr != EINPROGRESS && nErr != EMSGSIZE) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket recv error %d\n", nErr);
         pnode->CloseSocketDisconnect();
+    } else {
+        return false;
     }
+    return true;
+}
+
+// Writes what the socket takes. The message handler stops serving a peer whose queued output
+// reached the send buffer size; once the output falls below it, it is woken to go on.
+// False when nothing was written.
+bool SendToNode(CNode* pnode) {
+    const size_t nLimit = SendBufferSize();
+    const size_t nSizeBefore = pnode->nSendSize;
+    const size_t nOffsetBefore = pnode->nSendOffset;
+    const size_t nBuffersBefore = pnode->vSendQueue.size();
+    SocketSendData(pnode);
+    if (nSizeBefore >= nLimit && pnode->nSendSize < nLimit) WakeMessageHandler();
+    return pnode->vSendQueue.size() != nBuffersBefore || pnode->nSendOffset != nOffsetBefore ||
+           pnode->hConnSocket == INVALID_SOCKET;
 }
 
 // Marks peers that stay silent after connecting, or whose traffic stopped.
@@ -179,6 +212,9 @@ void ThreadSocketHandler2(void*) {
     size_t nPrevNodeCount = 0;
 
     while (true) {
+        // From here on a wake-up ends the next poll at once: whatever it announces is either
+        // seen while the poll set is built or arrives during the poll.
+        ConsumeSocketWake();
         RemoveDisconnectedNodes(vNodesDisconnected);
 
         size_t nNodeCount;
@@ -192,8 +228,13 @@ void ThreadSocketHandler2(void*) {
         }
 
         // Which sockets to watch: every listener for reading; a peer for writing while its
-        // output drains, else for reading. A peer whose send lock is busy sits this pass out.
+        // output drains, else for reading. A peer whose send lock is busy sits this pass out,
+        // and so, for reading, does a peer whose receive queue the message handler is working
+        // on: its bytes could not be taken now, and a readable socket would end every poll.
+        // A busy send lock is held briefly (one message or one sending step), so the poll
+        // then waits 1 ms at most.
         std::vector<struct pollfd> vPollFds;
+        bool fSendLockBusy = false;
         for (const SOCKET hListenSocket : vhListenSocket)
             vPollFds.push_back({static_cast<int>(hListenSocket), POLLIN, 0});
         const size_t nListenFds = vPollFds.size();
@@ -203,23 +244,38 @@ void ThreadSocketHandler2(void*) {
             for (CNode* pnode : vNodes) {
                 if (pnode->hConnSocket == INVALID_SOCKET) continue;
                 TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                if (!lockSend) continue;
-                const short nEvents = pnode->vSendQueue.empty() ? POLLIN : POLLOUT;
+                if (!lockSend) {
+                    fSendLockBusy = true;
+                    fWriteDeferred = true;
+                    continue;
+                }
+                short nEvents = POLLOUT;
+                if (pnode->vSendQueue.empty()) {
+                    TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
+                    if (!lockRecv) {
+                        fReadDeferred = true;
+                        continue;
+                    }
+                    nEvents = POLLIN;
+                }
                 vPolledNodes.push_back({pnode, vPollFds.size()});
                 vPollFds.push_back({static_cast<int>(pnode->hConnSocket), nEvents, 0});
             }
         }
 
+        const size_t nSocketFds = vPollFds.size();
+        if (SocketWakeFd() >= 0) vPollFds.push_back({SocketWakeFd(), POLLIN, 0});
+
         vnThreadsRunning[THREAD_SOCKETHANDLER]--;
-        const int nReady = poll(vPollFds.data(), vPollFds.size(), 50);
+        const int nReady = poll(vPollFds.data(), vPollFds.size(), fSendLockBusy ? 1 : 50);
         const int nPollErr = errno;
         vnThreadsRunning[THREAD_SOCKETHANDLER]++;
         if (fShutdown) return;
         if (nReady < 0) {
-            if (!vPollFds.empty()) {
+            if (nSocketFds > 0) {
                 OutputDebugStringF("socket select error %d\n", nPollErr);
                 // Try every socket once for reading.
-                for (struct pollfd& pfd : vPollFds) pfd.revents = POLLIN;
+                for (size_t i = 0; i < nSocketFds; i++) vPollFds[i].revents = POLLIN;
                 for (const auto& [pnode, nIndex] : vPolledNodes) {
                     (void)pnode;
                     vPollFds[nIndex].events = POLLIN;
@@ -228,8 +284,19 @@ void ThreadSocketHandler2(void*) {
             MilliSleep(50);
         }
 
+        // Whether this pass moved anything, for the guard at its end.
+        bool fProgress = false;
+        int nReadySockets = 0;
+        for (size_t i = 0; i < nSocketFds; i++)
+            if (vPollFds[i].revents) nReadySockets++;
+
         for (size_t i = 0; i < nListenFds; i++) {
-            if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) AcceptConnection(vhListenSocket[i]);
+            if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) {
+                if (AcceptConnection(vhListenSocket[i])) {
+                    fProgress = true;
+                    WakeMessageHandler();
+                }
+            }
         }
 
         // Service the peers. Only the polled descriptor of a node counts: one closed meanwhile
@@ -245,17 +312,29 @@ void ThreadSocketHandler2(void*) {
                 const struct pollfd& pfd = *it->second;
                 const bool fRead = (pfd.events & POLLIN) && (pfd.revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
                 const bool fWrite = (pfd.events & POLLOUT) && (pfd.revents & (POLLOUT | POLLERR | POLLHUP));
-                if (fRead) ReceiveFromNode(pnode);
+                if (fRead && ReceiveFromNode(pnode)) fProgress = true;
                 if (pnode->hConnSocket == INVALID_SOCKET) continue;
                 if (fWrite) {
                     TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                    if (lockSend) SocketSendData(pnode);
+                    if (!lockSend)
+                        fWriteDeferred = true;
+                    else if (SendToNode(pnode))
+                        fProgress = true;
                 }
             }
             CheckInactivity(pnode);
         }
         ReleaseNodeRefs(vNodesCopy);
-        MilliSleep(10);
+        // No fixed sleep between passes: the poll waits for work. A pass that found ready
+        // sockets and could move nothing (an accept the system refuses, a lock taken in the
+        // meantime) waits up to 10 ms for a wake-up, so such a socket cannot make it spin.
+        if (!fProgress && nReadySockets > 0) {
+            struct pollfd pfdWake = {SocketWakeFd(), POLLIN, 0};
+            if (SocketWakeFd() >= 0)
+                poll(&pfdWake, 1, 10);
+            else
+                MilliSleep(10);
+        }
     }
 }
 
@@ -267,6 +346,10 @@ void ThreadMessageHandler2(void*) {
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
     while (!fShutdown) {
+        // A wake-up raised from here on ends this pass's wait.
+        ConsumeMessageWake();
+        // A peer whose queue another thread held is tried again after 1 ms, not 100.
+        bool fRetrySoon = false;
         const std::vector<CNode*> vNodesCopy = CopyNodesWithRefs();
 
         // One peer per pass gets the trickled announcements.
@@ -277,19 +360,30 @@ void ThreadMessageHandler2(void*) {
             if (pnode->fMarkedForDisconnect) continue;
             {
                 TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-                if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
+                if (!lockRecv)
+                    fRetrySoon = true;
+                else if (!ProcessMessages(pnode))
+                    pnode->CloseSocketDisconnect();
             }
+            if (fReadDeferred.exchange(false)) WakeSocketHandler();
             if (fShutdown) return;
             {
                 TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                if (lockSend) SendMessages(pnode, pnode == pnodeTrickle);
+                if (!lockSend)
+                    fRetrySoon = true;
+                else
+                    SendMessages(pnode, pnode == pnodeTrickle);
             }
+            if (fWriteDeferred.exchange(false)) WakeSocketHandler();
             if (fShutdown) return;
         }
         ReleaseNodeRefs(vNodesCopy);
 
+        // Up to 100 ms between passes, the pace of the timed steps (pings, announcements,
+        // request schedules); a complete message received or output drained below the send
+        // buffer size ends the wait at once.
         vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-        MilliSleep(100);
+        WaitForMessageWork(fRetrySoon ? 1 : 100);
         if (fRequestShutdown) StartShutdown();
         vnThreadsRunning[THREAD_MESSAGEHANDLER]++;
         if (fShutdown) return;

@@ -13,6 +13,7 @@
 #include "chain/chainstate.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
+#include "net/netwake.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -210,6 +211,8 @@ void CNode::EndMessage() {
     // An optimistic write from the sending thread; later buffers wait for the socket handler.
     // A node without a socket keeps its messages.
     if (vSendQueue.size() == 1 && hConnSocket != INVALID_SOCKET) SocketSendData(this);
+    // What the socket did not take now, the socket handler writes as soon as it can.
+    if (!vSendQueue.empty() && hConnSocket != INVALID_SOCKET) WakeSocketHandler();
 
     LEAVE_CRITICAL_SECTION(cs_vSendQueue);
 }
