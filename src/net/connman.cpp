@@ -13,6 +13,7 @@
 #include <map>
 #include <vector>
 
+#include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
@@ -133,6 +134,17 @@ bool AcceptConnection(SOCKET hListenSocket) {
     return true;
 }
 
+// Blocks completed in the receive queue from nFirst on go to the download's look-ahead, which
+// verifies their signatures while the blocks before them are connected. Caller holds
+// cs_vRecvQueue.
+void OfferCompletedBlocks(CNode* pnode, size_t nFirst) {
+    for (size_t n = nFirst; n < pnode->vRecvQueue.size(); n++) {
+        const CNetMessage& msg = pnode->vRecvQueue[n];
+        if (!msg.IsComplete() || msg.ssPayload.empty() || msg.hdr.GetCommand() != "block") continue;
+        OfferBlockAhead(&msg.ssPayload[0], msg.ssPayload.size());
+    }
+}
+
 // Reads what the socket has, unless the peer already holds too much unprocessed input.
 // False when it did nothing (the queue was busy or the socket had nothing after all).
 bool ReceiveFromNode(CNode* pnode) {
@@ -152,7 +164,11 @@ bool ReceiveFromNode(CNode* pnode) {
     const ssize_t nBytes = recv(static_cast<int>(pnode->hConnSocket), pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
     const int nErr = errno;
     if (nBytes > 0) {
+        // Messages from here on in the queue are the ones these bytes may complete.
+        size_t nFirstNew = pnode->vRecvQueue.size();
+        if (nFirstNew > 0 && !pnode->vRecvQueue.back().IsComplete()) nFirstNew--;
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
+        OfferCompletedBlocks(pnode, nFirstNew);
         pnode->nLastRecvTime = GetTime();
         // A whole message is waiting: the message handler need not wait for its next round.
         if (!pnode->vRecvQueue.empty() && pnode->vRecvQueue.front().IsComplete()) WakeMessageHandler();
