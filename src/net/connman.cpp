@@ -170,8 +170,6 @@ bool ReceiveFromNode(CNode* pnode) {
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
         OfferCompletedBlocks(pnode, nFirstNew);
         pnode->nLastRecvTime = GetTime();
-        // A whole message is waiting: the message handler need not wait for its next round.
-        if (!pnode->vRecvQueue.empty() && pnode->vRecvQueue.front().IsComplete()) WakeMessageHandler();
     } else if (nBytes == 0) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket closed\n");
         pnode->CloseSocketDisconnect();
@@ -184,16 +182,11 @@ bool ReceiveFromNode(CNode* pnode) {
     return true;
 }
 
-// Writes what the socket takes. The message handler stops serving a peer whose queued output
-// reached the send buffer size; once the output falls below it, it is woken to go on.
-// False when nothing was written.
+// Writes what the socket takes; false when nothing was written.
 bool SendToNode(CNode* pnode) {
-    const size_t nLimit = SendBufferSize();
-    const size_t nSizeBefore = pnode->nSendSize;
     const size_t nOffsetBefore = pnode->nSendOffset;
     const size_t nBuffersBefore = pnode->vSendQueue.size();
     SocketSendData(pnode);
-    if (nSizeBefore >= nLimit && pnode->nSendSize < nLimit) WakeMessageHandler();
     return pnode->vSendQueue.size() != nBuffersBefore || pnode->nSendOffset != nOffsetBefore ||
            pnode->hConnSocket == INVALID_SOCKET;
 }
@@ -308,10 +301,7 @@ void ThreadSocketHandler2(void*) {
 
         for (size_t i = 0; i < nListenFds; i++) {
             if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) {
-                if (AcceptConnection(vhListenSocket[i])) {
-                    fProgress = true;
-                    WakeMessageHandler();
-                }
+                if (AcceptConnection(vhListenSocket[i])) fProgress = true;
             }
         }
 
@@ -362,10 +352,6 @@ void ThreadMessageHandler2(void*) {
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
     while (!fShutdown) {
-        // A wake-up raised from here on ends this pass's wait.
-        ConsumeMessageWake();
-        // A peer whose queue another thread held is tried again after 1 ms, not 100.
-        bool fRetrySoon = false;
         const std::vector<CNode*> vNodesCopy = CopyNodesWithRefs();
 
         // One peer per pass gets the trickled announcements.
@@ -376,30 +362,25 @@ void ThreadMessageHandler2(void*) {
             if (pnode->fMarkedForDisconnect) continue;
             {
                 TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-                if (!lockRecv)
-                    fRetrySoon = true;
-                else if (!ProcessMessages(pnode))
-                    pnode->CloseSocketDisconnect();
+                if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
             }
             if (fReadDeferred.exchange(false)) WakeSocketHandler();
             if (fShutdown) return;
             {
                 TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                if (!lockSend)
-                    fRetrySoon = true;
-                else
-                    SendMessages(pnode, pnode == pnodeTrickle);
+                if (lockSend) SendMessages(pnode, pnode == pnodeTrickle);
             }
             if (fWriteDeferred.exchange(false)) WakeSocketHandler();
             if (fShutdown) return;
         }
         ReleaseNodeRefs(vNodesCopy);
 
-        // Up to 100 ms between passes, the pace of the timed steps (pings, announcements,
-        // request schedules); a complete message received or output drained below the send
-        // buffer size ends the wait at once.
+        // 100 ms between passes. A handler woken by every received message was tried: it let
+        // a node that downloads and relays at once flood the next node of a line with
+        // blocks far ahead of its chain, whose orphan pool then dropped the ones it needed
+        // next, and that node stalled. Until the orphan pool keeps those, the pace stays.
         vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-        WaitForMessageWork(fRetrySoon ? 1 : 100);
+        MilliSleep(100);
         if (fRequestShutdown) StartShutdown();
         vnThreadsRunning[THREAD_MESSAGEHANDLER]++;
         if (fShutdown) return;

@@ -2,10 +2,9 @@
 // one poll loop it removes and deletes disconnected peers, accepts inbound connections,
 // reads bytes into each peer's receive queue, writes each peer's send queue and marks idle
 // peers for disconnection; its poll also watches the socket wake-up (net/netwake.h), raised
-// when a message is queued, so it never sleeps a fixed time. The message handler runs, for
-// each peer, the message pump (ProcessMessages) and the sending step (SendMessages), then
-// waits up to 100 ms: a complete received message or output drained below the send buffer
-// size wakes it at once.
+// when a message is queued, so it never sleeps a fixed time. The message handler runs, every
+// 100 ms and for each peer, the message pump (ProcessMessages) and the sending step
+// (SendMessages).
 // Both take cs_vNodes only to copy the peer list, adjust references and register or remove
 // nodes; a peer's locks are only ever try-locked, so a busy peer is skipped for one pass.
 // A node is deleted only by the socket handler, once it left vNodes, nobody holds a
