@@ -5,24 +5,29 @@
 // 4-byte size, block) and the genesis block is left out, since every node already has it.
 // The file is written to a temporary name and renamed, so a reader never sees half of it.
 // Mining is deterministic: the same count and key give the same blocks, and a longer run
-// extends a shorter one. `mosVantrel-testchain --help` prints the usage below.
+// extends a shorter one (except with --inputs, whose keys are fresh on every run).
+// `mosVantrel-testchain --help` prints the usage below.
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
+#include "chain/targets.h"
 #include "common/chain_fixture.h"
 #include "crypto/base58.h"
 #include "crypto/keystore.h"
 #include "crypto/sign.h"
-#include "support/strencodings.h"
+#include "support/bignum.h"
 #include "support/options.h"
 #include "support/serialize.h"
 #include "support/streams.h"
+#include "support/strencodings.h"
 #include "support/version.h"
 
 namespace {
@@ -31,6 +36,7 @@ const char* const kUsage =
     "Usage:\n"
     "  mosVantrel-testchain --pay PUBKEY [--tx HEX]... COUNT FILE\n"
     "  mosVantrel-testchain [--spends] [--keys FILE] [--payment FILE] COUNT FILE\n"
+    "  mosVantrel-testchain --inputs N COUNT FILE\n"
     "  mosVantrel-testchain --help\n"
     "\n"
     "Writes COUNT blocks of a private test-network chain to FILE, a block file that\n"
@@ -51,6 +57,9 @@ const char* const kUsage =
     "                  coinbase key, in the form importprivkey reads\n"
     "  --payment FILE  with the tests' chain: write a signed transaction (hex) outside\n"
     "                  the chain that spends the coinbase fifteen blocks below the tip\n"
+    "  --inputs N      for benchmarks: every coinbase pays N outputs, and past block 20\n"
+    "                  each block carries one transaction with N signed inputs spending\n"
+    "                  the coinbase twenty blocks down (fresh keys, so not repeatable)\n"
     "\n"
     "Example, coins for a test-network wallet:\n"
     "  mosVantrel-testchain --pay 02ab...ef 30 /tmp/chain.dat\n"
@@ -88,6 +97,92 @@ std::vector<CBlock> MinePaying(int nBlocks, const CScript& scriptCoinbase,
     return blocks;
 }
 
+// Searches a nonce that meets block's target on a few threads (any such nonce will do: the
+// benchmark chains it serves are not meant to be reproduced).
+void SolveProofOfWorkInParallel(CBlock& block)
+{
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+    const unsigned int nThreads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::atomic<bool> fFound{false};
+    std::atomic<uint32_t> nFoundNonce{0};
+    std::vector<std::thread> threads;
+    for (unsigned int t = 0; t < nThreads; t++) {
+        threads.emplace_back([&, t] {
+            CBlock header;
+            header.nVersion = block.nVersion;
+            header.hashPrevBlock = block.hashPrevBlock;
+            header.hashMerkleRoot = block.hashMerkleRoot;
+            header.nTime = block.nTime;
+            header.nBits = block.nBits;
+            for (uint32_t nNonce = t; !fFound.load(std::memory_order_relaxed); nNonce += nThreads) {
+                header.nNonce = nNonce;
+                if (header.GetHash() <= hashTarget && !fFound.exchange(true)) nFoundNonce = nNonce;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    block.nNonce = nFoundNonce;
+}
+
+// Blocks 1 .. nBlocks whose coinbases pay nInputs outputs to a fresh key each, every block
+// past MinedChain::kSpendDepth spending all outputs of the coinbase that far down in one
+// transaction. The test network must be active.
+std::vector<CBlock> MineWithInputs(int nBlocks, int nInputs)
+{
+    LocalIndexChain local;
+    local.Add(CreateGenesisBlock(true));
+    std::vector<CBlock> blocks;
+    std::vector<CKey> keys;
+    for (int h = 1; h <= nBlocks; h++) {
+        CKey key;
+        key.MakeNewKey(true);
+        const CScript scriptPay = CScript() << key.GetPubKey() << OP_CHECKSIG;
+        const uint32_t nTime = local.Tip()->nTime + MinedChain::kDefaultSpacing;
+        std::vector<CTransaction> vtx;
+        if (h > MinedChain::kSpendDepth) {
+            const CTransaction& txFrom = blocks[h - MinedChain::kSpendDepth - 1].vtx[0];
+            CTransaction tx;
+            tx.nTime = nTime;
+            int64_t nValueIn = 0;
+            for (unsigned int n = 0; n < txFrom.vout.size(); n++) {
+                tx.vin.push_back(CTxIn(COutPoint(txFrom.GetHash(), n)));
+                nValueIn += txFrom.vout[n].nValue;
+            }
+            tx.vout.push_back(CTxOut(nValueIn - MinedChain::kSpendFee, scriptPay));
+            CBasicKeyStore keystore;
+            keystore.AddKey(keys[h - MinedChain::kSpendDepth - 1]);
+            for (unsigned int n = 0; n < tx.vin.size(); n++)
+                if (!SignSignature(keystore, txFrom, tx, n)) {
+                    fprintf(stderr, "mosVantrel-testchain: signing a spend failed\n");
+                    exit(1);
+                }
+            vtx.push_back(tx);
+        }
+        CBlock block;
+        block.nVersion = CBlock::CURRENT_VERSION;
+        block.hashPrevBlock = local.Tip()->GetBlockHash();
+        block.nTime = nTime;
+        block.nBits = GetNextTargetRequired(local.Tip(), false);
+        CTransaction coinbase;
+        coinbase.nTime = nTime;
+        coinbase.vin.resize(1);
+        // The height push first, as in the fixture's blocks.
+        coinbase.vin[0].scriptSig = CScript() << (int64_t)(local.Tip()->nHeight + 1) << OP_0;
+        // The reward over nInputs outputs, the remainder on the first.
+        const int64_t nReward = ProofOfWorkRewardOn(local.Tip());
+        coinbase.vout.assign(nInputs, CTxOut(nReward / nInputs, scriptPay));
+        coinbase.vout[0].nValue += nReward % nInputs;
+        block.vtx.push_back(coinbase);
+        block.vtx.insert(block.vtx.end(), vtx.begin(), vtx.end());
+        SolveProofOfWorkInParallel(block);
+        blocks.push_back(block);
+        keys.push_back(key);
+        local.Add(blocks.back());
+    }
+    return blocks;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -96,6 +191,7 @@ int main(int argc, char* argv[])
         printf("%s", kUsage);
         return 0;
     }
+    int nInputs = 0;
     bool fSpends = false;
     std::string strKeys;
     std::string strPayment;
@@ -113,12 +209,16 @@ int main(int argc, char* argv[])
             strPayTo = argv[++i];
         } else if (strcmp(argv[i], "--tx") == 0 && i + 1 < argc) {
             vTxHex.push_back(argv[++i]);
+        } else if (strcmp(argv[i], "--inputs") == 0 && i + 1 < argc) {
+            nInputs = atoi(argv[++i]);
+            if (nInputs < 1) return Usage();
         } else {
             return Usage();
         }
     }
     if (argc - i != 2) return Usage();
     if (strPayTo.empty() ? !vTxHex.empty() : (fSpends || !strKeys.empty() || !strPayment.empty())) return Usage();
+    if (nInputs > 0 && (fSpends || !strKeys.empty() || !strPayment.empty() || !strPayTo.empty())) return Usage();
     char* pszEnd = nullptr;
     const long nCount = strtol(argv[i], &pszEnd, 10);
     // The fixture mines in memory: far longer chains would take hours and gigabytes.
@@ -133,7 +233,7 @@ int main(int argc, char* argv[])
 
     std::vector<CBlock> blocks;
     const MinedChain* pmined = nullptr;
-    if (strPayTo.empty()) {
+    if (strPayTo.empty() && nInputs == 0) {
         pmined = &MinedChain::Get(nBlocks, MinedChain::kDefaultSpacing, fSpends);
         for (int h = 1; h <= pmined->Height(); h++) blocks.push_back(pmined->Block(h));
     }
@@ -161,6 +261,8 @@ int main(int argc, char* argv[])
             vtx.push_back(tx);
         }
         blocks = MinePaying(nBlocks, CScript() << pubkey << OP_CHECKSIG, vtx);
+    } else if (nInputs > 0) {
+        blocks = MineWithInputs(nBlocks, nInputs);
     }
     FILE* file = fopen(strTemp.c_str(), "wb");
     if (file == nullptr) {

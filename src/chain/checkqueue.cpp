@@ -47,8 +47,6 @@ void RunEntry(Session& session, Session::Entry& entry) {
     if (!fPassed) session.fFailed = true;
 }
 
-const int kSpinMicros = 500;
-
 class CheckPool {
 public:
     std::mutex mutexSession;  // held by the open BlockSignatureChecks
@@ -69,7 +67,6 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex);
             session->entries.emplace_back(std::move(check));
-            nUnclaimed++;
         }
         cvWork.notify_one();
     }
@@ -93,7 +90,6 @@ public:
                 std::lock_guard<std::mutex> lock(mutex);
                 if (s.nNextUnclaimed < s.entries.size()) {
                     pEntry = &s.entries[s.nNextUnclaimed++];
-                    nUnclaimed--;
                 }
             }
             if (pEntry == nullptr) break;
@@ -121,7 +117,6 @@ private:
     void StartWorkers() {
         if (!workers.empty() || nThreads_ <= 1) return;
         fStop = false;
-        fStopping = false;
         for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
     }
 
@@ -129,7 +124,6 @@ private:
         {
             std::lock_guard<std::mutex> lock(mutex);
             fStop = true;
-            fStopping = true;
         }
         cvWork.notify_all();
         for (std::thread& worker : workers) worker.join();
@@ -140,22 +134,13 @@ private:
         std::unique_lock<std::mutex> lock(mutex);
         auto hasWork = [this] { return fStop || (session && session->nNextUnclaimed < session->entries.size()); };
         for (;;) {
-            // A block's checks come in bursts a few hundred microseconds apart; a worker that
-            // just finished one looks again for a while before it sleeps, as a wake-up on a
-            // busy machine can cost more than a verification.
-            const auto spinUntil = std::chrono::steady_clock::now() + std::chrono::microseconds(kSpinMicros);
-            if (!hasWork()) {
-                lock.unlock();
-                while (nUnclaimed.load(std::memory_order_relaxed) == 0 && !fStopping.load(std::memory_order_relaxed) &&
-                       std::chrono::steady_clock::now() < spinUntil)
-                    std::this_thread::yield();
-                lock.lock();
-            }
+            // A worker with nothing to verify sleeps on the condition variable: a download
+            // hands out a block's checks with pauses between blocks, and workers that looked
+            // for work through those pauses took the cores the connecting thread needed.
             cvWork.wait(lock, hasWork);
             if (fStop) return;
             std::shared_ptr<Session> held = session;
             Session::Entry& entry = held->entries[held->nNextUnclaimed++];
-            nUnclaimed--;
             entry.state = Session::kClaimed;
             lock.unlock();
             RunEntry(*held, entry);
@@ -171,9 +156,6 @@ private:
     std::shared_ptr<Session> session;
     bool fStop = false;
     std::vector<std::thread> workers;
-    // Read without the lock by spinning workers; changed under it.
-    std::atomic<size_t> nUnclaimed{0};
-    std::atomic<bool> fStopping{false};
 };
 
 // Never destroyed: workers may still wait on it while the process exits.

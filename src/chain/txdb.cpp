@@ -2,6 +2,8 @@
 
 #include <cassert>
 #include <cstring>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 
 #include <boost/filesystem.hpp>
@@ -24,9 +26,67 @@ const leveldb::FilterPolicy* txdbFilterPolicy = nullptr;
 
 const char* const kIndexDirectory = "txleveldb";
 
+// The latest committed "tx" records of recent writes: a block spends mostly outputs of recent
+// transactions, whose records a read finds here before leveldb. Only writes fill it, and only
+// once they are in the database (a batch at its commit), so it never holds a record the
+// database does not; a write that may have failed, and every erase, drop the key, so a read
+// then asks leveldb. Bounded; the oldest insertions leave first. Guarded by its mutex.
+class RecentTxRecords {
+public:
+    static bool IsTxKey(const std::string& key) {
+        // The serialised pair ("tx", hash): the string's size byte, "tx", 32 hash bytes.
+        return key.size() == 35 && key[0] == 2 && key[1] == 't' && key[2] == 'x';
+    }
+
+    bool Find(const std::string& key, std::string* pvalue) {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto it = records.find(key);
+        if (it == records.end()) return false;
+        if (pvalue) *pvalue = it->second;
+        return true;
+    }
+
+    void Store(const std::string& key, const std::string& value) {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto [it, fNew] = records.insert_or_assign(key, value);
+        if (!fNew) return;
+        order.push_back(key);
+        while (order.size() > kMaxRecords) {
+            records.erase(order.front());
+            order.pop_front();
+        }
+    }
+
+    void Drop(const std::string& key) {
+        std::lock_guard<std::mutex> lock(mutex);
+        records.erase(key);
+    }
+
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex);
+        records.clear();
+        order.clear();
+    }
+
+private:
+    // Some 10 MB with records of a few outputs.
+    static constexpr size_t kMaxRecords = 50000;
+    std::mutex mutex;
+    std::unordered_map<std::string, std::string> records;
+    std::deque<std::string> order;  // insertion order; may name keys dropped since
+};
+
+// Never destroyed: reads may come while the process exits.
+RecentTxRecords& TheRecentTxRecords() {
+    static RecentTxRecords* const recent = new RecentTxRecords();
+    return *recent;
+}
+
 void CloseSharedHandleOnly() {
     delete txdb;
     txdb = nullptr;
+    // The next handle may open another directory or a rebuilt index.
+    TheRecentTxRecords().Clear();
 }
 
 // Prepares the index directory (wiping it and the block files first when asked) and opens
@@ -248,6 +308,13 @@ bool CTxDB::TxnCommit() {
     if (!activeBatch) return false;
     leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &activeBatch->Batch())
                                       : leveldb::Status::IOError("index database is closed");
+    activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
+        if (!RecentTxRecords::IsTxKey(key)) return;
+        if (status.ok() && pvalue)
+            TheRecentTxRecords().Store(key, *pvalue);
+        else
+            TheRecentTxRecords().Drop(key);
+    });
     delete activeBatch;
     activeBatch = nullptr;
     if (!status.ok()) {
@@ -354,4 +421,16 @@ bool CTxDB::ReadCheckpointPubKey(std::string& strPubKey) {
 
 bool CTxDB::WriteCheckpointPubKey(const std::string& strPubKey) {
     return Write(std::string("strCheckpointPubKey"), strPubKey);
+}
+
+bool CTxDB::FindRecentRecord(const std::string& key, std::string* pvalue) {
+    return RecentTxRecords::IsTxKey(key) && TheRecentTxRecords().Find(key, pvalue);
+}
+
+void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk) {
+    if (!RecentTxRecords::IsTxKey(key)) return;
+    if (fOk && pvalue)
+        TheRecentTxRecords().Store(key, *pvalue);
+    else
+        TheRecentTxRecords().Drop(key);
 }

@@ -3,8 +3,10 @@
 // A CTxDB is a cheap stack object with no lock; the first one constructed opens the handle
 // and must be built before other threads use the index. A write batch belongs to its object,
 // is seen by that object's reads (last write wins) and never reaches the database unless
-// committed. Opening failures throw std::runtime_error (BlockStoreDamaged when the stored
-// index is damaged or missing beside block files); reads and writes report false.
+// committed. Transaction records written recently are also kept, once in the database, in a
+// bounded process-wide table (guarded by its own mutex) that reads consult before leveldb.
+// Opening failures throw std::runtime_error (BlockStoreDamaged when the stored index is
+// damaged or missing beside block files); reads and writes report false.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +86,14 @@ public:
     bool Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const;
 
     leveldb::WriteBatch& Batch() { return batch; }
+
+    // Calls f(key, value) with the latest record of every key, value null for a delete; a
+    // key may come more than once, its latest record last.
+    template <typename F>
+    void ForEachLatest(F f) const {
+        for (const auto& [key, entry] : overlay) f(key, entry.fDeleted ? nullptr : &entry.value);
+        for (const auto& [key, entry] : vRecent) f(key, entry.fDeleted ? nullptr : &entry.value);
+    }
 
 private:
     struct Entry {
@@ -172,6 +182,8 @@ protected:
                 fReadFromDb = false;
             }
         }
+        // A recently committed transaction record is read from memory (see txdb.cpp).
+        if (fReadFromDb && FindRecentRecord(strKey, &strValue)) fReadFromDb = false;
         if (fReadFromDb) {
             if (!pIndexDb) return false;
             leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &strValue);
@@ -204,6 +216,7 @@ protected:
             return true;
         }
         leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
             OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
             return false;
@@ -221,6 +234,7 @@ protected:
             return true;
         }
         leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        NoteDirectWrite(strKey, nullptr, status.ok());
         return status.ok() || status.IsNotFound();
     }
 
@@ -235,11 +249,18 @@ protected:
             if (ScanBatch(strKey, &strValue, &fDeleted)) return !fDeleted;
         }
         if (!pIndexDb) return false;
+        if (FindRecentRecord(strKey, nullptr)) return true;
         std::string unused;
         leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &unused);
         // An unreadable record still exists; callers use this to refuse duplicates.
         return !status.IsNotFound();
     }
+
+    // The recently committed transaction records (txdb.cpp): a lookup before leveldb, and
+    // the note of a write made without a batch (pvalue null for an erase; fOk false when the
+    // database may not hold what was written).
+    static bool FindRecentRecord(const std::string& key, std::string* pvalue);
+    static void NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk);
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
     bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;

@@ -7,14 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <list>
 #include <map>
 #include <vector>
 
+#include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
+#include "net/netwake.h"
 #include "net/node.h"
 #include "net/pump.h"
 #include "net/sending.h"
@@ -28,6 +31,12 @@
 #include "support/ui_interface.h"
 
 namespace {
+
+// Set by the socket handler when a peer's receive or send lock was busy as it built its poll
+// set: that peer's socket sat the pass out, and the message handler, which held the lock,
+// wakes the socket handler once it lets go, instead of leaving the peer to the poll time-out.
+std::atomic<bool> fReadDeferred{false};
+std::atomic<bool> fWriteDeferred{false};
 
 // Takes one reference on every listed node, so none is deleted while a pass works on it.
 std::vector<CNode*> CopyNodesWithRefs() {
@@ -84,7 +93,8 @@ void RemoveDisconnectedNodes(std::list<CNode*>& vNodesDisconnected) {
     }
 }
 
-void AcceptConnection(SOCKET hListenSocket) {
+// True when a new peer joined the list.
+bool AcceptConnection(SOCKET hListenSocket) {
     struct sockaddr_storage sockaddr;
     socklen_t len = sizeof(sockaddr);
     const int fd = accept4(static_cast<int>(hListenSocket), reinterpret_cast<struct sockaddr*>(&sockaddr), &len,
@@ -104,42 +114,63 @@ void AcceptConnection(SOCKET hListenSocket) {
 
     if (hSocket == INVALID_SOCKET) {
         if (nErr != EAGAIN && nErr != EWOULDBLOCK) OutputDebugStringF("socket error accept failed: %d\n", nErr);
-        return;
+        return false;
     }
     // The outbound connections keep their share of -maxconnections.
     if (nInbound >= GetArg("-maxconnections", (int64_t)DEFAULT_MAX_CONNECTIONS) - MAX_OUTBOUND_CONNECTIONS) {
         CloseSocket(hSocket);
-        return;
+        return false;
     }
     if (CNode::IsBanned(addr)) {
         OutputDebugStringF("connection from %s dropped (banned)\n", addr.ToString().c_str());
         CloseSocket(hSocket);
-        return;
+        return false;
     }
     OutputDebugStringF("accepted connection %s\n", addr.ToString().c_str());
     CNode* pnode = new CNode(hSocket, addr, "", true);
     LOCK(cs_vNodes);
     pnode->AcquireRef();
     vNodes.push_back(pnode);
+    return true;
+}
+
+// Blocks completed in the receive queue from nFirst on go to the download's look-ahead, which
+// verifies their signatures while the blocks before them are connected. Caller holds
+// cs_vRecvQueue.
+void OfferCompletedBlocks(CNode* pnode, size_t nFirst) {
+    for (size_t n = nFirst; n < pnode->vRecvQueue.size(); n++) {
+        const CNetMessage& msg = pnode->vRecvQueue[n];
+        if (!msg.IsComplete() || msg.ssPayload.empty() || msg.hdr.GetCommand() != "block") continue;
+        OfferBlockAhead(&msg.ssPayload[0], msg.ssPayload.size());
+    }
 }
 
 }  // namespace
 
-void ReceiveFromNode(CNode* pnode) {
+// Reads what the socket has, unless the peer already holds too much unprocessed input.
+// False when it did nothing (the queue was busy or the socket had nothing after all).
+bool ReceiveFromNode(CNode* pnode) {
     TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-    if (!lockRecv) return;
+    if (!lockRecv) {
+        fReadDeferred = true;
+        return false;
+    }
     const size_t nTotal = pnode->GetTotalRecvSize();
     if (nTotal > ReceiveFloodSize()) {
         if (!pnode->fMarkedForDisconnect)
             OutputDebugStringF("socket recv flood control disconnect (%u bytes)\n", static_cast<unsigned int>(nTotal));
         pnode->CloseSocketDisconnect();
-        return;
+        return true;
     }
     char pchBuf[0x10000];
     const ssize_t nBytes = recv(static_cast<int>(pnode->hConnSocket), pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
     const int nErr = errno;
     if (nBytes > 0) {
+        // Messages from here on in the queue are the ones these bytes may complete.
+        size_t nFirstNew = pnode->vRecvQueue.size();
+        if (nFirstNew > 0 && !pnode->vRecvQueue.back().IsComplete()) nFirstNew--;
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
+        OfferCompletedBlocks(pnode, nFirstNew);
         pnode->nLastRecvTime = GetTime();
     } else if (nBytes == 0) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket closed\n");
@@ -147,8 +178,24 @@ void ReceiveFromNode(CNode* pnode) {
     } else if (nErr != EINTR && nErr != EAGAIN && nErr != EWOULDBLOCK && nErr != EINPROGRESS && nErr != EMSGSIZE) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket recv error %d\n", nErr);
         pnode->CloseSocketDisconnect();
+    } else {
+        return false;
     }
+    return true;
 }
+
+namespace {
+
+// Writes what the socket takes; false when nothing was written.
+bool SendToNode(CNode* pnode) {
+    const size_t nOffsetBefore = pnode->nSendOffset;
+    const size_t nBuffersBefore = pnode->vSendQueue.size();
+    SocketSendData(pnode);
+    return pnode->vSendQueue.size() != nBuffersBefore || pnode->nSendOffset != nOffsetBefore ||
+           pnode->hConnSocket == INVALID_SOCKET;
+}
+
+}  // namespace
 
 void CheckInactivity(CNode* pnode) {
     {
@@ -177,6 +224,9 @@ void ThreadSocketHandler2(void*) {
     size_t nPrevNodeCount = 0;
 
     while (true) {
+        // From here on a wake-up ends the next poll at once: whatever it announces is either
+        // seen while the poll set is built or arrives during the poll.
+        ConsumeSocketWake();
         RemoveDisconnectedNodes(vNodesDisconnected);
 
         size_t nNodeCount;
@@ -190,8 +240,13 @@ void ThreadSocketHandler2(void*) {
         }
 
         // Which sockets to watch: every listener for reading; a peer for writing while its
-        // output drains, else for reading. A peer whose send lock is busy sits this pass out.
+        // output drains, else for reading. A peer whose send lock is busy sits this pass out,
+        // and so, for reading, does a peer whose receive queue the message handler is working
+        // on: its bytes could not be taken now, and a readable socket would end every poll.
+        // A busy send lock is held briefly (one message or one sending step), so the poll
+        // then waits 1 ms at most.
         std::vector<struct pollfd> vPollFds;
+        bool fSendLockBusy = false;
         for (const SOCKET hListenSocket : vhListenSocket)
             vPollFds.push_back({static_cast<int>(hListenSocket), POLLIN, 0});
         const size_t nListenFds = vPollFds.size();
@@ -201,23 +256,38 @@ void ThreadSocketHandler2(void*) {
             for (CNode* pnode : vNodes) {
                 if (pnode->hConnSocket == INVALID_SOCKET) continue;
                 TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                if (!lockSend) continue;
-                const short nEvents = pnode->vSendQueue.empty() ? POLLIN : POLLOUT;
+                if (!lockSend) {
+                    fSendLockBusy = true;
+                    fWriteDeferred = true;
+                    continue;
+                }
+                short nEvents = POLLOUT;
+                if (pnode->vSendQueue.empty()) {
+                    TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
+                    if (!lockRecv) {
+                        fReadDeferred = true;
+                        continue;
+                    }
+                    nEvents = POLLIN;
+                }
                 vPolledNodes.push_back({pnode, vPollFds.size()});
                 vPollFds.push_back({static_cast<int>(pnode->hConnSocket), nEvents, 0});
             }
         }
 
+        const size_t nSocketFds = vPollFds.size();
+        if (SocketWakeFd() >= 0) vPollFds.push_back({SocketWakeFd(), POLLIN, 0});
+
         vnThreadsRunning[THREAD_SOCKETHANDLER]--;
-        const int nReady = poll(vPollFds.data(), vPollFds.size(), 50);
+        const int nReady = poll(vPollFds.data(), vPollFds.size(), fSendLockBusy ? 1 : 50);
         const int nPollErr = errno;
         vnThreadsRunning[THREAD_SOCKETHANDLER]++;
         if (fShutdown) return;
         if (nReady < 0) {
-            if (!vPollFds.empty()) {
+            if (nSocketFds > 0) {
                 OutputDebugStringF("socket select error %d\n", nPollErr);
                 // Try every socket once for reading.
-                for (struct pollfd& pfd : vPollFds) pfd.revents = POLLIN;
+                for (size_t i = 0; i < nSocketFds; i++) vPollFds[i].revents = POLLIN;
                 for (const auto& [pnode, nIndex] : vPolledNodes) {
                     (void)pnode;
                     vPollFds[nIndex].events = POLLIN;
@@ -226,8 +296,16 @@ void ThreadSocketHandler2(void*) {
             MilliSleep(50);
         }
 
+        // Whether this pass moved anything, for the guard at its end.
+        bool fProgress = false;
+        int nReadySockets = 0;
+        for (size_t i = 0; i < nSocketFds; i++)
+            if (vPollFds[i].revents) nReadySockets++;
+
         for (size_t i = 0; i < nListenFds; i++) {
-            if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) AcceptConnection(vhListenSocket[i]);
+            if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) {
+                if (AcceptConnection(vhListenSocket[i])) fProgress = true;
+            }
         }
 
         // Service the peers. Only the polled descriptor of a node counts: one closed meanwhile
@@ -243,17 +321,29 @@ void ThreadSocketHandler2(void*) {
                 const struct pollfd& pfd = *it->second;
                 const bool fRead = (pfd.events & POLLIN) && (pfd.revents & (POLLIN | POLLERR | POLLHUP | POLLNVAL));
                 const bool fWrite = (pfd.events & POLLOUT) && (pfd.revents & (POLLOUT | POLLERR | POLLHUP));
-                if (fRead) ReceiveFromNode(pnode);
+                if (fRead && ReceiveFromNode(pnode)) fProgress = true;
                 if (pnode->hConnSocket == INVALID_SOCKET) continue;
                 if (fWrite) {
                     TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-                    if (lockSend) SocketSendData(pnode);
+                    if (!lockSend)
+                        fWriteDeferred = true;
+                    else if (SendToNode(pnode))
+                        fProgress = true;
                 }
             }
             CheckInactivity(pnode);
         }
         ReleaseNodeRefs(vNodesCopy);
-        MilliSleep(10);
+        // No fixed sleep between passes: the poll waits for work. A pass that found ready
+        // sockets and could move nothing (an accept the system refuses, a lock taken in the
+        // meantime) waits up to 10 ms for a wake-up, so such a socket cannot make it spin.
+        if (!fProgress && nReadySockets > 0) {
+            struct pollfd pfdWake = {SocketWakeFd(), POLLIN, 0};
+            if (SocketWakeFd() >= 0)
+                poll(&pfdWake, 1, 10);
+            else
+                MilliSleep(10);
+        }
     }
 }
 
@@ -267,9 +357,14 @@ void HandleNodeMessages(CNode* pnode, bool fTrickle) {
         TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
         if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
     }
+    // A read or write the socket thread put off while this thread held a queue can go ahead.
+    if (fReadDeferred.exchange(false)) WakeSocketHandler();
     if (fShutdown) return;
-    TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-    if (lockSend) SendMessages(pnode, fTrickle);
+    {
+        TRY_LOCK(pnode->cs_vSendQueue, lockSend);
+        if (lockSend) SendMessages(pnode, fTrickle);
+    }
+    if (fWriteDeferred.exchange(false)) WakeSocketHandler();
 }
 
 void ThreadMessageHandler2(void*) {
@@ -288,6 +383,10 @@ void ThreadMessageHandler2(void*) {
         }
         ReleaseNodeRefs(vNodesCopy);
 
+        // 100 ms between passes. A handler woken by every received message was tried: it let
+        // a node that downloads and relays at once flood the next node of a line with
+        // blocks far ahead of its chain, whose orphan pool then dropped the ones it needed
+        // next, and that node stalled. Until the orphan pool keeps those, the pace stays.
         vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
         MilliSleep(100);
         if (fRequestShutdown) StartShutdown();

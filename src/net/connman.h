@@ -1,8 +1,10 @@
 // The two threads that move every peer's traffic. The socket handler owns the sockets: in
 // one poll loop it removes and deletes disconnected peers, accepts inbound connections,
 // reads bytes into each peer's receive queue, writes each peer's send queue and marks idle
-// peers for disconnection. The message handler runs, every 100 ms and for each peer, the
-// message pump (ProcessMessages) and the sending step (SendMessages).
+// peers for disconnection; its poll also watches the socket wake-up (net/netwake.h), raised
+// when a message is queued, so it never sleeps a fixed time. The message handler runs, every
+// 100 ms and for each peer, the message pump (ProcessMessages) and the sending step
+// (SendMessages).
 // Both take cs_vNodes only to copy the peer list, adjust references and register or remove
 // nodes; a peer's locks are only ever try-locked, so a busy peer is skipped for one pass.
 // A node is deleted only by the socket handler, once it left vNodes, nobody holds a
@@ -25,8 +27,9 @@ class CNode;
 // depend on how the threads wait). Each try-locks the node's queues it uses and skips
 // what is busy.
 // Socket handler: reads what the socket has, unless the peer already holds too much
-// unprocessed input; a peer that closed its end is closed at once ("socket closed").
-void ReceiveFromNode(CNode* pnode);
+// unprocessed input; a peer that closed its end is closed at once ("socket closed"). False
+// when it did nothing (the queue was busy, and the read is then put off, or no bytes came).
+bool ReceiveFromNode(CNode* pnode);
 // Socket handler: marks peers that stay silent after connecting or whose traffic stopped;
 // "socket not sending" needs both the last send and the last empty send queue 90 minutes back.
 void CheckInactivity(CNode* pnode);

@@ -81,6 +81,22 @@ void ServeGetDataItem(CNode* pfrom, const CInv& inv, bool fLogEach) {
     InventoryInWallets(inv.hashItem);
 }
 
+// Asks for the batch after a full "getblocks" answer whose last block was just requested.
+// The locator starts at that last announced block, which the peer has on its main chain,
+// and goes on with this node's own locator in case the peer's chain moved meanwhile: the
+// answer is the batch the peer's continuation would have led to, asked for while this batch
+// is still arriving instead of after it was connected.
+void PushGetBlocksAfterBatch(CNode* pfrom, const uint256& hashLastAnnounced) {
+    std::vector<uint256> vHave(1, hashLastAnnounced);
+    const CBlockLocator locatorBest(pindexBest);
+    vHave.insert(vHave.end(), locatorBest.vHave.begin(), locatorBest.vHave.end());
+    // Not a request the repeat filter could match: the next one from a block is sent again.
+    pfrom->pindexLastLocatorStart = nullptr;
+    pfrom->hashLastLocatorStop = 0;
+    pfrom->PushMessage("getblocks", CBlockLocator(vHave), uint256(0));
+    if (fDebug) OutputDebugStringF("next batch request: %s\n", ShortBlockHash(hashLastAnnounced).c_str());
+}
+
 }  // namespace
 
 bool AlreadyHave(CTxDB& txdb, const CInv& inv) {
@@ -120,12 +136,17 @@ HandlerResult ProcessInvMessage(CNode* pfrom, CDataStream& vRecv) {
 
     // The blocks after the last announced one are asked for even when every one is had.
     size_t nLastBlock = (size_t)-1;
+    size_t nBlockEntries = 0;
     for (size_t n = vInv.size(); n-- > 0;) {
-        if (vInv[n].nInvType == MSG_BLOCK) {
-            nLastBlock = n;
-            break;
-        }
+        if (vInv[n].nInvType != MSG_BLOCK) continue;
+        if (nLastBlock == (size_t)-1) nLastBlock = n;
+        nBlockEntries++;
     }
+    // A full "getblocks" answer (the peer set its continuation at its last block) whose last
+    // block no other peer was asked for: this peer serves the download, and the next batch
+    // is asked for now. Announcements by other peers of blocks already on their way are not
+    // followed, so only one peer runs ahead of the chain.
+    bool fRequestNextBatch = false;
 
     CTxDB txdb("r");
     for (size_t n = 0; n < vInv.size(); n++) {
@@ -137,7 +158,10 @@ HandlerResult ProcessInvMessage(CNode* pfrom, CDataStream& vRecv) {
         if (fDebug) OutputDebugStringF("  got inventory: %s  %s\n", inv.ToString().c_str(), fAlreadyHave ? "have" : "new");
 
         if (!fAlreadyHave) {
+            const bool fFirstRequest = n == nLastBlock && nBlockEntries >= GETBLOCKS_BATCH_LIMIT &&
+                                       !mapAlreadyAskedFor.count(inv);
             pfrom->AskFor(inv);
+            if (fFirstRequest && pfrom->setGetDataScheduled.count(inv)) fRequestNextBatch = true;
         } else if (inv.nInvType == MSG_BLOCK && mapOrphanBlocks.count(inv.hashItem)) {
             pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(mapOrphanBlocks[inv.hashItem]));
         } else if (n == nLastBlock) {
@@ -147,6 +171,7 @@ HandlerResult ProcessInvMessage(CNode* pfrom, CDataStream& vRecv) {
 
         InventoryInWallets(inv.hashItem);
     }
+    if (fRequestNextBatch) PushGetBlocksAfterBatch(pfrom, vInv[nLastBlock].hashItem);
     return HandlerResult::Completed;
 }
 
@@ -180,7 +205,7 @@ HandlerResult ProcessGetBlocksMessage(CNode* pfrom, CDataStream& vRecv) {
     vRecv >> locator >> hashStop;
 
     CBlockIndex* pindex = LocatorStartSuccessor(locator);
-    int nLimit = 500;
+    int nLimit = static_cast<int>(GETBLOCKS_BATCH_LIMIT);
     OutputDebugStringF("getblocks %d to %s limit %d\n", pindex ? pindex->nHeight : -1,
                        ShortBlockHash(hashStop).c_str(), nLimit);
     for (; pindex; pindex = pindex->pnext) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
 #include "net/connman.h"
 #include "net/irc.h"
@@ -184,6 +185,8 @@ bool StopNode() {
     if (void (*pfnStop)() = pfnRPCServerStop.load()) pfnStop();
 
     while (CountThreadsRunning() > 0 && GetTimeMillis() - nStart <= STOPNODE_WAIT_SECONDS * 1000) MilliSleep(20);
+    // Its verifiers would otherwise still touch the signature cache while the process exits.
+    StopBlockLookAhead();
 
     if (vnThreadsRunning[THREAD_SOCKETHANDLER] > 0) OutputDebugStringF("ThreadSocketHandler still running\n");
     if (vnThreadsRunning[THREAD_OPENCONNECTIONS] > 0) OutputDebugStringF("ThreadOpenConnections still running\n");

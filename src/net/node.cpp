@@ -13,6 +13,7 @@
 #include "chain/chainstate.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
+#include "net/netwake.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -210,6 +211,8 @@ void CNode::EndMessage() {
     // An optimistic write from the sending thread; later buffers wait for the socket handler.
     // A node without a socket keeps its messages.
     if (vSendQueue.size() == 1 && hConnSocket != INVALID_SOCKET) SocketSendData(this);
+    // What the socket did not take now, the socket handler writes as soon as it can.
+    if (!vSendQueue.empty() && hConnSocket != INVALID_SOCKET) WakeSocketHandler();
 
     LEAVE_CRITICAL_SECTION(cs_vSendQueue);
 }
@@ -343,7 +346,21 @@ void CNode::AskFor(const CInv& inv) {
                 ++it;
         }
     }
-    if (mapGetDataSchedule.size() >= MAX_ASK_FOR || setGetDataScheduled.count(inv)) return;
+    if (setGetDataScheduled.count(inv)) {
+        // Scheduled here for later because it was then on its way from some peer; it has
+        // arrived and was taken since (its record is gone), yet it is wanted again: a block
+        // parked as an orphan and dropped from a full orphan pool. Left where it is, the
+        // request would wait out the spacing for an item that is no longer on its way.
+        if (mapAlreadyAskedFor.count(inv)) return;
+        for (auto it = mapGetDataSchedule.begin(); it != mapGetDataSchedule.end(); ++it) {
+            if (it->second == inv) {
+                mapGetDataSchedule.erase(it);
+                break;
+            }
+        }
+        setGetDataScheduled.erase(inv);
+    }
+    if (mapGetDataSchedule.size() >= MAX_ASK_FOR) return;
     int64_t nUnrecorded = 0;
     std::map<CInv, int64_t>::iterator itAsked = mapAlreadyAskedFor.find(inv);
     if (itAsked == mapAlreadyAskedFor.end() && mapAlreadyAskedFor.size() < MAX_ASK_FOR)

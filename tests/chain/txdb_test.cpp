@@ -551,3 +551,79 @@ TEST(IndexCache, DbcacheIsClampedAndNeverOverflows) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recent transaction records are read from memory; what a read returns must always be what
+// the database holds: nothing of a discarded batch, nothing erased, nothing of another index.
+TEST_F(TxDBTest, RecentTransactionRecordsAgreeWithTheDatabase) {
+    const uint256 hashA(101), hashB(102);
+    const CTxIndex first(CDiskTxPos(1, 100, 180), 2);
+    CTxIndex spent = first;
+    spent.vSpent[1] = CDiskTxPos(1, 500, 580);
+    // A record as its bytes, for comparing.
+    auto bytes = [](const CTxIndex& txindex) {
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << txindex;
+        return ss.str();
+    };
+    auto read = [&](const uint256& hash) -> std::optional<std::string> {
+        TxDBProbe reader("r");
+        CTxIndex txindex;
+        if (!reader.ReadTxIndex(hash, txindex)) return std::nullopt;
+        return bytes(txindex);
+    };
+    {
+        TxDBProbe writer("cr+");
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hashA, first));
+        writer.TxnDiscard();
+        EXPECT_FALSE(read(hashA)) << "a discarded batch";
+        EXPECT_FALSE(TxDBProbe("r").ContainsTx(hashA));
+
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hashA, first));
+        ASSERT_TRUE(writer.UpdateTxIndex(hashB, first));
+        ASSERT_TRUE(writer.TxnCommit());
+        EXPECT_EQ(read(hashA), bytes(first));
+
+        // An update that is discarded leaves the committed record.
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hashA, spent));
+        writer.TxnDiscard();
+        EXPECT_EQ(read(hashA), bytes(first));
+        // One that is committed replaces it; written without a batch, too.
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hashA, spent));
+        ASSERT_TRUE(writer.TxnCommit());
+        EXPECT_EQ(read(hashA), bytes(spent));
+        ASSERT_TRUE(writer.UpdateTxIndex(hashB, spent));
+        EXPECT_EQ(read(hashB), bytes(spent));
+
+        // Erased in a batch and without one.
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.Erase(std::make_pair(std::string("tx"), hashA)));
+        ASSERT_TRUE(writer.TxnCommit());
+        EXPECT_FALSE(read(hashA));
+        EXPECT_FALSE(TxDBProbe("r").ContainsTx(hashA));
+        ASSERT_TRUE(writer.Erase(std::make_pair(std::string("tx"), hashB)));
+        EXPECT_FALSE(read(hashB));
+        ASSERT_TRUE(writer.UpdateTxIndex(hashB, first));
+    }
+
+    // The index changes while closed: the reopened one is read, not what was kept of the old.
+    CloseIndexDatabase();
+    {
+        leveldb::DB* db = nullptr;
+        ASSERT_TRUE(leveldb::DB::Open(leveldb::Options(), IndexDir().string(), &db).ok());
+        std::unique_ptr<leveldb::DB> owner(db);
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << spent;
+        ASSERT_TRUE(db->Put(leveldb::WriteOptions(), TxDBProbe::SerializeKey(std::make_pair(std::string("tx"), hashB)),
+                            ss.str()).ok());
+    }
+    EXPECT_EQ(read(hashB), bytes(spent));
+    CloseIndexDatabase();
+}
+
+}  // namespace

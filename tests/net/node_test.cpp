@@ -127,6 +127,28 @@ TEST_F(NodeTest, AskForKeepsCallOrderAndSpacesRepeatsTwoMinutesApart) {
     EXPECT_EQ(a.mapGetDataSchedule.rbegin()->first, (GetTime() - 1) * 1000000);
 }
 
+TEST_F(NodeTest, AnItemThatArrivedAndIsWantedAgainIsAskedForAtOnce) {
+    // Asked of this peer and sent; announced again while on its way, so scheduled two
+    // minutes on; then it arrives and is taken (its record leaves mapAlreadyAskedFor), and is
+    // later dropped (an orphan block out of a full pool) and announced again.
+    CNode a(IPv4("192.0.2.1"));
+    const CInv item(MSG_BLOCK, HashOf(80));
+    const int64_t nSent = (GetTime() - 1) * 1000000;
+    mapAlreadyAskedFor[item] = nSent;
+    a.AskFor(item);
+    ASSERT_EQ(a.mapGetDataSchedule.size(), 1u);
+    EXPECT_EQ(a.mapGetDataSchedule.begin()->first, nSent + 120 * 1000000);
+    a.AskFor(item);
+    EXPECT_EQ(a.mapGetDataSchedule.begin()->first, nSent + 120 * 1000000) << "still on its way: it waits";
+
+    mapAlreadyAskedFor.erase(item);
+    a.AskFor(item);
+    ASSERT_EQ(a.mapGetDataSchedule.size(), 1u) << "moved, not added";
+    EXPECT_EQ(a.setGetDataScheduled.size(), 1u);
+    EXPECT_LE(a.mapGetDataSchedule.begin()->first, GetTime() * 1000000) << "due now";
+    EXPECT_EQ(mapAlreadyAskedFor[item], a.mapGetDataSchedule.begin()->first);
+}
+
 TEST_F(NodeTest, RepeatedAsksOfOnePeerAndPeersThatLeftDoNotPushARequestAway) {
     // A block missing under a run of orphans is asked for once per orphan, and the peer that
     // announced it may reconnect many times: neither may delay the block by minutes each.
