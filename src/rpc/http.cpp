@@ -147,10 +147,21 @@ void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet)
     ReadBodyInto(stream, nLen, strMessageRet);
 }
 
-void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet) {
+namespace {
+template <typename Text>
+void ReadLockedBody(std::istream& stream, size_t nLen, Text& strMessageRet) {
     // Even a short body goes to a locked block, not into the string object itself.
     strMessageRet.reserve(std::max(strMessageRet.capacity() + 1, std::min<size_t>(nLen, 65536)));
     ReadBodyInto(stream, nLen, strMessageRet);
+}
+}  // namespace
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet) {
+    ReadLockedBody(stream, nLen, strMessageRet);
+}
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, CRequestText& strMessageRet) {
+    ReadLockedBody(stream, nLen, strMessageRet);
 }
 
 void NormaliseConnectionHeader(HTTPHeaders& mapHeaders, int nProto) {

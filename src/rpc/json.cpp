@@ -111,6 +111,7 @@ void WipeText(Text& str) {
 void WipeString(std::string& str) { WipeText(str); }
 void WipeString(ValueText& str) { WipeText(str); }
 void WipeString(CSecureText& str) { WipeText(str); }
+void WipeString(CRequestText& str) { WipeText(str); }
 
 void Value::Wipe() {
     WipeString(str_);
