@@ -162,10 +162,12 @@ void WriteReal(double d, std::string& out) {
         out += "null";
         return;
     }
-    // %.8f of the largest double needs a little over 300 characters.
+    // Fixed with eight decimals, the very characters of printf's %.8f in the C locale, but
+    // without the formatter's locale look-ups (about a tenth of a getinfo reply's cost) and
+    // whatever locale the process runs in. The largest double needs a little over 300.
     char buf[400];
-    std::snprintf(buf, sizeof(buf), "%.8f", d);
-    out += buf;
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), d, std::chars_format::fixed, 8);
+    out.append(buf, r.ptr);
 }
 
 class Writer {
