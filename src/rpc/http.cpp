@@ -222,7 +222,16 @@ Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id)
 }
 
 std::string JSONRPCReply(const Value& result, const Value& error, const Value& id) {
-    return write_string(Value(JSONRPCReplyObj(result, error, id))) + "\n";
+    // The text of JSONRPCReplyObj's object, written without copying the result into it: a
+    // reply may be large, and a copy fewer is one fewer to wipe.
+    std::string out = "{\"result\":";
+    AppendJSON(error.is_null() ? result : Value(), out);
+    out += ",\"error\":";
+    AppendJSON(error, out);
+    out += ",\"id\":";
+    AppendJSON(id, out);
+    out += "}\n";
+    return out;
 }
 
 static const char* HTTPReasonText(int nStatus) {

@@ -234,6 +234,8 @@ std::string write_string(const Value& value, bool fPretty) {
     return out;
 }
 
+void AppendJSON(const Value& value, std::string& out) { Writer(false).Write(value, out); }
+
 // ---- Reader ----
 
 namespace {

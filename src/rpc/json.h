@@ -168,6 +168,8 @@ const Value& find_value(const Object& obj, const std::string& name);
 // Reals are written in fixed notation with eight decimals; a real that is not finite is
 // written as null, so the text stays JSON.
 std::string write_string(const Value& value, bool fPretty = false);
+// The compact text of the value, appended to out (no copy of the value or of its text).
+void AppendJSON(const Value& value, std::string& out);
 
 // Reads the first complete JSON value of the text, after leading white space, and
 // ignores whatever follows it. False, with valueRet null, when no value can be read.
