@@ -75,6 +75,12 @@ void* LockedArena::TakeLocked(int nClass) {
         if (pChunk == nullptr) throw std::bad_alloc();
         // Free blocks are all zeros from the start, as if each had been wiped.
         std::memset(pChunk, 0, nChunk);
+        try {
+            vChunks.push_back(pChunk);
+        } catch (const std::bad_alloc&) {
+            std::free(pChunk);
+            throw;
+        }
         // Once per chunk, for the whole process: a refusal (the lock limit) leaves the
         // chunk unlocked but still wiped block by block, like any secure block.
         LockedPageManager::Instance().LockRange(pChunk, nChunk);

@@ -60,6 +60,7 @@ private:
     std::vector<void*> vFree[kClasses];       // guarded by mutex; every block all zeros
     unsigned char* pCarve = nullptr;          // guarded by mutex; the current chunk's unused tail
     size_t nCarveLeft = 0;                    // guarded by mutex
+    std::vector<void*> vChunks;               // guarded by mutex; kept so that leak checkers see them held
     std::atomic<size_t> nChunkBytes{0};
     std::atomic<long> nBlocksInUse{0};
 };
