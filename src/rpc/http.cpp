@@ -147,10 +147,21 @@ void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet)
     ReadBodyInto(stream, nLen, strMessageRet);
 }
 
-void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet) {
+namespace {
+template <typename Text>
+void ReadLockedBody(std::istream& stream, size_t nLen, Text& strMessageRet) {
     // Even a short body goes to a locked block, not into the string object itself.
     strMessageRet.reserve(std::max(strMessageRet.capacity() + 1, std::min<size_t>(nLen, 65536)));
     ReadBodyInto(stream, nLen, strMessageRet);
+}
+}  // namespace
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet) {
+    ReadLockedBody(stream, nLen, strMessageRet);
+}
+
+void ReadHTTPBody(std::istream& stream, size_t nLen, CRequestText& strMessageRet) {
+    ReadLockedBody(stream, nLen, strMessageRet);
 }
 
 void NormaliseConnectionHeader(HTTPHeaders& mapHeaders, int nProto) {
@@ -211,7 +222,16 @@ Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id)
 }
 
 std::string JSONRPCReply(const Value& result, const Value& error, const Value& id) {
-    return write_string(Value(JSONRPCReplyObj(result, error, id))) + "\n";
+    // The text of JSONRPCReplyObj's object, written without copying the result into it: a
+    // reply may be large, and a copy fewer is one fewer to wipe.
+    std::string out = "{\"result\":";
+    AppendJSON(error.is_null() ? result : Value(), out);
+    out += ",\"error\":";
+    AppendJSON(error, out);
+    out += ",\"id\":";
+    AppendJSON(id, out);
+    out += "}\n";
+    return out;
 }
 
 static const char* HTTPReasonText(int nStatus) {

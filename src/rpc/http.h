@@ -41,9 +41,11 @@ int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge = nullptr)
 // negative). An overlong line or too many lines end the read (and set *pfTooLarge).
 int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge = nullptr);
 // Reads nLen bytes; when the stream ends early the rest stays zero bytes. The server reads
-// requests, which may carry passphrases and private keys, into locked memory.
+// requests, which may carry passphrases and private keys, into locked memory (the locked
+// arena's, which costs no system call per request).
 void ReadHTTPBody(std::istream& stream, size_t nLen, std::string& strMessageRet);
 void ReadHTTPBody(std::istream& stream, size_t nLen, CSecureText& strMessageRet);
+void ReadHTTPBody(std::istream& stream, size_t nLen, CRequestText& strMessageRet);
 // Sets "connection" to "keep-alive" (HTTP/1.1 and later) or "close" unless it is exactly one.
 void NormaliseConnectionHeader(HTTPHeaders& mapHeaders, int nProto);
 // The whole message: first line, headers and body. Returns the status of the first line,

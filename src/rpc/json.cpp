@@ -111,6 +111,7 @@ void WipeText(Text& str) {
 void WipeString(std::string& str) { WipeText(str); }
 void WipeString(ValueText& str) { WipeText(str); }
 void WipeString(CSecureText& str) { WipeText(str); }
+void WipeString(CRequestText& str) { WipeText(str); }
 
 void Value::Wipe() {
     WipeString(str_);
@@ -161,10 +162,12 @@ void WriteReal(double d, std::string& out) {
         out += "null";
         return;
     }
-    // %.8f of the largest double needs a little over 300 characters.
+    // Fixed with eight decimals, the very characters of printf's %.8f in the C locale, but
+    // without the formatter's locale look-ups (about a tenth of a getinfo reply's cost) and
+    // whatever locale the process runs in. The largest double needs a little over 300.
     char buf[400];
-    std::snprintf(buf, sizeof(buf), "%.8f", d);
-    out += buf;
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), d, std::chars_format::fixed, 8);
+    out.append(buf, r.ptr);
 }
 
 class Writer {
@@ -230,6 +233,8 @@ std::string write_string(const Value& value, bool fPretty) {
     Writer(fPretty).Write(value, out);
     return out;
 }
+
+void AppendJSON(const Value& value, std::string& out) { Writer(false).Write(value, out); }
 
 // ---- Reader ----
 

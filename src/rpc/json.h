@@ -21,9 +21,11 @@
 #include <openssl/crypto.h>
 
 #include "support/allocators.h"
+#include "support/lockedarena.h"
 
-// Allocator of the texts values hold. A secret text's blocks are locked (kept out of swap)
-// through the process's page manager; every block is wiped before it is freed. The mark
+// Allocator of the texts values hold. A secret text's blocks come from the locked arena
+// (kept out of swap, locked once, no system call per text); every block is wiped before it
+// is freed. The mark
 // travels with the text: copies and moves of a secret text are secret.
 template <typename T>
 class ValueTextAllocator {
@@ -40,13 +42,15 @@ public:
     ValueTextAllocator(const ValueTextAllocator<U>& other) noexcept : fSecret(other.IsSecret()) {}
 
     T* allocate(std::size_t n) {
-        T* p = std::allocator<T>().allocate(n);
-        if (fSecret) LockedPageManager::Instance().LockRange(p, sizeof(T) * n);
-        return p;
+        if (fSecret) return locked_arena_allocator<T>().allocate(n);
+        return std::allocator<T>().allocate(n);
     }
     void deallocate(T* p, std::size_t n) {
+        if (fSecret) {
+            locked_arena_allocator<T>().deallocate(p, n);  // wipes
+            return;
+        }
         OPENSSL_cleanse(p, sizeof(T) * n);
-        if (fSecret) LockedPageManager::Instance().UnlockRange(p, sizeof(T) * n);
         std::allocator<T>().deallocate(p, n);
     }
 
@@ -154,6 +158,7 @@ Value::Value(T n) : Value(static_cast<int64_t>(n), IntTag()) {}
 void WipeString(std::string& str);
 void WipeString(ValueText& str);
 void WipeString(CSecureText& str);
+void WipeString(CRequestText& str);
 
 // The value of the first member called name, or null when there is none.
 const Value& find_value(const Object& obj, const std::string& name);
@@ -163,6 +168,8 @@ const Value& find_value(const Object& obj, const std::string& name);
 // Reals are written in fixed notation with eight decimals; a real that is not finite is
 // written as null, so the text stays JSON.
 std::string write_string(const Value& value, bool fPretty = false);
+// The compact text of the value, appended to out (no copy of the value or of its text).
+void AppendJSON(const Value& value, std::string& out);
 
 // Reads the first complete JSON value of the text, after leading white space, and
 // ignores whatever follows it. False, with valueRet null, when no value can be read.

@@ -326,7 +326,7 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         }
     }
 
-    CSecureText strRequest;
+    CRequestText strRequest;
     // An oversized body is left unread and arrives as an empty one: "Parse error".
     if (static_cast<unsigned int>(nLen) <= MAX_HTTP_BODY_SIZE) {
         if (nLen > 0) ReadHTTPBody(stream, static_cast<size_t>(nLen), strRequest);

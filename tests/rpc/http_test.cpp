@@ -123,6 +123,17 @@ TEST(HTTPMessage, RequestAndReplyEnvelopes) {
     // An error always nulls the result.
     EXPECT_EQ(JSONRPCReply(Value(5), Value(JSONRPCError(-1, "x")), "a"),
               "{\"result\":null,\"error\":{\"code\":-1,\"message\":\"x\"},\"id\":\"a\"}\n");
+    // The reply is the text of the reply object, whatever the result holds.
+    Object result;
+    result.emplace_back("version", "v\"1");
+    result.emplace_back("list", Value(Array{Value(1.5), Value(), Value(Object())}));
+    for (const Value& v : {Value(result), Value("text"), Value(), Value(Array())}) {
+        for (const Value& id : {Value(7), Value("id"), Value()}) {
+            EXPECT_EQ(JSONRPCReply(v, Value(), id), write_string(Value(JSONRPCReplyObj(v, Value(), id))) + "\n");
+        }
+    }
+    EXPECT_EQ(JSONRPCReply(Value(result), Value(), 1),
+              "{\"result\":{\"version\":\"v\\\"1\",\"list\":[1.50000000,null,{}]},\"error\":null,\"id\":1}\n");
 
     std::map<std::string, std::string> extra;
     extra["Authorization"] = "Basic abc";

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "rpc/json.h"
@@ -24,6 +27,21 @@ TEST(Json, RealsHaveExactlyEightDecimals) {
     for (const auto& c : cases) EXPECT_EQ(write_string(Value(c.d)), c.text) << c.d;
     // Integers stay integers, 64 bits wide.
     EXPECT_EQ(write_string(Value(int64_t(-9223372036854775807LL - 1))), "-9223372036854775808");
+}
+
+TEST(Json, RealsAreTheCharactersOfPrintfsFixedFormat) {
+    // The reply text is fixed by the old formatter: rounding ties, the largest double, values
+    // below half a unit of the last decimal, negative zero and infinities all keep its form.
+    const double cases[] = {0.125, 2.675, 1.000000005, 0.000000005, 0.0000000049, -0.0, -0.000000001,
+                            1e21, 123456789.123456789, 1.7976931348623157e308, 4.9e-324, 21000000.0,
+                            0.1 + 0.2, 10.0 / 3.0, -2.5e-9};
+    for (double d : cases) {
+        char buf[400];
+        std::snprintf(buf, sizeof(buf), "%.8f", d);
+        EXPECT_EQ(write_string(Value(d)), buf) << buf;
+    }
+    EXPECT_EQ(write_string(Value(std::numeric_limits<double>::infinity())), "null");
+    EXPECT_EQ(write_string(Value(std::nan(""))), "null");
 }
 
 TEST(Json, StringsAreEscaped) {

@@ -1,6 +1,7 @@
 // Requests carry passphrases and private keys: from the body read off the connection through
 // the parsed texts to the parameters a command reads, they stay in locked blocks (counted by
-// the process's page manager), wherever the texts sit in the request and however short.
+// the process's page manager; the texts in the locked arena's chunks), wherever the texts
+// sit in the request and however short.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "rpc/http.h"
 #include "rpc/json.h"
 #include "support/allocators.h"
+#include "support/lockedarena.h"
 
 namespace {
 
@@ -68,15 +70,25 @@ TEST(SecretRequest, ParsedTextsAndTheirCopiesAreLocked) {
 }
 
 TEST(SecretRequest, EveryLockIsReleasedWhateverTheParseGave) {
+    // Secret texts live in the locked arena, whose chunks stay locked once it has grown to
+    // what requests need: so the first round may lock pages, and after it no round may lock
+    // more, hold on to a block, or leave a released block with a byte of its secret.
+    auto round = [] {
+        for (const char* body : {kRequests[1], kRequests[3], R"({"method":"x","params":["unterminated)", "[\"a\",",
+                                 R"({"params":["a passphrase rather longer than any buffer inside a string object"]} trailing)"}) {
+            Value parsed;
+            read_string(body, parsed);
+            Value copy = parsed;
+            parsed.Wipe();
+        }
+    };
+    round();
     const int nBefore = LockedPageManager::Instance().GetLockedPageCount();
-    for (const char* body : {kRequests[1], kRequests[3], R"({"method":"x","params":["unterminated)", "[\"a\",",
-                             R"({"params":["a passphrase rather longer than any buffer inside a string object"]} trailing)"}) {
-        Value parsed;
-        read_string(body, parsed);
-        Value copy = parsed;
-        parsed.Wipe();
-    }
+    const long nBlocksBefore = LockedArena::Instance().GetBlocksInUse();
+    for (int i = 0; i < 100; ++i) round();
     EXPECT_EQ(LockedPageManager::Instance().GetLockedPageCount(), nBefore);
+    EXPECT_EQ(LockedArena::Instance().GetBlocksInUse(), nBlocksBefore);
+    EXPECT_TRUE(LockedArena::Instance().FreeBlocksAreZero());
 }
 
 TEST(SecretRequest, ValuesMadeByCommandsAreOrdinary) {
@@ -99,6 +111,16 @@ TEST(SecretRequest, TheBodyIsReadIntoLockedMemory) {
         EXPECT_EQ(std::string(body.data(), body.size()), text);
         EXPECT_TRUE(IsLocked(body.data())) << text.size() << " bytes";
         EXPECT_TRUE(IsLocked(body.data() + body.size() - 1)) << text.size() << " bytes";
+
+        // The server's own request text, from the locked arena.
+        std::istringstream inServer(text);
+        CRequestText request;
+        ReadHTTPBody(inServer, text.size(), request);
+        EXPECT_EQ(std::string(request.data(), request.size()), text);
+        EXPECT_TRUE(IsLocked(request.data())) << text.size() << " bytes";
+        EXPECT_TRUE(IsLocked(request.data() + request.size() - 1)) << text.size() << " bytes";
+        const char* pObject = reinterpret_cast<const char*>(&request);
+        EXPECT_FALSE(request.data() >= pObject && request.data() < pObject + sizeof(request)) << text.size();
     }
 }
 
