@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "common/chain_fixture.h"
 #include "crypto/standard.h"
@@ -20,6 +19,7 @@
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/transactionfilterproxy.h"
+#include "primitives/block.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 

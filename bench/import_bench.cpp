@@ -29,8 +29,6 @@
 
 #include <boost/filesystem.hpp>
 
-#include "child_process.h"
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkqueue.h"
 #include "chain/genesis.h"
@@ -40,11 +38,13 @@
 #include "chain/targets.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
+#include "child_process.h"
 #include "crypto/keystore.h"
 #include "crypto/secp256k1_verify.h"
 #include "crypto/sighash.h"
 #include "crypto/sign.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/logging.h"

@@ -26,16 +26,16 @@
 
 #include <boost/filesystem.hpp>
 
-#include "child_process.h"
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/loadindex.h"
-#include "chain/syncpoint.h"
 #include "chain/reward.h"
+#include "chain/syncpoint.h"
 #include "chain/txdb.h"
+#include "child_process.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
-#include "support/hash.h"
 #include "support/globals.h"
+#include "support/hash.h"
 #include "support/options.h"
 
 namespace fs = boost::filesystem;

@@ -7,13 +7,13 @@
 #include <list>
 #include <string>
 
-#include "chain/block.h"
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
 #include "common/chain_fixture.h"
+#include "primitives/block.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "scratch_wallet_dir.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"

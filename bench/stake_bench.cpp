@@ -9,12 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
-#include "chain/stakeminer.h"
 #include "common/chain_fixture.h"
 #include "crypto/standard.h"
+#include "mining/stakeminer.h"
+#include "primitives/block.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 

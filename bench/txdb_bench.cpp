@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
+#include "primitives/block.h"
 #include "support/options.h"
 
 namespace {

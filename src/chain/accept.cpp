@@ -1,12 +1,11 @@
 #include "chain/accept.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockcheck.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
@@ -18,6 +17,7 @@
 #include "crypto/script.h"
 #include "net/node.h"
 #include "net/protocol.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/serialize.h"

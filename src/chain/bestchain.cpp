@@ -1,6 +1,6 @@
 // The best-chain switch. See bestchain.h for the contract.
 #include "chain/bestchain.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 #include <string>

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "chain/block.h"
+#include "primitives/block.h"
 
 // The version watch: among this many of the newest best-chain blocks, more than
 // nObsoleteVersionThreshold above nWatchedBlockVersion means the network has moved on.

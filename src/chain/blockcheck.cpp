@@ -4,13 +4,13 @@
 #include <set>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/kernel.h"
 #include "chain/targets.h"
-#include "chain/transaction.h"
 #include "chain/txcheck.h"
 #include "crypto/key.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/timedata.h"

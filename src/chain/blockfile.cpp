@@ -15,12 +15,12 @@
 
 #include <boost/filesystem.hpp>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/targets.h"
-#include "chain/transaction.h"
 #include "node/shutdown.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -1,6 +1,6 @@
 // Block index growth. See blockindex.h for the contract.
 #include "chain/blockindex.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <memory>
 #include <utility>

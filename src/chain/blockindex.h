@@ -6,4 +6,4 @@
 // memory. Callers hold cs_main. Failures are logged through error() and reported as false.
 #pragma once
 
-#include "chain/block.h"
+#include "primitives/block.h"

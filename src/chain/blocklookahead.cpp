@@ -10,12 +10,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/checkqueue.h"
 #include "chain/targets.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "crypto/sighash.h"
+#include "primitives/block.h"
 #include "support/keyedhash.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "chain/block.h"
 #include "chain/blockmap.h"
-#include "chain/transaction.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/sync.h"
 #include "support/timedata.h"

@@ -1,21 +1,21 @@
 // Connecting and disconnecting blocks. See connect.h for the contract.
 #include "chain/connect.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockcheck.h"
 #include "chain/blockfile.h"
 #include "chain/checkqueue.h"
 #include "chain/reward.h"
-#include "chain/transaction.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
 #include "chain/walletregistry.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/version.h"

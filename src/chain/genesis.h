@@ -3,7 +3,7 @@
 // differs only in its bits and nonce. Building one needs no chain state and no lock.
 #pragma once
 
-#include "chain/block.h"
+#include "primitives/block.h"
 #include "support/uint256.h"
 
 // Merkle root of the genesis coinbase, the same on both networks.

@@ -18,12 +18,12 @@
 #include <vector>
 
 #include "chain/accept.h"
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/checkqueue.h"
 #include "chain/importlookahead.h"
 #include "chain/walletregistry.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -9,14 +9,14 @@
 #include <exception>
 #include <unordered_map>
 
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
+#include "primitives/block.h"
+#include "support/keyedhash.h"
 #include "support/logging.h"
 #include "support/options.h"
-#include "support/keyedhash.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 

@@ -1,16 +1,16 @@
 #include "chain/kernel.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 #include <map>
 
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/stakemodifier.h"
-#include "chain/transaction.h"
 #include "chain/txdb.h"
 #include "crypto/interpreter.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/logging.h"

@@ -1,6 +1,6 @@
 // Loading the block index. See loadindex.h for the contract.
 #include "chain/loadindex.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -20,15 +20,15 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include "chain/block.h"
+#include "chain/bestchain.h"
 #include "chain/blockfile.h"
 #include "chain/blockindex.h"
-#include "chain/bestchain.h"
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
 #include "chain/stakemodifier.h"
 #include "chain/syncpoint.h"
 #include "chain/txdb.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/logging.h"

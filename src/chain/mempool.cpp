@@ -1,15 +1,15 @@
 #include "chain/mempool.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <limits>
 #include <string>
 #include <utility>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/serialize.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "chain/transaction.h"
+#include "primitives/transaction.h"
 #include "support/sync.h"
 #include "support/uint256.h"
 

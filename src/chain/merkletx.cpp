@@ -1,9 +1,9 @@
 #include "chain/merkletx.h"
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/txdb.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "wallet/wallet.h"
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "chain/transaction.h"
+#include "primitives/transaction.h"
 #include "support/serialize.h"
 #include "support/uint256.h"
 

@@ -1,5 +1,5 @@
 #include "chain/orphantx.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include "chain/chainstate.h"
 #include "support/logging.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "chain/transaction.h"
+#include "primitives/transaction.h"
 #include "support/uint256.h"
 
 // Largest serialised size of an orphan: an attacker can send transactions nobody can

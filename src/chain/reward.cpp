@@ -1,9 +1,9 @@
 #include "chain/reward.h"
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
-#include "chain/transaction.h"
 #include "chain/txdb.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/options.h"

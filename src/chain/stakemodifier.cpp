@@ -1,5 +1,5 @@
 #include "chain/stakemodifier.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 #include <cstring>
@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"

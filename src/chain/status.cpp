@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "net/alert.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/timedata.h"

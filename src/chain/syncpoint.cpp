@@ -1,5 +1,5 @@
 #include "chain/syncpoint.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <map>
 #include <string>
@@ -8,11 +8,11 @@
 #include <openssl/crypto.h>
 
 #include "chain/accept.h"
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/txdb.h"
 #include "net/node.h"
 #include "net/protocol.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/timedata.h"
 

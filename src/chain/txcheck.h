@@ -1,7 +1,7 @@
 // Judging one transaction on its own: the context-free validity rules (CheckTransaction),
 // the lock-time rule (IsFinal), the relay policy (IsStandard, AreInputsStandard), the two
 // signature-operation counts and the minimum fee. They are const members of CTransaction,
-// declared in chain/transaction.h and defined in txcheck.cpp. None takes a lock.
+// declared in primitives/transaction.h and defined in txcheck.cpp. None takes a lock.
 // CheckTransaction logs through error() and raises the misbehaviour score; the others log
 // nothing. AreInputsStandard and GetP2SHSigOpCount throw std::runtime_error when an input's
 // previous transaction is missing from the map (callers fetch every input first).
@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "chain/transaction.h"
 #include "chain/txinputs.h"
+#include "primitives/transaction.h"
 
 // Amounts are in base units; one coin is 100,000,000 of them.
 static const int64_t MAX_MONEY = 35000000000000000LL;  // 350,000,000 coins

@@ -20,8 +20,8 @@
 #include <leveldb/db.h>
 #include <leveldb/write_batch.h>
 
-#include "chain/block.h"
-#include "chain/transaction.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/serialize.h"

@@ -1,5 +1,5 @@
 #include "chain/txinputs.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 
 #include <iterator>
 #include <mutex>

@@ -2,7 +2,7 @@
 // pending changes of a block or template, the index database with the block files, or the
 // memory pool), judging the spend in context (maturity, time, values, double spends,
 // signatures, fee) and undoing the spent marks. The operations are CTransaction members
-// declared in chain/transaction.h and defined in txinputs.cpp. Block connection and the
+// declared in primitives/transaction.h and defined in txinputs.cpp. Block connection and the
 // template hold cs_main around fetch and connect; the pool lookup takes the pool's own lock.
 // Failures log through error() and return false; GetOutputFor and the value sums throw
 // std::runtime_error on a missing entry or an amount outside the money range.
@@ -11,9 +11,9 @@
 #include <map>
 #include <utility>
 
-#include "chain/block.h"
 #include "chain/checkpoints.h"
-#include "chain/transaction.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/uint256.h"
 
 // For each distinct previous transaction of a transaction's inputs: its index record

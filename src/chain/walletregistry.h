@@ -5,8 +5,8 @@
 // order is cs_main, then the registry lock, then a wallet's own lock.
 #pragma once
 
-#include "chain/block.h"
-#include "chain/transaction.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/uint256.h"
 
 class CWallet;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "chain/transaction.h"
 #include "crypto/sighash.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 

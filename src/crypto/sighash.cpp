@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "chain/transaction.h"
 #include "crypto/key.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -3,10 +3,10 @@
 #include <map>
 #include <set>
 
-#include "chain/transaction.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "crypto/keystore.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 
 namespace {

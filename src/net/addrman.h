@@ -13,8 +13,8 @@
 #include <set>
 #include <vector>
 
-#include "net/netaddress.h"
 #include "net/protocol.h"
+#include "support/netaddress.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/sync.h"

@@ -10,8 +10,8 @@
 
 #include <string>
 
-#include "net/netaddress.h"
 #include "net/netbase.h"
+#include "support/netaddress.h"
 
 // "host" or "host:port" of the IRC server (port 6667 when none is given); empty: none.
 // Set before StartNode.

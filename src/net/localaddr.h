@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "net/netaddress.h"
 #include "net/netbase.h"
 #include "net/protocol.h"
+#include "support/netaddress.h"
 #include "support/sync.h"
 
 // Scores by where an own address came from. The answers of outside services (the web

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "crypto/key.h"
-#include "net/netaddress.h"
 #include "net/pump.h"
+#include "support/netaddress.h"
 
 class CNode;
 

@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "chain/accept.h"
-#include "chain/block.h"
 #include "chain/chainstate.h"
-#include "chain/loghash.h"
 #include "chain/mempool.h"
 #include "chain/orphantx.h"
 #include "chain/targets.h"
@@ -13,6 +11,8 @@
 #include "chain/walletregistry.h"
 #include "net/node.h"
 #include "net/relay.h"
+#include "primitives/block.h"
+#include "primitives/loghash.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/version.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "net/netaddress.h"
+#include "support/netaddress.h"
 #include "support/sync.h"
 
 // A socket handle is a file descriptor; all bits set means none.

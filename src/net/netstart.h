@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "net/netaddress.h"
 #include "net/netbase.h"
+#include "support/netaddress.h"
 
 // Slots of vnThreadsRunning: a thread raises its slot while it works and lowers it while it
 // sleeps or waits, so that StopNode can tell when each counted thread is idle or gone.

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
 #include "net/netwake.h"
+#include "primitives/block.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"

@@ -19,11 +19,11 @@
 #include <vector>
 
 #include "net/mruset.h"
-#include "net/netaddress.h"
 #include "net/netbase.h"
 #include "net/protocol.h"
 #include "net/semaphore.h"
 #include "support/logging.h"
+#include "support/netaddress.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/sync.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "net/netaddress.h"
 #include "net/protocol.h"
 #include "net/semaphore.h"
+#include "support/netaddress.h"
 #include "support/sync.h"
 
 class CNode;

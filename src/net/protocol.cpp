@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "chain/chainstate.h"
-#include "chain/loghash.h"
+#include "primitives/loghash.h"
 #include "support/hash.h"
 #include "support/logging.h"
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "net/netaddress.h"
+#include "support/netaddress.h"
 #include "support/serialize.h"
 #include "support/uint256.h"
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <utility>
 
-#include "chain/transaction.h"
 #include "net/protocol.h"
+#include "primitives/transaction.h"
 #include "support/streams.h"
 #include "support/sync.h"
 #include "support/uint256.h"

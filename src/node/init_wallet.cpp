@@ -5,10 +5,10 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/walletregistry.h"
 #include "node/init.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/random.h"

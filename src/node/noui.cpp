@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "net/localaddr.h"
-#include "rpc/defaults.h"
+#include "node/rpcdefaults.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

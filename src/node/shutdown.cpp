@@ -16,8 +16,8 @@
 #include <boost/filesystem/path.hpp>
 
 #include "chain/chainstate.h"
-#include "chain/stakeminer.h"
 #include "chain/walletregistry.h"
+#include "mining/stakeminer.h"
 #include "net/netstart.h"
 #include "node/init.h"
 #include "rpc/server.h"

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/mempool.h"
@@ -12,6 +11,7 @@
 #include "chain/syncpoint.h"
 #include "chain/targets.h"
 #include "chain/txcheck.h"
+#include "primitives/block.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
 #include "support/options.h"

@@ -9,9 +9,9 @@
 
 #include <openssl/crypto.h>
 
+#include "node/rpcdefaults.h"
 #include "rpc/connection.h"
 #include "rpc/convert.h"
-#include "rpc/defaults.h"
 #include "rpc/http.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"

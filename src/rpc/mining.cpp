@@ -5,15 +5,15 @@
 #include <stdexcept>
 
 #include "chain/accept.h"
-#include "chain/block.h"
-#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/reward.h"
-#include "chain/stakeminer.h"
 #include "chain/status.h"
 #include "chain/targets.h"
+#include "mining/blocktemplate.h"
+#include "mining/stakeminer.h"
 #include "node/init.h"
+#include "primitives/block.h"
 #include "rpc/chain_cmds.h"
 #include "support/globals.h"
 #include "support/options.h"

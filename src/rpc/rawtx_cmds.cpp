@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "chain/mempool.h"
-#include "chain/transaction.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "crypto/base58.h"
 #include "crypto/script.h"
 #include "crypto/standard.h"
 #include "net/relay.h"
+#include "primitives/transaction.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "chain/transaction.h"
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
 #include "crypto/base58.h"
@@ -14,6 +13,7 @@
 #include "crypto/keystore.h"
 #include "crypto/sign.h"
 #include "node/init.h"
+#include "primitives/transaction.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/streams.h"

@@ -19,9 +19,9 @@
 #include <openssl/rand.h>
 
 #include "crypto/base58.h"
+#include "node/rpcdefaults.h"
 #include "node/shutdown.h"
 #include "rpc/connection.h"
-#include "rpc/defaults.h"
 #include "rpc/http.h"
 #include "rpc/table.h"
 #include "rpc/values.h"

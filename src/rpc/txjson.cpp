@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
-#include "chain/transaction.h"
 #include "crypto/base58.h"
 #include "crypto/script.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "rpc/values.h"
 #include "support/strencodings.h"
 

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/targets.h"
 #include "net/msg_handshake.h"
 #include "net/netbase.h"
 #include "net/node.h"
+#include "primitives/block.h"
 #include "rpc/chain_cmds.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"

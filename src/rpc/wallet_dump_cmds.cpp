@@ -18,11 +18,11 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
 #include "crypto/key.h"
 #include "node/init.h"
+#include "primitives/block.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/allocators.h"

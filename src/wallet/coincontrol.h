@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "chain/transaction.h"
 #include "crypto/standard.h"
+#include "primitives/transaction.h"
 #include "support/uint256.h"
 
 class CCoinControl {

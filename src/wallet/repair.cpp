@@ -2,10 +2,10 @@
 // every output of a confirmed transaction whether and where it was spent.
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
 #include "chain/txdb.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/strencodings.h"
 #include "wallet/wallet.h"

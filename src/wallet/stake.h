@@ -14,8 +14,8 @@
 #include <set>
 #include <string>
 
-#include "chain/block.h"
-#include "chain/transaction.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/uint256.h"
 
 class CTxDB;

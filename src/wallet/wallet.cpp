@@ -7,9 +7,9 @@
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
-#include "chain/loghash.h"
 #include "chain/txcheck.h"
 #include "crypto/standard.h"
+#include "primitives/loghash.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

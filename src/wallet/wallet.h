@@ -21,20 +21,20 @@
 
 #include <boost/signals2/signal.hpp>
 
-#include "chain/block.h"
 #include "chain/merkletx.h"
-#include "chain/transaction.h"
 #include "crypto/key.h"
 #include "crypto/keystore.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/serialize.h"
 #include "support/sync.h"
 #include "support/ui_interface.h"
 #include "support/uint256.h"
 #include "wallet/coincontrol.h"
 #include "wallet/stake.h"
-#include "wallet/wallettx.h"
 #include "wallet/walletdb.h"
+#include "wallet/wallettx.h"
 
 class CReserveKey;
 class CTxDB;

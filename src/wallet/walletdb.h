@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "crypto/crypter.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
 #include "support/allocators.h"
 #include "support/serialize.h"
 #include "support/timedata.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "chain/merkletx.h"
-#include "chain/transaction.h"
 #include "crypto/standard.h"
+#include "primitives/transaction.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 

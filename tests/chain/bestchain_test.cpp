@@ -14,11 +14,11 @@
 
 #include <boost/filesystem.hpp>
 
-#include "chain/loghash.h"
 #include "chain/status.h"
+#include "chain_switch_fixture.h"
+#include "primitives/loghash.h"
 #include "support/bignum.h"
 #include "support/ui_interface.h"
-#include "chain_switch_fixture.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
-#include "chain/transaction.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/logging.h"

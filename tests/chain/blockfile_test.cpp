@@ -13,14 +13,14 @@
 
 #include <boost/filesystem.hpp>
 
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
 #include "chain/status.h"
-#include "chain/transaction.h"
 #include "common/chain_fixture.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/globals.h"
 #include "support/serialize.h"
 #include "support/ui_interface.h"

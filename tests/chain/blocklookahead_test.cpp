@@ -7,14 +7,14 @@
 #include <thread>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blocklookahead.h"
-#include "chain/checkqueue.h"
 #include "chain/chainstate.h"
+#include "chain/checkqueue.h"
 #include "chain/targets.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "crypto/sighash.h"
+#include "primitives/block.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/version.h"

@@ -3,12 +3,12 @@
 #include <map>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/genesis.h"
 #include "chain/targets.h"
 #include "common/log_capture.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 

@@ -11,13 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockcheck.h"
-#include "chain/checkqueue.h"
 #include "chain/chainstate.h"
+#include "chain/checkqueue.h"
 #include "chain/reward.h"
 #include "chain/targets.h"
-#include "chain/transaction.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
@@ -26,6 +24,8 @@
 #include "crypto/script.h"
 #include "crypto/sighash.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/serialize.h"

@@ -12,12 +12,12 @@
 
 #include <boost/filesystem.hpp>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/importlookahead.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "crypto/sighash.h"
+#include "primitives/block.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/version.h"

@@ -4,14 +4,14 @@
 #include <map>
 #include <string>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
-#include "chain/transaction.h"
 #include "chain/stakemodifier.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/logging.h"

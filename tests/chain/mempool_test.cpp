@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
@@ -19,6 +18,7 @@
 #include "crypto/keystore.h"
 #include "crypto/sign.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

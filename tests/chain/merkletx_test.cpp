@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
+#include "primitives/block.h"
 #include "wallet/wallet.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/reward.h"
-#include "chain/transaction.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/strencodings.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
 #include "chain/stakemodifier.h"
 #include "common/log_capture.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/logging.h"

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/status.h"
 #include "net/alert.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/hash.h"
 #include "support/options.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/targets.h"
 #include "common/log_capture.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/timedata.h"

@@ -11,13 +11,13 @@
 #include <boost/filesystem.hpp>
 #include <leveldb/db.h>
 
-#include "chain/block.h"
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
-#include "chain/transaction.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/options.h"
 

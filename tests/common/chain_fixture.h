@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
-#include "chain/transaction.h"
 #include "common/log_capture.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 
 // Switches the process to the test network (fTestNet, -testnet, its chain parameters and

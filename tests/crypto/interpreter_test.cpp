@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/transaction.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
 #include "crypto/sighash.h"
+#include "primitives/transaction.h"
 #include "support/bignum.h"
 #include "support/hash.h"
 #include "support/logging.h"

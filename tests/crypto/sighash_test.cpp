@@ -7,11 +7,11 @@
 #include <tuple>
 #include <vector>
 
-#include "chain/transaction.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
 #include "crypto/sighash.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "chain/transaction.h"
 #include "crypto/interpreter.h"
 #include "crypto/keystore.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 #include "test_helpers.h"
 

@@ -1,8 +1,8 @@
 // Blocks from a peer or a block file: the full form, the header-only form and the hash
 // form share the 80-byte header; the checks and the merkle tree take whatever decodes.
-#include "chain/block.h"
 #include "chain/blockcheck.h"
 #include "fuzz.h"
+#include "primitives/block.h"
 #include "support/hash.h"
 
 FUZZ_TARGET_INIT(block, FuzzUseTestNetwork) {

@@ -2,8 +2,8 @@
 // entries, transaction index records, transaction positions and block locators. The first
 // byte picks the record; the rest is its value. Each begins with the version of the
 // program that wrote it, which the reader skips and the writer replaces (WithOwnVersion).
-#include "chain/block.h"
 #include "fuzz.h"
+#include "primitives/block.h"
 
 FUZZ_TARGET_INIT(blockindex, FuzzUseTestNetwork) {
     FuzzInput input(data, size);

@@ -3,9 +3,9 @@
 // a signing key with a fixed secret. Built fresh on every call; no state.
 #pragma once
 
-#include "chain/transaction.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "primitives/transaction.h"
 
 // txFrom pays scriptPubKey in its output 0; txTo spends that output as its input 0 and
 // pays one output of its own. Times and amounts are fixed.

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "fuzz.h"
-#include "net/netaddress.h"
 #include "net/protocol.h"
+#include "support/netaddress.h"
 
 static void ExerciseAddress(const CNetAddr& addr, const CNetAddr& partner) {
     const enum Network net = addr.GetNetwork();

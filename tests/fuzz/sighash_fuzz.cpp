@@ -3,9 +3,9 @@
 // the value 1, and the signature check takes any signature and key bytes.
 // Layout: 4 bytes input index, 4 bytes hash type, a short signature, a short key, a short
 // script code, then the transaction.
-#include "chain/transaction.h"
 #include "crypto/sighash.h"
 #include "fuzz.h"
+#include "primitives/transaction.h"
 
 FUZZ_TARGET_INIT(sighash, FuzzQuietScratchDataDir) {
     FuzzInput input(data, size);

@@ -2,9 +2,9 @@
 // type, and the context-free checks, policy and counts must take whatever decodes.
 #include <stdexcept>
 
-#include "chain/transaction.h"
 #include "chain/txcheck.h"
 #include "fuzz.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 
 FUZZ_TARGET_INIT(transaction, FuzzUseTestNetwork) {

@@ -24,30 +24,30 @@
 #include <memory>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
 #include "gui/dialogs/aboutdialog.h"
 #include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/clientmodel.h"
+#include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/notificator.h"
 #include "gui/pages/addressbookpage.h"
 #include "gui/pages/blockbrowser.h"
-#include "gui/models/transactiontablemodel.h"
-#include "gui/notificator.h"
 #include "gui/pages/overviewpage.h"
 #include "gui/pages/sendcoinsdialog.h"
 #include "gui/pages/transactionview.h"
 #include "gui/statustexts.h"
-#include "support/logging.h"
-#include "support/timedata.h"
-#include "support/ui_interface.h"
 #include "gui_test_util.h"
-#include "notification_bus.h"
 #include "net/netbase.h"
 #include "net/node.h"
 #include "node/init.h"
+#include "notification_bus.h"
+#include "primitives/block.h"
+#include "support/logging.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
 
 class CaldrixGUITestAccess {
 public:

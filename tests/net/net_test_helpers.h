@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "net/netaddress.h"
 #include "net/protocol.h"
+#include "support/netaddress.h"
 #include "support/streams.h"
 #include "support/strencodings.h"
 

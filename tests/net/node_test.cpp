@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "chain/block.h"
 #include "common/log_capture.h"
 #include "common/queued_messages.h"
 #include "net/mruset.h"
 #include "net_test_helpers.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/timedata.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "common/log_capture.h"
 #include "net_test_helpers.h"
+#include "primitives/block.h"
 #include "support/hash.h"
 #include "support/streams.h"
 #include "support/version.h"

@@ -13,27 +13,27 @@
 #include <utility>
 #include <vector>
 
-#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
-#include "chain/txdb.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
+#include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "mining/blocktemplate.h"
 #include "net/connman.h"
 #include "net/msg_handshake.h"
 #include "net/netbase.h"
 #include "net/node.h"
 #include "net/outbound.h"
 #include "node/help.h"
-#include "rpc/defaults.h"
-#include "wallet/db.h"
-#include "wallet/wallet.h"
+#include "node/rpcdefaults.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/strencodings.h"
 #include "support/ui_interface.h"
+#include "wallet/db.h"
+#include "wallet/wallet.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/walletregistry.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "node/init.h"
+#include "primitives/block.h"
 #include "support/options.h"
 #include "wallet/db.h"
 #include "wallet/wallet.h"

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/mempool.h"
 #include "chain/syncpoint.h"
 #include "common/chain_fixture.h"
 #include "crypto/script.h"
+#include "primitives/block.h"
 #include "rpc/chain_cmds.h"
 #include "rpc/rawtx_cmds.h"
 #include "rpc/table.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "rpc/mining.h"
 
 namespace {

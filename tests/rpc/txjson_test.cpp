@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "chain/chainstate.h"
-#include "chain/transaction.h"
 #include "common/chain_fixture.h"
 #include "crypto/base58.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
 #include "crypto/standard.h"
+#include "primitives/transaction.h"
 #include "rpc/txjson.h"
 #include "support/hash.h"
 #include "support/strencodings.h"

@@ -1,6 +1,6 @@
 #include "support/logging.h"
 
-#include "net/netaddress.h"
+#include "support/netaddress.h"
 #include "support/options.h"
 #include "support/threads.h"
 #include "support/timedata.h"

@@ -1,7 +1,7 @@
 #include "support/timedata.h"
 
-#include "net/netaddress.h"
 #include "support/logging.h"
+#include "support/netaddress.h"
 #include "support/ui_interface.h"
 
 #include <arpa/inet.h>

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "chain/blockindex.h"
-#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
-#include "chain/getwork.h"
 #include "chain/mempool.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "common/log_capture.h"
+#include "mining/blocktemplate.h"
+#include "mining/getwork.h"
 #include "net/protocol.h"
 #include "net/relay.h"
 #include "support/strencodings.h"

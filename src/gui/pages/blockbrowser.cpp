@@ -7,13 +7,13 @@
 #include <sstream>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
-#include "chain/transaction.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
 #include "gui/qtcompat.h"
+#include "primitives/block.h"
+#include "primitives/transaction.h"
 #include "rpc/chain_cmds.h"
 #include "support/sync.h"
 #include "support/timedata.h"

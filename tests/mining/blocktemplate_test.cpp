@@ -1,4 +1,4 @@
-#include "chain/blocktemplate.h"
+#include "mining/blocktemplate.h"
 
 #include <gtest/gtest.h>
 
@@ -7,16 +7,16 @@
 #include <thread>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/reward.h"
 #include "chain/targets.h"
 #include "chain/txcheck.h"
-#include "crypto/keystore.h"
-#include "crypto/sign.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "crypto/keystore.h"
+#include "crypto/sign.h"
+#include "primitives/block.h"
 #include "support/options.h"
 #include "support/timedata.h"
 #include "support/version.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/transaction.h"
+#include "primitives/transaction.h"
 #include "support/serialize.h"
 #include "support/uint256.h"
 

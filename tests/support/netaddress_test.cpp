@@ -1,4 +1,4 @@
-#include "net/netaddress.h"
+#include "support/netaddress.h"
 
 #include "support/serialize.h"
 #include "support/streams.h"

@@ -1,5 +1,5 @@
-#include "chain/block.h"
-#include "chain/loghash.h"
+#include "primitives/block.h"
+#include "primitives/loghash.h"
 
 #include <algorithm>
 

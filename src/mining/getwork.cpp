@@ -1,7 +1,7 @@
 // The SHA-256 context functions are deprecated in OpenSSL 3 but are the only way to run a
 // single compression from a given state, which the midstate needs.
 #define OPENSSL_SUPPRESS_DEPRECATED
-#include "chain/getwork.h"
+#include "mining/getwork.h"
 
 #include <openssl/sha.h>
 
@@ -9,13 +9,13 @@
 #include <cstring>
 
 #include "chain/accept.h"
-#include "chain/block.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/logging.h"
 #include "support/serialize.h"
-#include "support/strencodings.h"
 #include "support/streams.h"
+#include "support/strencodings.h"
 #include "support/version.h"
 #include "wallet/wallet.h"
 

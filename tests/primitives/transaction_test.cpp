@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "chain/transaction.h"
+#include "primitives/transaction.h"
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/serialize.h"

@@ -1,4 +1,4 @@
-#include "chain/blocktemplate.h"
+#include "mining/blocktemplate.h"
 
 #include <algorithm>
 #include <list>
@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/reward.h"
@@ -15,6 +14,7 @@
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
 #include "crypto/standard.h"
+#include "primitives/block.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/strencodings.h"

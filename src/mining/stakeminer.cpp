@@ -1,4 +1,4 @@
-#include "chain/stakeminer.h"
+#include "mining/stakeminer.h"
 
 #include <sys/resource.h>
 
@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "chain/accept.h"
-#include "chain/block.h"
-#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/status.h"
+#include "mining/blocktemplate.h"
 #include "net/netstart.h"
 #include "net/node.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/strencodings.h"

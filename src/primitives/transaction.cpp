@@ -1,5 +1,5 @@
-#include "chain/transaction.h"
-#include "chain/loghash.h"
+#include "primitives/transaction.h"
+#include "primitives/loghash.h"
 
 #include "support/hash.h"
 #include "support/logging.h"

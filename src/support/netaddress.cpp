@@ -1,4 +1,4 @@
-#include "net/netaddress.h"
+#include "support/netaddress.h"
 
 #include "support/hash.h"
 #include "support/logging.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "chain/block.h"
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
+#include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/hash.h"

@@ -1,4 +1,4 @@
-#include "chain/getwork.h"
+#include "mining/getwork.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "chain/block.h"
-#include "chain/blocktemplate.h"
 #include "chain/chainstate.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "mining/blocktemplate.h"
+#include "primitives/block.h"
 #include "support/hash.h"
 #include "support/serialize.h"
 #include "support/streams.h"
