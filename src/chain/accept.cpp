@@ -11,12 +11,11 @@
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/kernel.h"
+#include "chain/peerhooks.h"
 #include "chain/status.h"
 #include "chain/syncpoint.h"
 #include "chain/targets.h"
 #include "crypto/script.h"
-#include "net/node.h"
-#include "net/protocol.h"
 #include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/logging.h"
@@ -109,7 +108,7 @@ void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
 void MakeRoomForOrphan(const CNode* pfrom, size_t nBytes) {
     if (pfrom) {
         for (;;) {
-            std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(pfrom->addrPeer);
+            std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(PeerAddress(pfrom));
             if (si == mapPeerShares.end()) break;
             const PeerShare& share = si->second;
             if (share.nBlocks + 1 <= orphanLimits.nMaxBlocksPerPeer &&
@@ -120,7 +119,7 @@ void MakeRoomForOrphan(const CNode* pfrom, size_t nBytes) {
                 std::map<uint256, OrphanEntry>::const_iterator ei = mapOrphanEntries.find(aged.second);
                 if (ei == mapOrphanEntries.end()) continue;
                 const OrphanEntry& entry = ei->second;
-                if (entry.fFromPeer && entry.addrPeer == pfrom->addrPeer) {
+                if (entry.fFromPeer && entry.addrPeer == PeerAddress(pfrom)) {
                     hashOldest = aged.second;
                     break;
                 }
@@ -145,11 +144,11 @@ void ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
     entry.nSequence = nNextOrphanSequence++;
     entry.nBytes = nBytes;
     entry.fFromPeer = pfrom != nullptr;
-    if (pfrom) entry.addrPeer = pfrom->addrPeer;
+    if (pfrom) entry.addrPeer = PeerAddress(pfrom);
     mapOrphansByAge[entry.nSequence] = hash;
     nOrphanBytes += nBytes;
     if (pfrom) {
-        PeerShare& share = mapPeerShares[pfrom->addrPeer];
+        PeerShare& share = mapPeerShares[PeerAddress(pfrom)];
         share.nBlocks += 1;
         share.nBytes += nBytes;
     }
@@ -173,7 +172,7 @@ size_t OrphanBlocksFromPeer(const CNode* pfrom) {
             if (!entry.second.fFromPeer) nCount++;
         return nCount;
     }
-    std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(pfrom->addrPeer);
+    std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(PeerAddress(pfrom));
     return si == mapPeerShares.end() ? 0 : si->second.nBlocks;
 }
 
@@ -267,13 +266,7 @@ bool CBlock::AcceptBlock() {
 
     // Peers still far below us are downloading and would only queue the announcement.
     const int nBlockEstimate = Checkpoints::GetTotalBlocksEstimate();
-    if (hashBestChain == hash) {
-        LOCK(cs_vNodes);
-        for (CNode* pnode : vNodes) {
-            int nThreshold = pnode->nPeerStartHeight != -1 ? pnode->nPeerStartHeight - 2000 : nBlockEstimate;
-            if (nBestHeight > nThreshold) pnode->PushInventory(CInv(MSG_BLOCK, hash));
-        }
-    }
+    if (hashBestChain == hash) AnnounceBestBlockToPeers(hash, nBlockEstimate);
 
     Checkpoints::AcceptPendingSyncCheckpoint();
     return true;
@@ -313,7 +306,7 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
         const CBigNum& bnLimit = fProofOfStake ? bnProofOfStakeLimit : bnProofOfWorkLimit;
         bnRequired.SetCompact(ComputeMaxBits(bnLimit, GetLastBlockIndex(pcheckpoint, fProofOfStake)->nBits, deltaTime));
         if (bnNewBlock > bnRequired) {
-            if (pfrom) pfrom->Misbehaving(100);
+            if (pfrom) PeerMisbehaving(pfrom, 100);
             return error("ProcessBlock() : block with too little %s", KindName(fProofOfStake));
         }
     }
@@ -334,8 +327,8 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
         ParkOrphanBlock(pfrom, pblock2, hash);
 
         if (pfrom) {
-            pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(pblock2));
-            if (!IsInitialBlockDownload()) pfrom->AskFor(CInv(MSG_BLOCK, WantedByOrphan(pblock2)));
+            PeerPushGetBlocks(pfrom, pindexBest, GetOrphanRoot(pblock2));
+            if (!IsInitialBlockDownload()) PeerAskForBlock(pfrom, WantedByOrphan(pblock2));
         }
         return true;
     }

@@ -18,7 +18,6 @@
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/targets.h"
-#include "node/shutdown.h"
 #include "primitives/block.h"
 #include "primitives/transaction.h"
 #include "support/globals.h"

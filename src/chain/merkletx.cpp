@@ -5,7 +5,6 @@
 #include "chain/txdb.h"
 #include "primitives/block.h"
 #include "support/logging.h"
-#include "wallet/wallet.h"
 
 namespace {
 
@@ -89,16 +88,6 @@ bool CMerkleTx::AcceptToMemoryPool(CTxDB& txdb, bool fCheckInputs) {
 bool CMerkleTx::AcceptToMemoryPool() {
     CTxDB txdb("r");
     return AcceptToMemoryPool(txdb);
-}
-
-bool CWalletTx::AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs) {
-    LOCK(mempool.cs);
-    for (CMerkleTx& tx : vtxSupporting) {
-        if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
-        uint256 hash = tx.GetHash();
-        if (!mempool.exists(hash) && !txdb.ContainsTx(hash)) tx.AcceptToMemoryPool(txdb, fCheckInputs);
-    }
-    return AcceptToMemoryPool(txdb, fCheckInputs);
 }
 
 int CTxIndex::GetDepthInMainChain() const {

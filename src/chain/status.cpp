@@ -7,7 +7,7 @@
 
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
-#include "net/alert.h"
+#include "chain/peerhooks.h"
 #include "primitives/block.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -115,17 +115,7 @@ std::string GetWarnings(const std::string& strFor) {
                                   "not be correct! You may need to upgrade, or notify developers.");
     }
 
-    {
-        LOCK(cs_mapAlerts);
-        for (const auto& item : mapAlerts) {
-            const CAlert& alert = item.second;
-            if (alert.AppliesToMe() && alert.nPriority > nPriority) {
-                nPriority = alert.nPriority;
-                strStatusBar = alert.strStatusBar;
-                if (alert.nPriority > 1000) strRPC = alert.strStatusBar;
-            }
-        }
-    }
+    TopAlertWarning(nPriority, strStatusBar, strRPC);
 
     if (strFor == "statusbar") return strStatusBar;
     if (strFor == "rpc") return strRPC;

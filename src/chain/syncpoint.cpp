@@ -9,9 +9,8 @@
 
 #include "chain/accept.h"
 #include "chain/chainstate.h"
+#include "chain/peerhooks.h"
 #include "chain/txdb.h"
-#include "net/node.h"
-#include "net/protocol.h"
 #include "primitives/block.h"
 #include "support/globals.h"
 #include "support/hash.h"
@@ -113,11 +112,6 @@ bool AdoptSyncCheckpoint(const char* pszCaller, const uint256& hashCheckpoint, C
     return true;
 }
 
-void RelayToAllPeers(const CSyncCheckpoint& checkpoint) {
-    LOCK(cs_vNodes);
-    for (CNode* pnode : vNodes) checkpoint.RelayTo(pnode);
-}
-
 }  // namespace
 
 std::string CUnsignedSyncCheckpoint::ToString() const {
@@ -139,12 +133,7 @@ bool CSyncCheckpoint::CheckSignature() {
     return true;
 }
 
-bool CSyncCheckpoint::RelayTo(CNode* pnode) const {
-    if (pnode->hashLastCheckpointSent == hashCheckpoint) return false;
-    pnode->hashLastCheckpointSent = hashCheckpoint;
-    pnode->PushMessage("checkpoint", *this);
-    return true;
-}
+bool CSyncCheckpoint::RelayTo(CNode* pnode) const { return SendCheckpointToPeer(pnode, *this); }
 
 bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
     using namespace Checkpoints;
@@ -157,12 +146,12 @@ bool CSyncCheckpoint::ProcessSyncCheckpoint(CNode* pfrom) {
         checkpointMessagePending = *this;
         OutputDebugStringF("ProcessSyncCheckpoint: pending for sync-checkpoint %s\n", ShortBlockHash(hashCheckpoint).c_str());
         if (pfrom) {
-            pfrom->PushGetBlocks(pindexBest, hashCheckpoint);
+            PeerPushGetBlocks(pfrom, pindexBest, hashCheckpoint);
             // When the block waits among the orphans, the block its chain misses is the
             // one that helps.
             std::map<uint256, CBlock*>::const_iterator oi = mapOrphanBlocks.find(hashCheckpoint);
             uint256 hashAsk = oi != mapOrphanBlocks.end() ? WantedByOrphan(oi->second) : hashCheckpoint;
-            pfrom->AskFor(CInv(MSG_BLOCK, hashAsk));
+            PeerAskForBlock(pfrom, hashAsk);
         }
         return false;
     }
@@ -259,7 +248,7 @@ bool AcceptPendingSyncCheckpoint() {
     checkpointMessage = checkpointMessagePending;
     checkpointMessagePending.SetNull();
     OutputDebugStringF("AcceptPendingSyncCheckpoint : sync-checkpoint at %s\n", ShortBlockHash(hashSyncCheckpoint).c_str());
-    if (!checkpointMessage.IsNull()) RelayToAllPeers(checkpointMessage);
+    if (!checkpointMessage.IsNull()) SendCheckpointToAllPeers(checkpointMessage);
     return true;
 }
 
@@ -350,7 +339,7 @@ void AskForPendingSyncCheckpoint(CNode* pfrom) {
     LOCK(cs_hashSyncCheckpoint);
     if (pfrom && hashPendingCheckpoint != 0 && !mapBlockIndex.count(hashPendingCheckpoint) &&
         !mapOrphanBlocks.count(hashPendingCheckpoint))
-        pfrom->AskFor(CInv(MSG_BLOCK, hashPendingCheckpoint));
+        PeerAskForBlock(pfrom, hashPendingCheckpoint);
 }
 
 bool SetCheckpointPrivKey(const CSecureText& strPrivKey) {
@@ -417,7 +406,7 @@ bool SendSyncCheckpoint(uint256 hashCheckpoint) {
         return false;
     }
     // Relaying takes cs_vNodes only now, after processing released cs_hashSyncCheckpoint.
-    RelayToAllPeers(checkpoint);
+    SendCheckpointToAllPeers(checkpoint);
     return true;
 }
 

@@ -2,7 +2,8 @@
 
 #include "chain/chainstate.h"
 #include "support/sync.h"
-#include "wallet/wallet.h"
+
+WalletOperations walletOperations;
 
 void RegisterWallet(CWallet* pwalletIn) {
     LOCK(cs_setpwalletRegistered);
@@ -21,42 +22,60 @@ void SyncWithWallets(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
         // are spendable again. Other transactions stay as recorded.
         if (tx.IsCoinstakeTx()) {
             for (CWallet* pwallet : setpwalletRegistered)
-                if (pwallet->GetDebit(tx) > 0) pwallet->DisableTransaction(tx);
+                if (walletOperations.GetDebit(pwallet, tx) > 0) walletOperations.DisableTransaction(pwallet, tx);
         }
         return;
     }
     for (CWallet* pwallet : setpwalletRegistered)
-        pwallet->AddToWalletIfInvolvingMe(tx, pblock, fUpdate, false);
+        walletOperations.AddToWalletIfInvolvingMe(pwallet, tx, pblock, fUpdate, false);
 }
 
 void ResendWalletTransactions(bool fForce) {
     LOCK(cs_setpwalletRegistered);
-    for (CWallet* pwallet : setpwalletRegistered) pwallet->ResendWalletTransactions(fForce);
+    for (CWallet* pwallet : setpwalletRegistered) walletOperations.ResendWalletTransactions(pwallet, fForce);
 }
 
 void SetBestChainInWallets(const CBlockLocator& loc) {
     LOCK(cs_setpwalletRegistered);
-    for (CWallet* pwallet : setpwalletRegistered) pwallet->SetBestChain(loc);
+    for (CWallet* pwallet : setpwalletRegistered) walletOperations.SetBestChain(pwallet, loc);
 }
 
 void UpdatedTransactionInWallets(const uint256& hashTx) {
     LOCK(cs_setpwalletRegistered);
-    for (CWallet* pwallet : setpwalletRegistered) pwallet->UpdatedTransaction(hashTx);
+    for (CWallet* pwallet : setpwalletRegistered) walletOperations.UpdatedTransaction(pwallet, hashTx);
 }
 
 void PrintWallets(const CBlock& block) {
     LOCK(cs_setpwalletRegistered);
-    for (CWallet* pwallet : setpwalletRegistered) pwallet->PrintWallet(block);
+    for (CWallet* pwallet : setpwalletRegistered) walletOperations.PrintWallet(pwallet, block);
 }
 
 void InventoryInWallets(const uint256& hash) {
     LOCK(cs_setpwalletRegistered);
-    for (CWallet* pwallet : setpwalletRegistered) pwallet->Inventory(hash);
+    for (CWallet* pwallet : setpwalletRegistered) walletOperations.Inventory(pwallet, hash);
 }
 
 bool GetTransactionFromWallets(const uint256& hashTx, CWalletTx& wtx) {
     LOCK(cs_setpwalletRegistered);
     for (CWallet* pwallet : setpwalletRegistered)
-        if (pwallet->GetTransaction(hashTx, wtx)) return true;
+        if (walletOperations.GetTransaction(pwallet, hashTx, wtx)) return true;
     return false;
+}
+
+bool SentByWallets(const uint256& hashTx) {
+    LOCK(cs_setpwalletRegistered);
+    bool fSentByMe = false;
+    for (CWallet* pwallet : setpwalletRegistered)
+        if (walletOperations.GetSentByMe(pwallet, hashTx, fSentByMe)) return fSentByMe;
+    return false;
+}
+
+bool KeepKeyFromFirstWallet(CPubKey& vchPubKey) {
+    LOCK(cs_setpwalletRegistered);
+    if (setpwalletRegistered.empty()) return false;
+    return walletOperations.KeepReservedKey(*setpwalletRegistered.begin(), vchPubKey);
+}
+
+void ReadWalletTransaction(CDataStream& s) {
+    if (walletOperations.ReadWalletTransaction) walletOperations.ReadWalletTransaction(s);
 }

@@ -7,10 +7,35 @@
 
 #include "primitives/block.h"
 #include "primitives/transaction.h"
+#include "support/streams.h"
 #include "support/uint256.h"
 
+class CPubKey;
 class CWallet;
 class CWalletTx;
+
+// The wallet operations the walks call, one per CWallet method of the same name. The
+// chain knows a wallet only by its pointer; the wallet layer fills the table in once
+// (RegisterWalletOperations, which node/ calls at start-up) before any wallet registers.
+struct WalletOperations {
+    bool (*AddToWalletIfInvolvingMe)(CWallet* pwallet, const CTransaction& tx, const CBlock* pblock,
+                                     bool fUpdate, bool fFindBlock) = nullptr;
+    int64_t (*GetDebit)(const CWallet* pwallet, const CTransaction& tx) = nullptr;
+    void (*DisableTransaction)(CWallet* pwallet, const CTransaction& tx) = nullptr;
+    void (*ResendWalletTransactions)(CWallet* pwallet, bool fForce) = nullptr;
+    void (*SetBestChain)(CWallet* pwallet, const CBlockLocator& loc) = nullptr;
+    void (*UpdatedTransaction)(CWallet* pwallet, const uint256& hashTx) = nullptr;
+    void (*PrintWallet)(CWallet* pwallet, const CBlock& block) = nullptr;
+    void (*Inventory)(CWallet* pwallet, const uint256& hash) = nullptr;
+    bool (*GetTransaction)(CWallet* pwallet, const uint256& hashTx, CWalletTx& wtx) = nullptr;
+    // For the network, which knows no wallet type: whether the wallet holds hashTx and,
+    // when it does, whether it made it; a key reserved from the pool (or the default key)
+    // and kept; and reading a serialised wallet transaction, which it drops.
+    bool (*GetSentByMe)(CWallet* pwallet, const uint256& hashTx, bool& fSentByMe) = nullptr;
+    bool (*KeepReservedKey)(CWallet* pwallet, CPubKey& vchPubKey) = nullptr;
+    void (*ReadWalletTransaction)(CDataStream& s) = nullptr;
+};
+extern WalletOperations walletOperations;
 
 void RegisterWallet(CWallet* pwalletIn);
 void UnregisterWallet(CWallet* pwalletIn);
@@ -34,3 +59,11 @@ void PrintWallets(const CBlock& block);
 void InventoryInWallets(const uint256& hash);
 // A transaction about to be announced: the first wallet that holds it answers.
 bool GetTransactionFromWallets(const uint256& hashTx, CWalletTx& wtx);
+// The same question as the network asks it: whether the first wallet holding hashTx
+// made it; false when no wallet holds it.
+bool SentByWallets(const uint256& hashTx);
+// A key for an order: reserved from the first registered wallet's pool and kept; false
+// when no wallet is registered or no valid key can be had.
+bool KeepKeyFromFirstWallet(CPubKey& vchPubKey);
+// Reads (and drops) a wallet transaction from s; throws as any short read does.
+void ReadWalletTransaction(CDataStream& s);

@@ -21,7 +21,6 @@
 #include "net/node.h"
 #include "net/pump.h"
 #include "net/sending.h"
-#include "node/shutdown.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

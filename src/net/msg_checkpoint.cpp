@@ -4,11 +4,12 @@
 
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
+#include "chain/walletregistry.h"
+#include "crypto/key.h"
 #include "crypto/script.h"
 #include "net/alert.h"
 #include "net/node.h"
 #include "support/options.h"
-#include "wallet/wallet.h"
 
 std::map<CNetAddr, CPubKey> mapReuseKey;
 
@@ -27,11 +28,7 @@ bool GetOrderKey(const CNetAddr& addr, CPubKey& vchPubKey) {
         return true;
     }
     if (mapReuseKey.size() >= MAX_ORDER_ADDRESSES) return false;
-    LOCK(cs_setpwalletRegistered);
-    if (setpwalletRegistered.empty()) return false;
-    CReserveKey reservekey(*setpwalletRegistered.begin());
-    if (!reservekey.GetReservedKey(vchPubKey) || !vchPubKey.IsValid()) return false;
-    reservekey.KeepKey();
+    if (!KeepKeyFromFirstWallet(vchPubKey)) return false;
     mapReuseKey[addr] = vchPubKey;
     return true;
 }
@@ -81,8 +78,7 @@ HandlerResult ProcessCheckOrderMessage(CNode* pfrom, CDataStream& vRecv) {
     }
 
     // The order itself is not used, but a payload too short for it gets no reply.
-    CWalletTx order;
-    vRecv >> order;
+    ReadWalletTransaction(vRecv);
 
     // One key per peer address, whatever port it comes from, in a bounded map; when no key
     // can be had the order is refused rather than accepted with an empty key.

@@ -14,7 +14,6 @@
 #include "support/logging.h"
 #include "support/random.h"
 #include "support/timedata.h"
-#include "wallet/wallet.h"
 
 uint256 hashTrickleSalt = 0;
 
@@ -41,8 +40,7 @@ bool TrickleWaits(const CInv& inv) {
     if (hashTrickleSalt == 0) hashTrickleSalt = GetRandHash();
     const uint256 hashRand = Hash256Bytes((inv.hashItem ^ hashTrickleSalt).begin(), 32);
     if ((*hashRand.begin() & 3) != 0) return true;
-    CWalletTx wtx;
-    return GetTransactionFromWallets(inv.hashItem, wtx) && wtx.fSentByMe;
+    return SentByWallets(inv.hashItem);
 }
 
 }  // namespace

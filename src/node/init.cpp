@@ -21,6 +21,7 @@
 #include "chain/txcheck.h"
 #include "net/msg_handshake.h"
 #include "net/netbase.h"
+#include "node/layerhooks.h"
 #include "node/shutdown.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -238,6 +239,7 @@ bool CheckPortOption(const std::string& strOption)
 
 bool AppInit2()
 {
+    ConnectLayerHooks();
     InstallSignalHandlers();
     ApplyChainPolicySettings();
     ApplyOptionInterplay();

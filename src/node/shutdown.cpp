@@ -32,11 +32,6 @@
 
 namespace fs = boost::filesystem;
 
-void StartShutdown()
-{
-    uiInterface.QueueShutdown();
-}
-
 void HandleSIGTERM(int)
 {
     fRequestShutdown = true;

@@ -7,9 +7,8 @@
 
 #include <boost/signals2/connection.hpp>
 
-// Raises uiInterface.QueueShutdown and returns at once; whoever handles that signal (the
-// GUI ends its event loop, the headless node wakes its main loop) then calls Shutdown.
-void StartShutdown();
+// The request itself, StartShutdown, belongs to the user-interface hub.
+#include "support/ui_interface.h"
 
 // SIGTERM and SIGINT: set fRequestShutdown. SIGHUP: set fReopenDebugLog.
 void HandleSIGTERM(int);

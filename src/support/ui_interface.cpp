@@ -2,6 +2,11 @@
 
 CClientUIInterface uiInterface;
 
+void StartShutdown()
+{
+    uiInterface.QueueShutdown();
+}
+
 std::string _(const char* psz)
 {
     boost::optional<std::string> translated = uiInterface.Translate(psz);

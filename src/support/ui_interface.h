@@ -72,5 +72,10 @@ public:
 // The one hub of the process, built before start-up and destroyed at exit.
 extern CClientUIInterface uiInterface;
 
+// Raises uiInterface.QueueShutdown and returns at once; whoever handles that signal (the
+// GUI ends its event loop, the headless node wakes its main loop) then calls Shutdown.
+// Every layer may ask for the end of the process this way without knowing who ends it.
+void StartShutdown();
+
 // The user's translation of a core text, or the text unchanged when nobody translates.
 std::string _(const char* psz);

@@ -6,8 +6,9 @@
 #include <set>
 
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
+#include "chain/peerhooks.h"
 #include "chain/txdb.h"
-#include "net/relay.h"
 #include "support/logging.h"
 #include "support/random.h"
 #include "support/timedata.h"
@@ -62,17 +63,27 @@ void CWalletTx::AddSupportingTransactions(CTxDB& txdb) {
     std::reverse(vtxSupporting.begin(), vtxSupporting.end());
 }
 
+bool CWalletTx::AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs) {
+    LOCK(mempool.cs);
+    for (CMerkleTx& tx : vtxSupporting) {
+        if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
+        uint256 hash = tx.GetHash();
+        if (!mempool.exists(hash) && !txdb.ContainsTx(hash)) tx.AcceptToMemoryPool(txdb, fCheckInputs);
+    }
+    return AcceptToMemoryPool(txdb, fCheckInputs);
+}
+
 void CWalletTx::RelayWalletTransaction(CTxDB& txdb) {
     for (const CMerkleTx& tx : vtxSupporting) {
         if (IsMinted(tx)) continue;
         const uint256 hash = tx.GetHash();
-        if (!txdb.ContainsTx(hash)) RelayTransaction((const CTransaction&)tx, hash);
+        if (!txdb.ContainsTx(hash)) RelayTransactionToPeers((const CTransaction&)tx, hash);
     }
     if (IsMinted(*this)) return;
     const uint256 hash = GetHash();
     if (!txdb.ContainsTx(hash)) {
         OutputDebugStringF("Relaying wtx %s\n", hash.ToString().substr(0, 10).c_str());
-        RelayTransaction((const CTransaction&)*this, hash);
+        RelayTransactionToPeers((const CTransaction&)*this, hash);
     }
 }
 

@@ -5,6 +5,7 @@
 // test gets it back as it was before the test, so the tests of one program pass the same
 // run together as one by one.
 #include "net/addrman.h"
+#include "node/layerhooks.h"
 #include "support/options.h"
 #include "support/sync.h"
 #include "support/version.h"
@@ -34,6 +35,8 @@ class AddrManRestorer : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new AddrManRestorer);
+    // As start-up does: the chain reaches peers and wallets through these hooks.
+    ConnectLayerHooks();
 
     // Every test runs with the lock-order checker: an inversion fails the test that made it.
     fCheckLockOrder = true;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "fuzz.h"
+#include "node/layerhooks.h"
 
 #define FUZZ_STRINGIFY_INNER(x) #x
 #define FUZZ_STRINGIFY(x) FUZZ_STRINGIFY_INNER(x)
@@ -10,6 +11,7 @@
 static const FuzzTarget* pTarget = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    ConnectLayerHooks();
     pTarget = FindFuzzTarget(FUZZ_STRINGIFY(FUZZ_TARGET_NAME));
     if (!pTarget) {
         fprintf(stderr, "fuzz target %s is not linked in\n", FUZZ_STRINGIFY(FUZZ_TARGET_NAME));

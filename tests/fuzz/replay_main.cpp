@@ -12,6 +12,7 @@
 #include <boost/filesystem.hpp>
 
 #include "fuzz.h"
+#include "node/layerhooks.h"
 
 namespace fs = boost::filesystem;
 
@@ -25,6 +26,7 @@ static void CollectFiles(const fs::path& path, std::vector<fs::path>& vFiles) {
 }
 
 int main(int argc, char** argv) {
+    ConnectLayerHooks();
     if (argc == 2 && std::string(argv[1]) == "--list") {
         for (const std::string& strName : FuzzTargetNames()) printf("%s\n", strName.c_str());
         return 0;

@@ -24,6 +24,7 @@
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "crypto/base58.h"
+#include "node/layerhooks.h"
 #include "crypto/keystore.h"
 #include "crypto/sighash.h"
 #include "crypto/sign.h"
@@ -454,6 +455,7 @@ static void WriteNetworkAndRpcSeeds() {
 }
 
 int main(int argc, char** argv) {
+    ConnectLayerHooks();
     if (argc != 2) {
         fprintf(stderr, "Usage: %s DIR\n", argv[0]);
         return 2;

@@ -8,12 +8,14 @@
 
 #include <boost/filesystem.hpp>
 
+#include "node/layerhooks.h"
 #include "support/options.h"
 #include "support/sync.h"
 
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    ConnectLayerHooks();
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     namespace fs = boost::filesystem;

@@ -1,0 +1,9 @@
+#include "node/layerhooks.h"
+
+#include "net/chainhooks.h"
+#include "wallet/walletops.h"
+
+void ConnectLayerHooks() {
+    RegisterChainPeerHooks();
+    RegisterWalletOperations();
+}
