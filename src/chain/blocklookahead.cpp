@@ -7,16 +7,15 @@
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
 #include <vector>
 
 #include "chain/checkqueue.h"
+#include "chain/outputmemory.h"
 #include "chain/targets.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "crypto/sighash.h"
 #include "primitives/block.h"
-#include "support/keyedhash.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/serialize.h"
@@ -85,8 +84,7 @@ private:
         ScopedLogHold hold;
         CollectChecks collector;
         SetThreadSignatureDeferral(&collector);
-        std::unordered_map<uint256, std::vector<CScript>, KeyedUint256Hasher> mapOutputs;
-        std::deque<uint256> vRemembered;
+        RecentOutputScripts outputs{kMaxRememberedTxs};
         try {
             for (;;) {
                 std::vector<char> payload;
@@ -115,25 +113,17 @@ private:
                     if (!tx.IsCoinbaseTx()) {
                         for (unsigned int i = 0; i < tx.vin.size(); i++) {
                             const COutPoint& prevout = tx.vin[i].prevout;
-                            const auto it = mapOutputs.find(prevout.hash);
-                            if (it == mapOutputs.end() || prevout.n >= it->second.size()) continue;
+                            const CScript* pscriptSpent = outputs.Find(prevout);
+                            if (!pscriptSpent) continue;
                             collector.vChecks.clear();
                             try {
-                                VerifyScript(tx.vin[i].scriptSig, it->second[prevout.n], tx, i, 0);
+                                VerifyScript(tx.vin[i].scriptSig, *pscriptSpent, tx, i, 0);
                             } catch (const std::exception&) {
                             }
                             for (DeferredSignatureCheck& check : collector.vChecks) vJobs.push_back(std::move(check));
                         }
                     }
-                    std::vector<CScript> vScripts;
-                    vScripts.reserve(tx.vout.size());
-                    for (const CTxOut& txout : tx.vout) vScripts.push_back(txout.scriptPubKey);
-                    const uint256 hashTx = tx.GetHash();
-                    if (mapOutputs.emplace(hashTx, std::move(vScripts)).second) vRemembered.push_back(hashTx);
-                    if (vRemembered.size() > kMaxRememberedTxs) {
-                        mapOutputs.erase(vRemembered.front());
-                        vRemembered.pop_front();
-                    }
+                    outputs.Remember(tx);
                 }
                 hold.Discard();
                 if (vJobs.empty()) continue;

@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
-#include <unordered_map>
 
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
+#include "chain/outputmemory.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "primitives/block.h"
-#include "support/keyedhash.h"
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/serialize.h"
@@ -140,8 +139,7 @@ void ImportLookAhead::ReadLoop() {
     CollectChecks collector;
     SetThreadSignatureDeferral(&collector);
 
-    std::unordered_map<uint256, std::vector<CScript>, KeyedUint256Hasher> mapOutputs;
-    std::deque<uint256> vRemembered;
+    RecentOutputScripts outputs{kMaxRememberedTxs};
 
     PreadBuffer file(fd);
     uint64_t nPos = 0;
@@ -186,26 +184,18 @@ void ImportLookAhead::ReadLoop() {
                 if (!tx.IsCoinbaseTx()) {
                     for (unsigned int i = 0; i < tx.vin.size(); i++) {
                         const COutPoint& prevout = tx.vin[i].prevout;
-                        const auto it = mapOutputs.find(prevout.hash);
-                        if (it == mapOutputs.end() || prevout.n >= it->second.size()) continue;
+                        const CScript* pscriptSpent = outputs.Find(prevout);
+                        if (!pscriptSpent) continue;
                         collector.vChecks.clear();
                         try {
-                            VerifyScript(tx.vin[i].scriptSig, it->second[prevout.n], tx, i, 0);
+                            VerifyScript(tx.vin[i].scriptSig, *pscriptSpent, tx, i, 0);
                         } catch (const std::exception&) {
                         }
                         for (DeferredSignatureCheck& check : collector.vChecks)
                             vJobs.push_back(Job{nRecordEnd, std::move(check)});
                     }
                 }
-                std::vector<CScript> vScripts;
-                vScripts.reserve(tx.vout.size());
-                for (const CTxOut& txout : tx.vout) vScripts.push_back(txout.scriptPubKey);
-                const uint256 hashTx = tx.GetHash();
-                if (mapOutputs.emplace(hashTx, std::move(vScripts)).second) vRemembered.push_back(hashTx);
-                if (vRemembered.size() > kMaxRememberedTxs) {
-                    mapOutputs.erase(vRemembered.front());
-                    vRemembered.pop_front();
-                }
+                outputs.Remember(tx);
             }
             hold.Discard();
             if (vJobs.empty()) continue;
