@@ -43,6 +43,16 @@ public:
         return ret;
     }
 
+    // Forgets x, so that inserting it again counts as new (and ranks it latest).
+    void erase(const key_type& x) {
+        if (!set.erase(x)) return;
+        for (typename std::deque<T>::iterator it = queue.begin(); it != queue.end(); ++it)
+            if (*it == x) {
+                queue.erase(it);
+                break;
+            }
+    }
+
     size_type max_size() const { return nMaxSize; }
     // Evicts the earliest values until at most s remain, then keeps s as the limit.
     size_type max_size(size_type s) {

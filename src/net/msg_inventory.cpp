@@ -218,7 +218,10 @@ HandlerResult ProcessGetBlocksMessage(CNode* pfrom, CDataStream& vRecv) {
                 pfrom->PushInventory(CInv(MSG_BLOCK, hashBestChain));
             break;
         }
-        pfrom->PushInventory(CInv(MSG_BLOCK, pindex->GetBlockHash()));
+        // A block the peer was told of before and asks for again by its locator was lost on
+        // its side (an orphan pool that had to make room drops blocks): it is told again,
+        // or its download would stop there for good.
+        pfrom->PushInventoryAgain(CInv(MSG_BLOCK, pindex->GetBlockHash()));
         if (--nLimit <= 0) {
             OutputDebugStringF("  getblocks stopping at limit %d %s\n", pindex->nHeight,
                                ShortBlockHash(pindex->GetBlockHash()).c_str());

@@ -303,6 +303,12 @@ void CNode::PushInventory(const CInv& inv) {
     if (!setInvSeen.count(inv)) vInvQueue.push_back(inv);
 }
 
+void CNode::PushInventoryAgain(const CInv& inv) {
+    LOCK(cs_vInvQueue);
+    setInvSeen.erase(inv);
+    vInvQueue.push_back(inv);
+}
+
 void CNode::AddInventoryKnown(const CInv& inv) {
     LOCK(cs_vInvQueue);
     setInvSeen.insert(inv);

@@ -211,6 +211,9 @@ public:
     // ---- Relay bookkeeping ----
     // Queues the entry for the next "inv" unless the peer already knows it.
     void PushInventory(const CInv& inv);
+    // Queues the entry even when the peer was told of it before: for what the peer asks
+    // for by name (a "getblocks" range), which it evidently no longer holds.
+    void PushInventoryAgain(const CInv& inv);
     void AddInventoryKnown(const CInv& inv);
     // Queues a valid address for the next "addr" unless the peer already knows it.
     void PushAddress(const CAddress& addr);

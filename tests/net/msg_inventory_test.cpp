@@ -81,6 +81,24 @@ TEST_F(InventoryTest, GetHeadersWithAnEmptyLocatorAnswersTheStopBlockAlone) {
     EXPECT_EQ(vHeaders[2].GetHash(), BlockHash(6));
 }
 
+// A peer that asks again for a range it was told of has lost those blocks (an orphan pool
+// that made room drops them): it is told again, else its download would stop there.
+TEST_F(InventoryTest, GetBlocksAnnouncesAgainWhatThePeerAsksForAgain) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.42")), true);
+    peer.Handshake();
+    for (int round = 0; round < 2; round++) {
+        peer.Send("getblocks", LocatorPayload({BlockHash(3)}, uint256(0)));
+        peer.Deliver();
+        std::vector<QueuedMessage> vMessages = peer.Drain();
+        ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"}) << "round " << round;
+        CDataStream ss = vMessages[0].Payload();
+        std::vector<CInv> vInv;
+        ss >> vInv;
+        ASSERT_EQ(vInv.size(), 9u) << "round " << round;
+        EXPECT_EQ(vInv[0], CInv(MSG_BLOCK, BlockHash(4))) << "round " << round;
+    }
+}
+
 TEST_F(InventoryTest, GetBlocksAnnouncesTheMainChainAfterTheLocator) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.41")), true);
     peer.Handshake();

@@ -62,6 +62,18 @@ TEST(MruSet, ForgetsInTheOrderOfFirstInsertion) {
     EXPECT_EQ(small.size(), 3u);
     EXPECT_EQ(small.count(6), 0u);
     EXPECT_EQ(small.count(7), 1u);
+
+    // An erased value is new again when inserted, and ranks latest: the next eviction takes
+    // the earliest of the others, and nothing stale is left to evict.
+    small.erase(7);
+    EXPECT_EQ(small.count(7), 0u);
+    EXPECT_TRUE(small.insert(7).second);
+    small.insert(10);
+    EXPECT_EQ(small.count(8), 0u);
+    EXPECT_EQ(small.count(9), 1u);
+    EXPECT_EQ(small.count(7), 1u);
+    small.erase(42);  // not held: nothing changes
+    EXPECT_EQ(small.size(), 3u);
 }
 
 TEST_F(NodeTest, KnownInventoryLimitFollowsTheSendBuffer) {
