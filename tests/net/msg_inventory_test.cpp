@@ -647,8 +647,11 @@ TEST_F(LongChainTest, GetBlocksAnnouncesFiveHundredAndTheLastOnesRequestContinue
     vMessages = peer.Drain();
     ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
     const std::vector<CInv> vRest = PayloadVector<CInv>(vMessages[0]);
-    ASSERT_EQ(vRest.size(), 4u) << "the tip is known to the peer already";
+    // The tip too, although the peer was told of it: what a peer asks for by its locator is
+    // announced again, since a peer that asks again has lost it.
+    ASSERT_EQ(vRest.size(), 5u);
     EXPECT_EQ(vRest.front(), CInv(MSG_BLOCK, BlockHash(501)));
+    EXPECT_EQ(vRest.back(), CInv(MSG_BLOCK, BlockHash(kHeight)));
 }
 
 }  // namespace
