@@ -9,6 +9,7 @@
 
 #include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
+#include "chain/signature_triple.h"
 #include "chain/checkqueue.h"
 #include "chain/targets.h"
 #include "common/chain_fixture.h"
@@ -22,27 +23,6 @@
 namespace {
 
 typedef std::vector<unsigned char> valtype;
-
-struct Triple {
-    uint256 hash;
-    valtype sig;
-    valtype key;
-};
-
-// The cache entry a pay-to-key-hash input's signature makes.
-Triple TripleOf(const CTransaction& tx, unsigned int nIn, const CScript& scriptPubKey) {
-    CScript::const_iterator pc = tx.vin[nIn].scriptSig.begin();
-    opcodetype opcode;
-    Triple t;
-    tx.vin[nIn].scriptSig.GetOp(pc, opcode, t.sig);
-    tx.vin[nIn].scriptSig.GetOp(pc, opcode, t.key);
-    const int nHashType = t.sig.back();
-    t.sig.pop_back();
-    t.hash = SignatureHash(scriptPubKey, tx, nIn, nHashType);
-    return t;
-}
-
-bool Cached(const Triple& t) { return GetSignatureCache().Get(t.hash, t.sig, t.key); }
 
 void Offer(const CBlock& block) {
     CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
@@ -105,11 +85,11 @@ TEST(BlockLookAhead, CachesTheSignaturesOfBlocksWithTheirWorkThatVerifyAndNothin
     ASSERT_TRUE(blockStake.IsStakeBlock());
     SolveProofOfWork(blockStake);
 
-    const Triple tripleGood = TripleOf(good, 0, scriptPubKey);
-    const Triple tripleChained = TripleOf(chained, 0, good.vout[0].scriptPubKey);
-    const Triple tripleBad = TripleOf(bad, 0, scriptPubKey);
-    const Triple tripleUnworked = TripleOf(unworked, 0, scriptPubKey);
-    const Triple tripleStaked = TripleOf(staked, 0, scriptPubKey);
+    const SignatureTriple tripleGood = SignatureTripleOf(good, 0, scriptPubKey);
+    const SignatureTriple tripleChained = SignatureTripleOf(chained, 0, good.vout[0].scriptPubKey);
+    const SignatureTriple tripleBad = SignatureTripleOf(bad, 0, scriptPubKey);
+    const SignatureTriple tripleUnworked = SignatureTripleOf(unworked, 0, scriptPubKey);
+    const SignatureTriple tripleStaked = SignatureTripleOf(staked, 0, scriptPubKey);
     GetSignatureCache().clear();  // signing verified and cached what it made
 
     const std::string strLog = CaptureLog([&] {
@@ -120,15 +100,15 @@ TEST(BlockLookAhead, CachesTheSignaturesOfBlocksWithTheirWorkThatVerifyAndNothin
         Offer(blockStake);
         Offer(blockSpends);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(Cached(tripleGood) && Cached(tripleChained)) && std::chrono::steady_clock::now() < deadline)
+        while (!(SignatureCached(tripleGood) && SignatureCached(tripleChained)) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         StopBlockLookAhead();
     });
-    EXPECT_TRUE(Cached(tripleGood));
-    EXPECT_TRUE(Cached(tripleChained));
-    EXPECT_FALSE(Cached(tripleBad));
-    EXPECT_FALSE(Cached(tripleUnworked));
-    EXPECT_FALSE(Cached(tripleStaked));
+    EXPECT_TRUE(SignatureCached(tripleGood));
+    EXPECT_TRUE(SignatureCached(tripleChained));
+    EXPECT_FALSE(SignatureCached(tripleBad));
+    EXPECT_FALSE(SignatureCached(tripleUnworked));
+    EXPECT_FALSE(SignatureCached(tripleStaked));
     EXPECT_EQ(2u, GetSignatureCache().size());
     EXPECT_EQ("", strLog);
 

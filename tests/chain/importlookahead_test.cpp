@@ -13,6 +13,7 @@
 #include <boost/filesystem.hpp>
 
 #include "chain/chainstate.h"
+#include "chain/signature_triple.h"
 #include "chain/importlookahead.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
@@ -33,27 +34,6 @@ std::string Record(const CBlock& block) {
     for (int i = 0; i < 4; i++) strSize.push_back((char)((ss.size() >> (8 * i)) & 0xff));
     return std::string((const char*)pchMessageStart, 4) + strSize + ss.str();
 }
-
-// The cache entry a pay-to-key-hash input's signature makes.
-struct Triple {
-    uint256 hash;
-    valtype sig;
-    valtype key;
-};
-
-Triple TripleOf(const CTransaction& tx, unsigned int nIn, const CScript& scriptPubKey) {
-    CScript::const_iterator pc = tx.vin[nIn].scriptSig.begin();
-    opcodetype opcode;
-    Triple t;
-    tx.vin[nIn].scriptSig.GetOp(pc, opcode, t.sig);
-    tx.vin[nIn].scriptSig.GetOp(pc, opcode, t.key);
-    const int nHashType = t.sig.back();
-    t.sig.pop_back();
-    t.hash = SignatureHash(scriptPubKey, tx, nIn, nHashType);
-    return t;
-}
-
-bool Cached(const Triple& t) { return GetSignatureCache().Get(t.hash, t.sig, t.key); }
 
 class ImportLookAheadTest : public ::testing::Test {
 protected:
@@ -96,7 +76,7 @@ TEST_F(ImportLookAheadTest, CachesTheSignaturesThatVerifyAndNothingElse) {
     // A hash-type byte no rule knows: refused, with a log line, before any verification.
     CTransaction oddHashType = MakeSignedSpend(txFunding, 2, key, {CTxOut(900, scriptPubKey)});
     {
-        Triple t = TripleOf(oddHashType, 0, scriptPubKey);
+        SignatureTriple t = SignatureTripleOf(oddHashType, 0, scriptPubKey);
         t.sig.push_back(0x05);
         oddHashType.vin[0].scriptSig = CScript() << t.sig << t.key;
     }
@@ -115,20 +95,20 @@ TEST_F(ImportLookAheadTest, CachesTheSignaturesThatVerifyAndNothingElse) {
     ASSERT_GE(fd, 0);
     ASSERT_EQ(5, lseek(fd, 5, SEEK_SET));
 
-    const Triple tripleGood = TripleOf(good, 0, scriptPubKey);
-    const Triple tripleChained = TripleOf(chained, 0, good.vout[0].scriptPubKey);
-    const Triple tripleBad = TripleOf(bad, 0, scriptPubKey);
+    const SignatureTriple tripleGood = SignatureTripleOf(good, 0, scriptPubKey);
+    const SignatureTriple tripleChained = SignatureTripleOf(chained, 0, good.vout[0].scriptPubKey);
+    const SignatureTriple tripleBad = SignatureTripleOf(bad, 0, scriptPubKey);
     // Signing verified and cached what it made.
     GetSignatureCache().clear();
     const std::string strLog = CaptureLog([&] {
         ImportLookAhead lookAhead(fd, 2, 4000000);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!(Cached(tripleGood) && Cached(tripleChained)) && std::chrono::steady_clock::now() < deadline)
+        while (!(SignatureCached(tripleGood) && SignatureCached(tripleChained)) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
     });
-    EXPECT_TRUE(Cached(tripleGood));
-    EXPECT_TRUE(Cached(tripleChained));
-    EXPECT_FALSE(Cached(tripleBad));
+    EXPECT_TRUE(SignatureCached(tripleGood));
+    EXPECT_TRUE(SignatureCached(tripleChained));
+    EXPECT_FALSE(SignatureCached(tripleBad));
     EXPECT_EQ(2u, GetSignatureCache().size());
     EXPECT_EQ("", strLog);
     EXPECT_EQ(5, lseek(fd, 0, SEEK_CUR)) << "the descriptor's position moved";

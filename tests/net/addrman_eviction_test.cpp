@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "net/addr_util.h"
 #include "net/addrman.h"
 #include "support/timedata.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 const int64_t kNow = 1700000000;
 
-CAddress Addr(const std::string& text, int64_t nTime) {
-    CAddress addr(CService(CNetAddr(text), 56740));
-    addr.nSeenTime = static_cast<uint32_t>(nTime);
-    return addr;
-}
-
-// The address n of the group (/16) a.b, skipping .0.0.
-std::string InGroup(int a, int b, int n) {
-    n += 1;
-    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(n / 256 % 256) + "." +
-           std::to_string(n % 256);
-}
 
 class AddrManEviction : public ::testing::Test {
 protected:

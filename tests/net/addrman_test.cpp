@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "net/addr_util.h"
 #include "net/addrman.h"
 #include "net/netbase.h"
 #include "support/timedata.h"
@@ -13,18 +14,8 @@ namespace {
 
 const int64_t kNow = 1700000000;
 
-CAddress Addr(const std::string& text, int64_t nTime = kNow, unsigned short nPort = 56740) {
-    CAddress addr(CService(CNetAddr(text), nPort));
-    addr.nSeenTime = static_cast<uint32_t>(nTime);
-    return addr;
-}
-
-// The address n of a /16 (group) a.b: a.b.(n / 256).(n % 256), skipping .0.0.
-std::string InGroup(int a, int b, int n) {
-    n += 1;
-    return std::to_string(a) + "." + std::to_string(b) + "." + std::to_string(n / 256 % 256) + "." +
-           std::to_string(n % 256);
-}
+using ::Addr;
+CAddress Addr(const std::string& text) { return Addr(text, kNow); }
 
 // The k-th first octet that gives routable addresses (2, 3, ... skipping 10 and 127).
 int RoutableOctet(int k) {
