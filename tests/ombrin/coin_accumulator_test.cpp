@@ -63,7 +63,9 @@ TEST(Coin, ValidationBounds) {
         {"the minimum", minValue, false},
         {"a prime below the minimum", primeBelowMin, false},
         {"a composite inside the bounds", maxValue - CBigNum(1), false},
-        {"a coin times three", CoinAt(0).getValue() * CBigNum(3) % maxValue, false},
+        // A multiple of three inside the bounds, next to a minted coin: composite whatever the
+        // draw (a coin times three reduced by the maximum is prime about once in 350 draws).
+        {"a multiple of three beside a coin", CoinAt(0).getValue() - CoinAt(0).getValue() % CBigNum(3), false},
         {"a negative coin", -CoinAt(0).getValue(), false},
     };
     for (const Case& c : kCases)
