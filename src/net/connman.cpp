@@ -387,6 +387,7 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
 void ThreadMessageHandler2(void*) {
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
+    int64_t nLastTrickleMillis = 0;
     while (!fShutdown) {
         // A wake-up raised from here on ends this pass's wait.
         ConsumeMessageWake();
@@ -394,9 +395,16 @@ void ThreadMessageHandler2(void*) {
         bool fRetrySoon = false;
         const std::vector<CNode*> vNodesCopy = CopyNodesWithRefs();
 
-        // One peer per pass gets the trickled announcements.
+        // One peer gets the trickled announcements every 100 ms, the pace of a pass without
+        // wake-ups: passes woken by traffic come more often, and the trickle holds back
+        // transaction announcements from the other peers so that where a transaction came
+        // from is harder to tell; it must not speed up with the traffic.
         CNode* pnodeTrickle = nullptr;
-        if (!vNodesCopy.empty()) pnodeTrickle = vNodesCopy[GetRand(vNodesCopy.size())];
+        const int64_t nNowMillis = GetTimeMillis();
+        if (!vNodesCopy.empty() && (nNowMillis - nLastTrickleMillis >= 100 || nNowMillis < nLastTrickleMillis)) {
+            pnodeTrickle = vNodesCopy[GetRand(vNodesCopy.size())];
+            nLastTrickleMillis = nNowMillis;
+        }
 
         for (CNode* pnode : vNodesCopy) {
             if (HandleNodeMessages(pnode, pnode == pnodeTrickle)) fRetrySoon = true;
