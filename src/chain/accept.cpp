@@ -36,6 +36,7 @@ const char* KindName(bool fProofOfStake) { return fProofOfStake ? "proof-of-stak
 
 struct OrphanEntry {
     uint64_t nSequence;  // arrival order: lower is older
+    int nClaimedHeight;  // what its coinbase says, -1 when it says nothing readable
     size_t nBytes;
     bool fFromPeer;
     CNetAddr addrPeer;   // only with fFromPeer
@@ -48,11 +49,13 @@ struct PeerShare {
 
 OrphanBlockLimits orphanLimits = kDefaultOrphanBlockLimits;
 std::map<uint256, OrphanEntry> mapOrphanEntries;
-std::map<uint64_t, uint256> mapOrphansByAge;
 // Shares are kept by address, not by connection: a peer that reconnects keeps its share.
 std::map<CNetAddr, PeerShare> mapPeerShares;
 size_t nOrphanBytes = 0;
 uint64_t nNextOrphanSequence = 0;
+// Set when the pool dropped an orphan that no block connected yet. The blocks a dropped
+// orphan led to are then asked for nowhere: see the end of ProcessBlock.
+bool fOrphansDropped = false;
 
 // Drops an orphan from every structure of the pool and frees it. fEraseByPrev: also remove
 // its mapOrphanBlocksByPrev entry (the resolution walk erases those itself, by key).
@@ -79,7 +82,6 @@ void RemoveOrphanBlock(const uint256& hash, bool fEraseByPrev) {
     if (ei == mapOrphanEntries.end()) return;
     const OrphanEntry& entry = ei->second;
     nOrphanBytes -= entry.nBytes;
-    mapOrphansByAge.erase(entry.nSequence);
     if (entry.fFromPeer) {
         std::map<CNetAddr, PeerShare>::iterator si = mapPeerShares.find(entry.addrPeer);
         if (si != mapPeerShares.end()) {
@@ -101,51 +103,90 @@ const CBlock* EarliestOrphanAncestor(const CBlock* pblock) {
 void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
     OutputDebugStringF("ProcessBlock: dropped orphan block %s (%s)\n", ShortBlockHash(hash).c_str(), pszReason);
     RemoveOrphanBlock(hash, true);
+    fOrphansDropped = true;
 }
 
-// Makes room for an orphan of nBytes from pfrom: first the sender's own oldest orphans
-// while it is over its share, then the oldest of all while the pool is over its bounds.
-void MakeRoomForOrphan(const CNode* pfrom, size_t nBytes) {
-    if (pfrom) {
-        for (;;) {
-            std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(PeerAddress(pfrom));
-            if (si == mapPeerShares.end()) break;
-            const PeerShare& share = si->second;
-            if (share.nBlocks + 1 <= orphanLimits.nMaxBlocksPerPeer &&
-                share.nBytes + nBytes <= orphanLimits.nMaxBytesPerPeer)
-                break;
-            uint256 hashOldest = 0;
-            for (const auto& aged : mapOrphansByAge) {
-                std::map<uint256, OrphanEntry>::const_iterator ei = mapOrphanEntries.find(aged.second);
-                if (ei == mapOrphanEntries.end()) continue;
-                const OrphanEntry& entry = ei->second;
-                if (entry.fFromPeer && entry.addrPeer == PeerAddress(pfrom)) {
-                    hashOldest = aged.second;
-                    break;
-                }
-            }
-            if (hashOldest == 0) break;
-            EvictOrphanBlock(hashOldest, "peer's share full");
+// The height a block's coinbase claims: the first push of its script, which AcceptBlock
+// holds to the block's real height. -1 when there is none or it is not a height.
+int ClaimedHeight(const CBlock& block) {
+    if (block.vtx.empty() || block.vtx[0].vin.empty()) return -1;
+    const CScript& script = block.vtx[0].vin[0].scriptSig;
+    CScript::const_iterator pc = script.begin();
+    opcodetype opcode;
+    std::vector<unsigned char> vch;
+    if (!script.GetOp(pc, opcode, vch)) return -1;
+    if (opcode == OP_0) return 0;
+    if (opcode >= OP_1 && opcode <= OP_16) return DecodeOP_N(opcode);
+    if (opcode > OP_PUSHDATA4 || vch.empty() || vch.size() > 4 || (vch.back() & 0x80)) return -1;
+    int64_t nHeight = 0;
+    for (size_t i = 0; i < vch.size(); i++) nHeight |= (int64_t)vch[i] << (8 * i);
+    return nHeight > INT32_MAX ? -1 : (int)nHeight;
+}
+
+// Which of two orphans goes first when the pool must shrink. A download that runs ahead
+// of the chain parks blocks from just above the best block up to far beyond it; the ones
+// just above are needed next, and dropping them would leave the rest waiting until they
+// are fetched again. So the orphans that cannot extend the best chain go first (a claimed
+// height at or below it: a side branch, or no height at all), then the farthest above it;
+// among equals the oldest. A claimed height is only a claim, but a false one belongs to a
+// block that is refused when its parent comes, and each sender is held to its own share.
+bool EvictsBefore(const OrphanEntry& a, const OrphanEntry& b) {
+    const bool fStaleA = a.nClaimedHeight <= nBestHeight;
+    const bool fStaleB = b.nClaimedHeight <= nBestHeight;
+    if (fStaleA != fStaleB) return fStaleA;
+    if (!fStaleA && a.nClaimedHeight != b.nClaimedHeight) return a.nClaimedHeight > b.nClaimedHeight;
+    return a.nSequence < b.nSequence;
+}
+
+// The orphan to drop first: among those parked for paddr's address, or among all (null).
+uint256 FirstToEvict(const CNetAddr* paddr) {
+    const OrphanEntry* pbest = nullptr;
+    uint256 hashBest = 0;
+    for (const auto& [hash, entry] : mapOrphanEntries) {
+        if (paddr && !(entry.fFromPeer && entry.addrPeer == *paddr)) continue;
+        if (!pbest || EvictsBefore(entry, *pbest)) {
+            pbest = &entry;
+            hashBest = hash;
         }
     }
-    while (!mapOrphansByAge.empty() &&
-           (mapOrphanEntries.size() + 1 > orphanLimits.nMaxBlocks || nOrphanBytes + nBytes > orphanLimits.nMaxBytes))
-        EvictOrphanBlock(mapOrphansByAge.begin()->second, "pool full");
+    return hashBest;
 }
 
-void ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
+// Brings the pool back within its bounds after an orphan from pfrom was parked: first the
+// sender's own orphans while it is over its share, then any while the pool is over its
+// bounds, each time the one EvictsBefore puts first (possibly the orphan just parked).
+void TrimOrphanPool(const CNode* pfrom) {
+    if (pfrom) {
+        const CNetAddr addr = PeerAddress(pfrom);
+        for (;;) {
+            std::map<CNetAddr, PeerShare>::const_iterator si = mapPeerShares.find(addr);
+            if (si == mapPeerShares.end()) break;
+            if (si->second.nBlocks <= orphanLimits.nMaxBlocksPerPeer && si->second.nBytes <= orphanLimits.nMaxBytesPerPeer)
+                break;
+            const uint256 hashEvict = FirstToEvict(&addr);
+            if (hashEvict == 0) break;
+            EvictOrphanBlock(hashEvict, "peer's share full");
+        }
+    }
+    while (!mapOrphanEntries.empty() &&
+           (mapOrphanEntries.size() > orphanLimits.nMaxBlocks || nOrphanBytes > orphanLimits.nMaxBytes))
+        EvictOrphanBlock(FirstToEvict(nullptr), "pool full");
+}
+
+// Parks pblock (the pool takes it) and trims the pool. False when pblock itself was the
+// one to go: it is freed then.
+bool ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
     size_t nBytes = ::GetSerializeSize(*pblock, SERIAL_NETWORK, PROTOCOL_VERSION);
-    MakeRoomForOrphan(pfrom, nBytes);
 
     mapOrphanBlocks.insert(std::make_pair(hash, pblock));
     mapOrphanBlocksByPrev.insert(std::make_pair(pblock->hashPrevBlock, pblock));
 
     OrphanEntry entry;
     entry.nSequence = nNextOrphanSequence++;
+    entry.nClaimedHeight = ClaimedHeight(*pblock);
     entry.nBytes = nBytes;
     entry.fFromPeer = pfrom != nullptr;
     if (pfrom) entry.addrPeer = PeerAddress(pfrom);
-    mapOrphansByAge[entry.nSequence] = hash;
     nOrphanBytes += nBytes;
     if (pfrom) {
         PeerShare& share = mapPeerShares[PeerAddress(pfrom)];
@@ -153,6 +194,8 @@ void ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
         share.nBytes += nBytes;
     }
     mapOrphanEntries[hash] = entry;
+    TrimOrphanPool(pfrom);
+    return mapOrphanBlocks.count(hash) != 0;
 }
 
 }  // namespace
@@ -182,9 +225,9 @@ void ClearOrphanBlocks() {
     mapOrphanBlocksByPrev.clear();
     setStakeSeenOrphan.clear();
     mapOrphanEntries.clear();
-    mapOrphansByAge.clear();
     mapPeerShares.clear();
     nOrphanBytes = 0;
+    fOrphansDropped = false;
 }
 
 uint256 GetOrphanRoot(const CBlock* pblock) { return EarliestOrphanAncestor(pblock)->GetHash(); }
@@ -323,12 +366,13 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
                              stake.first.ToString().c_str(), stake.second, hash.ToString().c_str());
             setStakeSeenOrphan.insert(stake);
         }
-        CBlock* pblock2 = new CBlock(*pblock);
-        ParkOrphanBlock(pfrom, pblock2, hash);
+        // The copy may be dropped at once when the pool is full; the walks below start
+        // from the caller's block, which has the same parent.
+        ParkOrphanBlock(pfrom, new CBlock(*pblock), hash);
 
         if (pfrom) {
-            PeerPushGetBlocks(pfrom, pindexBest, GetOrphanRoot(pblock2));
-            if (!IsInitialBlockDownload()) PeerAskForBlock(pfrom, WantedByOrphan(pblock2));
+            PeerPushGetBlocks(pfrom, pindexBest, GetOrphanRoot(pblock));
+            if (!IsInitialBlockDownload()) PeerAskForBlock(pfrom, WantedByOrphan(pblock));
         }
         return true;
     }
@@ -354,6 +398,15 @@ bool ProcessBlock(CNode* pfrom, CBlock* pblock) {
             RemoveOrphanBlock(hashOrphan, false);
         }
         mapOrphanBlocksByPrev.erase(hashPrev);
+    }
+    // Parked orphans joined the chain, and the pool had dropped some: those may have been
+    // the ones above the orphans that joined (a download running ahead parks more than the
+    // pool holds), and nothing would ask for them again, since the request made when an
+    // orphan is parked reaches only up to its root. The sender is asked for what follows the new best
+    // block; with nothing to follow, its answer is empty.
+    if (pfrom && vWorkQueue.size() > 1 && fOrphansDropped) {
+        fOrphansDropped = false;
+        PeerPushGetBlocks(pfrom, pindexBest, uint256(0));
     }
 
     OutputDebugStringF("ProcessBlock: ACCEPTED: %s\n", KindName(fProofOfStake));

@@ -20,8 +20,10 @@ static const int nLastProofOfWorkHeight = 403800;
 // Bounds of the orphan-block pool. Orphans cost their sender nothing to make (a
 // proof-of-stake orphan needs no work at all), so the pool is bounded by count and bytes,
 // and a single peer address holds at most its own share of it. When an orphan does not
-// fit, the oldest orphans go first: the sender's own when it is over its share, else the
-// oldest of all.
+// fit, orphans go, the sender's own while it is over its share, else any: first those
+// whose coinbase claims a height at or below the best block's (they cannot extend it),
+// then the farthest above it, the oldest among equals. The orphans just above the best
+// block, which a download running ahead of the chain needs next, are kept longest.
 struct OrphanBlockLimits {
     size_t nMaxBlocks;
     size_t nMaxBytes;

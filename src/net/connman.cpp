@@ -171,6 +171,8 @@ bool ReceiveFromNode(CNode* pnode) {
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
         OfferCompletedBlocks(pnode, nFirstNew);
         pnode->nLastRecvTime = GetTime();
+        // A whole message is waiting: the message handler need not wait for its next round.
+        if (!pnode->vRecvQueue.empty() && pnode->vRecvQueue.front().IsComplete()) WakeMessageHandler();
     } else if (nBytes == 0) {
         if (!pnode->fMarkedForDisconnect) OutputDebugStringF("socket closed\n");
         pnode->CloseSocketDisconnect();
@@ -185,11 +187,16 @@ bool ReceiveFromNode(CNode* pnode) {
 
 namespace {
 
-// Writes what the socket takes; false when nothing was written.
+// Writes what the socket takes. The message handler stops serving a peer whose queued output
+// reached the send buffer size; once the output falls below it, it is woken to go on.
+// False when nothing was written.
 bool SendToNode(CNode* pnode) {
+    const size_t nLimit = SendBufferSize();
+    const size_t nSizeBefore = pnode->nSendSize;
     const size_t nOffsetBefore = pnode->nSendOffset;
     const size_t nBuffersBefore = pnode->vSendQueue.size();
     SocketSendData(pnode);
+    if (nSizeBefore >= nLimit && pnode->nSendSize < nLimit) WakeMessageHandler();
     return pnode->vSendQueue.size() != nBuffersBefore || pnode->nSendOffset != nOffsetBefore ||
            pnode->hConnSocket == INVALID_SOCKET;
 }
@@ -303,7 +310,10 @@ void ThreadSocketHandler2(void*) {
 
         for (size_t i = 0; i < nListenFds; i++) {
             if (vPollFds[i].revents & (POLLIN | POLLERR | POLLHUP)) {
-                if (AcceptConnection(vhListenSocket[i])) fProgress = true;
+                if (AcceptConnection(vhListenSocket[i])) {
+                    fProgress = true;
+                    WakeMessageHandler();
+                }
             }
         }
 
@@ -350,44 +360,63 @@ void ThreadSocketHandler(void* parg) {
     RunCountedThread("mosVantrel-net", THREAD_SOCKETHANDLER, "ThreadSocketHandler", ThreadSocketHandler2, parg, false);
 }
 
-void HandleNodeMessages(CNode* pnode, bool fTrickle) {
-    if (pnode->fMarkedForDisconnect) return;
+bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
+    if (pnode->fMarkedForDisconnect) return false;
+    bool fBusy = false;
     {
         TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-        if (lockRecv && !ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
+        if (!lockRecv)
+            fBusy = true;
+        else if (!ProcessMessages(pnode))
+            pnode->CloseSocketDisconnect();
     }
     // A read or write the socket thread put off while this thread held a queue can go ahead.
     if (fReadDeferred.exchange(false)) WakeSocketHandler();
-    if (fShutdown) return;
+    if (fShutdown) return fBusy;
     {
         TRY_LOCK(pnode->cs_vSendQueue, lockSend);
-        if (lockSend) SendMessages(pnode, fTrickle);
+        if (!lockSend)
+            fBusy = true;
+        else
+            SendMessages(pnode, fTrickle);
     }
     if (fWriteDeferred.exchange(false)) WakeSocketHandler();
+    return fBusy;
 }
 
 void ThreadMessageHandler2(void*) {
     OutputDebugStringF("ThreadMessageHandler started\n");
     setpriority(PRIO_PROCESS, 0, 2);
+    int64_t nLastTrickleMillis = 0;
     while (!fShutdown) {
+        // A wake-up raised from here on ends this pass's wait.
+        ConsumeMessageWake();
+        // A peer whose queue another thread held is tried again after 1 ms, not 100.
+        bool fRetrySoon = false;
         const std::vector<CNode*> vNodesCopy = CopyNodesWithRefs();
 
-        // One peer per pass gets the trickled announcements.
+        // One peer gets the trickled announcements every 100 ms, the pace of a pass without
+        // wake-ups: passes woken by traffic come more often, and the trickle holds back
+        // transaction announcements from the other peers so that where a transaction came
+        // from is harder to tell; it must not speed up with the traffic.
         CNode* pnodeTrickle = nullptr;
-        if (!vNodesCopy.empty()) pnodeTrickle = vNodesCopy[GetRand(vNodesCopy.size())];
+        const int64_t nNowMillis = GetTimeMillis();
+        if (!vNodesCopy.empty() && (nNowMillis - nLastTrickleMillis >= 100 || nNowMillis < nLastTrickleMillis)) {
+            pnodeTrickle = vNodesCopy[GetRand(vNodesCopy.size())];
+            nLastTrickleMillis = nNowMillis;
+        }
 
         for (CNode* pnode : vNodesCopy) {
-            HandleNodeMessages(pnode, pnode == pnodeTrickle);
+            if (HandleNodeMessages(pnode, pnode == pnodeTrickle)) fRetrySoon = true;
             if (fShutdown) return;
         }
         ReleaseNodeRefs(vNodesCopy);
 
-        // 100 ms between passes. A handler woken by every received message was tried: it let
-        // a node that downloads and relays at once flood the next node of a line with
-        // blocks far ahead of its chain, whose orphan pool then dropped the ones it needed
-        // next, and that node stalled. Until the orphan pool keeps those, the pace stays.
+        // Up to 100 ms between passes, the pace of the timed steps (pings, announcements,
+        // request schedules); a complete message received or output drained below the send
+        // buffer size ends the wait at once.
         vnThreadsRunning[THREAD_MESSAGEHANDLER]--;
-        MilliSleep(100);
+        WaitForMessageWork(fRetrySoon ? 1 : 100);
         if (fRequestShutdown) StartShutdown();
         vnThreadsRunning[THREAD_MESSAGEHANDLER]++;
         if (fShutdown) return;

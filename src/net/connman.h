@@ -2,9 +2,10 @@
 // one poll loop it removes and deletes disconnected peers, accepts inbound connections,
 // reads bytes into each peer's receive queue, writes each peer's send queue and marks idle
 // peers for disconnection; its poll also watches the socket wake-up (net/netwake.h), raised
-// when a message is queued, so it never sleeps a fixed time. The message handler runs, every
-// 100 ms and for each peer, the message pump (ProcessMessages) and the sending step
-// (SendMessages).
+// when a message is queued, so it never sleeps a fixed time. The message handler runs, for
+// each peer, the message pump (ProcessMessages) and the sending step (SendMessages), then
+// waits up to 100 ms: a complete received message or output drained below the send buffer
+// size wakes it at once.
 // Both take cs_vNodes only to copy the peer list, adjust references and register or remove
 // nodes; a peer's locks are only ever try-locked, so a busy peer is skipped for one pass.
 // A node is deleted only by the socket handler, once it left vNodes, nobody holds a
@@ -35,7 +36,8 @@ bool ReceiveFromNode(CNode* pnode);
 void CheckInactivity(CNode* pnode);
 // Message handler: a peer marked for disconnection gets nothing; otherwise its received
 // messages are processed and then its sending step runs (fTrickle: this pass's trickle peer).
-void HandleNodeMessages(CNode* pnode, bool fTrickle);
+// True when a queue was busy and the peer is to be tried again soon.
+bool HandleNodeMessages(CNode* pnode, bool fTrickle);
 
 void ThreadSocketHandler(void* parg);
 void ThreadSocketHandler2(void* parg);

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 
 namespace {
 
@@ -18,6 +21,17 @@ struct SocketWake {
 // Never destroyed: other threads may still wake it while the process exits.
 SocketWake& TheSocketWake() {
     static SocketWake* const wake = new SocketWake();
+    return *wake;
+}
+
+struct MessageWake {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::atomic<bool> fPending{false};
+};
+
+MessageWake& TheMessageWake() {
+    static MessageWake* const wake = new MessageWake();
     return *wake;
 }
 
@@ -40,4 +54,20 @@ void ConsumeSocketWake() {
     wake.fPending = false;
     uint64_t nCount;
     [[maybe_unused]] const ssize_t nRead = read(wake.fd, &nCount, sizeof(nCount));
+}
+
+void WakeMessageHandler() {
+    MessageWake& wake = TheMessageWake();
+    if (wake.fPending.exchange(true)) return;
+    // Taken once, so the notification cannot fall between the waiter's test and its wait.
+    { std::lock_guard<std::mutex> lock(wake.mutex); }
+    wake.cv.notify_one();
+}
+
+void ConsumeMessageWake() { TheMessageWake().fPending = false; }
+
+void WaitForMessageWork(int64_t nMaxMillis) {
+    MessageWake& wake = TheMessageWake();
+    std::unique_lock<std::mutex> lock(wake.mutex);
+    wake.cv.wait_for(lock, std::chrono::milliseconds(nMaxMillis), [&] { return wake.fPending.load(); });
 }

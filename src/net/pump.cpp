@@ -6,6 +6,7 @@
 #include <ios>
 #include <map>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "net/addrman.h"
 #include "net/msg_checkpoint.h"
@@ -89,6 +90,11 @@ bool ProcessMessages(CNode* pfrom) {
 
     bool fResult = true;
     const unsigned int nSendLimit = SendBufferSize();
+    // A download brings many blocks per pass; each is appended to the block files and
+    // spends outputs read from them. Within the pass the files stay open instead of being
+    // opened again for every block written and every block connected. Block files are only
+    // ever removed at start-up, before any peer is served.
+    ScopedBlockFileReads blockFiles;
     while (!pfrom->fMarkedForDisconnect) {
         // A peer that does not read its replies gets no more of them.
         if (pfrom->nSendSize >= nSendLimit) break;

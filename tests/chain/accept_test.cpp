@@ -470,6 +470,70 @@ TEST_F(AcceptBlockTest, OrphanPoolIsBoundedAndEachPeerHoldsOnlyItsShare) {
     EXPECT_EQ(OrphanBlockPoolBytes(), 2 * nSize);
 }
 
+// A download that runs ahead of the chain parks more orphans than its share holds: the ones
+// just above the best block, needed next, stay; what cannot extend the chain and what lies
+// farthest go. Once the kept ones join, the sender is asked for what follows, since the
+// dropped blocks above them are asked for nowhere else.
+TEST_F(AcceptBlockTest, FullOrphanPoolKeepsTheOrphansNearestTheChainAndAsksOnceTheyJoin) {
+    std::vector<CBlock> v = MineAhead(chain->Tip(), 6);  // heights tip+1 .. tip+6
+    CBlock parent;
+    parent.nTime = chain->Tip()->nTime;
+    parent.nBits = bnProofOfWorkLimit.GetCompact();
+    parent.hashMerkleRoot = GetRandHash();
+    CBlockIndex* pindexSide = const_cast<CBlockIndex*>(Scratch(parent, nullptr));
+    pindexSide->nHeight = chain->Tip()->nHeight - 2;
+    const CBlock side = MineOn(pindexSide);  // claims a height the chain already has
+    ClockFor(v.back());
+    SetOrphanBlockLimits({100, 1000 * 1000 * 1000, 3, 1000 * 1000 * 1000});
+    CNode* peer = AddPeer("198.51.100.7");
+
+    auto pool = [&]() {
+        std::vector<int> vIn;
+        if (mapOrphanBlocks.count(side.GetHash())) vIn.push_back(-1);
+        for (int i = 0; i < (int)v.size(); i++)
+            if (mapOrphanBlocks.count(v[i].GetHash())) vIn.push_back(i);
+        return vIn;
+    };
+
+    // Each step: the block given and the pool after it (-1: the side block; i: v[i]).
+    const struct {
+        int nBlock;
+        std::vector<int> vPool;
+    } steps[] = {
+        {5, {5}},
+        {-1, {-1, 5}},
+        {2, {-1, 2, 5}},
+        {3, {2, 3, 5}},  // share full: the side block cannot extend the chain
+        {1, {1, 2, 3}},  // then the farthest goes
+        {4, {1, 2, 3}},  // the farthest is the newcomer itself
+    };
+    LogCapture log;
+    for (const auto& step : steps) {
+        EXPECT_TRUE(Process(peer, step.nBlock < 0 ? side : v[step.nBlock])) << step.nBlock;
+        EXPECT_EQ(pool(), step.vPool) << "after " << step.nBlock;
+    }
+    EXPECT_NE(log.Text().find("ProcessBlock: dropped orphan block " + Short(v[4].GetHash()) + " (peer's share full)\n"),
+              std::string::npos);
+    EXPECT_EQ(OrphanBlocksFromPeer(peer), 3u);
+
+    const size_t nGetBlocksBefore = CountMessages(*peer, "getblocks");
+    ASSERT_TRUE(Process(peer, v[0]));
+    EXPECT_EQ(hashBestChain, v[3].GetHash());
+    EXPECT_TRUE(mapOrphanBlocks.empty());
+    EXPECT_EQ(CountMessages(*peer, "getblocks"), nGetBlocksBefore + 1);
+    EXPECT_EQ(peer->pindexLastLocatorStart, pindexBest);
+    EXPECT_EQ(peer->hashLastLocatorStop, uint256(0));
+
+    // Without a dropped orphan, orphans that join lead to no such request.
+    std::vector<CBlock> w = MineAhead(pindexBest, 2);
+    ClockFor(w.back());
+    EXPECT_TRUE(Process(peer, w[1]));
+    const size_t nGetBlocksOrphan = CountMessages(*peer, "getblocks");
+    ASSERT_TRUE(Process(peer, w[0]));
+    EXPECT_EQ(hashBestChain, w[1].GetHash());
+    EXPECT_EQ(CountMessages(*peer, "getblocks"), nGetBlocksOrphan);
+}
+
 TEST_F(AcceptBlockTest, AnnouncesANewTipOnlyToPeersNotFarBehind) {
     // Threshold: start height - 2000, or the checkpoint estimate (0 here) without one.
     CNode* pBehind = AddPeer("192.0.2.1", 2014);  // 13 is not above 14
