@@ -26,6 +26,8 @@ Value getinfo(const Array& params, bool fHelp) {
     GetProxy(NET_IPV4, proxy);
 
     Object obj, diff;
+    obj.reserve(20);
+    diff.reserve(2);
     obj.push_back(Pair("version", FormatFullVersion()));
     obj.push_back(Pair("protocolversion", (int)PROTOCOL_VERSION));
     obj.push_back(Pair("walletversion", wallet.GetVersion()));
@@ -44,9 +46,9 @@ Value getinfo(const Array& params, bool fHelp) {
     obj.push_back(Pair("proxy", proxy.first.IsValid() ? proxy.first.ToStringIPPort() : std::string()));
     obj.push_back(Pair("ip", addrSeenByPeer.ToStringIP()));
 
-    diff.push_back(Pair("proof-of-work", GetDifficulty()));
-    diff.push_back(Pair("proof-of-stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
-    obj.push_back(Pair("difficulty", diff));
+    diff.push_back(Pair("proof-of-work", GetLastDifficulty(false)));
+    diff.push_back(Pair("proof-of-stake", GetLastDifficulty(true)));
+    obj.push_back(Pair("difficulty", std::move(diff)));
 
     obj.push_back(Pair("testnet", fTestNet));
     // Read before the size: taking the oldest key may top the pool up first.
