@@ -306,7 +306,9 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         stream << HTTPReply(401, "", false) << std::flush;
         return false;
     }
-    if (!HTTPAuthorized(mapHeaders)) {
+    const bool fAuthorized = HTTPAuthorized(mapHeaders);
+    WipeString(mapHeaders["authorization"]);
+    if (!fAuthorized) {
         OutputDebugStringF("ThreadRPCServer incorrect password attempt from %s\n",
                            conn.peer_address_to_string().c_str());
         if (GetArg("-rpcpassword", "").size() < 20) {
