@@ -272,8 +272,11 @@ Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id)
 std::string JSONRPCReply(const Value& result, const Value& error, const Value& id) {
     // The text of JSONRPCReplyObj's object, written without copying the result into it: a
     // reply may be large, and a copy fewer is one fewer to wipe.
+    // Both arms are lvalues, so the choice copies neither (a prvalue arm would copy the
+    // result).
+    static const Value valNull;
     std::string out = "{\"result\":";
-    AppendJSON(error.is_null() ? result : Value(), out);
+    AppendJSON(error.is_null() ? result : valNull, out);
     out += ",\"error\":";
     AppendJSON(error, out);
     out += ",\"id\":";
