@@ -340,14 +340,16 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     bool fKeepGoing = true;
     JSONRequest jreq;
     Value valRequest;
+    // Wiped and freed only once the reply is on its way: the client waits for the reply,
+    // not for the clean-up.
+    Value result;
     try {
         if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPC_PARSE_ERROR, "Parse error");
         std::string strReply;
         if (valRequest.type() == obj_type) {
             jreq.parse(valRequest);
-            Value result = tableRPC.execute(jreq.strMethod, jreq.params);
+            result = tableRPC.execute(jreq.strMethod, jreq.params);
             strReply = JSONRPCReply(result, Value(), jreq.id);
-            result.Wipe();
         } else if (valRequest.type() == array_type) {
             strReply = JSONRPCExecBatch(valRequest.get_array());
         } else {
@@ -364,6 +366,7 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         ErrorReply(stream, JSONRPCError(RPC_PARSE_ERROR, e.what()), jreq.id);
         fKeepGoing = false;
     }
+    result.Wipe();
     valRequest.Wipe();
     WipeString(strRequest);
     return fKeepGoing && !device.Failed();
