@@ -62,43 +62,43 @@ const std::string& DateText(time_t now) {
 
 std::string rfc1123Time() { return DateText(time(nullptr)); }
 
-// Reads up to and without the "\n" (a "\r" before it stays), into strLine, whose buffer is
-// reused from line to line. False when the line passes nMax bytes: the rest of the line
-// stays unread, since the message is refused anyway.
-static bool ReadLine(std::istream& stream, std::string& strLine, size_t nMax) {
-    strLine.clear();
-    std::streambuf* buf = stream.rdbuf();
-    if (!stream.good() || buf == nullptr) return true;
-    while (true) {
-        const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            stream.setstate(std::ios::eofbit);
-            return true;
-        }
-        if (c == '\n') return true;
-        if (strLine.size() >= nMax) return false;
-        strLine.push_back(static_cast<char>(c));
+// Reads up to and without the "\n" (a "\r" before it stays) into buf, which holds
+// MAX_HTTP_LINE_SIZE + 1 bytes, and returns the line as a view of it. The stream's own
+// line reader scans its buffer in bulk. False when the line passes MAX_HTTP_LINE_SIZE
+// bytes: the rest of the line stays unread, since the message is refused anyway.
+static bool ReadLine(std::istream& stream, char* buf, std::string_view& line) {
+    line = std::string_view();
+    if (!stream.good() || stream.rdbuf() == nullptr) return true;
+    stream.getline(buf, static_cast<std::streamsize>(MAX_HTTP_LINE_SIZE + 1));
+    const size_t nExtracted = static_cast<size_t>(stream.gcount());
+    if (stream.eof()) {
+        // The end of the stream ends the line; it is no failure of its own.
+        stream.clear(std::ios::eofbit);
+        line = std::string_view(buf, nExtracted);
+        return true;
     }
+    if (stream.fail()) {
+        // Filled without a line feed: too long. The stream stays usable for the refusal.
+        stream.clear();
+        line = std::string_view(buf, nExtracted);
+        return false;
+    }
+    line = std::string_view(buf, nExtracted - 1);  // the line feed was extracted, not stored
+    return true;
 }
 
-static const char* const kBlanks = " \t\r\n\v\f";
+static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 static std::string_view TrimView(std::string_view str) {
-    const size_t begin = str.find_first_not_of(kBlanks);
-    if (begin == std::string_view::npos) return std::string_view();
-    const size_t end = str.find_last_not_of(kBlanks);
-    return str.substr(begin, end - begin + 1);
+    size_t begin = 0;
+    size_t end = str.size();
+    while (begin < end && IsBlank(str[begin])) ++begin;
+    while (end > begin && IsBlank(str[end - 1])) --end;
+    return str.substr(begin, end - begin);
 }
 
 // Header names are ASCII tokens: folded without the process locale, which the GUI sets.
 static char LowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Overwrites the whole buffer of a text, beyond its current length too.
-static void WipeBuffer(std::string& str) {
-    str.resize(str.capacity());
-    OPENSSL_cleanse(str.data(), str.size());
-    str.clear();
-}
 
 // The leading decimal number of a text as atoi reads it, but held at the int range
 // instead of wrapping, so a huge declared length can never turn small.
@@ -117,8 +117,10 @@ static int SaturatingAtoi(std::string_view str) {
 }
 
 int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge) {
-    std::string str;
-    if (!ReadLine(stream, str, MAX_HTTP_LINE_SIZE) && pfTooLarge) *pfTooLarge = true;
+    char buf[MAX_HTTP_LINE_SIZE + 1];
+    std::string_view line;
+    if (!ReadLine(stream, buf, line) && pfTooLarge) *pfTooLarge = true;
+    const std::string str(line);
     // The pieces are what lies between single blanks; the second one is the status.
     const size_t nFirstBlank = str.find(' ');
     if (nFirstBlank == std::string::npos) return 500;
@@ -132,18 +134,20 @@ int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge) {
 
 int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge) {
     int nLen = 0;
-    // One buffer for every line, wiped at the end: one of the lines carries the credentials.
-    std::string str;
-    str.reserve(128);
+    // One buffer for every line, whose used part is wiped at the end: one of the lines
+    // carries the credentials.
+    char buf[MAX_HTTP_LINE_SIZE + 1];
+    size_t nUsed = 0;
     std::string strHeader;
     for (size_t nLines = 0;; ++nLines) {
-        const bool fFits = ReadLine(stream, str, MAX_HTTP_LINE_SIZE);
+        std::string_view line;
+        const bool fFits = ReadLine(stream, buf, line);
+        nUsed = std::max(nUsed, line.size());
         if (!fFits || nLines >= MAX_HTTP_HEADER_LINES) {
             if (pfTooLarge) *pfTooLarge = true;
             break;
         }
-        if (str.empty() || str == "\r") break;
-        const std::string_view line(str);
+        if (line.empty() || line == "\r") break;
         const size_t nColon = line.find(':');
         if (nColon == std::string_view::npos) continue;
         const std::string_view name = TrimView(line.substr(0, nColon));
@@ -156,7 +160,7 @@ int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfToo
         strValue.assign(value.data(), value.size());
         if (strHeader == "content-length") nLen = SaturatingAtoi(value);
     }
-    WipeBuffer(str);
+    OPENSSL_cleanse(buf, std::min(nUsed + 1, sizeof(buf)));
     return nLen;
 }
 
