@@ -279,7 +279,9 @@ std::string JSONRPCReply(const Value& result, const Value& error, const Value& i
     // Both arms are lvalues, so the choice copies neither (a prvalue arm would copy the
     // result).
     static const Value valNull;
-    std::string out = "{\"result\":";
+    std::string out;
+    out.reserve(1024);  // a status reply's size: no regrowth on the way there
+    out = "{\"result\":";
     AppendJSON(error.is_null() ? result : valNull, out);
     out += ",\"error\":";
     AppendJSON(error, out);
