@@ -40,7 +40,6 @@ ValueText CopyText(const ValueText& text) {
 
 }  // namespace
 
-Value::Value() = default;
 Value::Value(const char* psz) : type_(str_type), str_(psz) {}
 Value::Value(const std::string& str) : type_(str_type), str_(str.data(), str.size()) {}
 Value::Value(std::string&& str) : type_(str_type), str_(str.data(), str.size()) { WipeString(str); }
@@ -55,13 +54,10 @@ Value::Value(Array&& arr) : type_(array_type), arr_(std::move(arr)) {}
 Value::Value(const Value& other)
     : type_(other.type_), bool_(other.bool_), int_(other.int_), real_(other.real_), str_(CopyText(other.str_)),
       obj_(other.obj_), arr_(other.arr_) {}
-Value::Value(Value&& other) noexcept = default;
 Value& Value::operator=(const Value& other) {
     if (this != &other) *this = Value(other);
     return *this;
 }
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
 
 void Value::CheckType(Value_type wanted) const {
     if (type_ != wanted)
@@ -133,7 +129,17 @@ const Value& find_value(const Object& obj, const std::string& name) {
 
 namespace {
 
-bool NeedsEscape(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c == 0x7f; }
+// The characters written escaped: controls, delete, the quote and the backslash.
+struct EscapeTable {
+    bool f[256] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 0x20; ++c) f[c] = true;
+        f[0x7f] = f[static_cast<unsigned char>('"')] = f[static_cast<unsigned char>('\\')] = true;
+    }
+};
+constexpr EscapeTable kEscape;
+
+bool NeedsEscape(unsigned char c) { return kEscape.f[c]; }
 
 void WriteQuoted(std::string_view str, std::string& out) {
     out.push_back('"');
