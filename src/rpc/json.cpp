@@ -272,11 +272,17 @@ public:
 
     Value result;
 
+    // A call nests two deep (the object, its parameters): room for that in one allocation.
+    ValueBuilder() { stack.reserve(2); }
+
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&) { return true; }
 
     bool on_object_begin(boost::json::error_code&) {
-        stack.push_back(Frame{Value(Object()), {}});
+        // A call has three members (method, params, id): room for them in one allocation.
+        Object obj;
+        obj.reserve(3);
+        stack.push_back(Frame{Value(std::move(obj)), {}});
         return true;
     }
     bool on_object_end(std::size_t, boost::json::error_code&) { return Close(); }
