@@ -38,7 +38,9 @@ std::string rfc1123Time();
 int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge = nullptr);
 // Reads header lines up to the empty line; returns the declared Content-Length (0 when
 // absent; saturated to the int range, so a huge value stays huge and a negative one
-// negative). An overlong line or too many lines end the read (and set *pfTooLarge).
+// negative). An overlong line or too many lines end the read (and set *pfTooLarge). The
+// lines pass through one buffer that is wiped after, since one of them carries the
+// credentials; the caller wipes the "authorization" value once it has been checked.
 int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge = nullptr);
 // Reads nLen bytes; when the stream ends early the rest stays zero bytes. The server reads
 // requests, which may carry passphrases and private keys, into locked memory (the locked
