@@ -114,6 +114,9 @@ public:
     explicit SSLIOStreamBuf(SSLIOStreamDevice& device);
     ~SSLIOStreamBuf() override;
 
+    // The size of each of the two buffers: output up to this size goes out in one write.
+    static const size_t kBufferSize = 16384;
+
 protected:
     int_type underflow() override;
     int_type overflow(int_type ch) override;
@@ -123,7 +126,6 @@ protected:
 private:
     bool FlushOutput();
 
-    static const size_t kBufferSize = 16384;
     SSLIOStreamDevice& device;
     std::vector<char, secure_allocator<char>> vchIn;
     std::vector<char, secure_allocator<char>> vchOut;

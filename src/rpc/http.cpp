@@ -321,16 +321,24 @@ std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive) {
                          "<BODY><H1>401 Unauthorized.</H1></BODY>\r\n"
                          "</HTML>\r\n",
                          rfc1123Time().c_str(), FormatFullVersion().c_str());
-    // Built by appending rather than through the formatter: the body may be large and may
-    // hold secrets, and one copy fewer is one copy fewer to leave behind.
+    // The body is appended to the head rather than formatted with it: it may be large and
+    // may hold secrets, and one copy fewer is one copy fewer to leave behind.
+    std::string s = HTTPReplyHead(nStatus, strMsg.size(), keepalive);
+    s.reserve(s.size() + strMsg.size());
+    s += strMsg;
+    return s;
+}
+
+std::string HTTPReplyHead(int nStatus, size_t nBodySize, bool keepalive) {
+    // Appended piece by piece rather than formatted: this runs for every reply.
     static const std::string strServerLine = "Server: mosVantrel-json-rpc/" + FormatFullVersion() + "\r\n";
     const std::string& strDate = DateText(time(nullptr));
     char szStatus[16];
     char szLength[24];
     char* const pStatusEnd = std::to_chars(szStatus, szStatus + sizeof(szStatus), nStatus).ptr;
-    char* const pLengthEnd = std::to_chars(szLength, szLength + sizeof(szLength), strMsg.size()).ptr;
+    char* const pLengthEnd = std::to_chars(szLength, szLength + sizeof(szLength), nBodySize).ptr;
     std::string s;
-    s.reserve(160 + strDate.size() + strServerLine.size() + strMsg.size());
+    s.reserve(160 + strDate.size() + strServerLine.size());
     s += "HTTP/1.1 ";
     s.append(szStatus, static_cast<size_t>(pStatusEnd - szStatus));
     s += ' ';
@@ -342,7 +350,6 @@ std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive) {
     s += "\r\nContent-Type: application/json\r\n";
     s += strServerLine;
     s += "\r\n";
-    s += strMsg;
     return s;
 }
 

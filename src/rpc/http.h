@@ -68,6 +68,9 @@ std::string JSONRPCReply(const Value& result, const Value& error, const Value& i
 // The complete reply text of a status; 401 gives the fixed authorization page whatever
 // the body and flag.
 std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive);
+// The head of that reply for any status but 401 (status line, headers and the empty line),
+// for a body of nBodySize bytes written after it.
+std::string HTTPReplyHead(int nStatus, size_t nBodySize, bool keepalive);
 // Writes the reply of an error object (status 400 for -32600, 404 for -32601, else 500)
 // with keep-alive off, and flushes.
 void ErrorReply(std::ostream& stream, const Object& objError, const Value& id);

@@ -355,9 +355,18 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         } else {
             throw JSONRPCError(RPC_PARSE_ERROR, "Top-level object parse error");
         }
-        std::string strHTTP = HTTPReply(200, strReply, fRun);
-        stream << strHTTP << std::flush;
-        WipeString(strHTTP);
+        const std::string strHead = HTTPReplyHead(200, strReply.size(), fRun);
+        if (strHead.size() + strReply.size() <= SSLIOStreamBuf::kBufferSize) {
+            // Both fit the stream's buffer and leave in one write, without a joined copy.
+            stream << strHead;
+            stream.write(strReply.data(), static_cast<std::streamsize>(strReply.size()));
+            stream << std::flush;
+        } else {
+            // Larger ones go out joined, in one write of their own.
+            std::string strHTTP = strHead + strReply;
+            stream << strHTTP << std::flush;
+            WipeString(strHTTP);
+        }
         WipeString(strReply);
     } catch (const Object& objError) {
         ErrorReply(stream, objError, jreq.id);
