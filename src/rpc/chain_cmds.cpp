@@ -1,5 +1,7 @@
 #include "rpc/chain_cmds.h"
 
+#include <mutex>
+
 #include <stdexcept>
 #include <vector>
 
@@ -20,13 +22,9 @@
 
 static const int64_t kCent = 1000000;  // 0.01 coins: the step settxfee keeps
 
-double GetDifficulty(const CBlockIndex* blockindex) {
-    if (blockindex == nullptr) {
-        if (pindexBest == nullptr) return 1.0;
-        blockindex = GetLastBlockIndex(pindexBest, false);
-    }
-    int nShift = (blockindex->nBits >> 24) & 0xff;
-    double dDiff = (double)0x0000ffff / (double)(blockindex->nBits & 0x00ffffff);
+static double DifficultyOfBits(unsigned int nBits) {
+    int nShift = (nBits >> 24) & 0xff;
+    double dDiff = (double)0x0000ffff / (double)(nBits & 0x00ffffff);
     while (nShift < 29) {
         dDiff *= 256.0;
         nShift++;
@@ -36,6 +34,66 @@ double GetDifficulty(const CBlockIndex* blockindex) {
         nShift--;
     }
     return dDiff;
+}
+
+namespace {
+
+// The targets of the newest block of each kind on the best chain, for the tip they were
+// found from. Past the last proof-of-work height the newest such block lies ever deeper
+// below the tip, and the status commands would walk to it on every call. A tip's hash
+// fixes its whole ancestry, so what is kept for a hash holds for as long as that hash is
+// the tip, whichever entry stands for it; the entry itself is only the quick test.
+struct LastTargets {
+    std::mutex mutex;  // leaf; the walk itself runs under cs_main, held by the callers
+    const CBlockIndex* pindexTip = nullptr;
+    uint256 hashTip;
+    unsigned int nBits[2] = {0, 0};  // [fProofOfStake]
+};
+
+LastTargets lastTargets;
+
+bool IsKeptTip(const CBlockIndex* pindex) {
+    return pindex == lastTargets.pindexTip && pindex->GetBlockHash() == lastTargets.hashTip;
+}
+
+// The target of GetLastBlockIndex(pindexTip, fProofOfStake): the same walk, which stops
+// early where it meets the tip of the last call, whose answer it then takes.
+unsigned int LastTargetOfKind(const CBlockIndex* pindexTip, bool fProofOfStake) {
+    std::lock_guard<std::mutex> lock(lastTargets.mutex);
+    if (lastTargets.pindexTip != nullptr && IsKeptTip(pindexTip)) return lastTargets.nBits[fProofOfStake];
+    unsigned int nBits[2];
+    for (int nKind = 0; nKind < 2; ++nKind) {
+        const CBlockIndex* pindex = pindexTip;
+        while (true) {
+            if (lastTargets.pindexTip != nullptr && IsKeptTip(pindex)) {
+                nBits[nKind] = lastTargets.nBits[nKind];
+                break;
+            }
+            if (pindex->pprev == nullptr || pindex->IsStakeBlock() == (nKind == 1)) {
+                nBits[nKind] = pindex->nBits;
+                break;
+            }
+            pindex = pindex->pprev;
+        }
+    }
+    lastTargets.pindexTip = pindexTip;
+    lastTargets.hashTip = pindexTip->GetBlockHash();
+    lastTargets.nBits[0] = nBits[0];
+    lastTargets.nBits[1] = nBits[1];
+    return nBits[fProofOfStake];
+}
+
+}  // namespace
+
+double GetDifficulty(const CBlockIndex* blockindex) {
+    if (blockindex == nullptr) return GetLastDifficulty(false);
+    return DifficultyOfBits(blockindex->nBits);
+}
+
+double GetLastDifficulty(bool fProofOfStake) {
+    const CBlockIndex* pindexTip = pindexBest;
+    if (pindexTip == nullptr) return 1.0;
+    return DifficultyOfBits(LastTargetOfKind(pindexTip, fProofOfStake));
 }
 
 // The 64-digit hash text without its leading zeros; empty for a trust of zero.
@@ -111,7 +169,7 @@ Value getdifficulty(const Array& params, bool fHelp) {
         throw std::runtime_error("getdifficulty\nReturns the difficulty as a multiple of the minimum difficulty.");
     Object obj;
     obj.push_back(Pair("proof-of-work", GetDifficulty()));
-    obj.push_back(Pair("proof-of-stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
+    obj.push_back(Pair("proof-of-stake", GetLastDifficulty(true)));
     obj.push_back(Pair("search-interval", (int)nLastCoinStakeSearchInterval.load()));
     return obj;
 }

@@ -12,6 +12,11 @@ class CBlockIndex;
 // The difficulty of a block's target as a multiple of the minimum difficulty; without a
 // block, of the newest proof-of-work block of the best chain (1.0 without a chain).
 double GetDifficulty(const CBlockIndex* blockindex = nullptr);
+// The difficulty of the newest block of the kind on the best chain, as GetDifficulty of
+// GetLastBlockIndex(pindexBest, fProofOfStake) gives it (1.0 without a chain). The blocks
+// found are remembered for the tip, so that a tip far past the last proof-of-work block
+// costs the walk down to it once, not on every call.
+double GetLastDifficulty(bool fProofOfStake);
 
 // The JSON form of a block read from disk and its index entry; fTxDetails renders every
 // transaction in full instead of by id.

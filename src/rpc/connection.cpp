@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -90,8 +90,26 @@ SSLIOStreamDevice::~SSLIOStreamDevice() {
 
 void SSLIOStreamDevice::Attach(int fdIn) {
     fd = fdIn;
+    // Blocking, with the socket's own receive and send time-outs as the wait slices: a
+    // request that arrives while the thread waits costs one read, where a non-blocking
+    // socket costs a failed read, a poll and the read again.
     const int flags = fcntl(fd, F_GETFL, 0);
-    if (flags == -1 || fcntl(fd, F_SETFL, flags | O_NONBLOCK) == -1) Fail();
+    if (flags == -1 || ((flags & O_NONBLOCK) != 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1)) {
+        Fail();
+        return;
+    }
+    if (!SetSliceMs(kSliceMs)) Fail();
+}
+
+bool SSLIOStreamDevice::SetSliceMs(int nMilliseconds) {
+    struct timeval tv;
+    tv.tv_sec = nMilliseconds / 1000;
+    tv.tv_usec = (nMilliseconds % 1000) * 1000;
+    if (setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof(tv)) != 0 ||
+        setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof(tv)) != 0)
+        return false;
+    nSliceMs = nMilliseconds;
+    return true;
 }
 
 bool SSLIOStreamDevice::connect(const std::string& host, const std::string& port) {
@@ -113,23 +131,27 @@ bool SSLIOStreamDevice::connect(const std::string& host, const std::string& port
     return true;
 }
 
-bool SSLIOStreamDevice::Wait(bool fForWrite, int64_t nIdleUntilMs) {
-    // Short slices, so that a shutdown releases a thread waiting for a silent peer.
-    static const int kSliceMs = 100;
-    while (true) {
-        if (fnCancel && fnCancel()) return false;
-        const int64_t nNow = GetMonotonicMillis();
-        int64_t nUntil = nIdleUntilMs;
-        if (nDeadlineMs != 0 && (nUntil == 0 || nDeadlineMs < nUntil)) nUntil = nDeadlineMs;
-        if (nUntil != 0 && nNow >= nUntil) return false;
-        int nSlice = kSliceMs;
-        if (nUntil != 0 && nUntil - nNow < nSlice) nSlice = static_cast<int>(nUntil - nNow);
-        struct pollfd pfd = {fd, static_cast<short>(fForWrite ? POLLOUT : POLLIN), 0};
-        const int nReady = poll(&pfd, 1, nSlice);
-        if (nReady > 0) return true;  // errors and hang-ups show in the next read or write
-        if (nReady < 0 && errno != EINTR) return false;
+bool SSLIOStreamDevice::PrepareWait(int64_t nIdleUntilMs) {
+    int64_t nUntil = nIdleUntilMs;
+    if (nDeadlineMs != 0 && (nUntil == 0 || nDeadlineMs < nUntil)) nUntil = nDeadlineMs;
+    int nSlice = kSliceMs;
+    if (nUntil != 0) {
+        const int64_t nLeft = nUntil - GetMonotonicMillis();
+        if (nLeft <= 0) return false;
+        if (nLeft < nSlice) nSlice = static_cast<int>(nLeft);
     }
+    // Shortened only for the last slice before a time limit; the usual slice needs no call.
+    return nSlice == nSliceMs || SetSliceMs(nSlice);
 }
+
+bool SSLIOStreamDevice::KeepWaiting(int64_t nIdleUntilMs) {
+    // The socket's time-out ended a slice (or a signal interrupted it): a shutdown or an
+    // eviction releases the thread here, within one slice.
+    if (fnCancel && fnCancel()) return false;
+    return PrepareWait(nIdleUntilMs);
+}
+
+static bool Retryable(int nErrno) { return nErrno == EAGAIN || nErrno == EWOULDBLOCK || nErrno == EINTR; }
 
 bool SSLIOStreamDevice::handshake(Role role) {
     if (!fNeedHandshake) return fHandshakeOk || !fUseSSL;
@@ -146,14 +168,13 @@ bool SSLIOStreamDevice::handshake(Role role) {
         return false;
     }
     if (role == CLIENT) SSL_set_connect_state(ssl); else SSL_set_accept_state(ssl);
-    int64_t nIdleUntil = nIdleTimeoutMs ? GetMonotonicMillis() + nIdleTimeoutMs : 0;
+    const int64_t nIdleUntil = nIdleTimeoutMs ? GetMonotonicMillis() + nIdleTimeoutMs : 0;
+    const bool fInTime = PrepareWait(nIdleUntil);
     while (true) {
-        const int nRet = SSL_do_handshake(ssl);
+        const int nRet = fInTime ? SSL_do_handshake(ssl) : -1;
         if (nRet == 1) break;
-        const int nErr = SSL_get_error(ssl, nRet);
-        if ((nErr == SSL_ERROR_WANT_READ || nErr == SSL_ERROR_WANT_WRITE) &&
-            Wait(nErr == SSL_ERROR_WANT_WRITE, nIdleUntil))
-            continue;
+        const int nErr = fInTime ? SSL_get_error(ssl, nRet) : SSL_ERROR_SYSCALL;
+        if ((nErr == SSL_ERROR_WANT_READ || nErr == SSL_ERROR_WANT_WRITE) && KeepWaiting(nIdleUntil)) continue;
         if (nErr == SSL_ERROR_SSL) {
             const long nVerify = SSL_get_verify_result(ssl);
             strHandshakeError = nVerify != X509_V_OK
@@ -174,32 +195,34 @@ std::streamsize SSLIOStreamDevice::read(char* s, std::streamsize n) {
     if (fFailed || !handshake(SERVER)) return -1;
     const int64_t nIdleUntil = nIdleTimeoutMs ? GetMonotonicMillis() + nIdleTimeoutMs : 0;
     const int nWant = static_cast<int>(std::min<std::streamsize>(n, 1 << 30));
-    while (true) {
+    bool fInTime = PrepareWait(nIdleUntil);
+    while (fInTime) {
         if (fUseSSL) {
             const int nRet = SSL_read(ssl, s, nWant);
             if (nRet > 0) return nRet;
             const int nErr = SSL_get_error(ssl, nRet);
-            if ((nErr == SSL_ERROR_WANT_READ || nErr == SSL_ERROR_WANT_WRITE) &&
-                Wait(nErr == SSL_ERROR_WANT_WRITE, nIdleUntil))
-                continue;
-            ERR_clear_error();
+            if (nErr != SSL_ERROR_WANT_READ && nErr != SSL_ERROR_WANT_WRITE) {
+                ERR_clear_error();
+                break;
+            }
         } else {
             const ssize_t nRet = ::recv(fd, s, static_cast<size_t>(nWant), 0);
             if (nRet > 0) return nRet;
-            if (nRet < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) &&
-                Wait(false, nIdleUntil))
-                continue;
+            if (nRet == 0 || !Retryable(errno)) break;
         }
-        Fail();
-        return -1;
+        fInTime = KeepWaiting(nIdleUntil);
     }
+    Fail();
+    return -1;
 }
 
 std::streamsize SSLIOStreamDevice::write(const char* s, std::streamsize n) {
     if (fFailed || !handshake(CLIENT)) return -1;
     std::streamsize nDone = 0;
     int64_t nIdleUntil = nIdleTimeoutMs ? GetMonotonicMillis() + nIdleTimeoutMs : 0;
-    while (nDone < n) {
+    bool fInTime = PrepareWait(nIdleUntil);
+    while (fInTime) {
+        if (nDone == n) return n;
         const int nChunk = static_cast<int>(std::min<std::streamsize>(n - nDone, 1 << 30));
         if (fUseSSL) {
             const int nRet = SSL_write(ssl, s + nDone, nChunk);
@@ -209,10 +232,10 @@ std::streamsize SSLIOStreamDevice::write(const char* s, std::streamsize n) {
                 continue;
             }
             const int nErr = SSL_get_error(ssl, nRet);
-            if ((nErr == SSL_ERROR_WANT_READ || nErr == SSL_ERROR_WANT_WRITE) &&
-                Wait(nErr == SSL_ERROR_WANT_WRITE, nIdleUntil))
-                continue;
-            ERR_clear_error();
+            if (nErr != SSL_ERROR_WANT_READ && nErr != SSL_ERROR_WANT_WRITE) {
+                ERR_clear_error();
+                break;
+            }
         } else {
             // No SIGPIPE for a peer that has gone: the write just fails.
             const ssize_t nRet = ::send(fd, s + nDone, static_cast<size_t>(nChunk), MSG_NOSIGNAL);
@@ -221,14 +244,12 @@ std::streamsize SSLIOStreamDevice::write(const char* s, std::streamsize n) {
                 nIdleUntil = nIdleTimeoutMs ? GetMonotonicMillis() + nIdleTimeoutMs : 0;
                 continue;
             }
-            if (nRet < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) &&
-                Wait(true, nIdleUntil))
-                continue;
+            if (nRet == 0 || !Retryable(errno)) break;
         }
-        Fail();
-        return -1;
+        fInTime = KeepWaiting(nIdleUntil);
     }
-    return n;
+    Fail();
+    return -1;
 }
 
 // ---- Stream buffer ----

@@ -1,8 +1,9 @@
 // One RPC connection's byte stream, plain or TLS, for the server's handler threads and the
 // command-line client. SSLIOStreamDevice owns nothing but its TLS session: the socket
-// belongs to whoever made it. The socket is switched to non-blocking mode and every wait
-// is a poll in short slices, so a read or write gives up when the peer stays silent past
-// the idle time-out, when a deadline passes or when the cancel test says so (shutdown);
+// belongs to whoever made it. The socket stays blocking, with receive and send time-outs of
+// a short slice, so a read or write that waits costs no more system calls than one that
+// does not, and still gives up when the peer stays silent past the idle time-out, when a
+// deadline passes or when the cancel test says so (shutdown, asked after every slice);
 // a device that failed once fails every later call. Nothing here throws: failures end the
 // stream, which then reads nothing and writes nothing. The TLS contexts are created here,
 // TLS 1.2 or later only; one device is used by one thread at a time.
@@ -51,7 +52,7 @@ public:
     SSLIOStreamDevice(const SSLIOStreamDevice&) = delete;
     SSLIOStreamDevice& operator=(const SSLIOStreamDevice&) = delete;
 
-    // Binds an open, connected socket (not owned) and makes it non-blocking.
+    // Binds an open, connected socket (not owned), makes it blocking and sets its time-outs.
     void Attach(int fd);
     // Client side: resolves host and port and connects to the first endpoint that takes
     // the connection, on a socket the device then owns. False when none does.
@@ -59,7 +60,7 @@ public:
 
     // Gives up a wait after this long without progress; 0 waits for ever.
     void SetIdleTimeout(int64_t nMilliseconds) { nIdleTimeoutMs = nMilliseconds; }
-    // Gives up every wait at this time (milliseconds of GetTimeMillis); 0 for none.
+    // Gives up every wait at this time (milliseconds of GetMonotonicMillis); 0 for none.
     void SetDeadline(int64_t nTimeMillis) { nDeadlineMs = nTimeMillis; }
     // Asked between wait slices; true makes the current and every later call fail.
     void SetCancelTest(std::function<bool()> fn) { fnCancel = std::move(fn); }
@@ -77,8 +78,16 @@ public:
     const std::string& HandshakeError() const { return strHandshakeError; }
 
 private:
-    // Waits until the socket is ready for reading or writing; false on time-out or cancel.
-    bool Wait(bool fForWrite, int64_t nIdleUntilMs);
+    // The wait slice: a shutdown waits at most this long for a thread blocked on a peer.
+    static constexpr int kSliceMs = 100;
+    // Sets the socket's receive and send time-outs; false when the socket refuses.
+    bool SetSliceMs(int nMilliseconds);
+    // Before a blocking call: false when the idle time or the deadline has passed, else
+    // shortens the slice when a limit is nearer than one slice.
+    bool PrepareWait(int64_t nIdleUntilMs);
+    // After a call that the slice ended without progress: false when cancelled or out of
+    // time, else true to block again.
+    bool KeepWaiting(int64_t nIdleUntilMs);
     void Fail() { fFailed = true; }
 
     SSL_CTX* ctx;
@@ -90,6 +99,7 @@ private:
     SSL* ssl = nullptr;
     int64_t nIdleTimeoutMs = 0;
     int64_t nDeadlineMs = 0;
+    int nSliceMs = 0;  // the socket's time-outs as last set
     std::function<bool()> fnCancel;
     std::string strHandshakeError;
     // The client's own socket, when connect made one.
@@ -104,6 +114,9 @@ public:
     explicit SSLIOStreamBuf(SSLIOStreamDevice& device);
     ~SSLIOStreamBuf() override;
 
+    // The size of each of the two buffers: output up to this size goes out in one write.
+    static const size_t kBufferSize = 16384;
+
 protected:
     int_type underflow() override;
     int_type overflow(int_type ch) override;
@@ -113,7 +126,6 @@ protected:
 private:
     bool FlushOutput();
 
-    static const size_t kBufferSize = 16384;
     SSLIOStreamDevice& device;
     std::vector<char, secure_allocator<char>> vchIn;
     std::vector<char, secure_allocator<char>> vchOut;

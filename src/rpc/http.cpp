@@ -1,6 +1,7 @@
 #include "rpc/http.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <ctime>
 #include <istream>
@@ -32,51 +33,76 @@ std::string HTTPPost(const std::string& strMsg, const std::map<std::string, std:
     return s;
 }
 
-std::string rfc1123Time() {
-    // Names written out here: strftime would follow the process locale, and changing the
-    // locale is not an option on threads that run concurrently.
+namespace {
+
+// The Date text of a time: the names written out here, since strftime would follow the
+// process locale, and changing the locale is not an option on threads that run
+// concurrently. Kept per thread for the second it was made for: a busy connection asks
+// for it many times a second.
+const std::string& DateText(time_t now) {
     static const char* const days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    const time_t now = time(nullptr);
-    struct tm tmUtc;
-    gmtime_r(&now, &tmUtc);
-    char buf[64];
-    snprintf(buf, sizeof(buf), "%s, %02d %s %04d %02d:%02d:%02d +0000", days[tmUtc.tm_wday],
-             tmUtc.tm_mday, months[tmUtc.tm_mon], tmUtc.tm_year + 1900, tmUtc.tm_hour,
-             tmUtc.tm_min, tmUtc.tm_sec);
-    return buf;
-}
-
-// Reads up to and without the "\n" (a "\r" before it stays). False when the line passes
-// nMax bytes: the rest of the line stays unread, since the message is refused anyway.
-static bool ReadLine(std::istream& stream, std::string& strLine, size_t nMax) {
-    strLine.clear();
-    std::streambuf* buf = stream.rdbuf();
-    if (!stream.good() || buf == nullptr) return true;
-    while (true) {
-        const int c = buf->sbumpc();
-        if (c == std::char_traits<char>::eof()) {
-            stream.setstate(std::ios::eofbit);
-            return true;
-        }
-        if (c == '\n') return true;
-        if (strLine.size() >= nMax) return false;
-        strLine.push_back(static_cast<char>(c));
+    thread_local time_t nMadeFor = -1;
+    thread_local std::string strDate;
+    if (now != nMadeFor) {
+        struct tm tmUtc;
+        gmtime_r(&now, &tmUtc);
+        char buf[64];
+        snprintf(buf, sizeof(buf), "%s, %02d %s %04d %02d:%02d:%02d +0000", days[tmUtc.tm_wday],
+                 tmUtc.tm_mday, months[tmUtc.tm_mon], tmUtc.tm_year + 1900, tmUtc.tm_hour,
+                 tmUtc.tm_min, tmUtc.tm_sec);
+        strDate = buf;
+        nMadeFor = now;
     }
+    return strDate;
 }
 
-static std::string Trim(const std::string& str) {
-    static const char* const blanks = " \t\r\n\v\f";
-    const size_t begin = str.find_first_not_of(blanks);
-    if (begin == std::string::npos) return std::string();
-    const size_t end = str.find_last_not_of(blanks);
-    return str.substr(begin, end - begin + 1);
+}  // namespace
+
+std::string rfc1123Time() { return DateText(time(nullptr)); }
+
+// Reads up to and without the "\n" (a "\r" before it stays) into buf, which holds
+// MAX_HTTP_LINE_SIZE + 1 bytes, and returns the line as a view of it. The stream's own
+// line reader scans its buffer in bulk. False when the line passes MAX_HTTP_LINE_SIZE
+// bytes: the rest of the line stays unread, since the message is refused anyway.
+static bool ReadLine(std::istream& stream, char* buf, std::string_view& line) {
+    line = std::string_view();
+    if (!stream.good() || stream.rdbuf() == nullptr) return true;
+    stream.getline(buf, static_cast<std::streamsize>(MAX_HTTP_LINE_SIZE + 1));
+    const size_t nExtracted = static_cast<size_t>(stream.gcount());
+    if (stream.eof()) {
+        // The end of the stream ends the line; it is no failure of its own.
+        stream.clear(std::ios::eofbit);
+        line = std::string_view(buf, nExtracted);
+        return true;
+    }
+    if (stream.fail()) {
+        // Filled without a line feed: too long. The stream stays usable for the refusal.
+        stream.clear();
+        line = std::string_view(buf, nExtracted);
+        return false;
+    }
+    line = std::string_view(buf, nExtracted - 1);  // the line feed was extracted, not stored
+    return true;
 }
+
+static bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+static std::string_view TrimView(std::string_view str) {
+    size_t begin = 0;
+    size_t end = str.size();
+    while (begin < end && IsBlank(str[begin])) ++begin;
+    while (end > begin && IsBlank(str[end - 1])) --end;
+    return str.substr(begin, end - begin);
+}
+
+// Header names are ASCII tokens: folded without the process locale, which the GUI sets.
+static char LowerASCII(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The leading decimal number of a text as atoi reads it, but held at the int range
 // instead of wrapping, so a huge declared length can never turn small.
-static int SaturatingAtoi(const std::string& str) {
+static int SaturatingAtoi(std::string_view str) {
     size_t i = 0;
     while (i < str.size() && (str[i] == ' ' || (str[i] >= '\t' && str[i] <= '\r'))) ++i;
     bool fNegative = false;
@@ -91,35 +117,50 @@ static int SaturatingAtoi(const std::string& str) {
 }
 
 int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge) {
-    std::string str;
-    if (!ReadLine(stream, str, MAX_HTTP_LINE_SIZE) && pfTooLarge) *pfTooLarge = true;
-    std::vector<std::string> vWords;
-    ParseString(str, ' ', vWords);
-    if (vWords.size() < 2) return 500;
+    char buf[MAX_HTTP_LINE_SIZE + 1];
+    std::string_view line;
+    if (!ReadLine(stream, buf, line) && pfTooLarge) *pfTooLarge = true;
+    const std::string str(line);
+    // The pieces are what lies between single blanks; the second one is the status.
+    const size_t nFirstBlank = str.find(' ');
+    if (nFirstBlank == std::string::npos) return 500;
     proto = 0;
     const size_t pos = str.find("HTTP/1.");
     if (pos != std::string::npos) proto = atoi(str.substr(pos + 7));
-    return atoi(vWords[1]);
+    const size_t nSecondBlank = str.find(' ', nFirstBlank + 1);
+    return atoi(str.substr(nFirstBlank + 1, nSecondBlank == std::string::npos ? std::string::npos
+                                                                               : nSecondBlank - nFirstBlank - 1));
 }
 
 int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge) {
     int nLen = 0;
+    // One buffer for every line, whose used part is wiped at the end: one of the lines
+    // carries the credentials.
+    char buf[MAX_HTTP_LINE_SIZE + 1];
+    size_t nUsed = 0;
+    std::string strHeader;
     for (size_t nLines = 0;; ++nLines) {
-        std::string str;
-        const bool fFits = ReadLine(stream, str, MAX_HTTP_LINE_SIZE);
+        std::string_view line;
+        const bool fFits = ReadLine(stream, buf, line);
+        nUsed = std::max(nUsed, line.size());
         if (!fFits || nLines >= MAX_HTTP_HEADER_LINES) {
             if (pfTooLarge) *pfTooLarge = true;
             break;
         }
-        if (str.empty() || str == "\r") break;
-        const size_t nColon = str.find(':');
-        if (nColon == std::string::npos) continue;
-        std::string strHeader = Trim(str.substr(0, nColon));
-        for (char& c : strHeader) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
-        const std::string strValue = Trim(str.substr(nColon + 1));
-        mapHeadersRet[strHeader] = strValue;
-        if (strHeader == "content-length") nLen = SaturatingAtoi(strValue);
+        if (line.empty() || line == "\r") break;
+        const size_t nColon = line.find(':');
+        if (nColon == std::string_view::npos) continue;
+        const std::string_view name = TrimView(line.substr(0, nColon));
+        strHeader.assign(name.data(), name.size());
+        for (char& c : strHeader) c = LowerASCII(c);
+        const std::string_view value = TrimView(line.substr(nColon + 1));
+        std::string& strValue = mapHeadersRet[strHeader];
+        // A repeated header replaces the earlier value; what that held goes first.
+        if (!strValue.empty()) OPENSSL_cleanse(strValue.data(), strValue.size());
+        strValue.assign(value.data(), value.size());
+        if (strHeader == "content-length") nLen = SaturatingAtoi(value);
     }
+    OPENSSL_cleanse(buf, std::min(nUsed + 1, sizeof(buf)));
     return nLen;
 }
 
@@ -184,11 +225,22 @@ int ReadHTTP(std::istream& stream, HTTPHeaders& mapHeadersRet, std::string& strM
 
 bool HTTPAuthorized(const HTTPHeaders& mapHeaders) {
     const auto it = mapHeaders.find("authorization");
-    const std::string strAuth = it == mapHeaders.end() ? std::string() : it->second;
+    if (it == mapHeaders.end()) return false;
+    const std::string& strAuth = it->second;
     if (strAuth.compare(0, 6, "Basic ") != 0) return false;
-    std::string strUserPass64 = Trim(strAuth.substr(6));
-    std::vector<unsigned char> vchUserPass = DecodeBase64(strUserPass64.c_str());
-    OPENSSL_cleanse(strUserPass64.data(), strUserPass64.size());
+    // Decoded in place where the text ends with the base64 (the reader trims values);
+    // otherwise through a copy, wiped after.
+    const std::string_view userPass64 = TrimView(std::string_view(strAuth).substr(6));
+    std::vector<unsigned char> vchUserPass;
+    if (userPass64.empty()) {
+        vchUserPass = DecodeBase64("");
+    } else if (userPass64.data() + userPass64.size() == strAuth.data() + strAuth.size()) {
+        vchUserPass = DecodeBase64(userPass64.data());
+    } else {
+        std::string strUserPass64(userPass64);
+        vchUserPass = DecodeBase64(strUserPass64.c_str());
+        OPENSSL_cleanse(strUserPass64.data(), strUserPass64.size());
+    }
 
     bool fMatch;
     if (strRPCUserColonPass.empty()) {
@@ -224,8 +276,13 @@ Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id)
 std::string JSONRPCReply(const Value& result, const Value& error, const Value& id) {
     // The text of JSONRPCReplyObj's object, written without copying the result into it: a
     // reply may be large, and a copy fewer is one fewer to wipe.
-    std::string out = "{\"result\":";
-    AppendJSON(error.is_null() ? result : Value(), out);
+    // Both arms are lvalues, so the choice copies neither (a prvalue arm would copy the
+    // result).
+    static const Value valNull;
+    std::string out;
+    out.reserve(1024);  // a status reply's size: no regrowth on the way there
+    out = "{\"result\":";
+    AppendJSON(error.is_null() ? result : valNull, out);
     out += ",\"error\":";
     AppendJSON(error, out);
     out += ",\"id\":";
@@ -264,19 +321,35 @@ std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive) {
                          "<BODY><H1>401 Unauthorized.</H1></BODY>\r\n"
                          "</HTML>\r\n",
                          rfc1123Time().c_str(), FormatFullVersion().c_str());
-    // Built by appending rather than through the formatter: the body may be large and may
-    // hold secrets, and one copy fewer is one copy fewer to leave behind.
-    std::string s = strprintf("HTTP/1.1 %d %s\r\n"
-                              "Date: %s\r\n"
-                              "Connection: %s\r\n"
-                              "Content-Length: %zu\r\n"
-                              "Content-Type: application/json\r\n"
-                              "Server: mosVantrel-json-rpc/%s\r\n"
-                              "\r\n",
-                              nStatus, HTTPReasonText(nStatus), rfc1123Time().c_str(),
-                              keepalive ? "keep-alive" : "close", strMsg.size(),
-                              FormatFullVersion().c_str());
+    // The body is appended to the head rather than formatted with it: it may be large and
+    // may hold secrets, and one copy fewer is one copy fewer to leave behind.
+    std::string s = HTTPReplyHead(nStatus, strMsg.size(), keepalive);
+    s.reserve(s.size() + strMsg.size());
     s += strMsg;
+    return s;
+}
+
+std::string HTTPReplyHead(int nStatus, size_t nBodySize, bool keepalive) {
+    // Appended piece by piece rather than formatted: this runs for every reply.
+    static const std::string strServerLine = "Server: mosVantrel-json-rpc/" + FormatFullVersion() + "\r\n";
+    const std::string& strDate = DateText(time(nullptr));
+    char szStatus[16];
+    char szLength[24];
+    char* const pStatusEnd = std::to_chars(szStatus, szStatus + sizeof(szStatus), nStatus).ptr;
+    char* const pLengthEnd = std::to_chars(szLength, szLength + sizeof(szLength), nBodySize).ptr;
+    std::string s;
+    s.reserve(160 + strDate.size() + strServerLine.size());
+    s += "HTTP/1.1 ";
+    s.append(szStatus, static_cast<size_t>(pStatusEnd - szStatus));
+    s += ' ';
+    s += HTTPReasonText(nStatus);
+    s += "\r\nDate: ";
+    s += strDate;
+    s += keepalive ? "\r\nConnection: keep-alive\r\nContent-Length: " : "\r\nConnection: close\r\nContent-Length: ";
+    s.append(szLength, static_cast<size_t>(pLengthEnd - szLength));
+    s += "\r\nContent-Type: application/json\r\n";
+    s += strServerLine;
+    s += "\r\n";
     return s;
 }
 
@@ -304,8 +377,9 @@ void JSONRequest::parse(const Value& valRequest) {
     if (valMethod.is_null()) throw JSONRPCError(RPC_INVALID_REQUEST, "Missing method");
     if (valMethod.type() != str_type) throw JSONRPCError(RPC_INVALID_REQUEST, "Method must be a string");
     strMethod = valMethod.get_str();
-    // Miners call these two many times a second; logging them would drown the log.
-    if (strMethod != "getwork" && strMethod != "getblocktemplate")
+    // Miners call these two many times a second; logging them would drown the log. With
+    // the log switched off (-printtodebugger) there is nothing to format.
+    if (!fPrintToDebugger && strMethod != "getwork" && strMethod != "getblocktemplate")
         OutputDebugStringF("ThreadRPCServer method=%s\n", strMethod.c_str());
 
     const Value& valParams = find_value(request, "params");

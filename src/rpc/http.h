@@ -38,7 +38,9 @@ std::string rfc1123Time();
 int ReadHTTPStatus(std::istream& stream, int& proto, bool* pfTooLarge = nullptr);
 // Reads header lines up to the empty line; returns the declared Content-Length (0 when
 // absent; saturated to the int range, so a huge value stays huge and a negative one
-// negative). An overlong line or too many lines end the read (and set *pfTooLarge).
+// negative). An overlong line or too many lines end the read (and set *pfTooLarge). The
+// lines pass through one buffer that is wiped after, since one of them carries the
+// credentials; the caller wipes the "authorization" value once it has been checked.
 int ReadHTTPHeader(std::istream& stream, HTTPHeaders& mapHeadersRet, bool* pfTooLarge = nullptr);
 // Reads nLen bytes; when the stream ends early the rest stays zero bytes. The server reads
 // requests, which may carry passphrases and private keys, into locked memory (the locked
@@ -66,6 +68,9 @@ std::string JSONRPCReply(const Value& result, const Value& error, const Value& i
 // The complete reply text of a status; 401 gives the fixed authorization page whatever
 // the body and flag.
 std::string HTTPReply(int nStatus, const std::string& strMsg, bool keepalive);
+// The head of that reply for any status but 401 (status line, headers and the empty line),
+// for a body of nBodySize bytes written after it.
+std::string HTTPReplyHead(int nStatus, size_t nBodySize, bool keepalive);
 // Writes the reply of an error object (status 400 for -32600, 404 for -32601, else 500)
 // with keep-alive off, and flushes.
 void ErrorReply(std::ostream& stream, const Object& objError, const Value& id);

@@ -40,7 +40,6 @@ ValueText CopyText(const ValueText& text) {
 
 }  // namespace
 
-Value::Value() = default;
 Value::Value(const char* psz) : type_(str_type), str_(psz) {}
 Value::Value(const std::string& str) : type_(str_type), str_(str.data(), str.size()) {}
 Value::Value(std::string&& str) : type_(str_type), str_(str.data(), str.size()) { WipeString(str); }
@@ -55,13 +54,10 @@ Value::Value(Array&& arr) : type_(array_type), arr_(std::move(arr)) {}
 Value::Value(const Value& other)
     : type_(other.type_), bool_(other.bool_), int_(other.int_), real_(other.real_), str_(CopyText(other.str_)),
       obj_(other.obj_), arr_(other.arr_) {}
-Value::Value(Value&& other) noexcept = default;
 Value& Value::operator=(const Value& other) {
     if (this != &other) *this = Value(other);
     return *this;
 }
-Value& Value::operator=(Value&& other) noexcept = default;
-Value::~Value() = default;
 
 void Value::CheckType(Value_type wanted) const {
     if (type_ != wanted)
@@ -133,9 +129,26 @@ const Value& find_value(const Object& obj, const std::string& name) {
 
 namespace {
 
+// The characters written escaped: controls, delete, the quote and the backslash.
+struct EscapeTable {
+    bool f[256] = {};
+    constexpr EscapeTable() {
+        for (int c = 0; c < 0x20; ++c) f[c] = true;
+        f[0x7f] = f[static_cast<unsigned char>('"')] = f[static_cast<unsigned char>('\\')] = true;
+    }
+};
+constexpr EscapeTable kEscape;
+
+bool NeedsEscape(unsigned char c) { return kEscape.f[c]; }
+
 void WriteQuoted(std::string_view str, std::string& out) {
     out.push_back('"');
-    for (unsigned char c : str) {
+    size_t nRun = 0;  // start of the run of characters that go out as they are
+    for (size_t i = 0; i < str.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(str[i]);
+        if (!NeedsEscape(c)) continue;
+        out.append(str.data() + nRun, i - nRun);
+        nRun = i + 1;
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -144,17 +157,21 @@ void WriteQuoted(std::string_view str, std::string& out) {
         case '\n': out += "\\n"; break;
         case '\r': out += "\\r"; break;
         case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20 || c == 0x7f) {
-                char buf[8];
-                std::snprintf(buf, sizeof(buf), "\\u%04x", c);
-                out += buf;
-            } else {
-                out.push_back(static_cast<char>(c));
-            }
+        default: {
+            char buf[8];
+            std::snprintf(buf, sizeof(buf), "\\u%04x", c);
+            out += buf;
+        }
         }
     }
+    out.append(str.data() + nRun, str.size() - nRun);
     out.push_back('"');
+}
+
+void WriteInteger(int64_t n, std::string& out) {
+    char buf[24];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof(buf), n);
+    out.append(buf, r.ptr);
 }
 
 void WriteReal(double d, std::string& out) {
@@ -180,7 +197,7 @@ public:
         case array_type: WriteArray(value.get_array(), out); break;
         case str_type: WriteQuoted(value.get_text(), out); break;
         case bool_type: out += value.get_bool() ? "true" : "false"; break;
-        case int_type: out += std::to_string(value.get_int64()); break;
+        case int_type: WriteInteger(value.get_int64(), out); break;
         case real_type: WriteReal(value.get_real(), out); break;
         case null_type: out += "null"; break;
         }
@@ -255,11 +272,17 @@ public:
 
     Value result;
 
+    // A call nests two deep (the object, its parameters): room for that in one allocation.
+    ValueBuilder() { stack.reserve(2); }
+
     bool on_document_begin(boost::json::error_code&) { return true; }
     bool on_document_end(boost::json::error_code&) { return true; }
 
     bool on_object_begin(boost::json::error_code&) {
-        stack.push_back(Frame{Value(Object()), {}});
+        // A call has three members (method, params, id): room for them in one allocation.
+        Object obj;
+        obj.reserve(3);
+        stack.push_back(Frame{Value(std::move(obj)), {}});
         return true;
     }
     bool on_object_end(std::size_t, boost::json::error_code&) { return Close(); }
@@ -359,7 +382,9 @@ private:
 
 // The parser unescapes strings through a buffer on the stack; what it leaves there is
 // overwritten before the stack is used for anything else. Not inlined, so that its frame
-// lies where the parser's frames were.
+// lies where the parser's frames were. A string without an escape is handed over as a view
+// of the text itself and never copied there, so a text without a backslash leaves nothing
+// of its strings on the stack and needs no wipe.
 [[gnu::noinline]] void WipeStackBelow() {
     char buf[32768];
     OPENSSL_cleanse(buf, sizeof(buf));
@@ -378,7 +403,7 @@ bool read_string(std::string_view text, Value& valueRet) {
     // Passing the whole text with more=false lets the parser finish a trailing number;
     // it stops after the first complete value and leaves the rest unread.
     parser.write_some(false, text.data(), text.size(), ec);
-    WipeStackBelow();
+    if (text.find('\\') != std::string_view::npos) WipeStackBelow();
     if ((ec && ec != boost::json::error::extra_data) || !parser.done()) {
         parser.handler().Wipe();
         return false;

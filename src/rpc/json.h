@@ -154,6 +154,13 @@ template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 Value::Value(T n) : Value(static_cast<int64_t>(n), IntTag()) {}
 
+// Inline, so that building a reply (members made, moved into place, the moved-from ones
+// destroyed) compiles down to the few stores a move takes.
+inline Value::Value() = default;
+inline Value::Value(Value&& other) noexcept = default;
+inline Value& Value::operator=(Value&& other) noexcept = default;
+inline Value::~Value() = default;
+
 // Overwrites a text that held a secret and empties it.
 void WipeString(std::string& str);
 void WipeString(ValueText& str);

@@ -62,7 +62,7 @@ double GetPoWMHashPS() {
         if (nTargetSpacingWork < kPowSpacingMin) nTargetSpacingWork = kPowSpacingMin;
         pindexPrevWork = pindex;
     }
-    return GetDifficulty(GetLastBlockIndex(pindexBest, false)) * 4294.967296 / (double)nTargetSpacingWork;
+    return GetLastDifficulty(false) * 4294.967296 / (double)nTargetSpacingWork;
 }
 
 double GetPoSKernelPS() {
@@ -104,7 +104,7 @@ Value getmininginfo(const Array& params, bool fHelp) {
     obj.push_back(Pair("current block tx", nLastBlockTx));
 
     diff.push_back(Pair("proof of work", GetDifficulty()));
-    diff.push_back(Pair("proof of stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
+    diff.push_back(Pair("proof of stake", GetLastDifficulty(true)));
     diff.push_back(Pair("search interval", LowSigned32(nLastCoinStakeSearchInterval)));
     obj.push_back(Pair("difficulty", diff));
 
@@ -141,7 +141,7 @@ Value getstakinginfo(const Array& params, bool fHelp) {
     obj.push_back(Pair("Current Block Size", nLastBlockSize));
     obj.push_back(Pair("Current Block Tx", nLastBlockTx));
     obj.push_back(Pair("Pooled Tx", (uint64_t)mempool.size()));
-    obj.push_back(Pair("Difficulty", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
+    obj.push_back(Pair("Difficulty", GetLastDifficulty(true)));
     obj.push_back(Pair("Search Interval", LowSigned32(nLastCoinStakeSearchInterval)));
     obj.push_back(Pair("Weight", nWeight));
     obj.push_back(Pair("Net Stake Weight", nNetworkWeight));

@@ -306,7 +306,9 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         stream << HTTPReply(401, "", false) << std::flush;
         return false;
     }
-    if (!HTTPAuthorized(mapHeaders)) {
+    const bool fAuthorized = HTTPAuthorized(mapHeaders);
+    WipeString(mapHeaders["authorization"]);
+    if (!fAuthorized) {
         OutputDebugStringF("ThreadRPCServer incorrect password attempt from %s\n",
                            conn.peer_address_to_string().c_str());
         if (GetArg("-rpcpassword", "").size() < 20) {
@@ -338,22 +340,33 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     bool fKeepGoing = true;
     JSONRequest jreq;
     Value valRequest;
+    // Wiped and freed only once the reply is on its way: the client waits for the reply,
+    // not for the clean-up.
+    Value result;
     try {
         if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPC_PARSE_ERROR, "Parse error");
         std::string strReply;
         if (valRequest.type() == obj_type) {
             jreq.parse(valRequest);
-            Value result = tableRPC.execute(jreq.strMethod, jreq.params);
+            result = tableRPC.execute(jreq.strMethod, jreq.params);
             strReply = JSONRPCReply(result, Value(), jreq.id);
-            result.Wipe();
         } else if (valRequest.type() == array_type) {
             strReply = JSONRPCExecBatch(valRequest.get_array());
         } else {
             throw JSONRPCError(RPC_PARSE_ERROR, "Top-level object parse error");
         }
-        std::string strHTTP = HTTPReply(200, strReply, fRun);
-        stream << strHTTP << std::flush;
-        WipeString(strHTTP);
+        const std::string strHead = HTTPReplyHead(200, strReply.size(), fRun);
+        if (strHead.size() + strReply.size() <= SSLIOStreamBuf::kBufferSize) {
+            // Both fit the stream's buffer and leave in one write, without a joined copy.
+            stream << strHead;
+            stream.write(strReply.data(), static_cast<std::streamsize>(strReply.size()));
+            stream << std::flush;
+        } else {
+            // Larger ones go out joined, in one write of their own.
+            std::string strHTTP = strHead + strReply;
+            stream << strHTTP << std::flush;
+            WipeString(strHTTP);
+        }
         WipeString(strReply);
     } catch (const Object& objError) {
         ErrorReply(stream, objError, jreq.id);
@@ -362,6 +375,7 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
         ErrorReply(stream, JSONRPCError(RPC_PARSE_ERROR, e.what()), jreq.id);
         fKeepGoing = false;
     }
+    result.Wipe();
     valRequest.Wipe();
     WipeString(strRequest);
     return fKeepGoing && !device.Failed();

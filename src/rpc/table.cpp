@@ -138,10 +138,13 @@ Value CRPCTable::execute(const std::string& method, const Array& params) const {
     const CRPCCommand* pcmd = (*this)[method];
     if (pcmd == nullptr) throw JSONRPCError(RPC_METHOD_NOT_FOUND, "Method not found");
 
-    // Read before any lock: the warnings take locks of their own.
-    const std::string strWarning = GetWarnings("rpc");
-    if (!strWarning.empty() && !GetBoolArg("-disablesafemode") && !pcmd->fSafeModeOk)
-        throw JSONRPCError(RPC_FORBIDDEN_BY_SAFE_MODE, std::string("Safe mode: ") + strWarning);
+    // Read before any lock: the warnings take locks of their own. A command allowed in safe
+    // mode runs whatever they say, so only the others need them.
+    if (!pcmd->fSafeModeOk) {
+        const std::string strWarning = GetWarnings("rpc");
+        if (!strWarning.empty() && !GetBoolArg("-disablesafemode"))
+            throw JSONRPCError(RPC_FORBIDDEN_BY_SAFE_MODE, std::string("Safe mode: ") + strWarning);
+    }
 
     try {
         return RunHandler(*pcmd, params);

@@ -17,6 +17,25 @@
 #include "support/version.h"
 #include "wallet/wallet.h"
 
+namespace {
+
+// The text of an address, kept per thread for the address it was made for: the address a
+// node reports changes rarely, and its text costs a name-service call each time.
+template <typename Address>
+const std::string& AddressText(const Address& addr, std::string (Address::*pfnText)() const) {
+    thread_local Address addrMadeFor;
+    thread_local std::string strText;
+    thread_local bool fMade = false;
+    if (!fMade || !(addr == addrMadeFor)) {
+        strText = (addr.*pfnText)();
+        addrMadeFor = addr;
+        fMade = true;
+    }
+    return strText;
+}
+
+}  // namespace
+
 Value getinfo(const Array& params, bool fHelp) {
     if (fHelp || params.size() != 0)
         throw std::runtime_error("getinfo\nReturns an object containing various state info.");
@@ -26,7 +45,10 @@ Value getinfo(const Array& params, bool fHelp) {
     GetProxy(NET_IPV4, proxy);
 
     Object obj, diff;
-    obj.push_back(Pair("version", FormatFullVersion()));
+    obj.reserve(20);
+    diff.reserve(2);
+    static const std::string strVersion = FormatFullVersion();
+    obj.push_back(Pair("version", strVersion));
     obj.push_back(Pair("protocolversion", (int)PROTOCOL_VERSION));
     obj.push_back(Pair("walletversion", wallet.GetVersion()));
     obj.push_back(Pair("balance", ValueFromAmount(wallet.GetBalance())));
@@ -41,12 +63,13 @@ Value getinfo(const Array& params, bool fHelp) {
         nConnections = (int)vNodes.size();
     }
     obj.push_back(Pair("connections", nConnections));
-    obj.push_back(Pair("proxy", proxy.first.IsValid() ? proxy.first.ToStringIPPort() : std::string()));
-    obj.push_back(Pair("ip", addrSeenByPeer.ToStringIP()));
+    obj.push_back(Pair("proxy", proxy.first.IsValid() ? AddressText<CService>(proxy.first, &CService::ToStringIPPort)
+                                                      : std::string()));
+    obj.push_back(Pair("ip", AddressText<CNetAddr>(addrSeenByPeer, &CNetAddr::ToStringIP)));
 
-    diff.push_back(Pair("proof-of-work", GetDifficulty()));
-    diff.push_back(Pair("proof-of-stake", GetDifficulty(GetLastBlockIndex(pindexBest, true))));
-    obj.push_back(Pair("difficulty", diff));
+    diff.push_back(Pair("proof-of-work", GetLastDifficulty(false)));
+    diff.push_back(Pair("proof-of-stake", GetLastDifficulty(true)));
+    obj.push_back(Pair("difficulty", std::move(diff)));
 
     obj.push_back(Pair("testnet", fTestNet));
     // Read before the size: taking the oldest key may top the pool up first.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "chain/checkpoints.h"
 #include "chain/mempool.h"
 #include "chain/syncpoint.h"
+#include "chain/targets.h"
 #include "common/chain_fixture.h"
 #include "crypto/script.h"
 #include "primitives/block.h"
@@ -58,6 +60,106 @@ TEST(Difficulty, FromTheCompactTarget) {
         CBlockIndex index;
         index.nBits = c.nBits;
         EXPECT_DOUBLE_EQ(GetDifficulty(&index), c.d) << std::hex << c.nBits;
+    }
+}
+
+namespace {
+
+// Index entries linked by hand: a trunk and a fork, each entry of a kind and a target of
+// its own, so that every answer names the one entry it came from. The entries live in
+// slots that the next chain made over them reuses, as freed entries' memory may be.
+class HandMadeChain {
+public:
+    static const size_t kSlots = 16;
+    struct Slots {
+        CBlockIndex entries[kSlots];
+        uint256 hashes[kSlots];
+    };
+
+    // Hashes and targets start past nFirst, so that two chains never share a hash.
+    HandMadeChain(Slots& slotsIn, uint64_t nFirst) : slots(slotsIn), nNext(nFirst) {}
+
+    // kinds: 'W' proof of work, 'S' proof of stake, from pindexFrom (null: a genesis) up.
+    CBlockIndex* Branch(CBlockIndex* pindexFrom, const std::string& kinds) {
+        CBlockIndex* pindexPrev = pindexFrom;
+        for (char kind : kinds) {
+            CBlockIndex& entry = slots.entries[nUsed];
+            entry = CBlockIndex();
+            slots.hashes[nUsed] = uint256(++nNext);
+            entry.phashBlock = &slots.hashes[nUsed];
+            entry.pprev = pindexPrev;
+            entry.nHeight = pindexPrev ? pindexPrev->nHeight + 1 : 0;
+            entry.nBits = 0x1d000000 | static_cast<uint32_t>(0x100 + nNext);  // a target per entry
+            if (kind == 'S') entry.nFlags |= CBlockIndex::INDEX_FLAG_STAKE;
+            pindexPrev = &entry;
+            ++nUsed;
+        }
+        return pindexPrev;
+    }
+
+private:
+    Slots& slots;
+    uint64_t nNext;
+    size_t nUsed = 0;
+};
+
+class ScopedTip {
+public:
+    ScopedTip() : pindexSaved(pindexBest) {}
+    ~ScopedTip() { pindexBest = pindexSaved; }
+    void Set(CBlockIndex* pindex) { pindexBest = pindex; }
+
+private:
+    CBlockIndex* const pindexSaved;
+};
+
+}  // namespace
+
+// The newest block of each kind is remembered per tip; as the tip moves on, to a fork and
+// back, or to a new chain whose entries may sit where the old ones were, the difficulties
+// stay those of the walk from the tip itself.
+TEST(Difficulty, OfTheNewestBlockOfEachKindFollowsTheTip) {
+    ScopedTip tip;
+    auto expectWalk = [](const char* what) {
+        EXPECT_DOUBLE_EQ(GetLastDifficulty(false), GetDifficulty(GetLastBlockIndex(pindexBest, false))) << what;
+        EXPECT_DOUBLE_EQ(GetLastDifficulty(true), GetDifficulty(GetLastBlockIndex(pindexBest, true))) << what;
+        EXPECT_DOUBLE_EQ(GetDifficulty(), GetDifficulty(GetLastBlockIndex(pindexBest, false))) << what;
+    };
+    tip.Set(nullptr);
+    EXPECT_EQ(GetLastDifficulty(false), 1.0);
+    EXPECT_EQ(GetLastDifficulty(true), 1.0);
+
+    static HandMadeChain::Slots slots;
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        // The second chain's entries are made where the first one's were, with other
+        // hashes, targets and kinds.
+        HandMadeChain chain(slots, nRound * 1000);
+        CBlockIndex* pindexGenesis = chain.Branch(nullptr, nRound == 0 ? "W" : "S");
+        CBlockIndex* pindexTrunk = chain.Branch(pindexGenesis, nRound == 0 ? "WWSW" : "SWSS");
+        CBlockIndex* pindexForkBase = pindexTrunk->pprev->pprev;
+        // First the entry where the last round ended: the same place, another block.
+        tip.Set(pindexForkBase);
+        expectWalk("a new entry where the old tip was");
+        tip.Set(pindexGenesis);
+        expectWalk("genesis alone: both kinds end at it");
+        std::vector<CBlockIndex*> vTrunk;
+        for (CBlockIndex* pindex = pindexTrunk; pindex; pindex = pindex->pprev) vTrunk.insert(vTrunk.begin(), pindex);
+        for (CBlockIndex* pindex : vTrunk) {
+            tip.Set(pindex);
+            expectWalk("up the trunk");
+        }
+        CBlockIndex* pindexLonger = chain.Branch(pindexTrunk, "SSS");
+        tip.Set(pindexLonger->pprev);
+        expectWalk("one stake on top");
+        tip.Set(pindexLonger);
+        expectWalk("stakes on top: the work entry lies deeper");
+        CBlockIndex* pindexFork = chain.Branch(pindexForkBase, "SSWS");
+        tip.Set(pindexFork);
+        expectWalk("fork");
+        tip.Set(pindexLonger);
+        expectWalk("back to the trunk");
+        tip.Set(pindexForkBase);
+        expectWalk("down to the fork's base");
     }
 }
 

@@ -77,15 +77,27 @@ TEST(HTTPMessage, HeadIsBounded) {
         {"POST / HTTP/1.1\r\n" + std::string(MAX_HTTP_LINE_SIZE + 1, 'a') + "\r\n\r\n", true},
         {"POST / " + std::string(MAX_HTTP_LINE_SIZE, 'a') + "\r\n\r\n", true},
         {[] { std::string s = "POST / HTTP/1.1\r\n"; for (size_t i = 0; i < MAX_HTTP_HEADER_LINES + 1; ++i) s += "a: b\r\n"; return s + "\r\n"; }(), true},
+        // A last line cut off by the end of the stream is a line, up to the limit.
+        {"POST / HTTP/1.1\r\nx:" + std::string(MAX_HTTP_LINE_SIZE - 2, 'a'), false},
+        {"POST / HTTP/1.1\r\nx:" + std::string(MAX_HTTP_LINE_SIZE - 1, 'a'), true},
     };
     for (const auto& c : cases) {
-        std::istringstream in(c.text);
+        std::stringstream io(c.text);
         HTTPHeaders headers;
         bool fTooLarge = false;
         int nProto = 0;
-        ReadHTTPStatus(in, nProto, &fTooLarge);
-        ReadHTTPHeader(in, headers, &fTooLarge);
+        ReadHTTPStatus(io, nProto, &fTooLarge);
+        ReadHTTPHeader(io, headers, &fTooLarge);
         EXPECT_EQ(fTooLarge, c.tooLarge) << c.text.size();
+        EXPECT_EQ(nProto, c.text.rfind("POST / HTTP/1.1", 0) == 0 ? 1 : 0) << c.text.size();
+        if (c.text.find("x:") != std::string::npos && !c.tooLarge)
+            EXPECT_EQ(headers["x"].size(), MAX_HTTP_LINE_SIZE - 2) << c.text.size();
+        // A refused head is answered on the same stream.
+        if (fTooLarge) {
+            io.clear(io.rdstate() & ~std::ios::eofbit);
+            io << "refused";
+            EXPECT_TRUE(io.good()) << c.text.size();
+        }
     }
 }
 

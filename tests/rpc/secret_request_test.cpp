@@ -91,6 +91,38 @@ TEST(SecretRequest, EveryLockIsReleasedWhateverTheParseGave) {
     EXPECT_TRUE(LockedArena::Instance().FreeBlocksAreZero());
 }
 
+// Whether the stack just below the caller's frame, where the frames of the functions it
+// called lay, still holds the text. Not inlined, so that its frame lies where theirs did.
+[[gnu::noinline]] bool StackBelowHolds(const std::string& strSecret) {
+    volatile unsigned char stack[65536];
+    std::string strStack(sizeof(stack), '\0');
+    for (size_t i = 0; i < sizeof(stack); ++i) strStack[i] = static_cast<char>(stack[i]);
+    return strStack.find(strSecret) != std::string::npos;
+}
+
+TEST(SecretRequest, NoTextOfTheRequestStaysOnTheStack) {
+    // The parser copies a string to its stack only to undo its escapes, and the reader
+    // wipes the stack after such a text; strings without escapes never land there.
+    const std::string strSecret = "correct-horse-battery";
+    // From its first escape on, a string goes through the parser's buffer.
+    const struct { const char* body; const char* what; } cases[] = {
+        {R"({"method":"walletpassphrase","params":["correct-horse-battery",60]})", "plain"},
+        {R"({"method":"walletpassphrase","params":["\u0063orrect-horse-battery",60]})", "escaped"},
+        {R"({"method":"walletpassphrase","params":["\ncorrect-horse-battery",60]})", "after an escape"},
+        {R"({"method":"walletpassphrase","params":["\tcorrect-horse-battery)", "unterminated"},
+        {R"({"\u0063orrect-horse-battery":1})", "a member name"},
+    };
+    for (const auto& c : cases) {
+        const std::string body = c.body;  // off the stack, like a request read into its buffer
+        {
+            Value parsed;
+            read_string(body, parsed);
+            parsed.Wipe();
+        }
+        EXPECT_FALSE(StackBelowHolds(strSecret)) << c.what;
+    }
+}
+
 TEST(SecretRequest, ValuesMadeByCommandsAreOrdinary) {
     // Replies can be large (listings, blocks); locking them would spend the process's limit
     // of locked memory that the wallet's keys need.

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <iostream>
+#include <thread>
+
 #include <boost/filesystem.hpp>
 
 #include "common/log_capture.h"
 #include "rpc/client.h"
+#include "rpc/connection.h"
+#include "rpc/http.h"
 #include "rpc_test_helpers.h"
 #include "support/options.h"
 
@@ -67,6 +73,25 @@ TEST_F(RPCServerTLSTest, ClientVerifiesTheServerAgainstItsCertificateFile) {
     EXPECT_EQ(refused.nRet, 87);
     EXPECT_EQ(refused.strErr.rfind("error: couldn't connect to server securely (handshake: ", 0), 0u) << refused.strErr;
     fs::remove(GetDataDir() / "other.pem");
+}
+
+TEST_F(RPCServerTLSTest, KeptAliveConnectionWaitsAcrossSlicesBetweenRequests) {
+    // The server's read waits out several slices inside the TLS layer before the second
+    // request comes, and the client's read waits for each reply the same way.
+    TLSContextPtr ctx = CreateClientTLSContext(cert);
+    SSLIOStreamDevice device(ctx.get(), true);
+    ASSERT_TRUE(device.connect("127.0.0.1", std::to_string(port)));
+    SSLIOStreamBuf buf(device);
+    std::iostream stream(&buf);
+    for (int i = 0; i < 2; ++i) {
+        if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(350));
+        stream << Request("{\"method\":\"help\",\"params\":[\"x\"],\"id\":1}") << std::flush;
+        HTTPHeaders headers;
+        std::string body;
+        EXPECT_EQ(ReadHTTP(stream, headers, body), 200) << i;
+        EXPECT_EQ(body, "{\"result\":\"help: unknown command: x\",\"error\":null,\"id\":1}\n") << i;
+        EXPECT_EQ(headers["connection"], "keep-alive") << i;
+    }
 }
 
 TEST(RPCServerTLS, MissingFilesAreLoggedAndHandshakesFail) {
