@@ -90,8 +90,9 @@ TEST(HTTPMessage, HeadIsBounded) {
         ReadHTTPHeader(io, headers, &fTooLarge);
         EXPECT_EQ(fTooLarge, c.tooLarge) << c.text.size();
         EXPECT_EQ(nProto, c.text.rfind("POST / HTTP/1.1", 0) == 0 ? 1 : 0) << c.text.size();
-        if (c.text.find("x:") != std::string::npos && !c.tooLarge)
+        if (c.text.find("x:") != std::string::npos && !c.tooLarge) {
             EXPECT_EQ(headers["x"].size(), MAX_HTTP_LINE_SIZE - 2) << c.text.size();
+        }
         // A refused head is answered on the same stream.
         if (fTooLarge) {
             io.clear(io.rdstate() & ~std::ios::eofbit);
