@@ -40,6 +40,13 @@ protected:
     CaldrixAmountField* amount = nullptr;
 };
 
+// The key is drawn afresh for every run: a fixed replacement character would leave one
+// address in 58 unchanged.
+QString WithLastCharacterChanged(const QString& address)
+{
+    return address.left(address.size() - 1) + (address.endsWith(QLatin1Char('1')) ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
 TEST_F(SendEntryTest, ValidateMarksEachBadField)
 {
     struct Case {
@@ -54,7 +61,7 @@ TEST_F(SendEntryTest, ValidateMarksEachBadField)
         {"zero amount", Addr(foreign), QStringLiteral("0"), false, false, true},
         {"empty amount", Addr(foreign), QString(), false, false, true},
         {"both bad", QString(), QStringLiteral("0"), false, true, true},
-        {"checksum wrong", Addr(foreign).left(33) + QStringLiteral("1"), QStringLiteral("1"), false, true, false},
+        {"checksum wrong", WithLastCharacterChanged(Addr(foreign)), QStringLiteral("1"), false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
