@@ -145,6 +145,27 @@ public:
     // nothing: the caller runs LoadStoredKeyPair. Thread-safe.
     static bool CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
                                         CSecret& vchSecretOut, bool& fCompressedOut);
+    // The part of that check that needs no point multiplication: the record is byte for
+    // byte the layout GetPrivKey writes for the stored key (in the form 02/03 or 04 that a
+    // derived point is written in) and its secret is a valid scalar; the secret is left in
+    // the record, pointed at. Such a record passes CheckStoredWalletLayout exactly when the
+    // stored key is the secret's point. Thread-safe.
+    static bool MatchStoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchPrivKey,
+                                        size_t nPrivKeyLen, const unsigned char*& pchSecretOut,
+                                        bool& fCompressedOut);
+    // CheckStoredWalletLayout for many records at once, for a fraction of the cost: false
+    // whenever one of them would fail it (and sometimes when none would, for a record not
+    // in the layout, a failing random source or a sum that happens to be zero), so that
+    // the caller checks them one by one then. A true answer rests on one random linear
+    // combination: sum(c_i * secret_i) * G == sum(c_i * stored_i) with coefficients c_i of
+    // 64 bits drawn here, which a set holding a wrong pair passes with a probability below
+    // 2^-63 however it was made. The records must outlive the call. Thread-safe.
+    struct StoredKeyRecord {
+        const CPubKey* pPubKey;
+        const unsigned char* pchPrivKey;
+        size_t nPrivKeyLen;
+    };
+    static bool CheckStoredWalletLayouts(const std::vector<StoredKeyRecord>& records);
 
     // Non-zero and at most n/2 (half) or n-1, as an unsigned big-endian number.
     static bool CheckSignatureElement(const unsigned char* vch, int len, bool half);

@@ -1,6 +1,11 @@
 // Loading the wallet file: one decoder per record kind, the scan over the whole file with
 // its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
+#include <algorithm>
+#include <deque>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
 
 #include "chain/txcheck.h"
 #include "crypto/base58.h"
@@ -14,6 +19,11 @@ bool IsKeyType(const std::string& strType) {
 }
 
 namespace {
+
+// Whether the record's key starts with the kind "key", without reading the stream.
+bool IsPlainKeyRecord(const CDataStream& ssKey) {
+    return ssKey.size() >= 4 && ssKey[0] == 3 && ssKey[1] == 'k' && ssKey[2] == 'e' && ssKey[3] == 'y';
+}
 
 // Loads a plain key record's private key against its public key.
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
@@ -53,6 +63,74 @@ bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey,
 }
 
 }  // namespace
+
+// Plain key records of this program's layout, read but not yet checked. The check of one
+// record is a point multiplication, most of what loading a large wallet cost; checked
+// together they cost a fraction of that (CKey::CheckStoredWalletLayouts). When that check
+// cannot vouch for all of them, each goes through LoadPlainKey as it would have alone.
+// Settle runs before any other record is decoded, so keys reach the key store, and error
+// texts the log, in file order as before. Owned by one load, on its thread.
+class PendingPlainKeys {
+public:
+    // Fewer records are checked one by one: below this, the batch costs more.
+    static const size_t kMinBatch = 128;
+
+    explicit PendingPlainKeys(CWallet* pwalletIn) : pwallet(pwalletIn) {}
+
+    // The buffer a plain key record's private key is read into: kept across records, so
+    // that reading one locks no fresh page (a system call for every record otherwise).
+    CPrivKey& Scratch() { return vchScratch; }
+
+    void Add(const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey) {
+        if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < pkey.size()) {
+            chunks.emplace_back();
+            chunks.back().reserve(std::max(kChunkBytes, pkey.size()));
+        }
+        CPrivKey& chunk = chunks.back();
+        pubKeys.emplace_back(vchPubKey);
+        records.push_back({&pubKeys.back(), chunk.data() + chunk.size(), pkey.size()});
+        chunk.insert(chunk.end(), pkey.begin(), pkey.end());
+    }
+
+    void Settle() {
+        if (records.empty()) return;
+        const bool fAllSound = records.size() >= kMinBatch && CKey::CheckStoredWalletLayouts(records);
+        CSecret vchSecret;
+        for (const CKey::StoredKeyRecord& record : records) {
+            std::string strErr;
+            bool fLoaded;
+            const unsigned char* pchSecret = nullptr;
+            bool fCompressed = false;
+            if (fAllSound && CKey::MatchStoredWalletLayout(*record.pPubKey, record.pchPrivKey, record.nPrivKeyLen,
+                                                           pchSecret, fCompressed)) {
+                vchSecret.assign(pchSecret, pchSecret + 32);
+                fLoaded = pwallet->CCryptoKeyStore::AddKeyPair(*record.pPubKey, vchSecret, fCompressed);
+                if (!fLoaded) strErr = "Error reading wallet database: LoadKey failed";
+            } else {
+                const CPrivKey pkey(record.pchPrivKey, record.pchPrivKey + record.nPrivKeyLen);
+                fLoaded = LoadPlainKey(pwallet, record.pPubKey->Raw(), pkey, false, strErr);
+            }
+            if (!fLoaded) fCorrupt = true;
+            if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
+        }
+        records.clear();
+        pubKeys.clear();
+        chunks.clear();  // the allocator wipes them
+    }
+
+    // A record settled here failed, which makes the load LOAD_CORRUPT.
+    bool fCorrupt = false;
+
+private:
+    static const size_t kChunkBytes = 64 * 1024;
+
+    CWallet* pwallet;
+    // Deques: the records point into them, and they never move what they hold.
+    std::deque<CPubKey> pubKeys;
+    std::deque<CPrivKey> chunks;  // the records' private keys, back to back
+    std::vector<CKey::StoredKeyRecord> records;
+    CPrivKey vchScratch;
+};
 
 bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss,
                   std::string& strType, std::string& strErr) {
@@ -111,8 +189,17 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> vchPubKey;
             if (strType == "key") {
                 wss.nPlainKeys++;
-                CPrivKey pkey;
+                CPrivKey pkeyLocal;
+                CPrivKey& pkey = wss.pPendingKeys ? wss.pPendingKeys->Scratch() : pkeyLocal;
                 ssValue >> pkey;
+                const unsigned char* pchSecret = nullptr;
+                bool fCompressed = false;
+                if (wss.pPendingKeys && CKey::MatchStoredWalletLayout(CPubKey(vchPubKey), pkey.data(), pkey.size(),
+                                                                      pchSecret, fCompressed)) {
+                    wss.pPendingKeys->Add(vchPubKey, pkey);
+                    return true;
+                }
+                if (wss.pPendingKeys) wss.pPendingKeys->Settle();
                 if (!LoadPlainKey(pwallet, vchPubKey, pkey, false, strErr)) return false;
             } else {
                 CWalletKey wkey;
@@ -188,6 +275,8 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
 int CWalletDB::LoadWallet(CWallet* pwallet) {
     pwallet->vchDefaultPubKey = CPubKey();
     CWalletScanState wss;
+    PendingPlainKeys pendingKeys(pwallet);
+    wss.pPendingKeys = &pendingKeys;
     bool fNoncriticalErrors = false;
     int result = LOAD_OK;
 
@@ -212,9 +301,12 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
             if (ret == DB_NOTFOUND) break;
             if (ret != 0) {
                 pcursor->close();
+                pendingKeys.Settle();
                 OutputDebugStringF("Error reading next record from wallet database\n");
                 return LOAD_CORRUPT;
             }
+            // Keys read so far are settled before a record of another kind is decoded.
+            if (!IsPlainKeyRecord(ssKey)) pendingKeys.Settle();
             std::string strType, strErr;
             if (!ReadKeyValue(pwallet, ssKey, ssValue, wss, strType, strErr)) {
                 if (IsKeyType(strType)) {
@@ -227,9 +319,11 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
             if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
         }
         pcursor->close();
+        pendingKeys.Settle();
     } catch (...) {
         result = LOAD_CORRUPT;
     }
+    if (pendingKeys.fCorrupt) result = LOAD_CORRUPT;
 
     if (fNoncriticalErrors && result == LOAD_OK) result = LOAD_RECORD_ERRORS;
     // A damaged file is not written to.
