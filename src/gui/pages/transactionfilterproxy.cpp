@@ -43,7 +43,7 @@ bool TransactionFilterProxy::lessThan(const QModelIndex& left, const QModelIndex
         // was made: what data(Qt::EditRole) would have read.
         const TransactionRecord* a = static_cast<const TransactionRecord*>(left.internalPointer());
         const TransactionRecord* b = static_cast<const TransactionRecord*>(right.internalPointer());
-        if (a != nullptr && b != nullptr) return a->status.sortKey < b->status.sortKey;
+        if (a != nullptr && b != nullptr) return a->status.SortKeyLess(b->status);
     }
     return QSortFilterProxyModel::lessThan(left, right);
 }
