@@ -6,7 +6,10 @@
 #include "crypto/key.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
@@ -371,6 +374,16 @@ bool CKey::MatchStoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigne
     return true;
 }
 
+CPrivKey CKey::StoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchSecret) {
+    const bool fCompressed = vchStoredPubKey.size() == 33;
+    if (!fCompressed && vchStoredPubKey.size() != 65) throw key_error("CKey::StoredWalletLayout() : not a public key");
+    const WalletKeyLayout& layout = LayoutFor(fCompressed);
+    CPrivKey record = layout.vchTemplate;
+    std::memcpy(record.data() + layout.nSecretOffset, pchSecret, 32);
+    std::memcpy(record.data() + record.size() - layout.nPubKeyLen, vchStoredPubKey.begin(), layout.nPubKeyLen);
+    return record;
+}
+
 bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
                                    CSecret& vchSecretOut, bool& fCompressedOut) {
     const unsigned char* secret = nullptr;
@@ -438,80 +451,124 @@ int BucketWindow(size_t n) {
     return best;
 }
 
-// sum of coefficient[i] * points[i] with 64-bit coefficients, by buckets: per window of w
-// coefficient bits, the points are summed per digit value, and the digit sums weighted by
-// their digit through running sums (only additions), the window then shifted into place.
-MaybePoint MultiplyAndSum(const std::vector<secp256k1_pubkey>& points, const std::vector<uint64_t>& coefficients) {
+// Runs body(i) for i in [0, n) on up to four threads (the calling one among them): the
+// check of a large wallet's keys is most of its load, and its parts are independent.
+// With fewer than nMinPerThread items per thread, fewer threads (or just this one) serve.
+// False when a body threw (its other items may not have run).
+template <typename Body>
+bool ForEachInParallel(size_t n, size_t nMinPerThread, Body body) {
+    const size_t nCores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t nThreads = std::min<size_t>({4, nCores, std::max<size_t>(1, n / nMinPerThread)});
+    std::atomic<bool> fThrew(false);
+    auto run = [&](size_t t) {
+        try {
+            for (size_t i = t; i < n; i += nThreads) body(i);
+        } catch (...) {
+            fThrew = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < nThreads; t++) {
+        try {
+            threads.emplace_back(run, t);
+        } catch (const std::system_error&) {
+            run(t);  // no thread to be had: this one does that share too
+        }
+    }
+    run(0);
+    for (std::thread& thread : threads) thread.join();
+    return !fThrew;
+}
+
+// coefficient[i] * points[i] summed over the points whose coefficient has the digit d in
+// the w bits from shift on, weighted by d: per digit the points are summed, and the digit
+// sums weighted through running sums (only additions).
+MaybePoint WindowSum(const std::vector<secp256k1_pubkey>& points, const std::vector<uint64_t>& coefficients, int w,
+                     int shift) {
     const size_t n = points.size();
-    const int w = BucketWindow(n);
     const uint64_t nBuckets = uint64_t(1) << w;
-    std::vector<size_t> counts(nBuckets);
+    std::vector<size_t> counts(nBuckets, 0);
+    for (size_t i = 0; i < n; i++) counts[(coefficients[i] >> shift) & (nBuckets - 1)]++;
+    std::vector<size_t> starts(nBuckets, 0);
+    for (uint64_t d = 1; d < nBuckets; d++) starts[d] = starts[d - 1] + counts[d - 1];
+    std::vector<size_t> next = starts;
     std::vector<const secp256k1_pubkey*> sorted(n);
-    std::vector<MaybePoint> buckets(nBuckets);
+    for (size_t i = 0; i < n; i++) sorted[next[(coefficients[i] >> shift) & (nBuckets - 1)]++] = &points[i];
+    // sum of d * bucket[d] = sum over d of (bucket[d] + bucket[d + 1] + ...).
     std::vector<secp256k1_pubkey> runningSums;
     runningSums.reserve(nBuckets);
-    MaybePoint total;
-    for (int shift = 0; shift < 64; shift += w) {
-        // The points in order of their digit in this window.
-        std::fill(counts.begin(), counts.end(), 0);
-        for (size_t i = 0; i < n; i++) counts[(coefficients[i] >> shift) & (nBuckets - 1)]++;
-        std::vector<size_t> starts(nBuckets, 0);
-        for (uint64_t d = 1; d < nBuckets; d++) starts[d] = starts[d - 1] + counts[d - 1];
-        std::vector<size_t> next = starts;
-        for (size_t i = 0; i < n; i++) sorted[next[(coefficients[i] >> shift) & (nBuckets - 1)]++] = &points[i];
-        for (uint64_t d = 1; d < nBuckets; d++) buckets[d] = Sum(sorted.data() + starts[d], counts[d]);
-        // sum of d * bucket[d] = sum over d of (bucket[d] + bucket[d + 1] + ...).
-        runningSums.clear();
-        MaybePoint running;
-        for (uint64_t d = nBuckets - 1; d >= 1; d--) {
-            running = Add(running, buckets[d]);
-            if (!running.fInfinity) runningSums.push_back(running.point);
-        }
-        std::vector<const secp256k1_pubkey*> pointers(runningSums.size());
-        for (size_t i = 0; i < runningSums.size(); i++) pointers[i] = &runningSums[i];
-        MaybePoint window = Sum(pointers.data(), pointers.size());
-        if (!window.fInfinity && shift > 0) {
-            unsigned char factor[32] = {0};
-            factor[31 - shift / 8] = (unsigned char)(1u << (shift % 8));
-            if (!secp256k1_ec_pubkey_tweak_mul(KeyContext(), &window.point, factor)) window.fInfinity = true;
-        }
-        total = Add(total, window);
+    MaybePoint running;
+    for (uint64_t d = nBuckets - 1; d >= 1; d--) {
+        running = Add(running, Sum(sorted.data() + starts[d], counts[d]));
+        if (!running.fInfinity) runningSums.push_back(running.point);
     }
-    return total;
+    std::vector<const secp256k1_pubkey*> pointers(runningSums.size());
+    for (size_t i = 0; i < runningSums.size(); i++) pointers[i] = &runningSums[i];
+    MaybePoint window = Sum(pointers.data(), pointers.size());
+    if (!window.fInfinity && shift > 0) {
+        // Shifted into place: times 2^shift.
+        unsigned char factor[32] = {0};
+        factor[31 - shift / 8] = (unsigned char)(1u << (shift % 8));
+        if (!secp256k1_ec_pubkey_tweak_mul(KeyContext(), &window.point, factor)) window.fInfinity = true;
+    }
+    return window;
+}
+
+// sum of coefficient[i] * points[i] with 64-bit coefficients, window by window (the
+// buckets method: each window adds every point once). False when it could not be done.
+bool MultiplyAndSum(const std::vector<secp256k1_pubkey>& points, const std::vector<uint64_t>& coefficients,
+                    MaybePoint& totalOut) {
+    const int w = BucketWindow(points.size());
+    const size_t nWindows = (64 + w - 1) / w;
+    std::vector<MaybePoint> windows(nWindows);
+    // Threads only where a window is worth one.
+    const size_t nMinPerThread = points.size() >= 1024 ? 1 : nWindows + 1;
+    if (!ForEachInParallel(nWindows, nMinPerThread,
+                           [&](size_t j) { windows[j] = WindowSum(points, coefficients, w, (int)j * w); }))
+        return false;
+    MaybePoint total;
+    for (const MaybePoint& window : windows) total = Add(total, window);
+    totalOut = total;
+    return true;
 }
 
 }  // namespace
 
-bool CKey::CheckStoredWalletLayouts(const std::vector<StoredKeyRecord>& records) {
-    const size_t n = records.size();
+bool CKey::CheckKeyPoints(const std::vector<KeyPointRef>& keys) {
+    const size_t n = keys.size();
     if (n == 0) return true;
     std::vector<secp256k1_pubkey> points(n);
     std::vector<uint64_t> coefficients(n);
     if (RAND_bytes(reinterpret_cast<unsigned char*>(coefficients.data()), (int)(n * sizeof(uint64_t))) != 1)
         return false;
+    // The keys' points (a compressed one costs a square root) in ranges of 256.
+    const size_t kRange = 256;
+    std::atomic<bool> fParsed(true);
+    const bool fRan = ForEachInParallel((n + kRange - 1) / kRange, 4, [&](size_t r) {
+        for (size_t i = r * kRange; i < std::min(n, (r + 1) * kRange); i++) {
+            const CPubKey& key = *keys[i].pPubKey;
+            // Only the forms a derived point is written in: a hybrid key parses too.
+            const bool fCanonical = (key.size() == 33 && (key.begin()[0] == 0x02 || key.begin()[0] == 0x03)) ||
+                                    (key.size() == 65 && key.begin()[0] == 0x04);
+            if (!fCanonical || !secp256k1_ec_seckey_verify(KeyContext(), keys[i].pchSecret) ||
+                !secp256k1_ec_pubkey_parse(KeyContext(), &points[i], key.begin(), key.size()))
+                fParsed = false;
+        }
+    });
+    if (!fRan || !fParsed) return false;
     // The weighted sum of the secrets, mod n, without leaving libsecp256k1's scalars.
     unsigned char sum[32];
     unsigned char term[32];
     bool fSumZero = true;
     bool fOk = true;
     for (size_t i = 0; i < n && fOk; i++) {
-        const StoredKeyRecord& record = records[i];
-        const unsigned char* secret = nullptr;
-        bool fCompressed = false;
-        if (!MatchStoredWalletLayout(*record.pPubKey, record.pchPrivKey, record.nPrivKeyLen, secret, fCompressed) ||
-            !secp256k1_ec_pubkey_parse(KeyContext(), &points[i], record.pPubKey->begin(), record.pPubKey->size())) {
-            fOk = false;
-            break;
-        }
         if (coefficients[i] == 0) coefficients[i] = 1;
         unsigned char factor[32] = {0};
         for (int b = 0; b < 8; b++) factor[31 - b] = (unsigned char)(coefficients[i] >> (8 * b));
-        std::memcpy(term, secret, 32);
+        std::memcpy(term, keys[i].pchSecret, 32);
         if (!secp256k1_ec_seckey_tweak_mul(KeyContext(), term, factor)) {
             fOk = false;
-            break;
-        }
-        if (fSumZero) {
+        } else if (fSumZero) {
             std::memcpy(sum, term, 32);
             fSumZero = false;
         } else if (!secp256k1_ec_seckey_tweak_add(KeyContext(), sum, term)) {
@@ -525,8 +582,9 @@ bool CKey::CheckStoredWalletLayouts(const std::vector<StoredKeyRecord>& records)
     }
     OPENSSL_cleanse(sum, sizeof(sum));
     OPENSSL_cleanse(term, sizeof(term));
-    if (!fOk) return false;
-    return SamePoint(left, MultiplyAndSum(points, coefficients));
+    MaybePoint right;
+    if (!fOk || !MultiplyAndSum(points, coefficients, right)) return false;
+    return SamePoint(left, right);
 }
 
 StoredKeyVerdict CKey::LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey) {

@@ -1,10 +1,10 @@
 // Loading the wallet file: one decoder per record kind, the scan over the whole file with
 // its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
-#include <algorithm>
-#include <deque>
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include <openssl/crypto.h>
 
 
 #include "chain/txcheck.h"
@@ -66,8 +66,9 @@ bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey,
 
 // Plain key records of this program's layout, read but not yet checked. The check of one
 // record is a point multiplication, most of what loading a large wallet cost; checked
-// together they cost a fraction of that (CKey::CheckStoredWalletLayouts). When that check
-// cannot vouch for all of them, each goes through LoadPlainKey as it would have alone.
+// together they cost a fraction of that (CKey::CheckKeyPoints). When that check cannot
+// vouch for all of them, each record, as read, goes through LoadPlainKey as it would have
+// alone.
 // Settle runs before any other record is decoded, so keys reach the key store, and error
 // texts the log, in file order as before. Owned by one load, on its thread.
 class PendingPlainKeys {
@@ -81,54 +82,52 @@ public:
     // that reading one locks no fresh page (a system call for every record otherwise).
     CPrivKey& Scratch() { return vchScratch; }
 
-    void Add(const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey) {
-        if (chunks.empty() || chunks.back().capacity() - chunks.back().size() < pkey.size()) {
-            chunks.emplace_back();
-            chunks.back().reserve(std::max(kChunkBytes, pkey.size()));
-        }
-        CPrivKey& chunk = chunks.back();
+    // A record MatchStoredWalletLayout took, with the secret it pointed at.
+    void Add(const std::vector<unsigned char>& vchPubKey, const unsigned char* pchSecret, bool fCompressed) {
         pubKeys.emplace_back(vchPubKey);
-        records.push_back({&pubKeys.back(), chunk.data() + chunk.size(), pkey.size()});
-        chunk.insert(chunk.end(), pkey.begin(), pkey.end());
+        compressed.push_back(fCompressed);
+        vchSecrets.insert(vchSecrets.end(), pchSecret, pchSecret + 32);
     }
 
     void Settle() {
-        if (records.empty()) return;
-        const bool fAllSound = records.size() >= kMinBatch && CKey::CheckStoredWalletLayouts(records);
+        if (pubKeys.empty()) return;
+        const size_t n = pubKeys.size();
+        bool fAllSound = false;
+        if (n >= kMinBatch) {
+            std::vector<CKey::KeyPointRef> keys;
+            keys.reserve(n);
+            for (size_t i = 0; i < n; i++) keys.push_back({&pubKeys[i], &vchSecrets[32 * i]});
+            fAllSound = CKey::CheckKeyPoints(keys);
+        }
         CSecret vchSecret;
-        for (const CKey::StoredKeyRecord& record : records) {
+        for (size_t i = 0; i < n; i++) {
             std::string strErr;
             bool fLoaded;
-            const unsigned char* pchSecret = nullptr;
-            bool fCompressed = false;
-            if (fAllSound && CKey::MatchStoredWalletLayout(*record.pPubKey, record.pchPrivKey, record.nPrivKeyLen,
-                                                           pchSecret, fCompressed)) {
-                vchSecret.assign(pchSecret, pchSecret + 32);
-                fLoaded = pwallet->CCryptoKeyStore::AddKeyPair(*record.pPubKey, vchSecret, fCompressed);
+            if (fAllSound) {
+                vchSecret.assign(vchSecrets.begin() + 32 * i, vchSecrets.begin() + 32 * (i + 1));
+                fLoaded = pwallet->CCryptoKeyStore::AddKeyPair(pubKeys[i], vchSecret, compressed[i]);
                 if (!fLoaded) strErr = "Error reading wallet database: LoadKey failed";
             } else {
-                const CPrivKey pkey(record.pchPrivKey, record.pchPrivKey + record.nPrivKeyLen);
-                fLoaded = LoadPlainKey(pwallet, record.pPubKey->Raw(), pkey, false, strErr);
+                fLoaded = LoadPlainKey(pwallet, pubKeys[i].Raw(), CKey::StoredWalletLayout(pubKeys[i], &vchSecrets[32 * i]),
+                                       false, strErr);
             }
             if (!fLoaded) fCorrupt = true;
             if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
         }
-        records.clear();
         pubKeys.clear();
-        chunks.clear();  // the allocator wipes them
+        compressed.clear();
+        OPENSSL_cleanse(vchSecrets.data(), vchSecrets.size());
+        vchSecrets.clear();
     }
 
     // A record settled here failed, which makes the load LOAD_CORRUPT.
     bool fCorrupt = false;
 
 private:
-    static const size_t kChunkBytes = 64 * 1024;
-
     CWallet* pwallet;
-    // Deques: the records point into them, and they never move what they hold.
-    std::deque<CPubKey> pubKeys;
-    std::deque<CPrivKey> chunks;  // the records' private keys, back to back
-    std::vector<CKey::StoredKeyRecord> records;
+    std::vector<CPubKey> pubKeys;
+    std::vector<bool> compressed;
+    CSecureBytes vchSecrets;  // 32 bytes per key, in the order of pubKeys
     CPrivKey vchScratch;
 };
 
@@ -196,7 +195,7 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
                 bool fCompressed = false;
                 if (wss.pPendingKeys && CKey::MatchStoredWalletLayout(CPubKey(vchPubKey), pkey.data(), pkey.size(),
                                                                       pchSecret, fCompressed)) {
-                    wss.pPendingKeys->Add(vchPubKey, pkey);
+                    wss.pPendingKeys->Add(vchPubKey, pchSecret, fCompressed);
                     return true;
                 }
                 if (wss.pPendingKeys) wss.pPendingKeys->Settle();

@@ -180,9 +180,10 @@ TEST(StoredKey, GeneratedKeysAreAcceptedByBothPaths) {
     }
 }
 
-// The check of many records at once: true exactly when the one-by-one check accepts every
-// record, here with 200 sound records around each form of the table and around pairs that
-// are each wrong but whose errors cancel in a plain sum.
+// The check of many records at once (the layout per record, the points together): true
+// exactly when the one-by-one check accepts every record, here with 200 sound records
+// around each form of the table and around pairs that are each wrong but whose errors
+// cancel in a plain sum.
 TEST(StoredKey, BatchCheckSaysTrueOnlyWhenEveryRecordPasses) {
     std::vector<CPubKey> pubs;
     std::vector<CPrivKey> ders;
@@ -200,9 +201,17 @@ TEST(StoredKey, BatchCheckSaysTrueOnlyWhenEveryRecordPasses) {
             allPubs.insert(allPubs.begin() + 100, e.first);
             allDers.insert(allDers.begin() + 100, e.second);
         }
-        std::vector<CKey::StoredKeyRecord> records;
-        for (size_t i = 0; i < allPubs.size(); i++) records.push_back({&allPubs[i], allDers[i].data(), allDers[i].size()});
-        return CKey::CheckStoredWalletLayouts(records);
+        // What the load does: the layout first, record by record, then the points at once.
+        std::vector<CKey::KeyPointRef> keys;
+        for (size_t i = 0; i < allPubs.size(); i++) {
+            const unsigned char* pchSecret = nullptr;
+            bool fCompressed;
+            if (!CKey::MatchStoredWalletLayout(allPubs[i], allDers[i].data(), allDers[i].size(), pchSecret, fCompressed))
+                return false;
+            EXPECT_EQ(CKey::StoredWalletLayout(allPubs[i], pchSecret), allDers[i]) << "the record rebuilt";
+            keys.push_back({&allPubs[i], pchSecret});
+        }
+        return CKey::CheckKeyPoints(keys);
     };
     EXPECT_TRUE(batch({}));
 
@@ -230,6 +239,19 @@ TEST(StoredKey, BatchCheckSaysTrueOnlyWhenEveryRecordPasses) {
         bool fCompressed;
         const bool fAlone = CKey::CheckStoredWalletLayout(form.stored, form.der, secret, fCompressed);
         EXPECT_EQ(batch({{form.stored, form.der}}), fAlone) << form.name;
+    }
+
+    // The points alone: a hybrid encoding of the right point is not the form a derived
+    // point is written in, and an invalid secret is never vouched for.
+    {
+        bool fCompressed;
+        const CSecret secret = uncompressed.GetSecret(fCompressed);
+        const CPubKey hybrid(Hybrid(uncompressed.GetPubKey()));
+        const CPubKey plain = uncompressed.GetPubKey();
+        const std::vector<unsigned char> zero(32, 0);
+        EXPECT_TRUE(CKey::CheckKeyPoints({{&plain, secret.data()}}));
+        EXPECT_FALSE(CKey::CheckKeyPoints({{&hybrid, secret.data()}}));
+        EXPECT_FALSE(CKey::CheckKeyPoints({{&plain, zero.data()}}));
     }
 
     // Secret 5 beside the point of 7, secret 20 beside the point of 18: the plain sums of
