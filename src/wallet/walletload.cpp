@@ -321,6 +321,11 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
         pendingKeys.Settle();
     } catch (...) {
         result = LOAD_CORRUPT;
+        // What was read before the failure stays loaded, the held keys included.
+        try {
+            pendingKeys.Settle();
+        } catch (...) {
+        }
     }
     if (pendingKeys.fCorrupt) result = LOAD_CORRUPT;
 
