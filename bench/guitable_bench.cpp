@@ -194,8 +194,9 @@ void BM_HistoryRefreshDecodingLabels(benchmark::State& state) { Refresh(state, t
 void BM_HistoryBlockUpdate(benchmark::State& state) { BlockUpdate(state, false); }
 void BM_HistoryBlockUpdateDecodingLabels(benchmark::State& state) { BlockUpdate(state, true); }
 
-// Grouped by size, so that each size's wallet is built once.
-BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Grouped by size, so that each size's wallet is built once. The small refresh is short
+// enough that three runs of it on a loaded machine swing by half; ten hold it steadier.
+BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);

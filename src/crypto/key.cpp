@@ -6,7 +6,10 @@
 #include "crypto/key.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 #include <openssl/bn.h>
 #include <openssl/crypto.h>
@@ -347,35 +350,241 @@ const WalletKeyLayout& LayoutFor(bool fCompressed) {
 
 }  // namespace
 
-bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
-                                   CSecret& vchSecretOut, bool& fCompressedOut) {
+bool CKey::MatchStoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchPrivKey,
+                                   size_t nPrivKeyLen, const unsigned char*& pchSecretOut, bool& fCompressedOut) {
     const bool fCompressed = vchStoredPubKey.size() == 33;
     if (!fCompressed && vchStoredPubKey.size() != 65) return false;
+    // The forms GetPrivKey writes, and the only ones a derived point is serialised in.
+    const unsigned char tag = vchStoredPubKey.begin()[0];
+    if (fCompressed ? (tag != 0x02 && tag != 0x03) : tag != 0x04) return false;
     const WalletKeyLayout& layout = LayoutFor(fCompressed);
     const CPrivKey& tmpl = layout.vchTemplate;
     const size_t nSize = tmpl.size();
     const size_t nSecretEnd = layout.nSecretOffset + 32;
     const size_t nPubKeyStart = nSize - layout.nPubKeyLen;
-    if (vchPrivKey.size() != nSize || nSecretEnd > nPubKeyStart) return false;
-    if (std::memcmp(vchPrivKey.data(), tmpl.data(), layout.nSecretOffset) != 0 ||
-        std::memcmp(vchPrivKey.data() + nSecretEnd, tmpl.data() + nSecretEnd, nPubKeyStart - nSecretEnd) != 0)
+    if (nPrivKeyLen != nSize || nSecretEnd > nPubKeyStart) return false;
+    if (std::memcmp(pchPrivKey, tmpl.data(), layout.nSecretOffset) != 0 ||
+        std::memcmp(pchPrivKey + nSecretEnd, tmpl.data() + nSecretEnd, nPubKeyStart - nSecretEnd) != 0 ||
+        std::memcmp(pchPrivKey + nPubKeyStart, vchStoredPubKey.begin(), layout.nPubKeyLen) != 0)
         return false;
-    const unsigned char* secret = vchPrivKey.data() + layout.nSecretOffset;
+    const unsigned char* secret = pchPrivKey + layout.nSecretOffset;
+    if (!secp256k1_ec_seckey_verify(KeyContext(), secret)) return false;
+    pchSecretOut = secret;
+    fCompressedOut = fCompressed;
+    return true;
+}
+
+CPrivKey CKey::StoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchSecret) {
+    const bool fCompressed = vchStoredPubKey.size() == 33;
+    if (!fCompressed && vchStoredPubKey.size() != 65) throw key_error("CKey::StoredWalletLayout() : not a public key");
+    const WalletKeyLayout& layout = LayoutFor(fCompressed);
+    CPrivKey record = layout.vchTemplate;
+    std::memcpy(record.data() + layout.nSecretOffset, pchSecret, 32);
+    std::memcpy(record.data() + record.size() - layout.nPubKeyLen, vchStoredPubKey.begin(), layout.nPubKeyLen);
+    return record;
+}
+
+bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
+                                   CSecret& vchSecretOut, bool& fCompressedOut) {
+    const unsigned char* secret = nullptr;
+    bool fCompressed = false;
+    if (!MatchStoredWalletLayout(vchStoredPubKey, vchPrivKey.data(), vchPrivKey.size(), secret, fCompressed))
+        return false;
     secp256k1_pubkey derived;
-    if (!secp256k1_ec_seckey_verify(KeyContext(), secret) ||
-        !secp256k1_ec_pubkey_create(KeyContext(), &derived, secret))
-        return false;
+    if (!secp256k1_ec_pubkey_create(KeyContext(), &derived, secret)) return false;
     unsigned char point[65];
     size_t pointLen = sizeof(point);
     secp256k1_ec_pubkey_serialize(KeyContext(), point, &pointLen, &derived,
                                   fCompressed ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
-    // The record's point is the secret's, and the stored key is that point in the same form.
-    if (pointLen != layout.nPubKeyLen || std::memcmp(vchPrivKey.data() + nPubKeyStart, point, pointLen) != 0 ||
-        std::memcmp(vchStoredPubKey.begin(), point, pointLen) != 0)
+    // The record's point (which is the stored key) is the secret's, in the same form.
+    if (pointLen != vchStoredPubKey.size() || std::memcmp(vchStoredPubKey.begin(), point, pointLen) != 0)
         return false;
     vchSecretOut.assign(secret, secret + 32);
     fCompressedOut = fCompressed;
     return true;
+}
+
+namespace {
+
+// A point that may be the point at infinity, which secp256k1_pubkey cannot hold.
+struct MaybePoint {
+    secp256k1_pubkey point;
+    bool fInfinity = true;
+};
+
+// The sum of the given points; combine fails exactly when the sum is infinity.
+MaybePoint Sum(const secp256k1_pubkey* const* points, size_t n) {
+    MaybePoint sum;
+    if (n > 0 && secp256k1_ec_pubkey_combine(KeyContext(), &sum.point, points, n)) sum.fInfinity = false;
+    return sum;
+}
+
+MaybePoint Add(const MaybePoint& a, const MaybePoint& b) {
+    if (a.fInfinity) return b;
+    if (b.fInfinity) return a;
+    const secp256k1_pubkey* both[2] = {&a.point, &b.point};
+    return Sum(both, 2);
+}
+
+bool SamePoint(const MaybePoint& a, const MaybePoint& b) {
+    if (a.fInfinity || b.fInfinity) return a.fInfinity == b.fInfinity;
+    unsigned char sa[33], sb[33];
+    size_t la = sizeof(sa), lb = sizeof(sb);
+    secp256k1_ec_pubkey_serialize(KeyContext(), sa, &la, &a.point, SECP256K1_EC_COMPRESSED);
+    secp256k1_ec_pubkey_serialize(KeyContext(), sb, &lb, &b.point, SECP256K1_EC_COMPRESSED);
+    return la == lb && std::memcmp(sa, sb, la) == 0;
+}
+
+// The window width (bits of a coefficient per bucket pass) that costs least for n points:
+// each pass adds every point once and pays about 18 additions' worth per bucket for the
+// affine results of the bucket sums.
+int BucketWindow(size_t n) {
+    int best = 1;
+    double bestCost = 0;
+    for (int w = 1; w <= 12; w++) {
+        const double cost = ((64 + w - 1) / w) * ((double)n + 18.5 * (double)((1u << w) - 1));
+        if (w == 1 || cost < bestCost) {
+            best = w;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+// Runs body(i) for i in [0, n) on up to four threads (the calling one among them): the
+// check of a large wallet's keys is most of its load, and its parts are independent.
+// With fewer than nMinPerThread items per thread, fewer threads (or just this one) serve.
+// False when a body threw (its other items may not have run).
+template <typename Body>
+bool ForEachInParallel(size_t n, size_t nMinPerThread, Body body) {
+    const size_t nCores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t nThreads = std::min<size_t>({4, nCores, std::max<size_t>(1, n / nMinPerThread)});
+    std::atomic<bool> fThrew(false);
+    auto run = [&](size_t t) {
+        try {
+            for (size_t i = t; i < n; i += nThreads) body(i);
+        } catch (...) {
+            fThrew = true;
+        }
+    };
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < nThreads; t++) {
+        try {
+            threads.emplace_back(run, t);
+        } catch (const std::system_error&) {
+            run(t);  // no thread to be had: this one does that share too
+        }
+    }
+    run(0);
+    for (std::thread& thread : threads) thread.join();
+    return !fThrew;
+}
+
+// coefficient[i] * points[i] summed over the points whose coefficient has the digit d in
+// the w bits from shift on, weighted by d: per digit the points are summed, and the digit
+// sums weighted through running sums (only additions).
+MaybePoint WindowSum(const std::vector<secp256k1_pubkey>& points, const std::vector<uint64_t>& coefficients, int w,
+                     int shift) {
+    const size_t n = points.size();
+    const uint64_t nBuckets = uint64_t(1) << w;
+    std::vector<size_t> counts(nBuckets, 0);
+    for (size_t i = 0; i < n; i++) counts[(coefficients[i] >> shift) & (nBuckets - 1)]++;
+    std::vector<size_t> starts(nBuckets, 0);
+    for (uint64_t d = 1; d < nBuckets; d++) starts[d] = starts[d - 1] + counts[d - 1];
+    std::vector<size_t> next = starts;
+    std::vector<const secp256k1_pubkey*> sorted(n);
+    for (size_t i = 0; i < n; i++) sorted[next[(coefficients[i] >> shift) & (nBuckets - 1)]++] = &points[i];
+    // sum of d * bucket[d] = sum over d of (bucket[d] + bucket[d + 1] + ...).
+    std::vector<secp256k1_pubkey> runningSums;
+    runningSums.reserve(nBuckets);
+    MaybePoint running;
+    for (uint64_t d = nBuckets - 1; d >= 1; d--) {
+        running = Add(running, Sum(sorted.data() + starts[d], counts[d]));
+        if (!running.fInfinity) runningSums.push_back(running.point);
+    }
+    std::vector<const secp256k1_pubkey*> pointers(runningSums.size());
+    for (size_t i = 0; i < runningSums.size(); i++) pointers[i] = &runningSums[i];
+    MaybePoint window = Sum(pointers.data(), pointers.size());
+    if (!window.fInfinity && shift > 0) {
+        // Shifted into place: times 2^shift.
+        unsigned char factor[32] = {0};
+        factor[31 - shift / 8] = (unsigned char)(1u << (shift % 8));
+        if (!secp256k1_ec_pubkey_tweak_mul(KeyContext(), &window.point, factor)) window.fInfinity = true;
+    }
+    return window;
+}
+
+// sum of coefficient[i] * points[i] with 64-bit coefficients, window by window (the
+// buckets method: each window adds every point once). False when it could not be done.
+bool MultiplyAndSum(const std::vector<secp256k1_pubkey>& points, const std::vector<uint64_t>& coefficients,
+                    MaybePoint& totalOut) {
+    const int w = BucketWindow(points.size());
+    const size_t nWindows = (64 + w - 1) / w;
+    std::vector<MaybePoint> windows(nWindows);
+    // Threads only where a window is worth one.
+    const size_t nMinPerThread = points.size() >= 1024 ? 1 : nWindows + 1;
+    if (!ForEachInParallel(nWindows, nMinPerThread,
+                           [&](size_t j) { windows[j] = WindowSum(points, coefficients, w, (int)j * w); }))
+        return false;
+    MaybePoint total;
+    for (const MaybePoint& window : windows) total = Add(total, window);
+    totalOut = total;
+    return true;
+}
+
+}  // namespace
+
+bool CKey::CheckKeyPoints(const std::vector<KeyPointRef>& keys) {
+    const size_t n = keys.size();
+    if (n == 0) return true;
+    std::vector<secp256k1_pubkey> points(n);
+    std::vector<uint64_t> coefficients(n);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(coefficients.data()), (int)(n * sizeof(uint64_t))) != 1)
+        return false;
+    // The keys' points (a compressed one costs a square root) in ranges of 256.
+    const size_t kRange = 256;
+    std::atomic<bool> fParsed(true);
+    const bool fRan = ForEachInParallel((n + kRange - 1) / kRange, 4, [&](size_t r) {
+        for (size_t i = r * kRange; i < std::min(n, (r + 1) * kRange); i++) {
+            const CPubKey& key = *keys[i].pPubKey;
+            // Only the forms a derived point is written in: a hybrid key parses too.
+            const bool fCanonical = (key.size() == 33 && (key.begin()[0] == 0x02 || key.begin()[0] == 0x03)) ||
+                                    (key.size() == 65 && key.begin()[0] == 0x04);
+            if (!fCanonical || !secp256k1_ec_seckey_verify(KeyContext(), keys[i].pchSecret) ||
+                !secp256k1_ec_pubkey_parse(KeyContext(), &points[i], key.begin(), key.size()))
+                fParsed = false;
+        }
+    });
+    if (!fRan || !fParsed) return false;
+    // The weighted sum of the secrets, mod n, without leaving libsecp256k1's scalars.
+    unsigned char sum[32];
+    unsigned char term[32];
+    bool fSumZero = true;
+    bool fOk = true;
+    for (size_t i = 0; i < n && fOk; i++) {
+        if (coefficients[i] == 0) coefficients[i] = 1;
+        unsigned char factor[32] = {0};
+        for (int b = 0; b < 8; b++) factor[31 - b] = (unsigned char)(coefficients[i] >> (8 * b));
+        std::memcpy(term, keys[i].pchSecret, 32);
+        if (!secp256k1_ec_seckey_tweak_mul(KeyContext(), term, factor)) {
+            fOk = false;
+        } else if (fSumZero) {
+            std::memcpy(sum, term, 32);
+            fSumZero = false;
+        } else if (!secp256k1_ec_seckey_tweak_add(KeyContext(), sum, term)) {
+            fSumZero = true;  // it fails only when the sum is 0 mod n
+        }
+    }
+    MaybePoint left;
+    if (fOk && !fSumZero) {
+        if (secp256k1_ec_pubkey_create(KeyContext(), &left.point, sum)) left.fInfinity = false;
+        else fOk = false;
+    }
+    OPENSSL_cleanse(sum, sizeof(sum));
+    OPENSSL_cleanse(term, sizeof(term));
+    MaybePoint right;
+    if (!fOk || !MultiplyAndSum(points, coefficients, right)) return false;
+    return SamePoint(left, right);
 }
 
 StoredKeyVerdict CKey::LoadStoredKeyPair(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey) {

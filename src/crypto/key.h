@@ -145,6 +145,32 @@ public:
     // nothing: the caller runs LoadStoredKeyPair. Thread-safe.
     static bool CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
                                         CSecret& vchSecretOut, bool& fCompressedOut);
+    // The part of that check that needs no point multiplication: the record is byte for
+    // byte the layout GetPrivKey writes for the stored key (in the form 02/03 or 04 that a
+    // derived point is written in) and its secret is a valid scalar; the secret is left in
+    // the record, pointed at. Such a record passes CheckStoredWalletLayout exactly when the
+    // stored key is the secret's point. Thread-safe.
+    static bool MatchStoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchPrivKey,
+                                        size_t nPrivKeyLen, const unsigned char*& pchSecretOut,
+                                        bool& fCompressedOut);
+    // The record that layout gives for the stored key (33 or 65 bytes, else key_error) and
+    // a 32-byte secret: for a record MatchStoredWalletLayout took, that record itself.
+    static CPrivKey StoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned char* pchSecret);
+    // For many keys at once, and for a fraction of the cost of one multiplication each: is
+    // every public key the encoding (02/03 or 04, as a derived point is written) of its
+    // 32-byte secret times G, with the secret a valid scalar? A record MatchStoredWalletLayout
+    // took passes CheckStoredWalletLayout exactly when its key and secret pass this. False
+    // whenever one of them fails (and, rarely, when none does: a failing random source, a
+    // sum that happens to be zero), so that the caller checks them one by one then. True
+    // rests on one random linear combination, sum(c_i * secret_i) * G == sum(c_i * key_i),
+    // with coefficients c_i of 64 bits drawn here, which a set holding a wrong pair passes
+    // with a probability below 2^-63 however it was made. Large sets are worked on by up to
+    // four threads. The referenced keys and secrets must outlive the call. Thread-safe.
+    struct KeyPointRef {
+        const CPubKey* pPubKey;
+        const unsigned char* pchSecret;
+    };
+    static bool CheckKeyPoints(const std::vector<KeyPointRef>& keys);
 
     // Non-zero and at most n/2 (half) or n-1, as an unsigned big-endian number.
     static bool CheckSignatureElement(const unsigned char* vch, int len, bool half);

@@ -10,91 +10,58 @@
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
+#include "wallet/subsetsearch.h"
 #include "wallet/wallet.h"
 
 namespace {
 
 // The subset search only needs fast, fair, independent bits (up to two million of them for
-// a payment from 10,000 coins); the shuffle before it is what must be unpredictable. One
-// xoshiro256** generator per selection, seeded from the system's randomness, hands them out
-// 64 at a time without the lock every rand() call takes.
-class FastCoinFlips {
-public:
-    FastCoinFlips() {
-        GetRandBytes(reinterpret_cast<unsigned char*>(state), sizeof(state));
-        // The all-zero state is the generator's one fixed point.
-        if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
-    }
-    bool operator()() {
-        if (nBitsLeft == 0) {
-            bits = Next();
-            nBitsLeft = 64;
-        }
-        const bool fBit = (bits & 1) != 0;
-        bits >>= 1;
-        --nBitsLeft;
-        return fBit;
-    }
-
-private:
-    static uint64_t RotateLeft(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-    uint64_t Next() {
-        const uint64_t result = RotateLeft(state[1] * 5, 7) * 9;
-        const uint64_t t = state[1] << 17;
-        state[2] ^= state[0];
-        state[3] ^= state[1];
-        state[1] ^= state[2];
-        state[0] ^= state[3];
-        state[2] ^= t;
-        state[3] = RotateLeft(state[3], 45);
-        return result;
-    }
-    uint64_t state[4];
-    uint64_t bits = 0;
-    int nBitsLeft = 0;
-};
+// a payment from 10,000 coins); the shuffle before it is what must be unpredictable. Each
+// selection seeds a generator of its own from the system's randomness.
+FastCoinFlips SeededCoinFlips() {
+    uint64_t seed[4];
+    GetRandBytes(reinterpret_cast<unsigned char*>(seed), sizeof(seed));
+    return FastCoinFlips(seed);
+}
 
 // The hook's default, for callers outside the search: one generator per thread.
 bool DefaultCoinFlip() {
-    thread_local FastCoinFlips flips;
+    thread_local FastCoinFlips flips = SeededCoinFlips();
     return flips();
 }
+
+// GetRandInt's draws, uniform below n from the system's cryptographic generator, fetched a
+// few kilobytes at a time: a shuffle of 10,000 coins would otherwise make 10,000 calls
+// into the generator, each with its locks and checks.
+class BufferedRandInt {
+public:
+    int operator()(int nMax) {
+        if (nMax <= 0) return 0;
+        const uint64_t n = (uint64_t)nMax;
+        // The largest multiple of n that fits; draws at or above it would favour low results.
+        const uint64_t nRange = std::numeric_limits<uint64_t>::max() - std::numeric_limits<uint64_t>::max() % n;
+        uint64_t nRand;
+        do {
+            if (nNext == kWords) {
+                GetRandBytes(reinterpret_cast<unsigned char*>(words), sizeof(words));
+                nNext = 0;
+            }
+            nRand = words[nNext++];
+        } while (nRand >= nRange);
+        return (int)(nRand % n);
+    }
+
+private:
+    static const size_t kWords = 512;
+    uint64_t words[kWords];
+    size_t nNext = kWords;
+};
 
 typedef std::pair<int64_t, std::pair<const CWalletTx*, unsigned int>> ValuedCoin;
 
 struct LargerValueFirst {
     bool operator()(const ValuedCoin& a, const ValuedCoin& b) const { return a.first > b.first; }
 };
-
-template <typename CoinFlip>
-void ApproximateBestSubset(const std::vector<ValuedCoin>& vValue, int64_t nTotalLower, int64_t nTargetValue,
-                           std::vector<char>& vfBest, int64_t& nBest, CoinFlip& coinFlip, int iterations = 1000) {
-    std::vector<char> vfIncluded;
-    vfBest.assign(vValue.size(), true);
-    nBest = nTotalLower;
-
-    for (int nRep = 0; nRep < iterations && nBest != nTargetValue; nRep++) {
-        vfIncluded.assign(vValue.size(), false);
-        int64_t nTotal = 0;
-        bool fReachedTarget = false;
-        for (int nPass = 0; nPass < 2 && !fReachedTarget; nPass++) {
-            for (unsigned int i = 0; i < vValue.size(); i++) {
-                if (nPass == 0 ? !coinFlip() : vfIncluded[i]) continue;
-                nTotal += vValue[i].first;
-                vfIncluded[i] = true;
-                if (nTotal >= nTargetValue) {
-                    fReachedTarget = true;
-                    if (nTotal < nBest) {
-                        nBest = nTotal;
-                        vfBest = vfIncluded;
-                    }
-                    nTotal -= vValue[i].first;
-                    vfIncluded[i] = false;
-                }
-            }
-        }
-    }
-}
 
 }  // namespace
 
@@ -113,8 +80,14 @@ bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, 
     std::vector<ValuedCoin> vValue;
     int64_t nTotalLower = 0;
 
-    for (size_t p = 0; p + 1 < vCoins.size(); p++)
-        std::swap(vCoins[p], vCoins[p + pfnSelectionRandInt((int)(vCoins.size() - p))]);
+    if (pfnSelectionRandInt == GetRandInt) {
+        BufferedRandInt randInt;
+        for (size_t p = 0; p + 1 < vCoins.size(); p++)
+            std::swap(vCoins[p], vCoins[p + randInt((int)(vCoins.size() - p))]);
+    } else {
+        for (size_t p = 0; p + 1 < vCoins.size(); p++)  // a test's replacement
+            std::swap(vCoins[p], vCoins[p + pfnSelectionRandInt((int)(vCoins.size() - p))]);
+    }
 
     for (const COutput& output : vCoins) {
         const CWalletTx* pcoin = output.pwtx;
@@ -150,18 +123,21 @@ bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, 
 
     // The small coins together exceed the target: look for a subset close to it.
     std::stable_sort(vValue.begin(), vValue.end(), LargerValueFirst());
+    std::vector<int64_t> vSortedValues;
+    vSortedValues.reserve(vValue.size());
+    for (const ValuedCoin& coin : vValue) vSortedValues.push_back(coin.first);
     std::vector<char> vfBest;
     int64_t nBest;
-    auto search = [&](auto& coinFlip) {
-        ApproximateBestSubset(vValue, nTotalLower, nTargetValue, vfBest, nBest, coinFlip);
-        if (nBest != nTargetValue && nTotalLower >= nTargetValue + CENT)
-            ApproximateBestSubset(vValue, nTotalLower, nTargetValue + CENT, vfBest, nBest, coinFlip);
-    };
     if (pfnSelectionCoinFlip == DefaultCoinFlip) {
-        FastCoinFlips flips;
-        search(flips);
+        FastCoinFlips flips = SeededCoinFlips();
+        SubsetSearchByBlock(vSortedValues, nTotalLower, nTargetValue, vfBest, nBest, flips);
+        if (nBest != nTargetValue && nTotalLower >= nTargetValue + CENT)
+            SubsetSearchByBlock(vSortedValues, nTotalLower, nTargetValue + CENT, vfBest, nBest, flips);
     } else {
-        search(pfnSelectionCoinFlip);  // a test's replacement
+        // A test's replacement, asked once per coin in the order of the plain search.
+        SubsetSearchByCoin(vSortedValues, nTotalLower, nTargetValue, vfBest, nBest, pfnSelectionCoinFlip);
+        if (nBest != nTargetValue && nTotalLower >= nTargetValue + CENT)
+            SubsetSearchByCoin(vSortedValues, nTotalLower, nTargetValue + CENT, vfBest, nBest, pfnSelectionCoinFlip);
     }
 
     if (coinLowestLarger.second.first &&

@@ -429,6 +429,9 @@ public:
     bool fSawUnordered = false;
     int nFileVersion = 0;
     std::vector<uint256> vTxToRewrite;
+    // Set by the wallet's load only: plain key records in this program's own layout are
+    // handed to it and settled many at once (verdicts, texts and their order unchanged).
+    class PendingPlainKeys* pPendingKeys = nullptr;
 };
 
 // Decodes one record into the wallet; false (with strErr set for key records) when it

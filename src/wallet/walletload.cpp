@@ -1,6 +1,11 @@
 // Loading the wallet file: one decoder per record kind, the scan over the whole file with
 // its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <openssl/crypto.h>
+
 
 #include "chain/txcheck.h"
 #include "crypto/base58.h"
@@ -14,6 +19,11 @@ bool IsKeyType(const std::string& strType) {
 }
 
 namespace {
+
+// Whether the record's key starts with the kind "key", without reading the stream.
+bool IsPlainKeyRecord(const CDataStream& ssKey) {
+    return ssKey.size() >= 4 && ssKey[0] == 3 && ssKey[1] == 'k' && ssKey[2] == 'e' && ssKey[3] == 'y';
+}
 
 // Loads a plain key record's private key against its public key.
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
@@ -53,6 +63,73 @@ bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey,
 }
 
 }  // namespace
+
+// Plain key records of this program's layout, read but not yet checked. The check of one
+// record is a point multiplication, most of what loading a large wallet cost; checked
+// together they cost a fraction of that (CKey::CheckKeyPoints). When that check cannot
+// vouch for all of them, each record, as read, goes through LoadPlainKey as it would have
+// alone.
+// Settle runs before any other record is decoded, so keys reach the key store, and error
+// texts the log, in file order as before. Owned by one load, on its thread.
+class PendingPlainKeys {
+public:
+    // Fewer records are checked one by one: below this, the batch costs more.
+    static const size_t kMinBatch = 128;
+
+    explicit PendingPlainKeys(CWallet* pwalletIn) : pwallet(pwalletIn) {}
+
+    // The buffer a plain key record's private key is read into: kept across records, so
+    // that reading one locks no fresh page (a system call for every record otherwise).
+    CPrivKey& Scratch() { return vchScratch; }
+
+    // A record MatchStoredWalletLayout took, with the secret it pointed at.
+    void Add(const std::vector<unsigned char>& vchPubKey, const unsigned char* pchSecret, bool fCompressed) {
+        pubKeys.emplace_back(vchPubKey);
+        compressed.push_back(fCompressed);
+        vchSecrets.insert(vchSecrets.end(), pchSecret, pchSecret + 32);
+    }
+
+    void Settle() {
+        if (pubKeys.empty()) return;
+        const size_t n = pubKeys.size();
+        bool fAllSound = false;
+        if (n >= kMinBatch) {
+            std::vector<CKey::KeyPointRef> keys;
+            keys.reserve(n);
+            for (size_t i = 0; i < n; i++) keys.push_back({&pubKeys[i], &vchSecrets[32 * i]});
+            fAllSound = CKey::CheckKeyPoints(keys);
+        }
+        CSecret vchSecret;
+        for (size_t i = 0; i < n; i++) {
+            std::string strErr;
+            bool fLoaded;
+            if (fAllSound) {
+                vchSecret.assign(vchSecrets.begin() + 32 * i, vchSecrets.begin() + 32 * (i + 1));
+                fLoaded = pwallet->CCryptoKeyStore::AddKeyPair(pubKeys[i], vchSecret, compressed[i]);
+                if (!fLoaded) strErr = "Error reading wallet database: LoadKey failed";
+            } else {
+                fLoaded = LoadPlainKey(pwallet, pubKeys[i].Raw(), CKey::StoredWalletLayout(pubKeys[i], &vchSecrets[32 * i]),
+                                       false, strErr);
+            }
+            if (!fLoaded) fCorrupt = true;
+            if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
+        }
+        pubKeys.clear();
+        compressed.clear();
+        OPENSSL_cleanse(vchSecrets.data(), vchSecrets.size());
+        vchSecrets.clear();
+    }
+
+    // A record settled here failed, which makes the load LOAD_CORRUPT.
+    bool fCorrupt = false;
+
+private:
+    CWallet* pwallet;
+    std::vector<CPubKey> pubKeys;
+    std::vector<bool> compressed;
+    CSecureBytes vchSecrets;  // 32 bytes per key, in the order of pubKeys
+    CPrivKey vchScratch;
+};
 
 bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CWalletScanState& wss,
                   std::string& strType, std::string& strErr) {
@@ -111,8 +188,17 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> vchPubKey;
             if (strType == "key") {
                 wss.nPlainKeys++;
-                CPrivKey pkey;
+                CPrivKey pkeyLocal;
+                CPrivKey& pkey = wss.pPendingKeys ? wss.pPendingKeys->Scratch() : pkeyLocal;
                 ssValue >> pkey;
+                const unsigned char* pchSecret = nullptr;
+                bool fCompressed = false;
+                if (wss.pPendingKeys && CKey::MatchStoredWalletLayout(CPubKey(vchPubKey), pkey.data(), pkey.size(),
+                                                                      pchSecret, fCompressed)) {
+                    wss.pPendingKeys->Add(vchPubKey, pchSecret, fCompressed);
+                    return true;
+                }
+                if (wss.pPendingKeys) wss.pPendingKeys->Settle();
                 if (!LoadPlainKey(pwallet, vchPubKey, pkey, false, strErr)) return false;
             } else {
                 CWalletKey wkey;
@@ -188,6 +274,8 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
 int CWalletDB::LoadWallet(CWallet* pwallet) {
     pwallet->vchDefaultPubKey = CPubKey();
     CWalletScanState wss;
+    PendingPlainKeys pendingKeys(pwallet);
+    wss.pPendingKeys = &pendingKeys;
     bool fNoncriticalErrors = false;
     int result = LOAD_OK;
 
@@ -212,9 +300,12 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
             if (ret == DB_NOTFOUND) break;
             if (ret != 0) {
                 pcursor->close();
+                pendingKeys.Settle();
                 OutputDebugStringF("Error reading next record from wallet database\n");
                 return LOAD_CORRUPT;
             }
+            // Keys read so far are settled before a record of another kind is decoded.
+            if (!IsPlainKeyRecord(ssKey)) pendingKeys.Settle();
             std::string strType, strErr;
             if (!ReadKeyValue(pwallet, ssKey, ssValue, wss, strType, strErr)) {
                 if (IsKeyType(strType)) {
@@ -227,9 +318,16 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
             if (!strErr.empty()) OutputDebugStringF("%s\n", strErr.c_str());
         }
         pcursor->close();
+        pendingKeys.Settle();
     } catch (...) {
         result = LOAD_CORRUPT;
+        // What was read before the failure stays loaded, the held keys included.
+        try {
+            pendingKeys.Settle();
+        } catch (...) {
+        }
     }
+    if (pendingKeys.fCorrupt) result = LOAD_CORRUPT;
 
     if (fNoncriticalErrors && result == LOAD_OK) result = LOAD_RECORD_ERRORS;
     // A damaged file is not written to.

@@ -180,4 +180,91 @@ TEST(StoredKey, GeneratedKeysAreAcceptedByBothPaths) {
     }
 }
 
+// The check of many records at once (the layout per record, the points together): true
+// exactly when the one-by-one check accepts every record, here with 200 sound records
+// around each form of the table and around pairs that are each wrong but whose errors
+// cancel in a plain sum.
+TEST(StoredKey, BatchCheckSaysTrueOnlyWhenEveryRecordPasses) {
+    std::vector<CPubKey> pubs;
+    std::vector<CPrivKey> ders;
+    for (int i = 0; i < 200; i++) {
+        CKey key;
+        key.MakeNewKey(i % 3 != 0);
+        pubs.push_back(key.GetPubKey());
+        ders.push_back(key.GetPrivKey());
+    }
+    auto batch = [&](const std::vector<std::pair<CPubKey, CPrivKey>>& extra) {
+        std::vector<CPubKey> allPubs = pubs;
+        std::vector<CPrivKey> allDers = ders;
+        for (const auto& e : extra) {
+            // In the middle, where a window of any width meets other digits.
+            allPubs.insert(allPubs.begin() + 100, e.first);
+            allDers.insert(allDers.begin() + 100, e.second);
+        }
+        // What the load does: the layout first, record by record, then the points at once.
+        std::vector<CKey::KeyPointRef> keys;
+        for (size_t i = 0; i < allPubs.size(); i++) {
+            const unsigned char* pchSecret = nullptr;
+            bool fCompressed;
+            if (!CKey::MatchStoredWalletLayout(allPubs[i], allDers[i].data(), allDers[i].size(), pchSecret, fCompressed))
+                return false;
+            EXPECT_EQ(CKey::StoredWalletLayout(allPubs[i], pchSecret), allDers[i]) << "the record rebuilt";
+            keys.push_back({&allPubs[i], pchSecret});
+        }
+        return CKey::CheckKeyPoints(keys);
+    };
+    EXPECT_TRUE(batch({}));
+
+    const CKey uncompressed = FixedKey(kSecretA, false);
+    const CKey compressed = FixedKey(kSecretA, true);
+    const CKey other = FixedKey(kSecretB, false);
+    struct Form {
+        const char* name;
+        CPubKey stored;
+        CPrivKey der;
+    };
+    const Form forms[] = {
+        {"uncompressed record", uncompressed.GetPubKey(), uncompressed.GetPrivKey()},
+        {"compressed record", compressed.GetPubKey(), compressed.GetPrivKey()},
+        {"small secret", other.GetPubKey(), other.GetPrivKey()},
+        {"secret replaced, point kept", uncompressed.GetPubKey(), WithSecret(uncompressed, kSecretB)},
+        {"compressed, secret replaced", compressed.GetPubKey(), WithSecret(compressed, kSecretB)},
+        {"stored key of another pair", other.GetPubKey(), uncompressed.GetPrivKey()},
+        {"hybrid", CPubKey(Hybrid(uncompressed.GetPubKey())), WithHybridPublicKey(uncompressed)},
+        {"zero secret", uncompressed.GetPubKey(), WithSecret(uncompressed, kZeroHex)},
+        {"named curve", compressed.GetPubKey(), NamedCurveWithoutPublicKey(kSecretA)},
+    };
+    for (const Form& form : forms) {
+        CSecret secret;
+        bool fCompressed;
+        const bool fAlone = CKey::CheckStoredWalletLayout(form.stored, form.der, secret, fCompressed);
+        EXPECT_EQ(batch({{form.stored, form.der}}), fAlone) << form.name;
+    }
+
+    // The points alone: a hybrid encoding of the right point is not the form a derived
+    // point is written in, and an invalid secret is never vouched for.
+    {
+        bool fCompressed;
+        const CSecret secret = uncompressed.GetSecret(fCompressed);
+        const CPubKey hybrid(Hybrid(uncompressed.GetPubKey()));
+        const CPubKey plain = uncompressed.GetPubKey();
+        const std::vector<unsigned char> zero(32, 0);
+        EXPECT_TRUE(CKey::CheckKeyPoints({{&plain, secret.data()}}));
+        EXPECT_FALSE(CKey::CheckKeyPoints({{&hybrid, secret.data()}}));
+        EXPECT_FALSE(CKey::CheckKeyPoints({{&plain, zero.data()}}));
+    }
+
+    // Secret 5 beside the point of 7, secret 20 beside the point of 18: the plain sums of
+    // secrets and points agree (25), the records do not.
+    const std::string k5 = std::string(62, '0') + "05", k7 = std::string(62, '0') + "07";
+    const std::string k18 = std::string(62, '0') + "12", k20 = std::string(62, '0') + "14";
+    for (bool fCompressed : {false, true}) {
+        const CKey seven = FixedKey(k7, fCompressed), eighteen = FixedKey(k18, fCompressed);
+        const std::pair<CPubKey, CPrivKey> a(seven.GetPubKey(), WithSecret(seven, k5));
+        const std::pair<CPubKey, CPrivKey> b(eighteen.GetPubKey(), WithSecret(eighteen, k20));
+        EXPECT_FALSE(batch({a, b})) << "compressed " << fCompressed;
+        EXPECT_TRUE(batch({{seven.GetPubKey(), seven.GetPrivKey()}, {eighteen.GetPubKey(), eighteen.GetPrivKey()}}));
+    }
+}
+
 }  // namespace

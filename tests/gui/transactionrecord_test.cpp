@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <vector>
+
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
 #include "gui/models/transactionrecord.h"
@@ -204,6 +206,34 @@ TEST_F(TransactionRecordTest, ImmatureRewardAndItsSortKeyAndTxId)
     TR second(wtx.GetHash(), 0);
     second.outputIndex = 1;
     EXPECT_EQ(second.getTxID(), wtx.GetHash().ToString() + "-001");
+}
+
+// The status order as numbers is the order of the texts, also across the row index's
+// three digits (where the text's order is not the numbers' and the texts decide).
+TEST_F(TransactionRecordTest, SortKeyNumbersOrderAsTheTexts)
+{
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<TS> statuses;
+    for (int nHeight : {8, 2, 12}) {
+        CWalletTx wtx = Stored(chain->Mined().Coinbase(nHeight).GetHash());
+        for (unsigned int nReceived : {0u, 999u, 1000u, 4294967295u}) {
+            wtx.nReceivedTime = nReceived;
+            for (int nIndex : {0, 9, 999, 1000, 1023, 1024, 5000}) {
+                TR rec(wtx.GetHash(), 0);
+                rec.outputIndex = nIndex;
+                rec.updateStatus(wtx);
+                EXPECT_EQ(rec.status.fSortKeyPacked, nIndex <= 999) << nIndex;
+                statuses.push_back(rec.status);
+            }
+        }
+    }
+    CWalletTx offChain = Stored(chain->Mined().Coinbase(3).GetHash());
+    offChain.hashBlock = uint256(77);  // no such block: the height sorts last
+    TR unconfirmed(offChain.GetHash(), 0);
+    unconfirmed.updateStatus(offChain);
+    statuses.push_back(unconfirmed.status);
+    for (const TS& a : statuses)
+        for (const TS& b : statuses) ASSERT_EQ(a.SortKeyLess(b), a.sortKey < b.sortKey) << a.sortKey << " " << b.sortKey;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -8,6 +9,7 @@
 
 #include "common/log_capture.h"
 #include "crypto/base58.h"
+#include "support/strencodings.h"
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
 
@@ -379,6 +381,61 @@ TEST_F(WalletLoadTest, DamagedKeyRecordsOfEveryKindMakeTheLoadCorrupt) {
         bitdb.Close();
         fs::remove(DataPath("wallet.dat"));
     }
+}
+
+// A file of many plain keys, where they are checked together: the sound keys are all in,
+// and damaged records among them give the verdicts and texts they give alone, in the order
+// of their records.
+TEST_F(WalletLoadTest, ManyPlainKeysGiveTheVerdictsTheyGiveAlone) {
+    std::vector<CKey> keys(300);
+    for (size_t i = 0; i < keys.size(); i++) keys[i].MakeNewKey(i % 2 == 0);
+    {
+        CWalletDB db(std::string("wallet.dat"), "cr+");
+        for (const CKey& key : keys) db.WriteKey(key.GetPubKey(), key.GetPrivKey(), CKeyMetadata(5));
+    }
+    std::unique_ptr<CWallet> pwallet;
+    EXPECT_EQ(LoadFile(pwallet), LOAD_OK);
+    for (const CKey& key : keys) ASSERT_TRUE(pwallet->HaveKey(key.GetPubKey().GetID()));
+    pwallet.reset();
+
+    // Damaged: a record whose secret was replaced (in the layout, but not its point's), one
+    // whose stored key is another's, and a sound one in a form this program does not write.
+    CKey replaced, mismatched, otherForm, donor;
+    replaced.MakeNewKey(true);
+    mismatched.MakeNewKey(false);
+    otherForm.MakeNewKey(true);
+    donor.MakeNewKey(false);
+    CPrivKey replacedDer = replaced.GetPrivKey();
+    {
+        bool fCompressed;
+        const CSecret secret = replaced.GetSecret(fCompressed);
+        const CSecret donorSecret = donor.GetSecret(fCompressed);
+        std::copy(donorSecret.begin(), donorSecret.end(),
+                  std::search(replacedDer.begin(), replacedDer.end(), secret.begin(), secret.end()));
+    }
+    bool fCompressed;
+    const CSecret otherSecret = otherForm.GetSecret(fCompressed);
+    const std::vector<unsigned char> namedCurve = ParseHex("302e0201010420" + HexStr(otherSecret.begin(), otherSecret.end()) +
+                                                           "a00706052b8104000a");
+    {
+        TestDB db("wallet.dat");
+        db.Write(std::make_pair(std::string("key"), replaced.GetPubKey().Raw()), replacedDer);
+        db.Write(std::make_pair(std::string("key"), mismatched.GetPubKey().Raw()), donor.GetPrivKey());
+        db.Write(std::make_pair(std::string("key"), otherForm.GetPubKey().Raw()), CPrivKey(namedCurve.begin(), namedCurve.end()));
+    }
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_CORRUPT);
+    for (const CKey& key : keys) ASSERT_TRUE(pwallet->HaveKey(key.GetPubKey().GetID()));
+    EXPECT_TRUE(pwallet->HaveKey(otherForm.GetPubKey().GetID()));
+    EXPECT_FALSE(pwallet->HaveKey(replaced.GetPubKey().GetID()));
+    EXPECT_FALSE(pwallet->HaveKey(mismatched.GetPubKey().GetID()));
+    const size_t nCorrupt = strLog.find("Error reading wallet database: CPrivKey corrupt\n");
+    const size_t nMismatch = strLog.find("Error reading wallet database: CPrivKey pubkey inconsistency\n");
+    ASSERT_NE(nCorrupt, std::string::npos) << strLog;
+    ASSERT_NE(nMismatch, std::string::npos) << strLog;
+    // Records come in the order of their keys' bytes: the compact size of the public key
+    // (33 before 65) leads.
+    EXPECT_LT(nCorrupt, nMismatch) << "the compressed record comes first: " << strLog;
 }
 
 TEST_F(WalletLoadTest, FileVersion10300ReadsAs300) {

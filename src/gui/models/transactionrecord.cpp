@@ -56,7 +56,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
     const qint64 nDebit = wtx.GetCachedDebit();
     const qint64 nNet = nCredit - nDebit;
     const uint256 hash = wtx.GetHash();
-    const mapValue_t mapValue = wtx.mapTxInfo;
+    const mapValue_t& mapValue = wtx.mapTxInfo;
 
     const bool fCoinbase = wtx.IsCoinbaseTx();
     const bool fCoinstake = wtx.IsCoinstakeTx();
@@ -140,8 +140,11 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
     const auto mi = mapBlockIndex.find(wtx.hashBlock);
     if (mi != mapBlockIndex.end() && mi->second) nBlockHeight = mi->second->nHeight;
 
-    status.sortKey = strprintf("%010d-%01d-%010u-%03d", nBlockHeight, wtx.IsCoinbaseTx() ? 1 : 0,
-                               wtx.nReceivedTime, outputIndex);
+    const int nCoinbase = wtx.IsCoinbaseTx() ? 1 : 0;
+    status.sortKey = strprintf("%010d-%01d-%010u-%03d", nBlockHeight, nCoinbase, wtx.nReceivedTime, outputIndex);
+    status.fSortKeyPacked = nBlockHeight >= 0 && outputIndex >= 0 && outputIndex <= 999;
+    status.nSortKeyHigh = ((quint64)(unsigned int)nBlockHeight << 1) | (quint64)nCoinbase;
+    status.nSortKeyLow = ((quint64)wtx.nReceivedTime << 10) | (quint64)(outputIndex & 1023);
     const int nBlocksToMaturity = wtx.GetBlocksToMaturity();
     status.inBalance = wtx.IsTrusted() && nBlocksToMaturity == 0;
     status.depth = wtx.GetDepthInMainChain();

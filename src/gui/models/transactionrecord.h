@@ -34,6 +34,20 @@ public:
     bool inBalance = false;
     // Orders rows by block height, then coinbase flag, time received and row index.
     std::string sortKey;
+    // The same order as numbers, where every field fits its width in the text (always, but
+    // for a row index above 999): comparing these is comparing the texts.
+    bool fSortKeyPacked = false;
+    quint64 nSortKeyHigh = 0;
+    quint64 nSortKeyLow = 0;
+    // sortKey < other.sortKey, through the numbers where both have them.
+    bool SortKeyLess(const TransactionRecordStatus& other) const
+    {
+        if (fSortKeyPacked && other.fSortKeyPacked) {
+            if (nSortKeyHigh != other.nSortKeyHigh) return nSortKeyHigh < other.nSortKeyHigh;
+            return nSortKeyLow < other.nSortKeyLow;
+        }
+        return sortKey < other.sortKey;
+    }
     int maturesIn = 0;
     int state = StatusOffline;
     qint64 depth = 0;

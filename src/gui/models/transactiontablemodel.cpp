@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "gui/dialogs/transactiondesc.h"
@@ -66,6 +68,7 @@ public:
         OutputDebugStringF("refreshWallet\n");
         cachedWallet.clear();
         mapTimeByHash.clear();
+        QList<TransactionRecord> byHash;
         {
             LOCK2(cs_main, wallet->cs_wallet);
             for (const auto& item : wallet->mapWallet) {
@@ -75,12 +78,20 @@ public:
                 // The statuses now, while the locks are held, so that the views' first reads
                 // (the filters run over every row) need no lock.
                 for (TransactionRecord& rec : records) rec.updateStatus(item.second);
-                mapTimeByHash[item.first] = records.first().time;
-                cachedWallet.append(records);
+                // The map is walked in key order: each entry goes in at the end.
+                mapTimeByHash.emplace_hint(mapTimeByHash.end(), item.first, records.first().time);
+                for (TransactionRecord& rec : records) byHash.append(std::move(rec));
             }
         }
-        // In hash order so far: a stable sort by time keeps the rest of the order.
-        std::stable_sort(cachedWallet.begin(), cachedWallet.end(), HistoryOrder());
+        // In hash order so far: a stable sort by time keeps the rest of the order. The
+        // times are sorted beside the row numbers, and each record then moved once.
+        std::vector<std::pair<qint64, int>> order;
+        order.reserve(byHash.size());
+        for (int i = 0; i < byHash.size(); i++) order.emplace_back(byHash[i].time, i);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const std::pair<qint64, int>& a, const std::pair<qint64, int>& b) { return a.first > b.first; });
+        cachedWallet.reserve(byHash.size());
+        for (const auto& entry : order) cachedWallet.append(std::move(byHash[entry.second]));
     }
 
     // After a new block: every status at once under one try-lock of both, instead of a

@@ -31,6 +31,28 @@ void TransactionFilterProxy::sort(int column, Qt::SortOrder order)
         QSortFilterProxyModel::sort(-1, order);
         return;
     }
+    TransactionTableModel* table = qobject_cast<TransactionTableModel*>(sourceModel());
+    if (column == TransactionTableModel::Status && table != nullptr && sortRole() == Qt::EditRole &&
+        !isSortLocaleAware()) {
+        // Read in row order; the model's index refreshes a row's status as data() would.
+        const int nRows = table->rowCount();
+        statusKeys.clear();
+        statusKeys.reserve(nRows);
+        for (int row = 0; row < nRows; row++) {
+            const QModelIndex index = table->index(row, TransactionTableModel::Status);
+            const TransactionRecord* rec = static_cast<const TransactionRecord*>(index.internalPointer());
+            if (rec == nullptr) {
+                statusKeys.clear();
+                break;
+            }
+            statusKeys.push_back(
+                {rec->status.nSortKeyHigh, rec->status.nSortKeyLow, rec->status.fSortKeyPacked, &rec->status});
+        }
+        QSortFilterProxyModel::sort(column, order);
+        statusKeys.clear();
+        statusKeys.shrink_to_fit();
+        return;
+    }
     QSortFilterProxyModel::sort(column, order);
 }
 
@@ -41,9 +63,20 @@ bool TransactionFilterProxy::lessThan(const QModelIndex& left, const QModelIndex
         qobject_cast<const TransactionTableModel*>(left.model()) != nullptr && left.model() == right.model()) {
         // The model's indexes point at their records, statuses refreshed when the index
         // was made: what data(Qt::EditRole) would have read.
+        const size_t nLeft = (size_t)left.row();
+        const size_t nRight = (size_t)right.row();
+        if (nLeft < statusKeys.size() && nRight < statusKeys.size()) {
+            const StatusKey& a = statusKeys[nLeft];
+            const StatusKey& b = statusKeys[nRight];
+            if (a.fPacked && b.fPacked) {
+                if (a.nHigh != b.nHigh) return a.nHigh < b.nHigh;
+                return a.nLow < b.nLow;
+            }
+            return a.pStatus->SortKeyLess(*b.pStatus);
+        }
         const TransactionRecord* a = static_cast<const TransactionRecord*>(left.internalPointer());
         const TransactionRecord* b = static_cast<const TransactionRecord*>(right.internalPointer());
-        if (a != nullptr && b != nullptr) return a->status.sortKey < b->status.sortKey;
+        if (a != nullptr && b != nullptr) return a->status.SortKeyLess(b->status);
     }
     return QSortFilterProxyModel::lessThan(left, right);
 }

@@ -12,6 +12,10 @@
 #include <QDateTime>
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
+class TransactionRecordStatus;
+
 class TransactionFilterProxy : public QSortFilterProxyModel {
     Q_OBJECT
 
@@ -46,6 +50,17 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // While sort() sorts the status column: each source row's status sort key, in row order.
+    // The sort compares rows in no order the memory likes; a wallet's records do not fit in
+    // the processor's caches, these keys do. Empty otherwise.
+    struct StatusKey {
+        quint64 nHigh;
+        quint64 nLow;
+        bool fPacked;
+        const TransactionRecordStatus* pStatus;  // for the texts, where the numbers do not serve
+    };
+    std::vector<StatusKey> statusKeys;
+
     QDateTime dateFrom;
     QDateTime dateTo;
     QString addrPrefix;
