@@ -56,11 +56,12 @@ struct HistoryOrder {
     bool operator()(const HistoryKey& a, const TransactionRecord& b) const { return Less(a.time, a.hash, b.time, b.hash); }
 };
 
-// How many transactions ahead the refresh asks for a wallet transaction's lines, and for
-// its inputs' and outputs' arrays (which it can only find once the transaction's own
-// lines are there).
-const size_t kPrefetchFar = 8;
-const size_t kPrefetchNear = 4;
+// How many transactions ahead the refresh asks for a wallet transaction's lines, for its
+// inputs' and outputs' arrays (which it can only find once the transaction's own lines are
+// there), and for the outputs' scripts (once the arrays are there).
+const size_t kPrefetchFar = 12;
+const size_t kPrefetchMid = 6;
+const size_t kPrefetchNear = 2;
 
 void PrefetchObject(const CWalletTx* wtx)
 {
@@ -72,6 +73,12 @@ void PrefetchInputsOutputs(const CWalletTx* wtx)
 {
     if (!wtx->vin.empty()) __builtin_prefetch(wtx->vin.data());
     if (!wtx->vout.empty()) __builtin_prefetch(wtx->vout.data());
+}
+
+void PrefetchScripts(const CWalletTx* wtx)
+{
+    for (const CTxOut& txout : wtx->vout)
+        if (!txout.scriptPubKey.empty()) __builtin_prefetch(txout.scriptPubKey.data());
 }
 
 }  // namespace
@@ -87,9 +94,11 @@ public:
         timeByHash.clear();
         nAllStatusesAt = -1;
         LOCK2(cs_main, wallet->cs_wallet);
-        // First the shown transactions with their times, in the map's (hash) order: one
-        // walk of the map's nodes, which for a large wallet are spread over far more memory
-        // than the caches hold.
+        // First every transaction with its time, in the map's (hash) order: one walk of the
+        // map's nodes, which for a large wallet are spread over far more memory than the
+        // caches hold, reading nothing of their inputs and outputs yet. Whether a
+        // transaction is shown waits for the second pass: leaving one out of the order
+        // changes nothing of the others'.
         struct Entry {
             qint64 time;
             const uint256* hash;
@@ -98,10 +107,8 @@ public:
         };
         std::vector<Entry> entries;
         entries.reserve(wallet->mapWallet.size());
-        for (const auto& item : wallet->mapWallet) {
-            if (!TransactionRecord::showTransaction(item.second)) continue;
+        for (const auto& item : wallet->mapWallet)
             entries.push_back({item.second.GetTxTime(), &item.first, &item.second, false});
-        }
         // The history's order, newest first; a stable sort keeps the hash order among equal
         // times. The rows are then made in that order straight into the list, so that they
         // and their texts lie in memory in the order the filters read them.
@@ -114,8 +121,10 @@ public:
             // The transactions are now read out of their memory order: ask for the ones a
             // few steps ahead, and for their inputs and outputs once their own lines came.
             if (k + kPrefetchFar < order.size()) PrefetchObject(entries[order[k + kPrefetchFar]].wtx);
-            if (k + kPrefetchNear < order.size()) PrefetchInputsOutputs(entries[order[k + kPrefetchNear]].wtx);
+            if (k + kPrefetchMid < order.size()) PrefetchInputsOutputs(entries[order[k + kPrefetchMid]].wtx);
+            if (k + kPrefetchNear < order.size()) PrefetchScripts(entries[order[k + kPrefetchNear]].wtx);
             Entry& entry = entries[order[k]];
+            if (!TransactionRecord::showTransaction(*entry.wtx)) continue;
             QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, *entry.wtx);
             if (records.isEmpty()) continue;
             entry.fRows = true;
