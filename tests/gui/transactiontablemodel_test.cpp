@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
@@ -94,6 +96,51 @@ TEST_F(TransactionTableModelTest, RowsStatusesColoursAndIcons)
     EXPECT_EQ(table->headerData(TTM::Date, Qt::Horizontal, Qt::ToolTipRole).toString(),
               QStringLiteral("Date and time that the transaction was received."));
     EXPECT_FALSE(table->headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
+}
+
+// A fresh table holds what decomposing the wallet in hash order and sorting the rows by
+// time, newest first and stably, gives: payments received at one time keep their hash order,
+// the rows of one payment stay together in their order, a hidden coinbase gives none.
+TEST_F(TransactionTableModelTest, RefreshRowsAreTheWalletsRowsNewestFirst)
+{
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        const unsigned int nTime = chain->Tip()->nTime + 100;
+        for (int i = 0; i < 9; i++) {
+            CTransaction tx = Spend({COutPoint(uint256((uint64_t)(9000 + i)), 0)}, i % 3 + 1, COIN + i);
+            tx.nTime = nTime;
+            CWalletTx wtx(wallet.get(), tx);
+            // Three times, three transactions each.
+            wtx.nReceivedTime = wtx.nSmartTime = nTime - (i % 3) * 60;
+            wallet->mapWallet[tx.GetHash()] = wtx;
+        }
+        // A coinbase outside the main chain: not shown.
+        CWalletTx stale(wallet.get(), chain->Mined().Coinbase(4));
+        stale.hashBlock = uint256(4321);
+        stale.vout[0].nValue += 1;
+        wallet->mapWallet[stale.GetHash()] = stale;
+    }
+    std::vector<TransactionRecord> want;
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        for (const auto& item : wallet->mapWallet) {
+            if (!TransactionRecord::showTransaction(item.second)) continue;
+            for (const TransactionRecord& rec : TransactionRecord::decomposeTransaction(wallet.get(), item.second))
+                want.push_back(rec);
+        }
+    }
+    std::stable_sort(want.begin(), want.end(),
+                     [](const TransactionRecord& a, const TransactionRecord& b) { return a.time > b.time; });
+
+    TransactionTableModel fresh(wallet.get(), model.get());
+    ASSERT_EQ(fresh.rowCount(), (int)want.size());
+    for (int row = 0; row < fresh.rowCount(); row++) {
+        const QModelIndex index = fresh.index(row, 0);
+        EXPECT_EQ(index.data(TTM::RoleTxId).toString().toStdString(), want[row].getTxID()) << "row " << row;
+        EXPECT_EQ(fresh.index(row, TTM::Date).data(Qt::EditRole).toLongLong(), want[row].time) << "row " << row;
+        EXPECT_EQ(index.data(TTM::RoleAddress).toString().toStdString(), want[row].address) << "row " << row;
+        EXPECT_EQ(index.data(TTM::RoleAmount).toLongLong(), want[row].credit + want[row].debit) << "row " << row;
+    }
 }
 
 TEST_F(TransactionTableModelTest, UpdatesInsertRemoveAndWarn)

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -57,6 +56,31 @@ struct HistoryOrder {
     bool operator()(const HistoryKey& a, const TransactionRecord& b) const { return Less(a.time, a.hash, b.time, b.hash); }
 };
 
+// How many transactions ahead the refresh asks for a wallet transaction's lines, for its
+// inputs' and outputs' arrays (which it can only find once the transaction's own lines are
+// there), and for the outputs' scripts (once the arrays are there).
+const size_t kPrefetchFar = 12;
+const size_t kPrefetchMid = 6;
+const size_t kPrefetchNear = 2;
+
+void PrefetchObject(const CWalletTx* wtx)
+{
+    const char* p = reinterpret_cast<const char*>(wtx);
+    for (size_t offset = 0; offset < sizeof(CWalletTx); offset += 64) __builtin_prefetch(p + offset);
+}
+
+void PrefetchInputsOutputs(const CWalletTx* wtx)
+{
+    if (!wtx->vin.empty()) __builtin_prefetch(wtx->vin.data());
+    if (!wtx->vout.empty()) __builtin_prefetch(wtx->vout.data());
+}
+
+void PrefetchScripts(const CWalletTx* wtx)
+{
+    for (const CTxOut& txout : wtx->vout)
+        if (!txout.scriptPubKey.empty()) __builtin_prefetch(txout.scriptPubKey.data());
+}
+
 }  // namespace
 
 class TransactionTablePriv {
@@ -67,31 +91,54 @@ public:
     {
         OutputDebugStringF("refreshWallet\n");
         cachedWallet.clear();
-        mapTimeByHash.clear();
-        QList<TransactionRecord> byHash;
-        {
-            LOCK2(cs_main, wallet->cs_wallet);
-            for (const auto& item : wallet->mapWallet) {
-                if (!TransactionRecord::showTransaction(item.second)) continue;
-                QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, item.second);
-                if (records.isEmpty()) continue;
-                // The statuses now, while the locks are held, so that the views' first reads
-                // (the filters run over every row) need no lock.
-                for (TransactionRecord& rec : records) rec.updateStatus(item.second);
-                // The map is walked in key order: each entry goes in at the end.
-                mapTimeByHash.emplace_hint(mapTimeByHash.end(), item.first, records.first().time);
-                for (TransactionRecord& rec : records) byHash.append(std::move(rec));
+        timeByHash.clear();
+        nAllStatusesAt = -1;
+        LOCK2(cs_main, wallet->cs_wallet);
+        // First every transaction with its time, in the map's (hash) order: one walk of the
+        // map's nodes, which for a large wallet are spread over far more memory than the
+        // caches hold, reading nothing of their inputs and outputs yet. Whether a
+        // transaction is shown waits for the second pass: leaving one out of the order
+        // changes nothing of the others'.
+        struct Entry {
+            qint64 time;
+            const uint256* hash;
+            const CWalletTx* wtx;
+            bool fRows;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(wallet->mapWallet.size());
+        for (const auto& item : wallet->mapWallet)
+            entries.push_back({item.second.GetTxTime(), &item.first, &item.second, false});
+        // The history's order, newest first; a stable sort keeps the hash order among equal
+        // times. The rows are then made in that order straight into the list, so that they
+        // and their texts lie in memory in the order the filters read them.
+        std::vector<int> order(entries.size());
+        for (size_t i = 0; i < order.size(); i++) order[i] = (int)i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&entries](int a, int b) { return entries[a].time > entries[b].time; });
+        cachedWallet.reserve((qsizetype)entries.size());
+        for (size_t k = 0; k < order.size(); k++) {
+            // The transactions are now read out of their memory order: ask for the ones a
+            // few steps ahead, and for their inputs and outputs once their own lines came.
+            if (k + kPrefetchFar < order.size()) PrefetchObject(entries[order[k + kPrefetchFar]].wtx);
+            if (k + kPrefetchMid < order.size()) PrefetchInputsOutputs(entries[order[k + kPrefetchMid]].wtx);
+            if (k + kPrefetchNear < order.size()) PrefetchScripts(entries[order[k + kPrefetchNear]].wtx);
+            Entry& entry = entries[order[k]];
+            if (!TransactionRecord::showTransaction(*entry.wtx)) continue;
+            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, *entry.wtx);
+            if (records.isEmpty()) continue;
+            entry.fRows = true;
+            // The statuses now, while the locks are held, so that the views' first reads
+            // (the filters run over every row) need no lock.
+            for (TransactionRecord& rec : records) {
+                rec.updateStatus(*entry.wtx);
+                cachedWallet.append(std::move(rec));
             }
         }
-        // In hash order so far: a stable sort by time keeps the rest of the order. The
-        // times are sorted beside the row numbers, and each record then moved once.
-        std::vector<std::pair<qint64, int>> order;
-        order.reserve(byHash.size());
-        for (int i = 0; i < byHash.size(); i++) order.emplace_back(byHash[i].time, i);
-        std::stable_sort(order.begin(), order.end(),
-                         [](const std::pair<qint64, int>& a, const std::pair<qint64, int>& b) { return a.first > b.first; });
-        cachedWallet.reserve(byHash.size());
-        for (const auto& entry : order) cachedWallet.append(std::move(byHash[entry.second]));
+        timeByHash.reserve(entries.size());
+        for (const Entry& entry : entries)
+            if (entry.fRows) timeByHash.emplace_back(*entry.hash, entry.time);
+        nAllStatusesAt = nBestHeight;
     }
 
     // After a new block: every status at once under one try-lock of both, instead of a
@@ -104,12 +151,17 @@ public:
         TRY_LOCK(wallet->cs_wallet, lockWallet);
         if (!lockWallet) return;
         auto mi = wallet->mapWallet.end();
+        bool fAll = true;
         for (TransactionRecord& rec : cachedWallet) {
             if (!rec.statusUpdateNeeded()) continue;
             // The rows of one transaction are next to each other: one look-up serves them.
             if (mi == wallet->mapWallet.end() || mi->first != rec.hash) mi = wallet->mapWallet.find(rec.hash);
-            if (mi != wallet->mapWallet.end()) rec.updateStatus(mi->second);
+            if (mi != wallet->mapWallet.end())
+                rec.updateStatus(mi->second);
+            else
+                fAll = false;
         }
+        if (fAll) nAllStatusesAt = nBestHeight;
     }
 
     void updateWallet(const uint256& hash, int status)
@@ -121,8 +173,8 @@ public:
         const bool showTransaction = inWallet && TransactionRecord::showTransaction(mi->second);
         // The rows of a transaction in the model sit at its key; a new one goes to the place
         // its time gives it.
-        const auto itTime = mapTimeByHash.find(hash);
-        const bool inModel = itTime != mapTimeByHash.end();
+        const auto itTime = FindTime(hash);
+        const bool inModel = itTime != timeByHash.end() && itTime->first == hash;
         QList<TransactionRecord> toInsert;
         if (!inModel && showTransaction) toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second);
         const HistoryKey key{inModel ? itTime->second : (toInsert.isEmpty() ? 0 : toInsert.first().time), hash};
@@ -152,7 +204,9 @@ public:
                 parent->beginInsertRows(QModelIndex(), lowerIndex, lowerIndex + toInsert.size() - 1);
                 int insertIdx = lowerIndex;
                 for (const TransactionRecord& rec : toInsert) cachedWallet.insert(insertIdx++, rec);
-                mapTimeByHash[hash] = key.time;
+                // Made without a status: the next read computes it.
+                nAllStatusesAt = -1;
+                timeByHash.insert(itTime, {hash, key.time});
                 parent->endInsertRows();
             }
             break;
@@ -163,7 +217,7 @@ public:
             }
             parent->beginRemoveRows(QModelIndex(), lowerIndex, upperIndex - 1);
             cachedWallet.erase(lower, upper);
-            mapTimeByHash.erase(itTime);
+            timeByHash.erase(itTime);
             parent->endRemoveRows();
             break;
         case CT_UPDATED:
@@ -178,7 +232,9 @@ public:
     {
         if (idx < 0 || idx >= cachedWallet.size()) return nullptr;
         TransactionRecord* rec = &cachedWallet[idx];
-        if (rec->statusUpdateNeeded()) {
+        // Sorting a proxy makes an index per comparison, in no order the memory likes: when
+        // every status is known current the record is not read.
+        if (nAllStatusesAt != nBestHeight && rec->statusUpdateNeeded()) {
             // Views paint often; a busy chain or wallet only delays the new status.
             TRY_LOCK(cs_main, lockMain);
             if (lockMain) {
@@ -211,8 +267,20 @@ public:
     CWallet* wallet;
     TransactionTableModel* parent;
     QList<TransactionRecord> cachedWallet;
-    // The time each transaction in cachedWallet is ordered by, to find its rows again.
-    std::map<uint256, qint64> mapTimeByHash;
+    // The time each transaction in cachedWallet is ordered by, to find its rows again;
+    // sorted by hash, one entry a transaction with rows.
+    std::vector<std::pair<uint256, qint64>> timeByHash;
+    // The best height at which every row's status was computed; -1 while some row may have
+    // an older one. Lets index() skip the record.
+    int nAllStatusesAt = -1;
+
+private:
+    // The first entry of timeByHash not before hash: its entry, or where it would go.
+    std::vector<std::pair<uint256, qint64>>::iterator FindTime(const uint256& hash)
+    {
+        return std::lower_bound(timeByHash.begin(), timeByHash.end(), hash,
+                                [](const std::pair<uint256, qint64>& entry, const uint256& h) { return entry.first < h; });
+    }
 };
 
 TransactionTableModel::TransactionTableModel(CWallet* walletIn, WalletModel* parent)
