@@ -160,6 +160,9 @@ void Refresh(benchmark::State& state, bool fDecoding)
     const int n = (int)state.range(0);
     HistoryWallet& hw = Wallet(n);
     WalletModel model(&hw.wallet, nullptr);
+    // One untimed refresh first: it fills the wallet's credit and debit caches, warm in a
+    // running wallet, so that neither size's figure carries that one-off cost.
+    { TransactionTableModel warm(&hw.wallet, &model); }
     for (auto _ : state) {
         std::unique_ptr<TransactionTableModel> table(new TransactionTableModel(&hw.wallet, &model));
         Views views(table.get(), model.getAddressTableModel(), fDecoding);
