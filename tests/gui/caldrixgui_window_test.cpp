@@ -313,7 +313,8 @@ protected:
 
 TEST_F(BlockIndicatorTest, BehindThePeersShowsTheProgress)
 {
-    Attach(30);
+    // Half an hour, not seconds: the clock may tick between the attach and the text.
+    Attach(30 * 60);
     window.setNumBlocks(500, 1000);
     EXPECT_FALSE(access.progressBar()->isHidden());
     EXPECT_FALSE(access.progressLabel()->isHidden());
@@ -321,7 +322,7 @@ TEST_F(BlockIndicatorTest, BehindThePeersShowsTheProgress)
     EXPECT_EQ(access.progressBar()->value(), 500);
     EXPECT_EQ(access.progressBar()->maximum(), 1000);
     EXPECT_EQ(Tip(), "<nobr>Catching up...<br>Downloaded 500 of 1000 blocks of transaction history (50.00% "
-                     "done).<br>Last received block was generated 30 seconds ago.</nobr>");
+                     "done).<br>Last received block was generated 30 minutes ago.</nobr>");
     EXPECT_EQ(access.progressBar()->toolTip().toStdString(), Tip());
 }
 
@@ -364,7 +365,8 @@ TEST_F(BlockIndicatorTest, ABlockFromTheFutureHasNoAgeLine)
 
 TEST_F(BlockIndicatorTest, WithoutPeersOnlyTheProgressAreaHides)
 {
-    Attach(30);
+    // Half an hour, not seconds: the clock may tick between the attach and the text.
+    Attach(30 * 60);
     window.setNumBlocks(500, 1000);
     const std::string before = Tip();
     {
