@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chain/checkqueue.h"
+#include "chain/deferredchecks.h"
 #include "chain/outputmemory.h"
 #include "chain/targets.h"
 #include "crypto/interpreter.h"
@@ -29,13 +30,6 @@ const size_t kMaxQueuedBlocks = 1000;
 const size_t kMaxQueuedBytes = 16 << 20;
 // Transactions whose outputs are remembered for the inputs that follow.
 const size_t kMaxRememberedTxs = 100000;
-
-// Records the checks CheckSig leaves to it instead of making them.
-class CollectChecks : public SignatureDeferral {
-public:
-    void Defer(DeferredSignatureCheck&& check) override { vChecks.push_back(std::move(check)); }
-    std::vector<DeferredSignatureCheck> vChecks;
-};
 
 class BlockLookAhead {
 public:
@@ -109,22 +103,8 @@ private:
                 }
 
                 std::vector<DeferredSignatureCheck> vJobs;
-                for (const CTransaction& tx : block.vtx) {
-                    if (!tx.IsCoinbaseTx()) {
-                        for (unsigned int i = 0; i < tx.vin.size(); i++) {
-                            const COutPoint& prevout = tx.vin[i].prevout;
-                            const CScript* pscriptSpent = outputs.Find(prevout);
-                            if (!pscriptSpent) continue;
-                            collector.vChecks.clear();
-                            try {
-                                VerifyScript(tx.vin[i].scriptSig, *pscriptSpent, tx, i, 0);
-                            } catch (const std::exception&) {
-                            }
-                            for (DeferredSignatureCheck& check : collector.vChecks) vJobs.push_back(std::move(check));
-                        }
-                    }
-                    outputs.Remember(tx);
-                }
+                CollectBlockSignatureChecks(block, outputs, collector,
+                                            [&](DeferredSignatureCheck&& check) { vJobs.push_back(std::move(check)); });
                 hold.Discard();
                 if (vJobs.empty()) continue;
                 {

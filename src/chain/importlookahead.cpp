@@ -10,6 +10,7 @@
 
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
+#include "chain/deferredchecks.h"
 #include "chain/outputmemory.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
@@ -66,13 +67,6 @@ private:
     std::vector<unsigned char> buffer;
     uint64_t nStart = 0;
     bool fEnd = false;
-};
-
-// Records the checks CheckSig leaves to it instead of making them.
-class CollectChecks : public SignatureDeferral {
-public:
-    void Defer(DeferredSignatureCheck&& check) override { vChecks.push_back(std::move(check)); }
-    std::vector<DeferredSignatureCheck> vChecks;
 };
 
 }  // namespace
@@ -180,23 +174,9 @@ void ImportLookAhead::ReadLoop() {
             nPos = nRecordEnd;
 
             std::vector<Job> vJobs;
-            for (const CTransaction& tx : block.vtx) {
-                if (!tx.IsCoinbaseTx()) {
-                    for (unsigned int i = 0; i < tx.vin.size(); i++) {
-                        const COutPoint& prevout = tx.vin[i].prevout;
-                        const CScript* pscriptSpent = outputs.Find(prevout);
-                        if (!pscriptSpent) continue;
-                        collector.vChecks.clear();
-                        try {
-                            VerifyScript(tx.vin[i].scriptSig, *pscriptSpent, tx, i, 0);
-                        } catch (const std::exception&) {
-                        }
-                        for (DeferredSignatureCheck& check : collector.vChecks)
-                            vJobs.push_back(Job{nRecordEnd, std::move(check)});
-                    }
-                }
-                outputs.Remember(tx);
-            }
+            CollectBlockSignatureChecks(block, outputs, collector, [&](DeferredSignatureCheck&& check) {
+                vJobs.push_back(Job{nRecordEnd, std::move(check)});
+            });
             hold.Discard();
             if (vJobs.empty()) continue;
             // The helpers start with the first checks they can make: a file without
