@@ -46,23 +46,43 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
     pindexNew->StoreStakeModifier(nStakeModifier, fGeneratedStakeModifier);
     pindexNew->nStakeModifierChecksum = GetStakeModifierChecksum(pindexNew.get());
 
-    // The record goes first: an entry in memory without one would vanish at the next start
-    // while this run already counted its stake as seen and built on it.
     CTxDB txdb("r+");
-    if (!txdb.TxnBegin()) return false;
-    if (!txdb.WriteBlockIndex(CDiskBlockIndex(pindexNew.get()))) {
-        txdb.TxnDiscard();
-        return false;
+    const bool fMayBecomeBest = pindexNew->nChainTrust > nBestChainTrust;
+    if (fMayBecomeBest) {
+        // The record goes out in the switch's own batch: one write to the index per block
+        // while a chain grows. Should the switch not commit, it is written alone below,
+        // before anything else can build on the entry.
+        txdb.CarryBlockIndexIntoNextTxn(CDiskBlockIndex(pindexNew.get()));
+    } else {
+        // The record goes first: an entry in memory without one would vanish at the next
+        // start while this run already counted its stake as seen and built on it.
+        if (!txdb.TxnBegin()) return false;
+        if (!txdb.WriteBlockIndex(CDiskBlockIndex(pindexNew.get()))) {
+            txdb.TxnDiscard();
+            return false;
+        }
+        if (!txdb.TxnCommit()) return false;
     }
-    if (!txdb.TxnCommit()) return false;
 
     CBlockIndex* pindex = pindexNew.release();
     const auto miNew = mapBlockIndex.insert(std::make_pair(hash, pindex)).first;
     pindex->phashBlock = &miNew->first;
-    if (pindex->IsStakeBlock()) setStakeSeen.insert(std::make_pair(pindex->prevoutStake, pindex->nStakeTime));
+    bool fStakeNoted = false;
+    if (pindex->IsStakeBlock())
+        fStakeNoted = setStakeSeen.insert(std::make_pair(pindex->prevoutStake, pindex->nStakeTime)).second;
 
-    if (pindex->nChainTrust > nBestChainTrust)
-        if (!SetBestChain(txdb, pindex)) return false;
+    if (fMayBecomeBest) {
+        const bool fSwitched = SetBestChain(txdb, pindex);
+        if (txdb.HasCarriedBlockIndex() && !txdb.WriteCarriedBlockIndex()) {
+            // Neither the switch nor the record reached the database, so nothing refers to
+            // the entry yet: it goes, as it would have had its record failed first.
+            if (fStakeNoted) setStakeSeen.erase(std::make_pair(pindex->prevoutStake, pindex->nStakeTime));
+            mapBlockIndex.erase(miNew);
+            delete pindex;
+            return false;
+        }
+        if (!fSwitched) return false;
+    }
 
     if (pindex == pindexBest) {
         // The previous tip's coinbase gained a confirmation; its display must follow.

@@ -229,12 +229,15 @@ CTxDB::CTxDB(const char* pszMode)
     const bool fCreate = strchr(pszMode, 'c') != nullptr;
     if (!txdbCache) txdbCache = leveldb::NewLRUCache(IndexCacheBytes());
     if (!txdbFilterPolicy) txdbFilterPolicy = leveldb::NewBloomFilterPolicy(10);
+    // Only the opening object needs the options: kept out of the object, every other
+    // CTxDB (several per connected block) is a few pointers to set up.
+    leveldb::Options dbOptions;
     dbOptions.block_cache = txdbCache;
     dbOptions.filter_policy = txdbFilterPolicy;
     dbOptions.create_if_missing = fCreate;
 
     // A failed open must not leave a half-open shared handle behind.
-    auto openShared = [this](bool fRemoveOld) {
+    auto openShared = [this, &dbOptions](bool fRemoveOld) {
         try {
             init_blockindex(dbOptions, fRemoveOld);
         } catch (...) {
@@ -300,7 +303,25 @@ bool CTxDB::TxnBegin() {
     assert(!activeBatch);
     if (activeBatch) return false;
     activeBatch = new OverlayBatch();
+    if (pCarriedBlockIndex) {
+        if (!WriteBlockIndex(*pCarriedBlockIndex)) {
+            TxnDiscard();
+            return false;
+        }
+        fCarriedInBatch = true;
+    }
     return true;
+}
+
+void CTxDB::CarryBlockIndexIntoNextTxn(const CDiskBlockIndex& blockindex) {
+    pCarriedBlockIndex.reset(new CDiskBlockIndex(blockindex));
+    fCarriedInBatch = false;
+}
+
+bool CTxDB::WriteCarriedBlockIndex() {
+    if (!pCarriedBlockIndex) return true;
+    if (!TxnBegin()) return false;
+    return TxnCommit();
 }
 
 bool CTxDB::TxnCommit() {
@@ -317,6 +338,8 @@ bool CTxDB::TxnCommit() {
     });
     delete activeBatch;
     activeBatch = nullptr;
+    if (status.ok() && fCarriedInBatch) pCarriedBlockIndex.reset();
+    fCarriedInBatch = false;
     if (!status.ok()) {
         OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
         return false;
@@ -327,6 +350,7 @@ bool CTxDB::TxnCommit() {
 void CTxDB::TxnDiscard() {
     delete activeBatch;
     activeBatch = nullptr;
+    fCarriedInBatch = false;
 }
 
 bool CTxDB::ScanBatch(const std::string& key, std::string* value, bool* deleted) const {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -125,6 +126,16 @@ public:
     bool TxnBegin();
     bool TxnCommit();
     void TxnDiscard();
+
+    // A block-index record that goes out with the next transaction this object begins (it
+    // is the batch's first write), so that a new entry and the chain switch it starts reach
+    // the database as one batch. It stays pending until a commit that holds it succeeds;
+    // a discarded or failed transaction leaves it for the next one. WriteCarriedBlockIndex
+    // writes what is still pending in a transaction of its own (true when nothing is);
+    // call it with no transaction open. An object destroyed with a record pending drops it.
+    void CarryBlockIndexIntoNextTxn(const CDiskBlockIndex& blockindex);
+    bool HasCarriedBlockIndex() const { return pCarriedBlockIndex != nullptr; }
+    bool WriteCarriedBlockIndex();
 
     bool ReadTxIndex(uint256 hash, CTxIndex& txindex);
     bool UpdateTxIndex(uint256 hash, const CTxIndex& txindex);
@@ -268,7 +279,8 @@ protected:
 private:
     leveldb::DB* pIndexDb;
     OverlayBatch* activeBatch;
-    leveldb::Options dbOptions;
+    std::unique_ptr<CDiskBlockIndex> pCarriedBlockIndex;
+    bool fCarriedInBatch = false;  // the open batch holds the carried record
     bool fReadOnlyMode;
     int nIndexVersion;
     bool fReadFailure = false;

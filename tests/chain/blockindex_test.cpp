@@ -250,6 +250,67 @@ TEST_F(BlockIndexTest, StakeEntryIsSeenOnlyOnceItsRecordIsCommitted) {
     EXPECT_EQ(pindexBest, chain->Tip());
 }
 
+// A block that would become the tip has its record written with the switch. When the switch
+// does not commit, the record is still written, on its own.
+TEST_F(BlockIndexTest, AnExtensionThatCannotConnectKeepsItsRecordAndTheOldTip) {
+    Install(10);
+    const CBlock block = Mine(chain->Tip(), {PhantomSpend(chain->Tip()->nTime + 1)});
+    bool fResult = true;
+    CBlockIndex* pindex = Add(block, &fResult);
+    EXPECT_FALSE(fResult);
+    ASSERT_NE(pindex, nullptr) << "the refused block stays in the index";
+
+    EXPECT_EQ(pindexBest, chain->Tip());
+    EXPECT_EQ(CommittedBest(), chain->Tip()->GetBlockHash());
+    EXPECT_EQ(chain->Tip()->pnext, nullptr);
+    EXPECT_FALSE(HasTxIndex(block.vtx[0].GetHash()));
+    CDiskBlockIndex record;
+    ASSERT_TRUE(ReadStoredIndex(block.GetHash(), record));
+    EXPECT_EQ(record.nHeight, 11);
+    EXPECT_EQ(record.hashPrev, chain->Tip()->GetBlockHash());
+    EXPECT_EQ(record.nMint, 0) << "the record of the entry as indexed, not as connected";
+    CDiskBlockIndex recordPrev;
+    ASSERT_TRUE(ReadStoredIndex(chain->Tip()->GetBlockHash(), recordPrev));
+    EXPECT_EQ(recordPrev.hashNext, uint256(0));
+}
+
+// When neither the switch nor the record reaches the disk, the entry leaves memory again, as
+// it would have had the record failed first; with room again the block becomes the tip.
+TEST_F(BlockIndexTest, AnExtensionOnAFullDiskLeavesNoEntryUntilTheDiskHasRoom) {
+    Install(10);
+    CBlockIndex* pindexTip = chain->Tip();
+    CBlock block = Mine(pindexTip);
+    const uint256 hash = block.GetHash();
+    unsigned int nFile = 0, nBlockPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nBlockPos));
+    {
+        LOCK(cs_main);
+        FullDisk disk;
+        EXPECT_FALSE(block.AddToBlockIndex(nFile, nBlockPos, hash));
+    }
+    EXPECT_EQ(mapBlockIndex.count(hash), 0u);
+    EXPECT_EQ(pindexBest, pindexTip);
+    EXPECT_EQ(pindexTip->pnext, nullptr);
+    CDiskBlockIndex record;
+    EXPECT_FALSE(ReadStoredIndex(hash, record));
+    EXPECT_EQ(CommittedBest(), pindexTip->GetBlockHash());
+
+    {
+        LOCK(cs_main);
+        ASSERT_TRUE(block.AddToBlockIndex(nFile, nBlockPos, hash));
+    }
+    ASSERT_EQ(mapBlockIndex.count(hash), 1u);
+    EXPECT_EQ(pindexBest, mapBlockIndex[hash]);
+    EXPECT_EQ(pindexTip->pnext, pindexBest);
+    EXPECT_EQ(CommittedBest(), hash);
+    ASSERT_TRUE(ReadStoredIndex(hash, record));
+    EXPECT_EQ(record.nHeight, 11);
+    EXPECT_EQ(record.nMint, pindexBest->nMint);
+    CDiskBlockIndex recordPrev;
+    ASSERT_TRUE(ReadStoredIndex(pindexTip->GetBlockHash(), recordPrev));
+    EXPECT_EQ(recordPrev.hashNext, hash);
+}
+
 TEST_F(BlockIndexTest, GenesisStartsTheChain) {
     // No installed chain: the index starts empty, as at the first start of a node.
     ASSERT_TRUE(mapBlockIndex.empty());

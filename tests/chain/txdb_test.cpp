@@ -466,6 +466,51 @@ TEST_F(TxDBTest, BlockIndexRecordCarriesItsHashUnderItsKey) {
     EXPECT_EQ(stored.nNonce, record.nNonce);
 }
 
+// A new tip's record rides in the batch of the switch it starts: it stays pending through a
+// discarded transaction and lands only with a committed one, or alone when asked.
+TEST_F(TxDBTest, ACarriedBlockIndexRecordLandsOnlyWithACommittedTransaction) {
+    CDiskBlockIndex record;
+    record.nVersion = 1;
+    record.hashPrev = uint256(5);
+    record.nTime = 1545760000;
+    record.nHeight = 7;
+    const uint256 hash = record.GetBlockHash();
+    const auto key = std::make_pair(std::string("blockindex"), hash);
+    auto stored = [&] {
+        CDiskBlockIndex found;
+        return TxDBProbe("r").Read(key, found) && found.nHeight == 7;
+    };
+
+    TxDBProbe db("cr+");
+    EXPECT_TRUE(db.WriteCarriedBlockIndex()) << "nothing pending is nothing to write";
+    db.CarryBlockIndexIntoNextTxn(record);
+    ASSERT_TRUE(db.HasCarriedBlockIndex());
+
+    ASSERT_TRUE(db.TxnBegin());
+    EXPECT_TRUE(db.Exists(key)) << "the open batch holds it";
+    db.TxnDiscard();
+    EXPECT_TRUE(db.HasCarriedBlockIndex());
+    EXPECT_FALSE(stored());
+
+    ASSERT_TRUE(db.TxnBegin());
+    ASSERT_TRUE(db.WriteHashBestChain(hash));
+    ASSERT_TRUE(db.TxnCommit());
+    EXPECT_FALSE(db.HasCarriedBlockIndex());
+    EXPECT_TRUE(stored());
+    uint256 hashBest;
+    ASSERT_TRUE(TxDBProbe("r").ReadHashBestChain(hashBest));
+    EXPECT_EQ(hashBest, hash);
+
+    // Written alone: the path of a switch that did not commit.
+    record.nHeight = 8;
+    db.CarryBlockIndexIntoNextTxn(record);
+    ASSERT_TRUE(db.WriteCarriedBlockIndex());
+    EXPECT_FALSE(db.HasCarriedBlockIndex());
+    CDiskBlockIndex found;
+    ASSERT_TRUE(TxDBProbe("r").Read(key, found));
+    EXPECT_EQ(found.nHeight, 8);
+}
+
 TEST_F(TxDBTest, RecordFamiliesLieInKeyOrder) {
     {
         CTxDB db("cr+");
