@@ -126,6 +126,32 @@ StretchResult SearchStretch(int fd, uint64_t nStart, int nHelpers) {
     return result;
 }
 
+// The record at nPos (just after its magic) parsed from the bytes the search already read:
+// the size field, and the block when the size is in range. False when those bytes are not
+// all held, or the block does not parse from them; the caller then reads the record through
+// the stream, which sees the same bytes and more. Saves a seek, a second read of the file
+// and a copy through the stream's buffer for every block.
+bool ReadRecordFromSearch(BlockRecordSearch& search, uint64_t nPos, unsigned int& nSize, CBlock& block) {
+    size_t nHave = 0;
+    const unsigned char* p = search.BytesAt(nPos, sizeof(nSize), &nHave);
+    if (p == nullptr || nHave < sizeof(nSize)) return false;
+    nSize = (unsigned int)p[0] | (unsigned int)p[1] << 8 | (unsigned int)p[2] << 16 | (unsigned int)p[3] << 24;
+    if (nSize == 0 || nSize > kMaxImportedBlockSize) return true;
+    p = search.BytesAt(nPos, sizeof(nSize) + nSize, &nHave);
+    if (p == nullptr || nHave < sizeof(nSize) + nSize) return false;
+    try {
+        // The whole held span, not only nSize bytes: a block that claims another size is
+        // parsed as far as it reaches, as the stream would.
+        CBytesReader reader((const char*)p + sizeof(nSize), nHave - sizeof(nSize), SERIAL_DISK,
+                            SERIAL_DEFAULT_VERSION);
+        reader >> block;
+    } catch (const std::exception&) {
+        block.SetNull();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 BlockRecordSearch::BlockRecordSearch(FILE* fileIn, int nHelperThreads)
@@ -153,6 +179,13 @@ bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
         if ((size_t)nRead < nWant) fEnd = true;
     }
     return true;
+}
+
+const unsigned char* BlockRecordSearch::BytesAt(uint64_t nPos, size_t nNeed, size_t* pnHave) {
+    *pnHave = 0;
+    if (!Fill(nPos, std::min(nNeed, buffer.size()))) return nullptr;
+    *pnHave = Available(nPos);
+    return At(nPos);
 }
 
 bool BlockRecordSearch::FindNext(uint64_t& nPos) {
@@ -223,12 +256,17 @@ bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
             while (blkdat.good() && !ferror(blkdat.Get()) && !fRequestShutdown && !fShutdown) {
                 if (!search.FindNext(nPos)) break;
 
-                if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) break;
                 unsigned int nSize = 0;
-                blkdat >> nSize;
+                CBlock block;
+                if (!ReadRecordFromSearch(search, nPos, nSize, block)) {
+                    // A record the search does not hold whole, or one that does not parse
+                    // from its bytes, is read through the stream: its verdict, or the error
+                    // that ends the load, is the stream's.
+                    if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) break;
+                    blkdat >> nSize;
+                    if (nSize > 0 && nSize <= kMaxImportedBlockSize) blkdat >> block;
+                }
                 if (nSize > 0 && nSize <= kMaxImportedBlockSize) {
-                    CBlock block;
-                    blkdat >> block;
                     if (ProcessBlock(nullptr, &block)) {
                         nLoaded++;
                         nPos += 4 + nSize;

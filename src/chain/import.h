@@ -25,6 +25,11 @@ public:
     // end of the file, on a read error, or when a shutdown is requested.
     bool FindNext(uint64_t& nPos);
 
+    // The file's bytes from nPos on as the search holds them, at least nNeed of them when
+    // the buffer can hold that many and the file has them; null on a read error. *pnHave
+    // receives how many there are. Valid until the next call on this object.
+    const unsigned char* BytesAt(uint64_t nPos, size_t nNeed, size_t* pnHave);
+
 private:
     // Makes the buffer hold the bytes from nPos on, at least nNeed of them unless the file
     // ends first. False when the file cannot be positioned.

@@ -103,6 +103,23 @@ TEST_F(ImportTest, RecordsAreFoundBehindGarbageAndRefusedOnesAreSkipped) {
     EXPECT_FALSE(Logged("Deserialize or I/O error")) << strLog;
 }
 
+// A size field decides where the search goes on, not how far a block is parsed: a block
+// under a size too small for it, and one under a size larger than the import reads ahead,
+// both load whole.
+TEST_F(ImportTest, ABlockUnderAMisstatedSizeLoadsWholeAndTheSearchGoesOnFromTheSize) {
+    auto body = [](const CBlock& block) { return Record(block).substr(8); };
+    std::string strFile = Magic() + SizeField(10) + body(Mined().Block(1));
+    strFile += Record(Mined().Block(2));
+    strFile += Magic() + SizeField(300000) + body(Mined().Block(3));
+    WriteImportFile(strFile);
+
+    EXPECT_TRUE(Import());
+    EXPECT_EQ(3, nBestHeight);
+    EXPECT_EQ(Mined().Block(3).GetHash(), hashBestChain);
+    EXPECT_TRUE(Logged("Loaded 3 blocks from external file in ")) << strLog;
+    EXPECT_FALSE(Logged("Deserialize or I/O error")) << strLog;
+}
+
 TEST_F(ImportTest, BlocksInReverseOrderWaitAsOrphansAndConnectInOneCall) {
     WriteImportFile(Record(Mined().Block(3)) + Record(Mined().Block(2)) + Record(Mined().Block(1)));
 
