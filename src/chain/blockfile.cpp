@@ -5,6 +5,7 @@
 #endif
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -292,12 +293,13 @@ FILE* FileToAppendTo(unsigned int& nFileRet, bool& fShared) {
         // The file may have grown under the handle. Everything written through it was
         // flushed, and an append-mode write goes to the end whatever the stream's position,
         // so the file's size is where the next record starts: one system call instead of
-        // a seek and two position queries.
-        struct stat st;
+        // a seek and two position queries. Asked by a seek to the end, not fstat: a file
+        // whose times were read gets its times updated by the next write on file systems
+        // that stamp finely once asked, which doubled the cost of every block's write.
         handles.nAppendEnd = -1;
-        if (fstat(fileno(handles.pAppend), &st) == 0 && st.st_size >= 0 &&
-            (uint64_t)st.st_size < MAX_BLOCKFILE_SIZE) {
-            handles.nAppendEnd = (long)st.st_size;
+        const off_t nEnd = lseek(fileno(handles.pAppend), 0, SEEK_END);
+        if (nEnd >= 0 && (uint64_t)nEnd < MAX_BLOCKFILE_SIZE) {
+            handles.nAppendEnd = (long)nEnd;
             nFileRet = handles.nAppendFile;
             fShared = true;
             return handles.pAppend;
