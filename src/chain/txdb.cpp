@@ -1,5 +1,6 @@
 #include "chain/txdb.h"
 
+#include <array>
 #include <cassert>
 #include <cstring>
 #include <deque>
@@ -12,6 +13,7 @@
 
 #include "chain/blockfile.h"
 #include "support/options.h"
+#include "support/random.h"
 
 namespace fs = boost::filesystem;
 
@@ -38,19 +40,23 @@ public:
         return key.size() == 35 && key[0] == 2 && key[1] == 't' && key[2] == 'x';
     }
 
+    // Callers pass transaction keys only (IsTxKey).
     bool Find(const std::string& key, std::string* pvalue) {
+        const TxHash hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = records.find(key);
+        const auto it = records.find(hash);
         if (it == records.end()) return false;
         if (pvalue) *pvalue = it->second;
         return true;
     }
 
     void Store(const std::string& key, const std::string& value) {
+        const TxHash hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        auto [it, fNew] = records.insert_or_assign(key, value);
+        auto [it, fNew] = records.try_emplace(hash);
+        it->second.assign(value);  // reuses the held string's storage when it can
         if (!fNew) return;
-        order.push_back(key);
+        order.push_back(hash);
         while (order.size() > kMaxRecords) {
             records.erase(order.front());
             order.pop_front();
@@ -58,8 +64,9 @@ public:
     }
 
     void Drop(const std::string& key) {
+        const TxHash hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        records.erase(key);
+        records.erase(hash);
     }
 
     void Clear() {
@@ -71,9 +78,29 @@ public:
 private:
     // Some 10 MB with records of a few outputs.
     static constexpr size_t kMaxRecords = 50000;
+    // The transaction hash of a key: the table hashes 32 bytes of it, not the whole string.
+    using TxHash = std::array<unsigned char, 32>;
+    static TxHash HashOfKey(const std::string& key) {
+        TxHash hash;
+        std::memcpy(hash.data(), key.data() + 3, hash.size());
+        return hash;
+    }
+    // Eight of the hash's bytes mixed with a secret drawn at start: transaction hashes can
+    // be ground, so that many of them fall into one bucket, only by someone who knows it.
+    struct TxHashHasher {
+        uint64_t nSecret;
+        TxHashHasher() { GetRandBytes((unsigned char*)&nSecret, sizeof(nSecret)); }
+        size_t operator()(const TxHash& hash) const {
+            uint64_t a, b;
+            std::memcpy(&a, hash.data(), 8);
+            std::memcpy(&b, hash.data() + 8, 8);
+            const unsigned __int128 m = (unsigned __int128)(a ^ nSecret) * (b | 1);
+            return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64));
+        }
+    };
     std::mutex mutex;
-    std::unordered_map<std::string, std::string> records;
-    std::deque<std::string> order;  // insertion order; may name keys dropped since
+    std::unordered_map<TxHash, std::string, TxHashHasher> records;
+    std::deque<TxHash> order;  // insertion order; may name keys dropped since
 };
 
 // Never destroyed: reads may come while the process exits.
