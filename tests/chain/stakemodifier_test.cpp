@@ -573,17 +573,18 @@ Outcome RunLogged(Compute compute, const CBlockIndex* pindexPrev, bool fLog) {
     return o;
 }
 
+// A random chain and the foreign index entries it needs.
+struct RandomChain {
+    IndexChain chain;
+    IndexDecoys decoys;
+};
+
 // One random chain below a parent that starts a new modifier slot (mostly): a generation
 // before or inside the selection window, then candidates whose times step forward, repeat
 // and run backwards, some far enough back to end the walk early, of both kinds, their
 // proofs drawn from a small pool so that equal selection hashes occur. With fOddIndex
 // some candidates are missing from mapBlockIndex, indexed as another entry, share one
 // entry under a repeated hash, or have no hash at all.
-struct RandomChain {
-    IndexChain chain;
-    IndexDecoys decoys;
-};
-
 void BuildRandomChain(RandomChain& r, std::mt19937_64& rng, uint32_t nTrial, bool fOddIndex) {
     auto Uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
     const uint32_t nPrevTime = (uint32_t)(1000000200 + 600 * Uniform(0, 50) + (Uniform(0, 3) ? 0 : Uniform(0, 599)));
@@ -654,7 +655,8 @@ TEST(StakeModifier, MatchesTheScanningComputationOnRandomChains) {
     int nGenerated = 0, nFailed = 0;
     for (uint32_t nTrial = 0; nTrial < 1500; nTrial++) {
         const bool fOddIndex = nTrial % 4 == 3;
-        // Every eighth chain compares the debug log line by line as well.
+        // A quarter of the chains compare the debug log line by line as well, half of
+        // them with odd index entries, so that error lines are compared too.
         const bool fLog = nTrial % 8 == 0 || nTrial % 8 == 7;
         fDebug = fLog;
         if (fLog) mapArgs["-printstakemodifier"] = "1";
