@@ -42,45 +42,120 @@ bool GetLastStakeModifier(const CBlockIndex* pindex, uint64_t& nStakeModifier,
 
 enum class SelectResult { Selected, NoneSelectable, Failed };
 
-// A candidate of the selection: its time and hash (the sort key), its entry (null when the
-// hash is not indexed), its selection hash and whether an earlier round chose it. The
-// selection hash depends only on the entry and the previous modifier, so it is made once
-// for all rounds.
+// A candidate of the selection in (time, hash) order: its time, its hash (the walked
+// entry's key; a zero for one without) and the entry mapBlockIndex holds under that hash
+// (null when the hash is not indexed). Kept small and without a hash copy: the sort moves
+// them about.
 struct Candidate {
     int64_t nTime;
-    uint256 hash;
+    const uint256* phash;
     const CBlockIndex* pindex;
-    uint256 hashSelection;
-    bool fSelected;
 };
 
-// One round: the candidate up to nSelectionIntervalStop (or the first one after it when
-// none came before) with the smallest selection hash, never one chosen in an earlier round.
-// Proof-of-stake candidates compete with their hash shifted down by 32 bits: their proof
-// hashes are already ground against a target, which must not count against them.
-SelectResult SelectBlockFromCandidates(const std::vector<Candidate>& vSortedByTimestamp,
-                                       int64_t nSelectionIntervalStop, size_t& nSelected) {
+bool SortsBefore(const Candidate& a, const Candidate& b) {
+    if (a.nTime != b.nTime) return a.nTime < b.nTime;
+    return *a.phash < *b.phash;
+}
+
+// The candidates of one computation with, by position, their selection hashes and whether
+// an earlier round chose them. The selection hash depends only on the entry and the
+// previous modifier, so it is made at most once for all rounds. Kept per thread: every
+// block that generates a modifier comes here, and the storage is reused.
+struct CandidateSet {
+    std::vector<Candidate> vSorted;
+    std::vector<uint256> vHashSelection;
+    std::vector<unsigned char> vChosen;
+    std::vector<uint32_t> vHeap;
+    std::vector<const CBlockIndex*> vSelected;  // in the order chosen, for the debug map
+};
+
+// One round over every candidate, for a set where a hash's index entry is not always the
+// entry walked to (a candidate missing from mapBlockIndex, say): the candidate up to
+// nSelectionIntervalStop (or the first one after it when none came before) with the
+// smallest selection hash, never one chosen in an earlier round. Reaching a candidate
+// without an entry fails the round. Proof-of-stake candidates compete with their hash
+// shifted down by 32 bits: their proof hashes are already ground against a target, which
+// must not count against them.
+SelectResult SelectBlockFromCandidates(const CandidateSet& set, int64_t nSelectionIntervalStop, bool fPrint,
+                                       size_t& nSelected) {
     bool fSelected = false;
     uint256 hashBest = 0;
-    for (size_t i = 0; i < vSortedByTimestamp.size(); i++) {
-        const Candidate& candidate = vSortedByTimestamp[i];
+    for (size_t i = 0; i < set.vSorted.size(); i++) {
+        const Candidate& candidate = set.vSorted[i];
         if (candidate.pindex == nullptr) {
             error("SelectBlockFromCandidates: failed to find block index for candidate block %s",
-                  ShortBlockHash(candidate.hash).c_str());
+                  ShortBlockHash(*candidate.phash).c_str());
             return SelectResult::Failed;
         }
         if (fSelected && candidate.pindex->BlockTime() > nSelectionIntervalStop) break;
-        if (candidate.fSelected) continue;
-        if (!fSelected || candidate.hashSelection < hashBest) {
+        if (set.vChosen[i]) continue;
+        if (!fSelected || set.vHashSelection[i] < hashBest) {
             fSelected = true;
-            hashBest = candidate.hashSelection;
+            hashBest = set.vHashSelection[i];
             nSelected = i;
         }
     }
-    if (PrintStakeModifier())
-        OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", hashBest.ToString().c_str());
+    if (fPrint) OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", hashBest.ToString().c_str());
     return fSelected ? SelectResult::Selected : SelectResult::NoneSelectable;
 }
+
+uint256 SelectionHash(const CBlockIndex* pindex, uint64_t nStakeModifierPrev);
+
+// The same rounds for a set whose every candidate is indexed as the entry walked to, so
+// that an entry's time is its candidate's and no two candidates share an entry. The scan
+// above takes the first candidate not yet chosen and then every one not yet chosen up to
+// the stop, so it picks the smallest (selection hash, position) among those not chosen
+// with a time up to the stop, or, with none such, the first one not chosen after it. The
+// stop only grows and chosen candidates leave, so a min-heap fed in time order as the stop
+// passes candidates gives the same choice without a scan. Selection hashes are made as
+// candidates are fed; one chosen from beyond the stop needs its hash only for the log.
+class SelectionQueue {
+public:
+    SelectionQueue(CandidateSet& setIn, uint64_t nStakeModifierPrevIn)
+        : set(setIn), nStakeModifierPrev(nStakeModifierPrevIn) {
+        set.vHeap.clear();
+    }
+
+    SelectResult Select(int64_t nSelectionIntervalStop, bool fPrint, size_t& nSelected) {
+        const std::vector<Candidate>& v = set.vSorted;
+        while (nFed < v.size() && v[nFed].nTime <= nSelectionIntervalStop) {
+            set.vHashSelection[nFed] = SelectionHash(v[nFed].pindex, nStakeModifierPrev);
+            set.vHeap.push_back((uint32_t)nFed);
+            std::push_heap(set.vHeap.begin(), set.vHeap.end(), Later{set.vHashSelection});
+            nFed++;
+        }
+        if (!set.vHeap.empty()) {
+            std::pop_heap(set.vHeap.begin(), set.vHeap.end(), Later{set.vHashSelection});
+            nSelected = set.vHeap.back();
+            set.vHeap.pop_back();
+        } else if (nFed < v.size()) {
+            nSelected = nFed++;
+            if (fPrint) set.vHashSelection[nSelected] = SelectionHash(v[nSelected].pindex, nStakeModifierPrev);
+        } else {
+            if (fPrint) OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", uint256(0).ToString().c_str());
+            return SelectResult::NoneSelectable;
+        }
+        if (fPrint)
+            OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n",
+                               set.vHashSelection[nSelected].ToString().c_str());
+        return SelectResult::Selected;
+    }
+
+private:
+    // The heap's order: the top is the smallest hash, the earlier position among equal
+    // ones, as the scan's strict comparison keeps the first of equal hashes.
+    struct Later {
+        const std::vector<uint256>& vHash;
+        bool operator()(uint32_t a, uint32_t b) const {
+            const int nOrder = vHash[a].CompareTo(vHash[b]);
+            return nOrder > 0 || (nOrder == 0 && a > b);
+        }
+    };
+
+    CandidateSet& set;
+    const uint64_t nStakeModifierPrev;
+    size_t nFed = 0;  // candidates before this position are in the heap or chosen
+};
 
 uint256 SelectionHash(const CBlockIndex* pindex, uint64_t nStakeModifierPrev) {
     unsigned char buf[32 + 8];
@@ -113,12 +188,30 @@ int64_t GetStakeModifierSelectionIntervalSection(int nSection) {
     return (int64_t)((nModifierInterval * 63u) / nDivisor);
 }
 
-int64_t GetStakeModifierSelectionInterval() {
-    int64_t nSelectionInterval = 0;
-    for (int nSection = 0; nSection < 64; nSection++)
-        nSelectionInterval += GetStakeModifierSelectionIntervalSection(nSection);
-    return nSelectionInterval;
+namespace {
+
+// The 64 round lengths and their sum, which depend on nModifierInterval alone: worked out
+// on first use (nModifierInterval is another unit's constant), not on every computation.
+struct SelectionSections {
+    int64_t nLength[64];
+    int64_t nTotal;
+};
+
+const SelectionSections& Sections() {
+    static const SelectionSections sections = [] {
+        SelectionSections s{};
+        for (int nSection = 0; nSection < 64; nSection++) {
+            s.nLength[nSection] = GetStakeModifierSelectionIntervalSection(nSection);
+            s.nTotal += s.nLength[nSection];
+        }
+        return s;
+    }();
+    return sections;
 }
+
+}  // namespace
+
+int64_t GetStakeModifierSelectionInterval() { return Sections().nTotal; }
 
 unsigned int CBlock::GetStakeEntropyBit() const {
     const uint256 hashBlock = GetHash();
@@ -150,41 +243,58 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
     if ((uint32_t)nModifierTime / nModifierInterval >= pindexPrev->nTime / nModifierInterval)
         return true;
 
-    const int64_t nSelectionInterval = GetStakeModifierSelectionInterval();
+    const SelectionSections& sections = Sections();
     const int64_t nSelectionIntervalStart =
-        (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - nSelectionInterval;
+        (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - sections.nTotal;
+    // Nothing below changes fDebug or the options, so the switch is read once, not per line.
+    const bool fPrint = PrintStakeModifier();
 
-    // Every block that generates a modifier comes here: the candidates' storage is kept.
-    thread_local std::vector<Candidate> vSortedByTimestamp;
-    vSortedByTimestamp.clear();
-    vSortedByTimestamp.reserve(64 * nModifierInterval / nTargetSpacing);
+    thread_local CandidateSet set;
+    std::vector<Candidate>& vSorted = set.vSorted;
+    vSorted.clear();
+    vSorted.reserve(64 * nModifierInterval / nTargetSpacing);
+    // Each candidate is looked up under its hash, as it always was, and the entry found
+    // (not the one walked to) is what the rounds read. Where every look-up gives back the
+    // walked entry, as index growth and the index load leave it, the rounds take the
+    // heap; otherwise they scan as they always did, failing where a candidate is missing.
+    static const uint256 hashNone = 0;  // GetBlockHash() of an entry without a hash
+    bool fIndexedAsWalked = true;
     const CBlockIndex* pindex = pindexPrev;
     while (pindex && pindex->BlockTime() >= nSelectionIntervalStart) {
-        vSortedByTimestamp.push_back(Candidate{pindex->BlockTime(), pindex->GetBlockHash(), nullptr, 0, false});
+        const uint256* phash = pindex->phashBlock ? pindex->phashBlock : &hashNone;
+        const auto mi = mapBlockIndex.find(*phash);
+        const CBlockIndex* pindexIndexed = mi == mapBlockIndex.end() ? nullptr : mi->second;
+        fIndexedAsWalked = fIndexedAsWalked && pindexIndexed == pindex;
+        vSorted.push_back(Candidate{pindex->BlockTime(), phash, pindexIndexed});
         pindex = pindex->pprev;
     }
     const int nFirstCandidateHeight = pindex ? pindex->nHeight + 1 : 0;
-    std::sort(vSortedByTimestamp.begin(), vSortedByTimestamp.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.nTime != b.nTime) return a.nTime < b.nTime;
-        return a.hash < b.hash;
-    });
-    // Every round would look the candidates up in the index again; once is enough. A
-    // candidate missing there fails the round that reaches it, as it always did.
-    for (Candidate& candidate : vSortedByTimestamp) {
-        const auto mi = mapBlockIndex.find(candidate.hash);
-        if (mi == mapBlockIndex.end()) continue;
-        candidate.pindex = mi->second;
-        candidate.hashSelection = SelectionHash(candidate.pindex, nStakeModifier);
+    // The walk goes back in time, so reversed the candidates are mostly in order already;
+    // the sort is for blocks whose times run backwards and for equal times. Candidates
+    // equal in time and hash are the same to the rounds, so their order cannot matter.
+    std::reverse(vSorted.begin(), vSorted.end());
+    if (!std::is_sorted(vSorted.begin(), vSorted.end(), SortsBefore))
+        std::sort(vSorted.begin(), vSorted.end(), SortsBefore);
+
+    set.vHashSelection.assign(vSorted.size(), uint256(0));
+    set.vSelected.clear();
+    SelectionQueue queue(set, nStakeModifier);
+    if (!fIndexedAsWalked) {
+        set.vChosen.assign(vSorted.size(), 0);
+        for (size_t i = 0; i < vSorted.size(); i++)
+            if (vSorted[i].pindex) set.vHashSelection[i] = SelectionHash(vSorted[i].pindex, nStakeModifier);
     }
 
     uint64_t nStakeModifierNew = 0;
     int64_t nSelectionIntervalStop = nSelectionIntervalStart;
-    std::vector<const CBlockIndex*> vSelected;  // in the order chosen
-    const int nRounds = std::min(64, (int)vSortedByTimestamp.size());
+    const int nRounds = std::min(64, (int)vSorted.size());
     for (int nRound = 0; nRound < nRounds; nRound++) {
-        nSelectionIntervalStop += GetStakeModifierSelectionIntervalSection(nRound);
+        nSelectionIntervalStop += sections.nLength[nRound];
         size_t nSelected = 0;
-        switch (SelectBlockFromCandidates(vSortedByTimestamp, nSelectionIntervalStop, nSelected)) {
+        const SelectResult result = fIndexedAsWalked
+                                        ? queue.Select(nSelectionIntervalStop, fPrint, nSelected)
+                                        : SelectBlockFromCandidates(set, nSelectionIntervalStop, fPrint, nSelected);
+        switch (result) {
         case SelectResult::Failed:
             return false;
         case SelectResult::NoneSelectable:
@@ -192,23 +302,25 @@ bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeMod
         case SelectResult::Selected:
             break;
         }
-        const CBlockIndex* pindexSelected = vSortedByTimestamp[nSelected].pindex;
+        const CBlockIndex* pindexSelected = vSorted[nSelected].pindex;
         nStakeModifierNew |= ((uint64_t)pindexSelected->GetStakeEntropyBit()) << nRound;
-        vSelected.push_back(pindexSelected);
-        // Whatever entry an index look-up gave for this one is chosen now.
-        for (Candidate& candidate : vSortedByTimestamp)
-            if (candidate.pindex == pindexSelected) candidate.fSelected = true;
-        if (PrintStakeModifier())
+        if (fPrint) set.vSelected.push_back(pindexSelected);
+        // Whatever entry an index look-up gave for this one is chosen now. (The heap's
+        // candidates each have an entry of their own and leave it when chosen.)
+        if (!fIndexedAsWalked)
+            for (size_t i = 0; i < vSorted.size(); i++)
+                if (vSorted[i].pindex == pindexSelected) set.vChosen[i] = 1;
+        if (fPrint)
             OutputDebugStringF("ComputeNextStakeModifier: selected round %d stop=%s height=%d bit=%d\n",
                                nRound,
                                DateTimeStrFormat(strTimestampFormat, nSelectionIntervalStop).c_str(),
                                pindexSelected->nHeight, (int)pindexSelected->GetStakeEntropyBit());
     }
 
-    if (PrintStakeModifier())
+    if (fPrint)
         OutputDebugStringF("ComputeNextStakeModifier: selection height [%d, %d] map %s\n",
                            nFirstCandidateHeight, pindexPrev->nHeight,
-                           SelectionMap(pindexPrev, nFirstCandidateHeight, vSelected).c_str());
+                           SelectionMap(pindexPrev, nFirstCandidateHeight, set.vSelected).c_str());
     if (fDebug)
         OutputDebugStringF("ComputeNextStakeModifier: new modifier=0x%016llx time=%s\n",
                            (unsigned long long)nStakeModifierNew,

@@ -5,7 +5,9 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <random>
 #include <set>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "support/strencodings.h"
 
 namespace {
 
@@ -358,4 +361,322 @@ TEST(StakeModifier, EntropyBitDebugLineNamesTheBlockByTwentyHexDigits) {
     fDebug = fSavedDebug;
     EXPECT_EQ(strLog, "GetStakeEntropyBit: hashBlock=" + block.GetHash().ToString().substr(0, 20) +
                           " nEntropyBit=0\n");
+}
+
+namespace {
+
+// The computation as it stood before the rounds took a heap: every round scans all the
+// candidates, each looked up again in mapBlockIndex by hash. Kept verbatim (the log lines
+// too) as the reference the faster computation must match bit for bit.
+namespace reference {
+
+bool PrintStakeModifier() { return fDebug && GetBoolArg("-printstakemodifier"); }
+
+bool GetLastStakeModifier(const CBlockIndex* pindex, uint64_t& nStakeModifier, int64_t& nModifierTime) {
+    while (pindex && pindex->pprev && !pindex->HasGeneratedModifier()) pindex = pindex->pprev;
+    if (!pindex || !pindex->HasGeneratedModifier())
+        return error("GetLastStakeModifier: no generation at genesis block");
+    nStakeModifier = pindex->nStakeModifier;
+    nModifierTime = pindex->BlockTime();
+    return true;
+}
+
+enum class SelectResult { Selected, NoneSelectable, Failed };
+
+struct Candidate {
+    int64_t nTime;
+    uint256 hash;
+    const CBlockIndex* pindex;
+    uint256 hashSelection;
+    bool fSelected;
+};
+
+SelectResult SelectBlockFromCandidates(const std::vector<Candidate>& vSortedByTimestamp,
+                                       int64_t nSelectionIntervalStop, size_t& nSelected) {
+    bool fSelected = false;
+    uint256 hashBest = 0;
+    for (size_t i = 0; i < vSortedByTimestamp.size(); i++) {
+        const Candidate& candidate = vSortedByTimestamp[i];
+        if (candidate.pindex == nullptr) {
+            error("SelectBlockFromCandidates: failed to find block index for candidate block %s",
+                  candidate.hash.ToString().substr(0, 20).c_str());
+            return SelectResult::Failed;
+        }
+        if (fSelected && candidate.pindex->BlockTime() > nSelectionIntervalStop) break;
+        if (candidate.fSelected) continue;
+        if (!fSelected || candidate.hashSelection < hashBest) {
+            fSelected = true;
+            hashBest = candidate.hashSelection;
+            nSelected = i;
+        }
+    }
+    if (PrintStakeModifier())
+        OutputDebugStringF("SelectBlockFromCandidates: selection hash=%s\n", hashBest.ToString().c_str());
+    return fSelected ? SelectResult::Selected : SelectResult::NoneSelectable;
+}
+
+uint256 SelectionHash(const CBlockIndex* pindex, uint64_t nStakeModifierPrev) {
+    unsigned char buf[32 + 8];
+    std::memcpy(buf, pindex->hashProof.begin(), 32);
+    for (int i = 0; i < 8; i++) buf[32 + i] = (unsigned char)(nStakeModifierPrev >> (8 * i));
+    uint256 hashSelection = Hash256Bytes(buf, sizeof(buf));
+    if (pindex->IsStakeBlock()) hashSelection >>= 32;
+    return hashSelection;
+}
+
+std::string SelectionMap(const CBlockIndex* pindexPrev, int nFirstCandidateHeight,
+                         const std::vector<const CBlockIndex*>& vSelected) {
+    std::string strMap(pindexPrev->nHeight - nFirstCandidateHeight + 1, '-');
+    for (const CBlockIndex* pindex = pindexPrev; pindex && pindex->nHeight >= nFirstCandidateHeight;
+         pindex = pindex->pprev) {
+        if (pindex->IsStakeBlock()) strMap[pindex->nHeight - nFirstCandidateHeight] = '=';
+    }
+    for (const CBlockIndex* pindex : vSelected) {
+        const int nPos = pindex->nHeight - nFirstCandidateHeight;
+        if (nPos < 0 || nPos >= (int)strMap.size()) continue;
+        strMap[nPos] = pindex->IsStakeBlock() ? 'S' : 'W';
+    }
+    return strMap;
+}
+
+int64_t SelectionIntervalSection(int nSection) {
+    const uint32_t nDivisor = 63u + 2u * (uint32_t)(63 - nSection);
+    return (int64_t)((nModifierInterval * 63u) / nDivisor);
+}
+
+int64_t SelectionInterval() {
+    int64_t nSelectionInterval = 0;
+    for (int nSection = 0; nSection < 64; nSection++) nSelectionInterval += SelectionIntervalSection(nSection);
+    return nSelectionInterval;
+}
+
+bool ComputeNextStakeModifier(const CBlockIndex* pindexPrev, uint64_t& nStakeModifier,
+                              bool& fGeneratedStakeModifier) {
+    nStakeModifier = 0;
+    fGeneratedStakeModifier = false;
+    if (!pindexPrev) {
+        fGeneratedStakeModifier = true;
+        return true;
+    }
+
+    int64_t nModifierTime = 0;
+    if (!GetLastStakeModifier(pindexPrev, nStakeModifier, nModifierTime))
+        return error("ComputeNextStakeModifier: unable to get last modifier");
+    if (fDebug)
+        OutputDebugStringF("ComputeNextStakeModifier: prev modifier=0x%016llx time=%s\n",
+                           (unsigned long long)nStakeModifier,
+                           DateTimeStrFormat(strTimestampFormat, nModifierTime).c_str());
+    if ((uint32_t)nModifierTime / nModifierInterval >= pindexPrev->nTime / nModifierInterval) return true;
+
+    const int64_t nSelectionInterval = SelectionInterval();
+    const int64_t nSelectionIntervalStart =
+        (int64_t)(pindexPrev->nTime / nModifierInterval) * nModifierInterval - nSelectionInterval;
+
+    std::vector<Candidate> vSortedByTimestamp;
+    const CBlockIndex* pindex = pindexPrev;
+    while (pindex && pindex->BlockTime() >= nSelectionIntervalStart) {
+        vSortedByTimestamp.push_back(Candidate{pindex->BlockTime(), pindex->GetBlockHash(), nullptr, 0, false});
+        pindex = pindex->pprev;
+    }
+    const int nFirstCandidateHeight = pindex ? pindex->nHeight + 1 : 0;
+    std::sort(vSortedByTimestamp.begin(), vSortedByTimestamp.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.nTime != b.nTime) return a.nTime < b.nTime;
+        return a.hash < b.hash;
+    });
+    for (Candidate& candidate : vSortedByTimestamp) {
+        const auto mi = mapBlockIndex.find(candidate.hash);
+        if (mi == mapBlockIndex.end()) continue;
+        candidate.pindex = mi->second;
+        candidate.hashSelection = SelectionHash(candidate.pindex, nStakeModifier);
+    }
+
+    uint64_t nStakeModifierNew = 0;
+    int64_t nSelectionIntervalStop = nSelectionIntervalStart;
+    std::vector<const CBlockIndex*> vSelected;
+    const int nRounds = std::min(64, (int)vSortedByTimestamp.size());
+    for (int nRound = 0; nRound < nRounds; nRound++) {
+        nSelectionIntervalStop += SelectionIntervalSection(nRound);
+        size_t nSelected = 0;
+        switch (SelectBlockFromCandidates(vSortedByTimestamp, nSelectionIntervalStop, nSelected)) {
+        case SelectResult::Failed:
+            return false;
+        case SelectResult::NoneSelectable:
+            return error("ComputeNextStakeModifier: unable to select block at round %d", nRound);
+        case SelectResult::Selected:
+            break;
+        }
+        const CBlockIndex* pindexSelected = vSortedByTimestamp[nSelected].pindex;
+        nStakeModifierNew |= ((uint64_t)pindexSelected->GetStakeEntropyBit()) << nRound;
+        vSelected.push_back(pindexSelected);
+        for (Candidate& candidate : vSortedByTimestamp)
+            if (candidate.pindex == pindexSelected) candidate.fSelected = true;
+        if (PrintStakeModifier())
+            OutputDebugStringF("ComputeNextStakeModifier: selected round %d stop=%s height=%d bit=%d\n",
+                               nRound,
+                               DateTimeStrFormat(strTimestampFormat, nSelectionIntervalStop).c_str(),
+                               pindexSelected->nHeight, (int)pindexSelected->GetStakeEntropyBit());
+    }
+
+    if (PrintStakeModifier())
+        OutputDebugStringF("ComputeNextStakeModifier: selection height [%d, %d] map %s\n",
+                           nFirstCandidateHeight, pindexPrev->nHeight,
+                           SelectionMap(pindexPrev, nFirstCandidateHeight, vSelected).c_str());
+    if (fDebug)
+        OutputDebugStringF("ComputeNextStakeModifier: new modifier=0x%016llx time=%s\n",
+                           (unsigned long long)nStakeModifierNew,
+                           DateTimeStrFormat(strTimestampFormat, pindexPrev->BlockTime()).c_str());
+
+    nStakeModifier = nStakeModifierNew;
+    fGeneratedStakeModifier = true;
+    return true;
+}
+
+}  // namespace reference
+
+// Entries put into mapBlockIndex under a hash whose walked entry is another one, or none;
+// taken out again on destruction.
+class IndexDecoys {
+public:
+    IndexDecoys() = default;
+    IndexDecoys(const IndexDecoys&) = delete;
+    IndexDecoys& operator=(const IndexDecoys&) = delete;
+    ~IndexDecoys() {
+        for (const uint256& hash : hashes) mapBlockIndex.erase(hash);
+    }
+
+    CBlockIndex* Add(const uint256& hash) {
+        entries.push_back(std::make_unique<CBlockIndex>());
+        if (mapBlockIndex.emplace(hash, entries.back().get()).second) hashes.push_back(hash);
+        return entries.back().get();
+    }
+
+private:
+    std::vector<std::unique_ptr<CBlockIndex>> entries;
+    std::vector<uint256> hashes;
+};
+
+struct Outcome {
+    bool fOk;
+    uint64_t nModifier;
+    bool fGenerated;
+    std::string strLog;
+    bool operator==(const Outcome&) const = default;
+};
+
+template <typename Compute>
+Outcome RunLogged(Compute compute, const CBlockIndex* pindexPrev, bool fLog) {
+    Outcome o{false, 0xdeadbeefULL, true, ""};
+    if (fLog)
+        o.strLog = CaptureLog([&] { o.fOk = compute(pindexPrev, o.nModifier, o.fGenerated); });
+    else
+        o.fOk = compute(pindexPrev, o.nModifier, o.fGenerated);
+    return o;
+}
+
+// A random chain and the foreign index entries it needs.
+struct RandomChain {
+    IndexChain chain;
+    IndexDecoys decoys;
+};
+
+// One random chain below a parent that starts a new modifier slot (mostly): a generation
+// before or inside the selection window, then candidates whose times step forward, repeat
+// and run backwards, some far enough back to end the walk early, of both kinds, their
+// proofs drawn from a small pool so that equal selection hashes occur. With fOddIndex
+// some candidates are missing from mapBlockIndex, indexed as another entry, share one
+// entry under a repeated hash, or have no hash at all.
+void BuildRandomChain(RandomChain& r, std::mt19937_64& rng, uint32_t nTrial, bool fOddIndex) {
+    auto Uniform = [&](int64_t lo, int64_t hi) { return std::uniform_int_distribution<int64_t>(lo, hi)(rng); };
+    const uint32_t nPrevTime = (uint32_t)(1000000200 + 600 * Uniform(0, 50) + (Uniform(0, 3) ? 0 : Uniform(0, 599)));
+    const int64_t nStart = (int64_t)(nPrevTime / 600) * 600 - 21135;
+    const uint64_t nModifierPrev = rng();
+    const int64_t nGenTime = Uniform(0, 3) ? nStart - Uniform(1, 3000) : Uniform(nStart, nStart + 20000);
+    r.chain.AddGeneration(TaggedHash("gen", nTrial), (uint32_t)nGenTime, nModifierPrev);
+
+    const int nCandidates = (int)(Uniform(0, 2) ? Uniform(1, 70) : Uniform(60, 250));
+    const int nProofPool = (int)Uniform(2, 40);
+    const int nMode = (int)Uniform(0, 3);
+    std::vector<uint32_t> vTimes(nCandidates);
+    for (int i = 0; i < nCandidates; i++) {
+        int64_t nTime = 0;
+        switch (nMode) {
+        case 0:  // spread in order over the window, with repeats
+            nTime = nStart + (nPrevTime - nStart) * i / nCandidates;
+            break;
+        case 1:  // anywhere in the window, in no order
+            nTime = Uniform(nStart, nPrevTime);
+            break;
+        case 2:  // crowded into a few late seconds, past most rounds' stops
+            nTime = nPrevTime - Uniform(0, 5) * Uniform(0, 400);
+            break;
+        default:  // in order with jitter both ways
+            nTime = nStart + (nPrevTime - nStart) * i / nCandidates + Uniform(-700, 700);
+        }
+        if (Uniform(0, 40) == 0) nTime = nStart - Uniform(1, 100);  // ends the walk here
+        vTimes[i] = (uint32_t)std::clamp<int64_t>(nTime, 0, nPrevTime);
+    }
+    vTimes.back() = nPrevTime;
+
+    std::vector<uint256> vOddHashes;  // hashes given to unregistered entries
+    for (int i = 0; i < nCandidates; i++) {
+        const uint256 hash = TaggedHash("blk", nTrial * 1000 + (uint32_t)i);
+        const bool fStake = Uniform(0, 2) != 0;
+        const uint256 proof = TaggedHash("prf", (uint32_t)Uniform(0, nProofPool));
+        const unsigned int nBit = (unsigned int)Uniform(0, 1);
+        const int nOdd = fOddIndex ? (int)Uniform(0, 60) : 99;
+        if (nOdd == 0) {  // not indexed at all
+            r.chain.Add(hash, vTimes[i], nBit, fStake, proof, false);
+        } else if (nOdd <= 2) {  // indexed as another entry, with its own time and kind
+            CBlockIndex* decoy = r.decoys.Add(hash);
+            decoy->nTime = (uint32_t)Uniform(nStart - 100, nPrevTime + 100);
+            decoy->nHeight = (int)Uniform(0, nCandidates + 5);
+            decoy->hashProof = TaggedHash("prf", (uint32_t)Uniform(0, nProofPool));
+            if (Uniform(0, 1)) decoy->SetStakeBlock();
+            decoy->SetStakeEntropyBit((unsigned int)Uniform(0, 1));
+            r.chain.Add(hash, vTimes[i], nBit, fStake, proof, false);
+            vOddHashes.push_back(hash);
+        } else if (nOdd == 3 && !vOddHashes.empty()) {  // a hash already walked, so one entry for two
+            r.chain.Add(vOddHashes.back(), vTimes[i], nBit, fStake, proof, false);
+        } else if (nOdd == 4) {  // no hash; looked up as zero
+            r.chain.Add(hash, vTimes[i], nBit, fStake, proof, false)->phashBlock = nullptr;
+        } else {
+            r.chain.Add(hash, vTimes[i], nBit, fStake, proof);
+        }
+        if (Uniform(0, 300) == 0) r.chain.Tip()->StoreStakeModifier(rng(), true);  // a later generation
+    }
+}
+
+}  // namespace
+
+TEST(StakeModifier, MatchesTheScanningComputationOnRandomChains) {
+    const bool fSavedDebug = fDebug;
+    const std::map<std::string, std::string> savedArgs = mapArgs;
+    std::mt19937_64 rng(20261230);
+    int nGenerated = 0, nFailed = 0;
+    for (uint32_t nTrial = 0; nTrial < 1500; nTrial++) {
+        const bool fOddIndex = nTrial % 4 == 3;
+        // A quarter of the chains compare the debug log line by line as well, half of
+        // them with odd index entries, so that error lines are compared too.
+        const bool fLog = nTrial % 8 == 0 || nTrial % 8 == 7;
+        fDebug = fLog;
+        if (fLog) mapArgs["-printstakemodifier"] = "1";
+        else mapArgs.erase("-printstakemodifier");
+
+        RandomChain r;
+        BuildRandomChain(r, rng, nTrial, fOddIndex);
+        const Outcome expected = RunLogged(reference::ComputeNextStakeModifier, r.chain.Tip(), fLog);
+        const Outcome actual = RunLogged(ComputeNextStakeModifier, r.chain.Tip(), fLog);
+        EXPECT_EQ(actual.fOk, expected.fOk) << nTrial;
+        EXPECT_EQ(actual.nModifier, expected.nModifier) << nTrial;
+        EXPECT_EQ(actual.fGenerated, expected.fGenerated) << nTrial;
+        EXPECT_EQ(actual.strLog, expected.strLog) << nTrial;
+        if (!(actual == expected)) break;
+        nGenerated += expected.fOk && expected.fGenerated;
+        nFailed += !expected.fOk;
+    }
+    mapArgs = savedArgs;
+    fDebug = fSavedDebug;
+    // The chains must reach both the generation and the failure paths often.
+    EXPECT_GT(nGenerated, 900);
+    EXPECT_GT(nFailed, 50);
 }
