@@ -79,16 +79,26 @@ static SHA256_CTX* Context(unsigned char* storage) { return reinterpret_cast<SHA
 
 CHashWriter::CHashWriter(int nTypeIn, int nVersionIn) : nType(nTypeIn), nVersion(nVersionIn) { Init(); }
 
-void CHashWriter::Init() { SHA256_Init(Context(ctx)); }
+void CHashWriter::Init() {
+    SHA256_Init(Context(ctx));
+    nPending = 0;
+}
 
-CHashWriter& CHashWriter::write(const char* pch, int nSize) {
-    assert(nSize >= 0);
-    SHA256_Update(Context(ctx), pch, nSize);
-    return *this;
+void CHashWriter::Absorb(const char* pch, size_t nSize) {
+    if (nPending > 0) SHA256_Update(Context(ctx), pending, nPending);
+    nPending = 0;
+    if (nSize < sizeof(pending)) {
+        std::memcpy(pending, pch, nSize);
+        nPending = nSize;
+    } else {
+        SHA256_Update(Context(ctx), pch, nSize);
+    }
 }
 
 uint256 CHashWriter::GetHash() {
     unsigned char hash1[SHA256_DIGEST_LENGTH];
+    if (nPending > 0) SHA256_Update(Context(ctx), pending, nPending);
+    nPending = 0;
     SHA256_Final(hash1, Context(ctx));
     return SecondSha256(hash1);
 }

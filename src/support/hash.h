@@ -7,8 +7,10 @@
 // belongs to one thread and is used once.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "support/serialize.h"
@@ -42,11 +44,18 @@ inline uint160 Hash160(const It pbegin, const It pend) {
 }
 inline uint160 Hash160(const std::vector<unsigned char>& vch) { return Hash160(vch.begin(), vch.end()); }
 
-// Serialisation stream whose bytes go straight into SHA-256; GetHash gives Hash256 of them.
+// Serialisation stream whose bytes go into SHA-256; GetHash gives Hash256 of them. Small
+// writes (a serialised object is mostly fields of a few bytes) gather in a buffer that goes
+// to the hash in one call when full and at the end.
 class CHashWriter {
 private:
     // Storage for the SHA-256 context, kept opaque so that only hash.cpp sees the library.
     alignas(16) unsigned char ctx[128];
+    unsigned char pending[256];
+    size_t nPending = 0;
+
+    // Hands the gathered bytes, then pch's, to the hash.
+    void Absorb(const char* pch, size_t nSize);
 
 public:
     int nType;
@@ -55,7 +64,16 @@ public:
     CHashWriter(int nTypeIn, int nVersionIn);
 
     void Init();
-    CHashWriter& write(const char* pch, int nSize);
+    CHashWriter& write(const char* pch, int nSize) {
+        assert(nSize >= 0);
+        if ((size_t)nSize <= sizeof(pending) - nPending) {
+            std::memcpy(pending + nPending, pch, (size_t)nSize);
+            nPending += (size_t)nSize;
+        } else {
+            Absorb(pch, (size_t)nSize);
+        }
+        return *this;
+    }
     // Finishes the context: call once.
     uint256 GetHash();
 

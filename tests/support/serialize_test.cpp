@@ -520,3 +520,21 @@ TEST(Hash, WriterEqualsHashOfTheSerialisedBytes) {
     EXPECT_EQ(SerializeHash(r), expected);
     EXPECT_NE(SerializeHash(r, SERIAL_DISK), expected);
 }
+
+// Writes of every size around the writer's gathering buffer, in one order and cut up, hash
+// as the bytes in one piece.
+TEST(Hash, WriterGivesTheSameHashHoweverTheBytesAreCut) {
+    std::vector<unsigned char> bytes(3000);
+    for (size_t i = 0; i < bytes.size(); i++) bytes[i] = (unsigned char)(i * 131 + 7);
+    const std::vector<std::vector<int>> vCuts = {
+        {0}, {1}, {255}, {256}, {257}, {3000}, {1, 255, 1}, {200, 56, 0, 300}, {4, 4, 32, 1, 255, 256, 257, 700}};
+    for (const std::vector<int>& cuts : vCuts) {
+        CHashWriter hw(SERIAL_HASH, SERIAL_DEFAULT_VERSION);
+        size_t nAt = 0;
+        for (int nCut : cuts) {
+            hw.write((const char*)bytes.data() + nAt, nCut);
+            nAt += (size_t)nCut;
+        }
+        EXPECT_EQ(hw.GetHash(), Hash256(bytes.begin(), bytes.begin() + nAt)) << nAt << " bytes";
+    }
+}
