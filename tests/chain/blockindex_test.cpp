@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <boost/filesystem.hpp>
@@ -81,6 +82,16 @@ private:
     struct rlimit limitSaved;
     void (*sigxfszSaved)(int);
 };
+
+// Indexes a block already in the block files, as AcceptBlock does; on a full disk when
+// fDiskFull.
+bool IndexStoredBlock(CBlock& block, unsigned int nFile, unsigned int nBlockPos, const uint256& hashProof,
+                      bool fDiskFull) {
+    LOCK(cs_main);
+    std::optional<FullDisk> disk;
+    if (fDiskFull) disk.emplace();
+    return block.AddToBlockIndex(nFile, nBlockPos, hashProof);
+}
 
 // A block shaped as proof of stake on pindexPrev (a coinstake spending the coinbase of
 // block 1). Indexing does not judge a block, so the shape is all it needs.
@@ -222,21 +233,14 @@ TEST_F(BlockIndexTest, StakeEntryIsSeenOnlyOnceItsRecordIsCommitted) {
     CBlock blockOnDisk = block;
     unsigned int nFile = 0, nBlockPos = 0;
     ASSERT_TRUE(blockOnDisk.WriteToDisk(nFile, nBlockPos));
-    {
-        LOCK(cs_main);
-        FullDisk disk;
-        EXPECT_FALSE(blockOnDisk.AddToBlockIndex(nFile, nBlockPos, hashProof));
-    }
+    EXPECT_FALSE(IndexStoredBlock(blockOnDisk, nFile, nBlockPos, hashProof, true));
     EXPECT_EQ(mapBlockIndex.count(hash), 0u);
     EXPECT_EQ(setStakeSeen.count(stake), 0u);
     CDiskBlockIndex record;
     EXPECT_FALSE(ReadStoredIndex(hash, record));
 
     // Once the disk has room again the same block is indexed like any other.
-    {
-        LOCK(cs_main);
-        ASSERT_TRUE(blockOnDisk.AddToBlockIndex(nFile, nBlockPos, hashProof));
-    }
+    ASSERT_TRUE(IndexStoredBlock(blockOnDisk, nFile, nBlockPos, hashProof, false));
     ASSERT_EQ(mapBlockIndex.count(hash), 1u);
     const CBlockIndex* pindex = mapBlockIndex[hash];
     EXPECT_TRUE(pindex->IsStakeBlock());
@@ -283,11 +287,7 @@ TEST_F(BlockIndexTest, AnExtensionOnAFullDiskLeavesNoEntryUntilTheDiskHasRoom) {
     const uint256 hash = block.GetHash();
     unsigned int nFile = 0, nBlockPos = 0;
     ASSERT_TRUE(block.WriteToDisk(nFile, nBlockPos));
-    {
-        LOCK(cs_main);
-        FullDisk disk;
-        EXPECT_FALSE(block.AddToBlockIndex(nFile, nBlockPos, hash));
-    }
+    EXPECT_FALSE(IndexStoredBlock(block, nFile, nBlockPos, hash, true));
     EXPECT_EQ(mapBlockIndex.count(hash), 0u);
     EXPECT_EQ(pindexBest, pindexTip);
     EXPECT_EQ(pindexTip->pnext, nullptr);
@@ -295,10 +295,7 @@ TEST_F(BlockIndexTest, AnExtensionOnAFullDiskLeavesNoEntryUntilTheDiskHasRoom) {
     EXPECT_FALSE(ReadStoredIndex(hash, record));
     EXPECT_EQ(CommittedBest(), pindexTip->GetBlockHash());
 
-    {
-        LOCK(cs_main);
-        ASSERT_TRUE(block.AddToBlockIndex(nFile, nBlockPos, hash));
-    }
+    ASSERT_TRUE(IndexStoredBlock(block, nFile, nBlockPos, hash, false));
     ASSERT_EQ(mapBlockIndex.count(hash), 1u);
     EXPECT_EQ(pindexBest, mapBlockIndex[hash]);
     EXPECT_EQ(pindexTip->pnext, pindexBest);
