@@ -74,7 +74,12 @@ private:
 ImportLookAhead::ImportLookAhead(int fdIn, int nVerifiers, unsigned int nMaxBlockSizeIn)
     : fd(fdIn),
       nMaxBlockSize(nMaxBlockSizeIn),
-      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 4)),
+      // A full cache evicts at random with every insertion, so a check verified k insertions
+      // before its block is connected is gone again with a chance of about k over the
+      // cache's size. With a lead of a quarter of the cache, imports longer than the cache
+      // lost a good share of the helpers' work, which the connecting thread then verified
+      // again itself.
+      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 32)),
       nVerifierThreads(nVerifiers) {
     try {
         reader = std::thread([this] { ReadLoop(); });

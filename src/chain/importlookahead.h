@@ -12,7 +12,7 @@
 //
 // Bounded: it neither searches nor parses further than a window beyond the import's
 // position (a long stretch without records is searched by the import alone, not read
-// twice), keeps no more signatures pending than a quarter of the cache holds, and
+// twice), keeps no more signatures pending than a thirty-second of the cache holds, and
 // remembers the outputs of a bounded number of recent transactions. Constructed and destroyed on the importing
 // thread; ImportedUpTo from that thread only. The destructor stops and joins its threads.
 // Nothing here throws.
