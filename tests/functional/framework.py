@@ -66,6 +66,22 @@ def check_equal(actual, expected, what):
 
 
 _ports_handed_out = set()
+# A claim on each port handed out, held until this process ends: a Unix socket bound to a
+# name of that port in the abstract namespace, which the system frees when the process
+# ends, however it ends. Test processes that run side by side claim before they probe, so
+# none of them draws a port another has handed out but whose node has not bound it yet.
+_port_claims = []
+
+
+def _claim_port(port):
+    claim = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    try:
+        claim.bind("\0mosvantrel-test-port-%d" % port)
+    except OSError:
+        claim.close()
+        return False
+    _port_claims.append(claim)
+    return True
 
 
 def _ephemeral_range_start():
@@ -77,7 +93,8 @@ def _ephemeral_range_start():
 
 
 def free_port():
-    """A TCP port on the loopback interface that nobody listens on right now.
+    """A TCP port on the loopback interface that nobody listens on right now, and that no
+    other test process has been handed.
 
     It is drawn below the system's ephemeral ports: a port the system hands out for a
     bind to port 0 is what it also gives the next outgoing connection, or another test
@@ -85,8 +102,9 @@ def free_port():
     high = _ephemeral_range_start()
     draw = random.SystemRandom()
     for _ in range(1000):
+        # Where the ephemeral ports leave no room below them, the system picks.
         port = draw.randrange(10000, high) if high > 11000 else 0
-        if port in _ports_handed_out:
+        if port in _ports_handed_out or (port and not _claim_port(port)):
             continue
         with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as s:
             try:
@@ -94,6 +112,8 @@ def free_port():
             except OSError:
                 continue
             port = s.getsockname()[1]
+        if port in _ports_handed_out or (high <= 11000 and not _claim_port(port)):
+            continue
         _ports_handed_out.add(port)
         return port
     raise RuntimeError("no free loopback port found")
