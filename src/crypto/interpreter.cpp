@@ -248,7 +248,7 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
             case OP_DUP: {
                 if (stack.size() < 1) return false;
                 valtype vch = stacktop(stack, -1);
-                stack.push_back(vch);
+                stack.push_back(std::move(vch));
                 break;
             }
 
@@ -307,10 +307,11 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
                 const bool fEqual = stacktop(stack, -2) == stacktop(stack, -1);
                 popstack(stack);
                 popstack(stack);
-                stack.push_back(fEqual ? vchTrue : vchFalse);
+                // The verifying form would pop the result it pushed at once.
                 if (opcode == OP_EQUALVERIFY) {
                     if (!fEqual) return false;
-                    popstack(stack);
+                } else {
+                    stack.push_back(fEqual ? vchTrue : vchFalse);
                 }
                 break;
             }
@@ -381,10 +382,9 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
 
             case OP_RIPEMD160: case OP_SHA1: case OP_SHA256: case OP_HASH160: case OP_HASH256: {
                 if (stack.size() < 1) return false;
+                // The digest takes the operand's place.
                 valtype& vch = stacktop(stack, -1);
-                valtype vchHash = Digest(opcode, vch);
-                popstack(stack);
-                stack.push_back(vchHash);
+                vch = Digest(opcode, vch);
                 break;
             }
 
@@ -398,18 +398,20 @@ bool RunScript(std::vector<valtype>& stack, const CScript& script, const CTransa
                 valtype& vchSig = stacktop(stack, -2);
                 valtype& vchPubKey = stacktop(stack, -1);
 
-                // A signature cannot sign itself: drop it from the signed code.
+                // A signature cannot sign itself: drop it from the signed code. Its push
+                // is longer than the signature, so shorter code cannot hold it.
                 CScript scriptCode(pbegincodehash, pend);
-                scriptCode.FindAndDelete(CScript(vchSig));
+                if (scriptCode.size() > vchSig.size()) scriptCode.FindAndDelete(CScript(vchSig));
 
                 const bool fSuccess = CheckSignaturePair(vchSig, vchPubKey, scriptCode, txTo, nIn, nHashType);
 
                 popstack(stack);
                 popstack(stack);
-                stack.push_back(fSuccess ? vchTrue : vchFalse);
+                // The verifying form would pop the result it pushed at once.
                 if (opcode == OP_CHECKSIGVERIFY) {
                     if (!fSuccess) return false;
-                    popstack(stack);
+                } else {
+                    stack.push_back(fSuccess ? vchTrue : vchFalse);
                 }
                 break;
             }
@@ -516,6 +518,8 @@ bool EvalScript(std::vector<valtype>& stack, const CScript& script, const CTrans
 bool VerifyScript(const CScript& scriptSig, const CScript& scriptPubKey, const CTransaction& txTo,
                   unsigned int nIn, int nHashType) {
     std::vector<valtype> stack, stackCopy;
+    // Room for a pay-to-key-hash spend's deepest stack, so that it grows without moving.
+    stack.reserve(4);
     if (!EvalScript(stack, scriptSig, txTo, nIn, nHashType)) return false;
     // Only a script-hash output runs the unlocking script's pushes a second time.
     const bool fPayToScriptHash = scriptPubKey.IsPayToScriptHash();

@@ -223,8 +223,9 @@ bool VerifyWithPubKeyBytes(const std::vector<unsigned char>& vchPubKey, const ui
         CKey key;
         return key.SetPubKey(CPubKey(vchPubKey)) && key.Verify(hash, vchSig);
     }
-    return secp256k1_verify::VerifyDER(vchPubKey.data(), vchPubKey.size(), hash.begin(), vchSig.data(),
-                                       vchSig.size());
+    secp256k1_pubkey parsed;
+    if (!secp256k1_verify::ParsePubKeyRemembered(vchPubKey.data(), vchPubKey.size(), parsed)) return false;
+    return secp256k1_verify::VerifyDER(parsed, hash.begin(), vchSig.data(), vchSig.size());
 }
 
 //

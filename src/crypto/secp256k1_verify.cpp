@@ -1,5 +1,6 @@
 #include "crypto/secp256k1_verify.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace secp256k1_verify {
@@ -16,6 +17,40 @@ bool ParsePubKey(const unsigned char* data, size_t len, secp256k1_pubkey& out) {
     // accept (the empty key among them) are refused here first.
     if (len != 33 && len != 65) return false;
     return secp256k1_ec_pubkey_parse(VerifyContext(), &out, data, len) == 1;
+}
+
+namespace {
+
+// Direct-mapped: a key has one slot, chosen by bytes of its x coordinate. Per thread, so no
+// lock; some 4 KB each.
+struct RememberedKey {
+    unsigned char nLen = 0;  // 0: empty
+    unsigned char bytes[65];
+    secp256k1_pubkey parsed;
+};
+constexpr size_t kRememberedKeys = 32;
+
+size_t RememberedSlot(const unsigned char* data) {
+    uint64_t x;
+    std::memcpy(&x, data + 1, sizeof(x));
+    return (size_t)((x * 0x9e3779b97f4a7c15ull) >> 59) & (kRememberedKeys - 1);
+}
+
+}  // namespace
+
+bool ParsePubKeyRemembered(const unsigned char* data, size_t len, secp256k1_pubkey& out) {
+    if (len != 33 && len != 65) return false;
+    thread_local RememberedKey remembered[kRememberedKeys];
+    RememberedKey& slot = remembered[RememberedSlot(data)];
+    if (slot.nLen == len && std::memcmp(slot.bytes, data, len) == 0) {
+        out = slot.parsed;
+        return true;
+    }
+    if (!ParsePubKey(data, len, out)) return false;
+    slot.nLen = (unsigned char)len;
+    std::memcpy(slot.bytes, data, len);
+    slot.parsed = out;
+    return true;
 }
 
 namespace {

@@ -22,6 +22,12 @@ const secp256k1_context* VerifyContext();
 // must match the parity of y). False for everything else, the 1-byte infinity included.
 bool ParsePubKey(const unsigned char* data, size_t len, secp256k1_pubkey& out);
 
+// ParsePubKey through a small cache of this thread's recently parsed keys: parsing a
+// compressed key takes a square root, and the inputs of one transaction are often signed
+// by one key. The cache compares the whole encoding and holds only keys that parsed, so
+// the result is always ParsePubKey's. A run of distinct keys only makes every look-up miss.
+bool ParsePubKeyRemembered(const unsigned char* data, size_t len, secp256k1_pubkey& out);
+
 // Parses a DER signature as OpenSSL's ECDSA_verify does: it must be the canonical DER
 // encoding of a SEQUENCE of two non-negative INTEGERs with minimal lengths and no bytes
 // after it; r and s must lie in [0, n) (zero is refused later, by the verification).

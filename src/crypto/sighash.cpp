@@ -11,13 +11,21 @@
 #include "support/options.h"
 #include "support/random.h"
 
-uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
+uint256 SignatureHash(const CScript& scriptCodeIn, const CTransaction& txTo, unsigned int nIn, int nHashType) {
     if (nIn >= txTo.vin.size()) {
         OutputDebugStringF("ERROR: SignatureHash() : nIn=%d out of range\n", nIn);
         return 1;
     }
-    // A code separator cannot be signed over: it marks where signed code starts.
-    scriptCode.FindAndDelete(CScript(OP_CODESEPARATOR));
+    // A code separator cannot be signed over: it marks where signed code starts. It is
+    // removed from a copy, which only code holding the separator's byte somewhere needs.
+    CScript scriptCodeWithout;
+    const bool fMayHoldSeparator =
+        !scriptCodeIn.empty() && std::memchr(scriptCodeIn.data(), OP_CODESEPARATOR, scriptCodeIn.size());
+    if (fMayHoldSeparator) {
+        scriptCodeWithout = scriptCodeIn;
+        scriptCodeWithout.FindAndDelete(CScript(OP_CODESEPARATOR));
+    }
+    const CScript& scriptCode = fMayHoldSeparator ? scriptCodeWithout : scriptCodeIn;
 
     // Every output and every input but the scripts: the copy below would change nothing
     // else, so the form it would serialise is written straight into the hash.
@@ -311,14 +319,14 @@ thread_local SignatureDeferral* pThreadDeferral = nullptr;
 SignatureDeferral* GetThreadSignatureDeferral() { return pThreadDeferral; }
 void SetThreadSignatureDeferral(SignatureDeferral* pDeferral) { pThreadDeferral = pDeferral; }
 
-bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
-              CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
-    if (vchSig.empty()) return false;
+bool CheckSig(const std::vector<unsigned char>& vchSigWithType, const std::vector<unsigned char>& vchPubKey,
+              const CScript& scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType) {
+    if (vchSigWithType.empty()) return false;
     if (nHashType == 0)
-        nHashType = vchSig.back();
-    else if (nHashType != vchSig.back())
+        nHashType = vchSigWithType.back();
+    else if (nHashType != vchSigWithType.back())
         return false;
-    vchSig.pop_back();
+    std::vector<unsigned char> vchSig(vchSigWithType.begin(), vchSigWithType.end() - 1);
 
     const uint256 sighash = SignatureHash(scriptCode, txTo, nIn, nHashType);
 
@@ -326,7 +334,7 @@ bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchP
     if (signatureCache.Get(sighash, vchSig, vchPubKey)) return true;
 
     if (SignatureDeferral* pDeferral = GetThreadSignatureDeferral()) {
-        pDeferral->Defer(DeferredSignatureCheck{sighash, std::move(vchSig), std::move(vchPubKey)});
+        pDeferral->Defer(DeferredSignatureCheck{sighash, std::move(vchSig), vchPubKey});
         return true;
     }
 

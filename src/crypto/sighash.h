@@ -27,7 +27,7 @@ enum {
 // The digest input nIn of txTo signs under scriptCode and nHashType. An input index out of
 // range, or SINGLE for an input without a matching output, gives the value 1 (and a log
 // line) rather than an error: such signatures are valid when made over that value.
-uint256 SignatureHash(CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
+uint256 SignatureHash(const CScript& scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
 
 // A DER signature with minimal R and S, S in the lower half of the group order, followed by
 // a hash-type byte of ALL, NONE or SINGLE (optionally with ANYONECANPAY).
@@ -36,8 +36,8 @@ bool IsCanonicalSignature(const std::vector<unsigned char>& vchSig);
 bool IsCanonicalPubKey(const std::vector<unsigned char>& vchPubKey);
 
 // vchSig carries its hash-type byte. A non-zero nHashType must equal that byte.
-bool CheckSig(std::vector<unsigned char> vchSig, std::vector<unsigned char> vchPubKey,
-              CScript scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
+bool CheckSig(const std::vector<unsigned char>& vchSig, const std::vector<unsigned char>& vchPubKey,
+              const CScript& scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
 
 // ---- Verifications left for later ----
 //
