@@ -53,14 +53,26 @@ public:
     void Store(const std::string& key, const std::string& value) {
         const TxHash hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        auto [it, fNew] = records.try_emplace(hash);
-        it->second.assign(value);  // reuses the held string's storage when it can
-        if (!fNew) return;
-        order.push_back(hash);
-        while (order.size() > kMaxRecords) {
-            records.erase(order.front());
+        const auto it = records.find(hash);
+        if (it != records.end()) {
+            it->second.assign(value);  // reuses the held string's storage when it can
+            return;
+        }
+        // Once full, the oldest record's node, string and all, carries the new one: a
+        // block's records then cost no allocation.
+        Records::node_type spare;
+        while (!spare && order.size() >= kMaxRecords) {
+            spare = records.extract(order.front());
             order.pop_front();
         }
+        if (spare) {
+            spare.key() = hash;
+            spare.mapped().assign(value);
+            records.insert(std::move(spare));
+        } else {
+            records.try_emplace(hash, value);
+        }
+        order.push_back(hash);
     }
 
     void Drop(const std::string& key) {
@@ -98,8 +110,9 @@ private:
             return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64));
         }
     };
+    using Records = std::unordered_map<TxHash, std::string, TxHashHasher>;
     std::mutex mutex;
-    std::unordered_map<TxHash, std::string, TxHashHasher> records;
+    Records records;
     std::deque<TxHash> order;  // insertion order; may name keys dropped since
 };
 

@@ -268,11 +268,14 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     const size_t nMaxEntries = 0x7fffffff;
     if (vEntries.size() >= nMaxEntries) return;
     if ((vEntries.size() + 1) * 2 > vSlots.size()) GrowSlots();
-    // Doubling, but never past the bound (the evictions above keep the size below it):
-    // room beyond it would stay unused.
+    // Never past the bound (the evictions above keep the size below it): room beyond it
+    // would stay unused. The first reservation takes room for the default bound at once,
+    // so that filling the cache moves no entry; the system hands out the pages of that
+    // room only as entries reach them. Past it, the room doubles.
     if (vEntries.size() == vEntries.capacity()) {
         const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, (int64_t)nMaxEntries);
-        vEntries.reserve(std::min(std::max<size_t>(64, 2 * vEntries.size()), nBound));
+        const size_t nFirstRoom = 65536;
+        vEntries.reserve(std::min(std::max(nFirstRoom, 2 * vEntries.size()), nBound));
     }
     vEntries.emplace_back(hash, vchSig, pubKey, nHash);
     PlaceInSlots(nHash, vEntries.size() - 1);

@@ -671,4 +671,57 @@ TEST_F(TxDBTest, RecentTransactionRecordsAgreeWithTheDatabase) {
     CloseIndexDatabase();
 }
 
+// Past its bound the memory hands the oldest records' places to new ones, while erased
+// records still wait in its order. Every read must still give the record written last
+// under its own hash, never one that took over another's place.
+TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) {
+    const int nRecords = 50000 + 300;  // the memory holds 50,000
+    auto recordOf = [](int n, int nVersion) { return CTxIndex(CDiskTxPos(1 + nVersion, 100 + n, 180 + n), 1 + n % 4); };
+    auto bytes = [](const CTxIndex& txindex) {
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << txindex;
+        return ss.str();
+    };
+    std::map<int, int> versions;  // record number -> version written last; absent when erased
+    TxDBProbe writer("cr+");
+    ASSERT_TRUE(writer.TxnBegin());
+    for (int n = 0; n < 200; n++) {
+        ASSERT_TRUE(writer.UpdateTxIndex(uint256(1000 + n), recordOf(n, 0)));
+        versions[n] = 0;
+    }
+    ASSERT_TRUE(writer.TxnCommit());
+    // Some of the oldest erased, some rewritten in place, then enough new ones to push
+    // the oldest out, in batches.
+    for (int n = 0; n < 200; n += 3) {
+        ASSERT_TRUE(writer.Erase(std::make_pair(std::string("tx"), uint256(1000 + n))));
+        versions.erase(n);
+    }
+    for (int n = 1; n < 200; n += 3) {
+        ASSERT_TRUE(writer.UpdateTxIndex(uint256(1000 + n), recordOf(n, 1)));
+        versions[n] = 1;
+    }
+    for (int nFirst = 200; nFirst < nRecords; nFirst += 10000) {
+        ASSERT_TRUE(writer.TxnBegin());
+        for (int n = nFirst; n < std::min(nRecords, nFirst + 10000); n++) {
+            ASSERT_TRUE(writer.UpdateTxIndex(uint256(1000 + n), recordOf(n, 0)));
+            versions[n] = 0;
+        }
+        ASSERT_TRUE(writer.TxnCommit());
+    }
+    // An erased one written again after it left.
+    ASSERT_TRUE(writer.UpdateTxIndex(uint256(1000 + 0), recordOf(0, 2)));
+    versions[0] = 2;
+
+    TxDBProbe reader("r");
+    for (int n = 0; n < nRecords; n++) {
+        CTxIndex txindex;
+        const bool fFound = reader.ReadTxIndex(uint256(1000 + n), txindex);
+        const auto it = versions.find(n);
+        ASSERT_EQ(fFound, it != versions.end()) << n;
+        if (fFound) {
+            ASSERT_EQ(bytes(txindex), bytes(recordOf(n, it->second))) << n;
+        }
+    }
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <openssl/bn.h>
@@ -286,4 +287,48 @@ TEST_F(VerifyDifferential, RecoveredKeysAgree) {
         EXPECT_EQ(recovered.Verify(hash, der), ReferenceVerify(pubkey, hash, der));
         EXPECT_TRUE(recovered.Verify(hash, der));
     }
+}
+
+TEST_F(VerifyDifferential, ARememberedKeyAnswersOnlyForItsOwnEncoding) {
+    // A thread remembers the keys it parsed. The other point of the same x (the other
+    // parity tag), the same point uncompressed, a changed last byte and a run of other
+    // keys all come between uses of one key, on two threads. Each verdict must be the
+    // reference's.
+    CKey signer;
+    signer.MakeNewKey(true);
+    const uint256 hash(42);
+    Bytes sig;
+    ASSERT_TRUE(signer.Sign(hash, sig));
+    const std::vector<KeyForm> forms = KeyForms(signer);
+    Bytes otherParity = forms[0].pubkey;
+    otherParity[0] ^= 1;
+    Bytes lastByteChanged = forms[0].pubkey;
+    lastByteChanged[32] ^= 1;
+    std::vector<Bytes> keys{forms[0].pubkey, otherParity, forms[1].pubkey, lastByteChanged};
+    for (const KeyForm& form : forms) keys.push_back(form.pubkey);
+    for (int i = 0; i < 64; i++) {
+        CKey other;
+        other.MakeNewKey(i % 2 == 0);
+        keys.push_back(other.GetPubKey().Raw());
+    }
+    std::vector<bool> expected;
+    for (const Bytes& key : keys) expected.push_back(ReferenceVerify(key, hash, sig));
+    ASSERT_TRUE(expected[0]);
+    ASSERT_FALSE(expected[1]);
+
+    auto run = [&](std::vector<std::string>& failures) {
+        for (int round = 0; round < 3; round++)
+            for (size_t k = 0; k < keys.size(); k++)
+                for (size_t j : {k, size_t(0), k}) {
+                    if (CPubKey(keys[j]).Verify(hash, sig) != expected[j])
+                        failures.push_back("round " + std::to_string(round) + ", key " + std::to_string(j) +
+                                           " after key " + std::to_string(k));
+                }
+    };
+    std::vector<std::string> here, there;
+    std::thread other([&] { run(there); });
+    run(here);
+    other.join();
+    EXPECT_TRUE(here.empty()) << here.front();
+    EXPECT_TRUE(there.empty()) << there.front();
 }
