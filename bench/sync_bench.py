@@ -30,31 +30,6 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "functional"))
 
-BEST_LINE = re.compile(rb"^SetBestChain: new best=\S+\s+height=(\d+)", re.M)
-
-
-class LogFollower:
-    """Reads a node's debug.log as it grows and remembers the best height it reported."""
-
-    def __init__(self, path):
-        self.path, self.offset, self.pending, self.height = path, 0, b"", 0
-
-    def poll(self):
-        try:
-            with open(self.path, "rb") as f:
-                f.seek(self.offset)
-                data = f.read()
-        except FileNotFoundError:
-            return self.height
-        self.offset += len(data)
-        data = self.pending + data
-        cut = data.rfind(b"\n") + 1
-        self.pending = data[cut:]
-        for match in BEST_LINE.finditer(data[:cut]):
-            self.height = max(self.height, int(match.group(1)))
-        return self.height
-
-
 def spread(values, digits=1):
     f = "%%.%df" % digits
     return ("median " + f + " (" + f + " .. " + f + ")") % (statistics.median(values), min(values), max(values))
@@ -95,7 +70,7 @@ def main():
 
             source.start(timeout=600)
             fresh = test.add_node()
-            follower = LogFollower(fresh.debug_log)
+            follower = framework.BestHeightFollower(fresh.debug_log)
             started = time.monotonic()
             fresh.start("-connect=127.0.0.1:%d" % source.port, wait_ready=False)
             framework.wait_until(lambda: follower.poll() >= args.blocks, 3600, "the download", interval=0.02)

@@ -131,6 +131,32 @@ def wait_until(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+BEST_LINE = re.compile(rb"^SetBestChain: new best=\S+\s+height=(\d+)", re.M)
+
+
+class BestHeightFollower:
+    """Reads a node's debug.log as it grows, from a byte offset on, and remembers the best
+    height the chain switches in it reported (0 before the first)."""
+
+    def __init__(self, path, offset=0):
+        self.path, self.offset, self.pending, self.height = path, offset, b"", 0
+
+    def poll(self):
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                data = f.read()
+        except FileNotFoundError:
+            return self.height
+        self.offset += len(data)
+        data = self.pending + data
+        cut = data.rfind(b"\n") + 1
+        self.pending = data[cut:]
+        for match in BEST_LINE.finditer(data[:cut]):
+            self.height = max(self.height, int(match.group(1)))
+        return self.height
+
+
 def best_height(log):
     """The best height that start-up last logged ("nBestHeight = N") in the log text."""
     heights = re.findall(r"^nBestHeight = (\d+)$", log, re.M)

@@ -2,14 +2,34 @@
 """A node killed (SIGKILL) at random points of a -loadblock import always restarts on a
 consistent chain that verifies at the highest check level, and the import can be resumed."""
 
+import os
 import random
 import time
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, check, check_equal
+from framework import (TEST_BLOCK_COUNT, TEST_BLOCKS, BestHeightFollower, NodeTest, TestFailure, best_height, check,
+                       check_equal)
 
 KILLS = 12
-# The last line start-up logs before a -loadblock import begins.
-IMPORT_STARTS = " wallet      "
+
+
+def log_size(node):
+    return os.path.getsize(node.debug_log) if os.path.exists(node.debug_log) else 0
+
+
+def wait_for_height(node, offset, target, timeout=60):
+    """Waits until the node's debug.log, past the byte offset, reported a best height of at
+    least target (true), or the node ended (false). Polls every millisecond, so that the
+    caller acts within a few blocks of that height even where the whole import takes a
+    fraction of a second."""
+    follower = BestHeightFollower(node.debug_log, offset)
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if follower.poll() >= target:
+            return True
+        if not node.is_running():
+            return False
+        time.sleep(0.001)
+    raise TestFailure("node%d did not reach height %d within %d s" % (node.index, target, timeout))
 
 
 def body(test):
@@ -17,24 +37,19 @@ def body(test):
     print("random seed %d" % seed)
     rng = random.Random(seed)
 
-    # How long a whole import takes here sets the range of the kill times, so that the
-    # kills land inside the import on a fast machine as on a slow one.
-    calibration = test.add_node()
-    calibration.start("-loadblock=" + TEST_BLOCKS, wait_ready=False)
-    # The import follows the wallet's load directly; the wallet line is logged last.
-    calibration.wait_for_log(IMPORT_STARTS, timeout=60)
-    started = time.monotonic()
-    check_equal(calibration.wait_exit(120), 0, "exit status of the calibration import")
-    import_seconds = time.monotonic() - started
-    print("a whole import takes %.3f s" % import_seconds)
-
     node = test.add_node()
     height = 0
     interrupted = 0
     for attempt in range(KILLS):
+        offset = log_size(node)
         node.start("-loadblock=" + TEST_BLOCKS, wait_ready=False)
-        node.wait_for_log(IMPORT_STARTS, timeout=60)
-        time.sleep(rng.uniform(0, import_seconds / 4))
+        # Killed once the import passed a height drawn from the first third of what is left,
+        # and then at a random moment within the next few blocks, wherever in their work
+        # that falls; the thirds leave room for every attempt. A kill keyed to a time
+        # instead would miss an import that takes a tenth of a second.
+        target = height + 1 + rng.randrange(max(1, (TEST_BLOCK_COUNT - height) // 3))
+        if wait_for_height(node, offset, target):
+            time.sleep(rng.uniform(0, 0.002))
         if node.is_running():
             node.kill()
         else:
