@@ -230,6 +230,7 @@ bool CheckDiskSpace(uint64_t nAdditionalBytes) {
 
     if (nFreeBytesAvailable < nMinDiskSpace + nAdditionalBytes) {
         fShutdown = true;
+        WakeShutdownSleepers();
         std::string strMessage = _("Warning: Disk space is low!");
         SetMiscWarning(strMessage);
         OutputDebugStringF("*** %s\n", strMessage.c_str());

@@ -32,17 +32,6 @@ size_t ConnectedPeerCount() {
     return vNodes.size();
 }
 
-// Sleeps up to nMilliseconds in short steps; false when shutdown began meanwhile.
-bool SleepUnlessShutdown(int64_t nMilliseconds) {
-    const int64_t nEnd = GetTimeMillis() + nMilliseconds;
-    while (!fShutdown) {
-        const int64_t nLeft = nEnd - GetTimeMillis();
-        if (nLeft <= 0) return true;
-        MilliSleep(std::min<int64_t>(nLeft, 100));
-    }
-    return false;
-}
-
 }  // namespace
 
 bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {

@@ -171,6 +171,7 @@ void StartNode(void*) {
 bool StopNode() {
     OutputDebugStringF("StopNode()\n");
     fShutdown = true;
+    WakeShutdownSleepers();
     {
         LOCK(cs_main);
         nTransactionsUpdated++;

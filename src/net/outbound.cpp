@@ -127,20 +127,17 @@ bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOu
 
 namespace {
 
-// Sleeps in 500 ms steps; false once shutdown began.
+// Sleeps in 500 ms steps; false once shutdown began, which ends the sleep at once.
 bool SleepHalfSeconds(int nCount) {
-    for (int i = 0; i < nCount; i++) {
-        MilliSleep(500);
-        if (fShutdown) return false;
-    }
+    for (int i = 0; i < nCount; i++)
+        if (!SleepUnlessShutdown(500)) return false;
     return true;
 }
 
-// Lowers the thread's slot while it waits; a shutdown ends the wait early.
+// Lowers the thread's slot while it waits; a shutdown ends the wait at once.
 void UncountedSleep(ThreadSlot slot, int64_t nMilliseconds) {
     vnThreadsRunning[slot]--;
-    for (int64_t nSlept = 0; nSlept < nMilliseconds && !fShutdown; nSlept += 100)
-        MilliSleep(std::min<int64_t>(100, nMilliseconds - nSlept));
+    SleepUnlessShutdown(nMilliseconds);
     vnThreadsRunning[slot]++;
 }
 
@@ -194,8 +191,7 @@ void ThreadOpenConnections2(void*) {
                 OpenNetworkConnection(addr, nullptr, strAddr.c_str());
                 if (!SleepHalfSeconds(ConnectListPauseSteps(nLoop))) return;
             }
-            MilliSleep(500);
-            if (fShutdown) return;
+            if (!SleepHalfSeconds(1)) return;
         }
     }
 
@@ -235,8 +231,7 @@ void ThreadOpenAddedConnections2(void*) {
                 CAddress addr;
                 CSemaphoreGrant grant(*semOutbound);
                 OpenNetworkConnection(addr, &grant, strAddNode.c_str());
-                MilliSleep(500);
-                if (fShutdown) return;
+                if (!SleepHalfSeconds(1)) return;
             }
             UncountedSleep(THREAD_ADDEDCONNECTIONS, 120000);
         }
@@ -269,8 +264,7 @@ void ThreadOpenAddedConnections2(void*) {
         for (const std::vector<CService>& vserv : vservConnectAddresses) {
             CSemaphoreGrant grant(*semOutbound);
             OpenNetworkConnection(CAddress(vserv[0]), &grant);
-            MilliSleep(500);
-            if (fShutdown) return;
+            if (!SleepHalfSeconds(1)) return;
         }
         if (fShutdown) return;
         UncountedSleep(THREAD_ADDEDCONNECTIONS, 120000);

@@ -300,6 +300,7 @@ void FlushImportedBlocks()
     // The process ends without the ordered shutdown; threads started so far (the wallet's
     // flush thread) stop touching the databases once they see the flag.
     fShutdown = true;
+    WakeShutdownSleepers();
     {
         LOCK(cs_main);
         if (nCurrentBlockFile != 0) {

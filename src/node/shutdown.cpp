@@ -92,6 +92,7 @@ void Shutdown(void* /*parg*/)
 
     if (fFirstThread) {
         fShutdown = true;
+        WakeShutdownSleepers();
         {
             LOCK(cs_main);
             nTransactionsUpdated++;

@@ -1,5 +1,6 @@
 #include "support/timedata.h"
 
+#include "support/globals.h"
 #include "support/logging.h"
 #include "support/netaddress.h"
 #include "support/ui_interface.h"
@@ -8,9 +9,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 namespace {
@@ -64,6 +67,33 @@ int64_t GetTimeMicros() {
 int64_t GetTimeMillis() { return GetTimeMicros() / 1000; }
 
 void MilliSleep(int64_t n) { std::this_thread::sleep_for(std::chrono::milliseconds(n)); }
+
+namespace {
+
+std::mutex& ShutdownSleepMutex() {
+    static std::mutex* const mutex = new std::mutex();  // never destroyed: sleepers may outlive statics
+    return *mutex;
+}
+
+std::condition_variable& ShutdownSleepCondition() {
+    static std::condition_variable* const cond = new std::condition_variable();
+    return *cond;
+}
+
+}  // namespace
+
+bool SleepUnlessShutdown(int64_t n) {
+    std::unique_lock<std::mutex> lock(ShutdownSleepMutex());
+    return !ShutdownSleepCondition().wait_for(lock, std::chrono::milliseconds(std::max<int64_t>(n, 0)),
+                                              [] { return fShutdown.load(); });
+}
+
+void WakeShutdownSleepers() {
+    // Taking the lock orders this after any sleeper's look at the flag: it then either saw
+    // the flag or is waiting, and the notification reaches it.
+    { std::lock_guard<std::mutex> lock(ShutdownSleepMutex()); }
+    ShutdownSleepCondition().notify_all();
+}
 
 int64_t GetTimeOffset() { return nTimeOffset.load(); }
 

@@ -25,6 +25,11 @@ int64_t GetTimeMillis();
 int64_t GetTimeMicros();
 inline int64_t GetMillisecondTime() { return GetTimeMillis(); }
 void MilliSleep(int64_t n);
+// Sleeps n milliseconds, or until shutdown begins (fShutdown) if that comes first; false
+// when it began. Whoever sets fShutdown calls WakeShutdownSleepers next, which ends these
+// sleeps at once; without that call a sleep still ends by n. Thread-safe.
+bool SleepUnlessShutdown(int64_t n);
+void WakeShutdownSleepers();
 
 // Offset in seconds that the network clock adds to GetTime.
 int64_t GetTimeOffset();

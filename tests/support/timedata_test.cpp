@@ -1,5 +1,6 @@
 #include "support/timedata.h"
 
+#include "support/globals.h"
 #include "support/logging.h"
 #include "support/netaddress.h"
 #include "support/ui_interface.h"
@@ -7,9 +8,11 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_helpers.h"
@@ -222,6 +225,36 @@ TEST(AdjustedTime, AddsThePeersMedianToTheClock) {
 
     SetMockTime(0);
     EXPECT_GT(GetTime(), kNow);
+}
+
+}  // namespace
+
+namespace {
+
+// A sleep until shutdown ends when shutdown begins, not when its time is up, on every
+// thread sleeping; with the flag already up it does not sleep at all; without a shutdown
+// it sleeps its time and says so.
+TEST(ShutdownSleep, EndsForEverySleeperWhenShutdownBegins) {
+    fShutdown = false;
+    EXPECT_TRUE(SleepUnlessShutdown(1));
+
+    const int64_t nStart = GetTimeMillis();
+    std::vector<std::thread> vSleepers;
+    std::atomic<int> nWoken{0};
+    for (int i = 0; i < 4; i++)
+        vSleepers.emplace_back([&] {
+            if (!SleepUnlessShutdown(600000)) nWoken++;
+        });
+    MilliSleep(50);
+    fShutdown = true;
+    WakeShutdownSleepers();
+    for (std::thread& sleeper : vSleepers) sleeper.join();
+    EXPECT_EQ(nWoken.load(), 4);
+    // Far below the ten minutes asked for: the sleepers were woken, not timed out.
+    EXPECT_LT(GetTimeMillis() - nStart, 60000);
+
+    EXPECT_FALSE(SleepUnlessShutdown(600000));
+    fShutdown = false;
 }
 
 }  // namespace
