@@ -5,7 +5,8 @@
 // blocks after the first few spend five pay-to-key-hash outputs of an earlier coinbase.
 // The chain is mined against an easier proof-of-work limit than the test network's, so
 // that building it costs seconds, not hours; import and reference use the same limit.
-// Each import runs in a child process, so every run starts from an empty chain state.
+// Each import runs in a fresh process of this program, so every run starts from an empty
+// chain state and, as a node's import, from its own heap.
 //
 //   build/bench/mosvantrel_bench --benchmark_filter=Import
 // Counters: import_ms, raw_ms and import_ratio (import / raw) on one check thread, and
@@ -234,30 +235,41 @@ double RawWorkMillis(const BuiltChain& chain) {
     return ms;
 }
 
-// Imports the file into a fresh data directory in a child process; the import's time in
+// In a fresh process (child_process.h): imports the file into an empty data directory on
+// nCheckThreads and returns the import's time in milliseconds, or a negative number when
+// not every one of the file's nBlocks blocks was accepted.
+// Arguments: the file, the data directory, nCheckThreads, nBlocks.
+double ImportInThisProcess(const std::vector<std::string>& args) {
+    if (args.size() != 4) return -1;
+    const fs::path dir(args[1]);
+    const int nCheckThreads = std::stoi(args[2]);
+    const int nBlocks = std::stoi(args[3]);
+    double ms = -1;
+    UseTestNetwork(dir);
+    if (LoadBlockIndex(true)) {
+        bnProofOfWorkLimit = EasyLimit();
+        SetSignatureCheckThreads(nCheckThreads);
+        FILE* file = fopen(args[0].c_str(), "rb");
+        const auto start = std::chrono::steady_clock::now();
+        const bool fOk = file && LoadExternalBlockFile(file);
+        const double elapsed = Millis(std::chrono::steady_clock::now() - start);
+        if (fOk && nBestHeight == nBlocks) ms = elapsed;
+        SetSignatureCheckThreads(0);
+    }
+    CloseIndexDatabase();
+    return ms;
+}
+const bench_util::RegisterChildEntry registeredImport("import", ImportInThisProcess);
+
+// Imports the file into a fresh data directory in a fresh process; the import's time in
 // milliseconds, or a negative number when not every block was accepted.
 double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::string& strRun) {
-    const double result = bench_util::RunInChild([&] {
-        double ms = -1;
-        const fs::path dir = chain.dir / strRun;
-        fs::create_directories(dir);
-        UseTestNetwork(dir);
-        if (LoadBlockIndex(true)) {
-            bnProofOfWorkLimit = EasyLimit();
-            GetSignatureCache().clear();
-            SetSignatureCheckThreads(nCheckThreads);
-            FILE* file = fopen(chain.file.string().c_str(), "rb");
-            const auto start = std::chrono::steady_clock::now();
-            const bool fOk = LoadExternalBlockFile(file);
-            const double elapsed = Millis(std::chrono::steady_clock::now() - start);
-            if (fOk && nBestHeight == (int)chain.vBlocks.size()) ms = elapsed;
-            SetSignatureCheckThreads(0);
-        }
-        CloseIndexDatabase();
-        return ms;
-    });
+    const fs::path dir = chain.dir / strRun;
+    fs::create_directories(dir);
+    const double result = bench_util::RunInFreshProcess(
+        "import", {chain.file.string(), dir.string(), std::to_string(nCheckThreads), std::to_string(chain.vBlocks.size())});
     boost::system::error_code ignored;
-    fs::remove_all(chain.dir / strRun, ignored);
+    fs::remove_all(dir, ignored);
     return result;
 }
 

@@ -1,10 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include "child_process.h"
 #include "node/layerhooks.h"
 
 int main(int argc, char** argv) {
     // As start-up does: the chain reaches peers and wallets through these hooks.
     ConnectLayerHooks();
+    int nExit = 0;
+    // A measurement's child (child_process.h) leaves without the exit handlers, as a fork does.
+    if (bench_util::RunChildEntry(argc, argv, &nExit)) _exit(nExit);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -78,8 +78,9 @@ ImportLookAhead::ImportLookAhead(int fdIn, int nVerifiers, unsigned int nMaxBloc
       // before its block is connected is gone again with a chance of about k over the
       // cache's size. With a lead of a quarter of the cache, imports longer than the cache
       // lost a good share of the helpers' work, which the connecting thread then verified
-      // again itself.
-      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 32)),
+      // again itself; with a 32nd still some 3%. A 128th (390 checks by default) keeps
+      // that under 1% and is still dozens of checks per helper.
+      nMaxSigsAhead((size_t)std::max<int64_t>(1, GetArg("-maxsigcachesize", (int64_t)50000) / 128)),
       nVerifierThreads(nVerifiers) {
     try {
         reader = std::thread([this] { ReadLoop(); });
@@ -103,6 +104,7 @@ ImportLookAhead::~ImportLookAhead() {
 }
 
 void ImportLookAhead::ImportedUpTo(uint64_t nPos) {
+    bool fWake = false;
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (nPos <= nImportPos) return;
@@ -111,13 +113,34 @@ void ImportLookAhead::ImportedUpTo(uint64_t nPos) {
             nSigsAhead -= vAhead.front().second;
             vAhead.pop_front();
         }
+        fWake = fReaderWaiting && ReaderMayResume();
     }
-    cvReader.notify_one();
+    // Only a waiting reader that may go on is woken: waking it for every block would cost
+    // the import a wake-up per block and the reader a block per wake-up.
+    if (fWake) cvReader.notify_one();
+}
+
+bool ImportLookAhead::HasRoom(uint64_t nRecordStart, bool fCountSigs, bool fResuming) const {
+    const uint64_t nWindow = fResuming ? kWindowBytes - kWindowBytes / 4 : kWindowBytes;
+    const size_t nSigs = fResuming ? nMaxSigsAhead - nMaxSigsAhead / 4 : nMaxSigsAhead;
+    return nRecordStart <= nImportPos + nWindow && (!fCountSigs || nSigsAhead < nSigs);
+}
+
+bool ImportLookAhead::ReaderMayResume() const {
+    return fStop || (fWaitCountsSigs && nImportPos > nWaitingAt) || HasRoom(nWaitingAt, fWaitCountsSigs, true);
+}
+
+void ImportLookAhead::WaitUntilReaderMayResume(std::unique_lock<std::mutex>& lock, uint64_t nAt, bool fCountSigs) {
+    nWaitingAt = nAt;
+    fWaitCountsSigs = fCountSigs;
+    fReaderWaiting = true;
+    cvReader.wait(lock, [this] { return ReaderMayResume(); });
+    fReaderWaiting = false;
 }
 
 bool ImportLookAhead::WaitForScanRoom(uint64_t& nPos) {
     std::unique_lock<std::mutex> lock(mutex);
-    cvReader.wait(lock, [&] { return fStop || nPos <= nImportPos + kWindowBytes; });
+    if (!fStop && !HasRoom(nPos, false, false)) WaitUntilReaderMayResume(lock, nPos, false);
     // Records the import has passed are of no use any more.
     nPos = std::max(nPos, nImportPos);
     return !fStop;
@@ -125,10 +148,8 @@ bool ImportLookAhead::WaitForScanRoom(uint64_t& nPos) {
 
 bool ImportLookAhead::WaitForRoom(uint64_t nRecordStart) {
     std::unique_lock<std::mutex> lock(mutex);
-    cvReader.wait(lock, [&] {
-        return fStop || nImportPos > nRecordStart ||
-               (nRecordStart <= nImportPos + kWindowBytes && nSigsAhead < nMaxSigsAhead);
-    });
+    if (!fStop && nImportPos <= nRecordStart && !HasRoom(nRecordStart, true, false))
+        WaitUntilReaderMayResume(lock, nRecordStart, true);
     return !fStop && nImportPos <= nRecordStart;
 }
 

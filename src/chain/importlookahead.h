@@ -12,8 +12,9 @@
 //
 // Bounded: it neither searches nor parses further than a window beyond the import's
 // position (a long stretch without records is searched by the import alone, not read
-// twice), keeps no more signatures pending than a thirty-second of the cache holds, and
-// remembers the outputs of a bounded number of recent transactions. Constructed and destroyed on the importing
+// twice), keeps no more signatures pending than a 128th of the cache holds (once stopped
+// at either bound, it goes on when a quarter is free again), and remembers the outputs of
+// a bounded number of recent transactions. Constructed and destroyed on the importing
 // thread; ImportedUpTo from that thread only. The destructor stops and joins its threads.
 // Nothing here throws.
 #pragma once
@@ -54,6 +55,14 @@ private:
     // Waits until the record at nRecordStart may be parsed; false when stopping or when the
     // import has passed it already.
     bool WaitForRoom(uint64_t nRecordStart);
+    // Under mutex. Whether a record at nRecordStart is within the window (and, with
+    // fCountSigs, the pending checks below their bound); fResuming asks for a quarter of
+    // both free, the margin a reader that had to stop waits for, so that it then reads a
+    // stretch at once.
+    bool HasRoom(uint64_t nRecordStart, bool fCountSigs, bool fResuming) const;
+    // Under mutex: what the waiting reader waits for has come.
+    bool ReaderMayResume() const;
+    void WaitUntilReaderMayResume(std::unique_lock<std::mutex>& lock, uint64_t nAt, bool fCountSigs);
 
     const int fd;
     const unsigned int nMaxBlockSize;
@@ -68,6 +77,11 @@ private:
     // Records parsed beyond the import's position: their end and their checks' count.
     std::deque<std::pair<uint64_t, size_t>> vAhead;
     size_t nSigsAhead = 0;
+    // The reader waits for room at nWaitingAt (for the signatures' bound too when
+    // fWaitCountsSigs); the import wakes it only once it may resume.
+    bool fReaderWaiting = false;
+    uint64_t nWaitingAt = 0;
+    bool fWaitCountsSigs = false;
     std::deque<Job> jobs;
 
     std::thread reader;

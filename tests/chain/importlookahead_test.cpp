@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "common/log_capture.h"
 #include "crypto/sighash.h"
 #include "primitives/block.h"
+#include "support/options.h"
 #include "support/serialize.h"
 #include "support/streams.h"
 #include "support/version.h"
@@ -112,6 +114,69 @@ TEST_F(ImportLookAheadTest, CachesTheSignaturesThatVerifyAndNothingElse) {
     EXPECT_EQ(2u, GetSignatureCache().size());
     EXPECT_EQ("", strLog);
     EXPECT_EQ(5, lseek(fd, 0, SEEK_CUR)) << "the descriptor's position moved";
+    close(fd);
+}
+
+// The reader stops at its bound of pending checks (a 128th of the cache), goes on only once
+// the import has taken a quarter of them, and is woken for every stretch the import frees:
+// each step below must see the checks of every block up to the import plus the bound, and
+// never more.
+TEST_F(ImportLookAheadTest, StopsAtItsBoundAndResumesAsTheImportMovesOn) {
+    struct SigCacheSize {
+        SigCacheSize() { mapArgs["-maxsigcachesize"] = "1024"; }  // a bound of 8 pending checks
+        ~SigCacheSize() { mapArgs.erase("-maxsigcachesize"); }
+    } sigCacheSize;
+    const size_t nBound = 8;
+    CKey key;
+    key.MakeNewKey(true);
+    const CScript scriptPubKey = PayToKeyHash(key);
+
+    // Every block funds an output and spends it: one check each.
+    const int nBlocks = 40;
+    std::string strFile;
+    std::vector<uint64_t> vRecordEnd;
+    std::vector<SignatureTriple> vTriples;
+    for (int i = 0; i < nBlocks; i++) {
+        CTransaction txFunding;
+        txFunding.vin.resize(1);
+        txFunding.vin[0].scriptSig = CScript() << (int64_t)(i + 1) << OP_0;
+        txFunding.vout.push_back(CTxOut(1000, scriptPubKey));
+        const CTransaction spend = MakeSignedSpend(txFunding, 0, key, {CTxOut(900, scriptPubKey)});
+        vTriples.push_back(SignatureTripleOf(spend, 0, scriptPubKey));
+        CBlock block;
+        block.vtx = {txFunding, spend};
+        strFile += Record(block);
+        vRecordEnd.push_back(strFile.size());
+    }
+    const int fd = WriteAndOpen(strFile);
+    ASSERT_GE(fd, 0);
+    GetSignatureCache().clear();
+
+    auto nCachedFrom = [&](int nFirst) {
+        int n = 0;
+        for (int i = nFirst; i < nBlocks; i++) n += SignatureCached(vTriples[i]) ? 1 : 0;
+        return n;
+    };
+    {
+        ImportLookAhead lookAhead(fd, 2, 4000000);
+        int nImported = 0;
+        // Imports a block at a time; a step whose expected checks never show is a reader
+        // that was not woken.
+        while (nImported <= nBlocks) {
+            const int nExpectedAhead = std::min<int>(nBlocks - nImported, (int)nBound);
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            // A reader held back by the quarter margin catches up once the import frees it.
+            while (nCachedFrom(nImported) < std::min(nExpectedAhead, (int)(nBound - nBound / 4)) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            const int nAhead = nCachedFrom(nImported);
+            ASSERT_GE(nAhead, std::min(nExpectedAhead, (int)(nBound - nBound / 4))) << "after " << nImported << " blocks";
+            ASSERT_LE(nAhead, nExpectedAhead) << "past its bound after " << nImported << " blocks";
+            if (nImported == nBlocks) break;
+            lookAhead.ImportedUpTo(vRecordEnd[nImported++]);
+        }
+    }
+    EXPECT_EQ(nBlocks, nCachedFrom(0));
     close(fd);
 }
 
