@@ -55,6 +55,25 @@ CBlockIndex* BestChainEntryAtHeight(int nHeight) {
     return vBestChainByHeight[nHeight];
 }
 
+CBlockLocator BestChainLocator(const CBlockIndex* pindex) {
+    // As CBlockLocator::Set: every entry of the first eleven, then steps that double.
+    std::vector<uint256> vHave;
+    int nStep = 1;
+    while (pindex) {
+        vHave.push_back(pindex->GetBlockHash());
+        if (BestChainEntryAtHeight(pindex->nHeight) == pindex) {
+            // An ancestor of a best-chain entry is the best-chain entry at its height.
+            const int nHeight = pindex->nHeight - nStep;
+            pindex = nHeight >= 0 ? BestChainEntryAtHeight(nHeight) : nullptr;
+        } else {
+            for (int i = 0; pindex && i < nStep; i++) pindex = pindex->pprev;
+        }
+        if (vHave.size() > 10) nStep *= 2;
+    }
+    vHave.push_back(GetGenesisHash());
+    return CBlockLocator(vHave);
+}
+
 void ResetBestChainHeightIndex() { std::vector<CBlockIndex*>().swap(vBestChainByHeight); }
 
 void AddPeerBlockCount(int nHeight) {

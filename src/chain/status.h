@@ -12,6 +12,7 @@
 #include <string>
 
 class CBlockIndex;
+class CBlockLocator;
 
 // The best-chain entry at nHeight, found from the nearer end of the chain or from the last
 // answer when that is nearer still. Null when nHeight lies outside 0 .. nBestHeight.
@@ -26,6 +27,10 @@ extern CBlockIndex* pblockindexFBBHLast;
 // moved (only the entries above the fork are rewritten). Null outside 0 .. nBestHeight.
 // Caller holds cs_main.
 CBlockIndex* BestChainEntryAtHeight(int nHeight);
+// The locator CBlockLocator(pindex) holds, made with the height index's steps back where
+// the walk is on the best chain, instead of a walk along every entry down to the genesis
+// block. Caller holds cs_main.
+CBlockLocator BestChainLocator(const CBlockIndex* pindex);
 // Forgets the height index; for code that frees index entries (tests), since the index
 // trusts that an entry it holds is never freed. Caller holds cs_main.
 void ResetBestChainHeightIndex();

@@ -6,6 +6,7 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/orphantx.h"
+#include "chain/status.h"
 #include "chain/targets.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
@@ -88,7 +89,9 @@ void ServeGetDataItem(CNode* pfrom, const CInv& inv, bool fLogEach) {
 // is still arriving instead of after it was connected.
 void PushGetBlocksAfterBatch(CNode* pfrom, const uint256& hashLastAnnounced) {
     std::vector<uint256> vHave(1, hashLastAnnounced);
-    const CBlockLocator locatorBest(pindexBest);
+    // Under cs_main (the message handler's): the locator of a long chain takes its steps
+    // back in the height index, not along every entry down to the genesis block.
+    const CBlockLocator locatorBest = BestChainLocator(pindexBest);
     vHave.insert(vHave.end(), locatorBest.vHave.begin(), locatorBest.vHave.end());
     // Not a request the repeat filter could match: the next one from a block is sent again.
     pfrom->pindexLastLocatorStart = nullptr;

@@ -107,6 +107,33 @@ TEST_F(ChainStatusTest, HeightIndexFollowsTheTipAcrossForks) {
     ResetBestChainHeightIndex();
 }
 
+// The locator of every entry, on the best chain or on a branch off it, is the one the walk
+// along pprev makes.
+TEST_F(ChainStatusTest, BestChainLocatorIsTheWalkedLocator) {
+    std::deque<CBlockIndex> main = MakeLinkedChain(3000);
+    std::deque<CBlockIndex> branch = MakeLinkedChain(2600);
+    branch[2001].pprev = &main[2000];
+    std::vector<uint256> vMainHashes(main.size()), vBranchHashes(branch.size());
+    for (size_t i = 0; i < main.size(); i++) {
+        vMainHashes[i] = uint256(i + 1);
+        main[i].phashBlock = &vMainHashes[i];
+    }
+    for (size_t i = 0; i < branch.size(); i++) {
+        vBranchHashes[i] = uint256(100000 + i);
+        branch[i].phashBlock = &vBranchHashes[i];
+    }
+    LOCK(cs_main);
+    ResetBestChainHeightIndex();
+    SetBest(&main[0], &main[3000]);
+    const CBlockIndex* const vCases[] = {&main[3000], &main[2999], &main[1024], &main[11], &main[10],
+                                         &main[1],    &main[0],    &branch[2600], &branch[2001], nullptr};
+    for (const CBlockIndex* pindex : vCases) {
+        const std::string strCase = pindex ? std::to_string(pindex->nHeight) : "null";
+        EXPECT_EQ(BestChainLocator(pindex).vHave, CBlockLocator(pindex).vHave) << strCase;
+    }
+    ResetBestChainHeightIndex();
+}
+
 TEST_F(ChainStatusTest, FindBlockByHeightStartsFromTheNearerEnd) {
     // Two chains of the same heights: the tip belongs to `real`, the genesis pointer to
     // `decoy`, so each answer shows which end the walk started from.
