@@ -89,8 +89,7 @@ void ServeGetDataItem(CNode* pfrom, const CInv& inv, bool fLogEach) {
 // is still arriving instead of after it was connected.
 void PushGetBlocksAfterBatch(CNode* pfrom, const uint256& hashLastAnnounced) {
     std::vector<uint256> vHave(1, hashLastAnnounced);
-    // Under cs_main (the message handler's): the locator of a long chain takes its steps
-    // back in the height index, not along every entry down to the genesis block.
+    // Under the message handler's cs_main, as the height index needs.
     const CBlockLocator locatorBest = BestChainLocator(pindexBest);
     vHave.insert(vHave.end(), locatorBest.vHave.begin(), locatorBest.vHave.end());
     // Not a request the repeat filter could match: the next one from a block is sent again.
