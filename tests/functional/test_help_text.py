@@ -108,6 +108,23 @@ def body(test):
     check_example_configuration(test)
 
 
+# Options that print the help and make no sense in a configuration file.
+COMMAND_LINE_ONLY = {"?", "h", "help"}
+# Every way the sources read an option: the option functions and the option maps.
+OPTION_READ = re.compile(r'(?:GetArg|GetBoolArg|SoftSetArg|SoftSetBoolArg|mapArgs\.(?:count|find|at)|mapArgs\[|'
+                         r'mapMultiArgs\.(?:count|find|at)|mapMultiArgs\[)\(?"-([a-z0-9]+)"')
+
+
+def options_the_code_reads():
+    names = set()
+    for folder, _, files in os.walk(os.path.join(SOURCE_DIR, "src")):
+        for name in files:
+            if name.endswith((".cpp", ".h")):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    names.update(OPTION_READ.findall(f.read()))
+    return names
+
+
 def check_example_configuration(test):
     """The example configuration file lists every option of the help, commented out, each
     with the default the help states; as it is, the node runs with it."""
@@ -125,6 +142,16 @@ def check_example_configuration(test):
         if stated and name not in DESCRIBED_DEFAULTS:
             check_equal(values[name], stated.group(1), "the example's value of %s" % name)
     check(not re.search(r"^[a-z]", example, re.M), "every setting of the example is commented out")
+    read = options_the_code_reads()
+    check(len(read) > len(GENERAL_OPTIONS), "the options found in the sources: %s" % sorted(read))
+    missing = sorted(read - set(values) - COMMAND_LINE_ONLY)
+    check_equal(missing, [], "options the code reads that the example configuration leaves out")
+    with open(os.path.join(SOURCE_DIR, "README.md")) as f:
+        readme = f.read()
+    # The README lists what the help does not.
+    helped = {re.match(r"-([a-z?]+)", option).group(1) for option, _ in GENERAL_OPTIONS + BLOCK_CREATION_OPTIONS + SSL_OPTIONS}
+    unnamed = sorted(name for name in read - helped - COMMAND_LINE_ONLY if not re.search(r"`-%s[`=]" % name, readme))
+    check_equal(unnamed, [], "options beyond the help that the README does not name")
     node = test.add_node()
     os.makedirs(node.datadir, exist_ok=True)
     shutil.copy(EXAMPLE_CONF, os.path.join(node.datadir, "mosVantrel.conf"))
