@@ -4,7 +4,7 @@ it, comes back into the memory pool whole after a restart: the wallet offers its
 transactions parents first, whatever order their ids give, so every payment that was pooled
 before the stop is pooled after it and the balance is what it was."""
 
-from framework import NodeTest, TestFailure, check_equal, wait_until
+from framework import NodeTest, TestFailure, check, check_equal, wait_until
 from rpc_util import result, start_server
 from test_rpc_wallet import BLOCKS, mine_into_bootstrap
 
@@ -36,7 +36,10 @@ def body(test):
         wait_until(lambda: len(result(a, "getrawmempool")) == PAYMENTS, 20, "the payments to be pooled again")
     except TestFailure:
         pass
-    check_equal(sorted(result(a, "getrawmempool")), pooled, "all of them back in the pool")
+    missing = sorted(set(pooled) - set(result(a, "getrawmempool")))
+    check(not missing, "%d of %d payments back in the pool; missing: %s"
+          % (PAYMENTS - len(missing), PAYMENTS, ", ".join(m[:10] for m in missing)))
+    check_equal(sorted(result(a, "getrawmempool")), pooled, "the pool holds the payments and nothing else")
     check_equal(result(a, "getbalance"), balance, "the balance as before the stop")
     check_equal(a.stop(), 0, "exit status")
 
