@@ -182,7 +182,12 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
     if (pindexNew->pprev) pindexNew->pprev->pnext = pindexNew;
     notify.Deliver();
 
-    for (const CTransaction& tx : vtx) mempool.remove(tx);
+    for (const CTransaction& tx : vtx) {
+        mempool.remove(tx);
+        // A pooled payment whose coins this block spends otherwise can never confirm, and
+        // would keep showing as unconfirmed where it is in fact conflicted.
+        mempool.removeConflicts(tx);
+    }
     return true;
 }
 

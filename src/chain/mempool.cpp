@@ -148,6 +148,8 @@ bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive) {
 
 bool CTxMemPool::removeConflicts(const CTransaction& tx) {
     LOCK(cs);
+    // Every connected block asks for each of its transactions; an empty pool has nothing to drop.
+    if (mapNextTx.empty()) return true;
     for (const CTxIn& txin : tx.vin) {
         auto it = mapNextTx.find(txin.prevout);
         if (it == mapNextTx.end()) continue;

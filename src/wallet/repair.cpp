@@ -8,6 +8,7 @@
 #include "primitives/block.h"
 #include "support/logging.h"
 #include "support/strencodings.h"
+#include "wallet/txorder.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -58,6 +59,7 @@ void CWallet::ReacceptWalletTransactions() {
         LOCK(cs_wallet);
         fRepeat = false;
         bool fMissing = false;
+        std::vector<CWalletTx*> vUnconfirmed;
         for (auto& item : mapWallet) {
             CWalletTx& wtx = item.second;
             auto flag = [&](unsigned int n) { return n < wtx.vfOutputSpent.size() && wtx.vfOutputSpent[n]; };
@@ -88,10 +90,15 @@ void CWallet::ReacceptWalletTransactions() {
                     if (fHasFile) wtx.WriteToDisk();
                 }
             } else if (!wtx.IsCoinbaseTx() && !wtx.IsCoinstakeTx()) {
-                // Not in a block: put it back into the memory pool.
-                wtx.AcceptWalletTransaction(txdb);
+                // Not in a block: it goes back into the memory pool below.
+                vUnconfirmed.push_back(&wtx);
             }
         }
+        // A chain of the wallet's own payments, each spending the last one's change, runs
+        // through mapWallet in hash order; offered so, a payment whose parent comes later
+        // would be refused for a missing input and stay out of the pool.
+        std::vector<const CTransaction*> vtxUnconfirmed(vUnconfirmed.begin(), vUnconfirmed.end());
+        for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) vUnconfirmed[nPos]->AcceptWalletTransaction(txdb);
         if (fMissing) {
             // The spenders of those coins are somewhere in the chain: find them.
             if (ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;

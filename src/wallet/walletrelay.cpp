@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
@@ -12,6 +13,7 @@
 #include "support/logging.h"
 #include "support/random.h"
 #include "support/timedata.h"
+#include "wallet/txorder.h"
 #include "wallet/wallet.h"
 
 int64_t nNextWalletResendTime = 0;
@@ -65,7 +67,14 @@ void CWalletTx::AddSupportingTransactions(CTxDB& txdb) {
 
 bool CWalletTx::AcceptWalletTransaction(CTxDB& txdb, bool fCheckInputs) {
     LOCK(mempool.cs);
-    for (CMerkleTx& tx : vtxSupporting) {
+    // The stored list runs in the order its search found the ancestors, which puts a
+    // parent after its child where two paths lead to it; the pool takes a child only once
+    // its parent is in.
+    std::vector<const CTransaction*> vtxAncestors;
+    vtxAncestors.reserve(vtxSupporting.size());
+    for (const CMerkleTx& tx : vtxSupporting) vtxAncestors.push_back(&tx);
+    for (size_t nPos : ParentsFirstOrder(vtxAncestors)) {
+        CMerkleTx& tx = vtxSupporting[nPos];
         if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
         uint256 hash = tx.GetHash();
         if (!mempool.exists(hash) && !txdb.ContainsTx(hash)) tx.AcceptToMemoryPool(txdb, fCheckInputs);

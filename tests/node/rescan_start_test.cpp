@@ -82,3 +82,25 @@ TEST_F(RescanStartTest, GenesisWhenNoLocatorBlockIsOnTheMainChain) {
     const std::string strLog = LoadWithLocator({uint256(12345), uint256(67890)});
     EXPECT_NE(strLog.find("Rescanning last 12 blocks (from block 0)...\n"), std::string::npos) << strLog;
 }
+
+TEST_F(RescanStartTest, ALocatorBlockOnAnAbandonedBranchIsPassedOver) {
+    // The wallet last followed a block 9 that a reorganisation left beside the main chain:
+    // the index still holds it, but the main chain's blocks after 8 may pay the wallet.
+    CBlockIndex* pindexSide = new CBlockIndex();
+    const uint256 hashSide(54321);
+    {
+        LOCK(cs_main);
+        pindexSide->phashBlock = &mapBlockIndex.insert(std::make_pair(hashSide, pindexSide)).first->first;
+    }
+    pindexSide->pprev = chain->Index(8);
+    pindexSide->nHeight = 9;
+    pindexSide->nChainTrust = chain->Index(9)->nChainTrust;
+    const std::string strLog =
+        LoadWithLocator({hashSide, chain->Index(8)->GetBlockHash(), chain->Index(3)->GetBlockHash()});
+    {
+        LOCK(cs_main);
+        mapBlockIndex.erase(hashSide);
+    }
+    delete pindexSide;
+    EXPECT_NE(strLog.find("Rescanning last 4 blocks (from block 8)...\n"), std::string::npos) << strLog;
+}
