@@ -103,6 +103,7 @@ int main(int argc, char* argv[])
 
         if (!AppInit2()) {
             splashref.store(nullptr);
+            ExplainFailedStart();
             RemoveOwnPidFile();
             return 1;
         }
