@@ -63,8 +63,8 @@ void ExplainFailedStart()
     boost::system::error_code ec;
     const fs::space_info space = fs::space(GetDataDir(), ec);
     if (ec || space.available >= nMinDiskSpace) return;
-    ReportInitError(strprintf(_("The disk that holds the data directory %s is full: %llu kB free, and at least "
-                                "%llu kB are needed. Free some space and start mosVantrel again.")
+    ReportInitError(strprintf(_("The disk that holds the data directory %s has too little space left: %llu kB "
+                                "free, at least %llu kB are needed. Free some space and start mosVantrel again.")
                                   .c_str(),
                               GetDataDir().string().c_str(), (unsigned long long)(space.available / 1024),
                               (unsigned long long)(nMinDiskSpace / 1024)));

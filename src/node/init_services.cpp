@@ -393,6 +393,7 @@ bool StartNodeThreads()
             uiInterface.ThreadSafeMessageBox(strRefusal, _("Error"), STYLE_ERROR);
             return false;
         }
+        startupState.fRPCListening = WaitForRPCListener(0);
     }
     if (!NewThread(StartNode, nullptr)) ReportInitError(_("Error: could not start node"));
     // The minter waits by itself for peers, a finished download and an unlocked wallet.

@@ -88,7 +88,6 @@ bool WaitForRPCListener(int nMilliseconds) {
     return listenerState == ListenerState::Listening;
 }
 
-
 // ---- Connections ----
 
 class AcceptedConnection {

@@ -1,10 +1,12 @@
 #!/usr/bin/python3
 """A start that stops for an error ends with exit status 1 and says why on standard error,
-and on a terminal its start line never claims what it did not get: the RPC port taken on
+and on a terminal its start line never claims a port it did not get: the RPC port taken on
 both loopback addresses, -server without a password and with the password equal to the
 user name, and a data directory on a full disk (a small tmpfs the test mounts, skipped
-where it cannot). mosVantrel-qt, on a private X server where one can be started, shows
-the taken RPC port in a box and ends with status 1 too."""
+where it cannot). A node whose RPC listener fails otherwise (a certificate it cannot load)
+runs on, and its start line says RPC is not listening. mosVantrel-qt, on a private X
+server where one can be started, shows the taken RPC port in a box and ends with status 1
+too."""
 
 import os
 import pty
@@ -19,7 +21,7 @@ from test_startup_shutdown import read_terminal
 
 SERVER = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
 DISK_MB = 80  # room for a first start, which needs 50 MiB free
-FULL_DISK = "mosVantrel: The disk that holds the data directory %s is full: "
+FULL_DISK = "mosVantrel: The disk that holds the data directory %s has too little space left: "
 PORT_TAKEN = "Error: An error occurred while setting up the RPC port %d for listening on IPv4: Address already in use\n"
 
 
@@ -86,6 +88,30 @@ def check_rpc_port_taken(test):
         slave = None
         line = read_terminal(master, "\n", 60)
         check("RPC port %d." % node.rpcport in line, "the start line names the RPC port once it is bound: %r" % line)
+        process.terminate()
+        check_equal(process.wait(60), 0, "exit status after SIGTERM")
+    finally:
+        if slave is not None:
+            os.close(slave)
+        os.close(master)
+
+
+def check_listener_failure_claims_no_port(test):
+    """A certificate that exists but cannot be loaded leaves the node running without RPC;
+    its start line then says so instead of naming the port."""
+    node = test.add_node()
+    os.makedirs(node.net_dir, exist_ok=True)
+    with open(node.path("server.cert"), "w") as f:
+        f.write("not a certificate\n")
+    master, slave = pty.openpty()
+    try:
+        process = subprocess.Popen(node.command(SERVER + ["-rpcssl"]), stdin=subprocess.DEVNULL, stdout=slave,
+                                   stderr=subprocess.DEVNULL, env=test.node_environment())
+        os.close(slave)
+        slave = None
+        line = read_terminal(master, "\n", 60)
+        check("RPC not listening (see debug.log)." in line and "RPC port" not in line,
+              "the start line without a listener: %r" % line)
         process.terminate()
         check_equal(process.wait(60), 0, "exit status after SIGTERM")
     finally:
@@ -178,6 +204,7 @@ def check_desktop_rpc_port_taken(test):
 def body(test):
     check_rpc_port_taken(test)
     check_passwords_refused(test)
+    check_listener_failure_claims_no_port(test)
     check_desktop_rpc_port_taken(test)
     if not check_full_disk(test):
         raise SkipTest("the full disk could not be made (the other cases passed)")
