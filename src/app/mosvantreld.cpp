@@ -59,15 +59,18 @@ int main(int argc, char* argv[])
         ConnectHeadlessShutdownHandler();
 
         if (!AppInit2()) {
+            ExplainFailedStart();
             RemoveOwnPidFile();
             return 1;
         }
     } catch (std::exception& e) {
         PrintExceptionContinue(&e, "AppInit()");
+        ExplainFailedStart();
         RemoveOwnPidFile();
         return 1;
     } catch (...) {
         PrintExceptionContinue(nullptr, "AppInit()");
+        ExplainFailedStart();
         RemoveOwnPidFile();
         return 1;
     }

@@ -79,10 +79,12 @@ int main(int argc, char* argv[])
 
     ConnectGUIHandlers();
 
+    // Help asked for is help given: status 0, as the headless node ends it, so that a
+    // script that asks for it does not take it for a failure.
     if (mapArgs.count("-?") || mapArgs.count("--help")) {
         GUIUtil::HelpMessageBox help;
         help.showOrPrint();
-        return 1;
+        return 0;
     }
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/images/splash")), Qt::WindowStaysOnTopHint);
@@ -103,6 +105,7 @@ int main(int argc, char* argv[])
 
         if (!AppInit2()) {
             splashref.store(nullptr);
+            ExplainFailedStart();
             RemoveOwnPidFile();
             return 1;
         }

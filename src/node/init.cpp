@@ -16,6 +16,7 @@
 #include <boost/interprocess/sync/file_lock.hpp>
 #include <openssl/crypto.h>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
 #include "chain/txcheck.h"
@@ -53,6 +54,20 @@ void ReportInitError(const std::string& strMessage)
 void ReportInitWarning(const std::string& strMessage)
 {
     uiInterface.ThreadSafeMessageBox(strMessage, _("mosVantrel"), STYLE_WARNING);
+}
+
+void ExplainFailedStart()
+{
+    const std::string strLowDisk = _("Warning: Disk space is low!");
+    if (GetMiscWarning() == strLowDisk) return;
+    boost::system::error_code ec;
+    const fs::space_info space = fs::space(GetDataDir(), ec);
+    if (ec || space.available >= nMinDiskSpace) return;
+    ReportInitError(strprintf(_("The disk that holds the data directory %s has too little space left: %llu kB "
+                                "free, at least %llu kB are needed. Free some space and start mosVantrel again.")
+                                  .c_str(),
+                              GetDataDir().string().c_str(), (unsigned long long)(space.available / 1024),
+                              (unsigned long long)(nMinDiskSpace / 1024)));
 }
 
 void InstallSignalHandlers()

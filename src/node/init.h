@@ -21,6 +21,14 @@ void ReportInitError(const std::string& strMessage);
 // A warning box: the error style plus the exclamation icon. Start-up goes on.
 void ReportInitWarning(const std::string& strMessage);
 
+// For the entry points, after a start that stopped (AppInit2 false, or an exception out of
+// it): when the disk that holds the data directory has less free space than the node
+// needs (nMinDiskSpace), an error box that says so. The
+// failure itself then shows wherever the first write failed, in words that do not say why
+// (a database environment to recover, a key that cannot be added, a default address that
+// cannot be written). Nothing when the disk check has already told the user.
+void ExplainFailedStart();
+
 // ---- The steps of AppInit2, in their order; exposed so that tests can run one ----
 
 // Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP.
@@ -80,6 +88,7 @@ struct StartupState {
     std::string strDataDir;         // the network-specific data directory, as text
     std::string strWalletFileName;  // -wallet, checked to be a bare file name
     std::string strErrors;          // errors of the wallet phase, one per line
+    bool fRPCListening = false;     // the RPC listener listened when start-up went on
 };
 extern StartupState startupState;
 

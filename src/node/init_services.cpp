@@ -50,6 +50,10 @@ namespace fs = boost::filesystem;
 
 namespace {
 
+// How long start-up waits for the RPC listener to listen or refuse; it binds at once, so
+// only a machine that has stalled takes longer, and then start-up goes on without waiting.
+const int kRPCListenerStartMillis = 30000;
+
 // Step 8: the Berkeley DB environment of the data directory; the wallet file's check
 // follows in CheckWalletFile.
 bool OpenDatabaseEnvironment()
@@ -374,13 +378,27 @@ void LoadPeerAddresses()
                        (long long)(GetMillisecondTime() - nStart));
 }
 
-// Step 17, items 4 and 5: the node thread and the RPC listener.
-void StartNodeThreads()
+// Step 17, items 4 and 5: the node thread and the RPC listener. The listener comes first,
+// and start-up waits until it listens or gives up: when it refuses to serve (no usable
+// -rpcpassword, -rpcport taken), start-up shows why and stops before any node thread runs,
+// so that the process ends with status 1 instead of coming up and shutting down again. A
+// listener that fails otherwise (a certificate it cannot load) leaves the node running
+// without RPC.
+bool StartNodeThreads()
 {
+    if (fServer) {
+        std::string strRefusal;
+        if (!StartRPCThreadsForStartup(kRPCListenerStartMillis, strRefusal)) {
+            // The listener's own caption, as when it refuses later on its own.
+            uiInterface.ThreadSafeMessageBox(strRefusal, _("Error"), STYLE_ERROR);
+            return false;
+        }
+        startupState.fRPCListening = WaitForRPCListener(0);
+    }
     if (!NewThread(StartNode, nullptr)) ReportInitError(_("Error: could not start node"));
-    if (fServer) StartRPCThreads();
     // The minter waits by itself for peers, a finished download and an unlocked wallet.
     if (GetBoolArg("-staking", true)) StartStakeMiner(pwalletMain);
+    return true;
 }
 
 }  // namespace
@@ -408,7 +426,7 @@ bool StartNodeServices()
     OutputDebugStringF("nBestHeight = %d\n", nBestHeight.load());
     LogWalletSizes();
 
-    StartNodeThreads();
+    if (!StartNodeThreads()) return false;
 
     uiInterface.InitMessage(_("Done loading"));
     OutputDebugStringF("Done loading\n");

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "net/localaddr.h"
+#include "node/init.h"
 #include "node/rpcdefaults.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -32,9 +33,13 @@ std::string HeadlessStartLine()
 {
     const std::string strP2P = GetBoolArg("-listen", true) ? strprintf("P2P port %u", (unsigned)GetListenPort())
                                                           : std::string("P2P not listening");
-    const std::string strRPC =
-        fServer ? strprintf("RPC port %lld", (long long)GetArg("-rpcport", (int64_t)DefaultRPCPort(fTestNet)))
-                : std::string("RPC off (-server)");
+    // A listener that failed without refusing (a certificate it could not load) leaves the
+    // node running without RPC: the line must not name a port nothing listens on.
+    std::string strRPC = "RPC off (-server)";
+    if (fServer)
+        strRPC = startupState.fRPCListening
+                     ? strprintf("RPC port %lld", (long long)GetArg("-rpcport", (int64_t)DefaultRPCPort(fTestNet)))
+                     : std::string("RPC not listening (see debug.log)");
     return strprintf("mosVantrel %s on the %s network: data directory %s, log %s, %s, %s. "
                      "Ctrl-C or the RPC command stop ends it.",
                      FormatFullVersion().c_str(), fTestNet ? "test" : "main", GetDataDir().string().c_str(),

@@ -12,7 +12,8 @@ bool noui_ThreadSafeAskFee(int64_t nFeeRequired, const std::string& strCaption);
 
 // The headless node's own lines on a terminal, which debug.log does not replace: who runs,
 // where its files are and how to end it, and that it ended. Built from the settings that
-// start-up made, so they say what the node does; read-only, no lock.
+// start-up made (the RPC listener's state among them), so they say what the node does;
+// read-only, no lock.
 std::string HeadlessStartLine();
 std::string HeadlessStopLine();
 

@@ -60,13 +60,19 @@ static bool RPCStopRequested() { return fShutdown || fRPCStopping; }
 
 // ---- The listener's state, for start, stop and those who wait for it ----
 
-enum class ListenerState { NotStarted, Starting, Listening, GaveUp, Stopped };
+// Refused: the listener cannot serve (no usable password, no port to listen on) and said
+// why; GaveUp: it failed otherwise and the node runs on without RPC.
+enum class ListenerState { NotStarted, Starting, Listening, Refused, GaveUp, Stopped };
 
 static std::mutex csListener;
 static std::condition_variable cvListener;
 static ListenerState listenerState = ListenerState::NotStarted;  // guarded by csListener
 static asio::io_context* pListenerIO = nullptr;                   // guarded by csListener
 static bool fListenerThreadRunning = false;                       // guarded by csListener
+// Set while start-up waits for the listener: a refusal is then handed to it in
+// strStartupRefusal instead of being shown from the listener's thread.
+static bool fStartupWaits = false;   // guarded by csListener
+static std::string strStartupRefusal;  // guarded by csListener
 
 static void SetListenerState(ListenerState state) {
     std::lock_guard<std::mutex> lock(csListener);
@@ -411,6 +417,24 @@ static boost::filesystem::path DataDirPath(const std::string& strFile) {
     return path;
 }
 
+// Start-up waiting for the listener shows the refusal on its own thread and stops: a box
+// raised here would wait for a GUI thread that itself waits for the listener. Otherwise the
+// box is shown here and the node shuts down.
+static void RefuseToServe(const std::string& strMessage) {
+    {
+        std::lock_guard<std::mutex> lock(csListener);
+        if (fStartupWaits) {
+            strStartupRefusal = strMessage;
+            listenerState = ListenerState::Refused;
+            cvListener.notify_all();
+            return;
+        }
+    }
+    uiInterface.ThreadSafeMessageBox(strMessage, _("Error"), STYLE_ERROR);
+    StartShutdown();
+    SetListenerState(ListenerState::Refused);
+}
+
 static void RefuseWithoutPassword() {
     unsigned char rand_pwd[32];
     RAND_bytes(rand_pwd, 32);
@@ -422,7 +446,7 @@ static void RefuseWithoutPassword() {
         strWhatAmI = strprintf(_("To use the %s option").c_str(), "\"-server\"");
     else if (mapArgs.count("-daemon"))
         strWhatAmI = strprintf(_("To use the %s option").c_str(), "\"-daemon\"");
-    const std::string strMessage = strprintf(
+    std::string strMessage = strprintf(
         _("%s, you must set a rpcpassword in the configuration file:\n %s\n"
           "It is recommended you use the following random password:\n"
           "rpcuser=mosVantrelrpc\n"
@@ -434,8 +458,16 @@ static void RefuseWithoutPassword() {
           "for example: alertnotify=echo %%s | mail -s \"mosVantrel Alert\" admin@example.com\n"),
         strWhatAmI.c_str(), GetConfigFile().string().c_str(), strSuggested.c_str());
     WipeString(strSuggested);
-    uiInterface.ThreadSafeMessageBox(strMessage, _("Error"), STYLE_ERROR);
-    StartShutdown();
+    // The text above is the same whether the password is missing or merely equal to the
+    // user name; in the second case say which, right after the file it names.
+    if (!GetArg("-rpcpassword", "").empty()) {
+        const std::string strSame =
+            _("The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.") + "\n";
+        const std::string strFileLine = " " + GetConfigFile().string() + "\n";
+        const size_t nAfterFile = strMessage.find(strFileLine);
+        strMessage.insert(nAfterFile == std::string::npos ? 0 : nAfterFile + strFileLine.size(), strSame);
+    }
+    RefuseToServe(strMessage);
 }
 
 // Opens, binds and arms one acceptor; false (with strError set) when a step fails.
@@ -471,7 +503,6 @@ void ThreadRPCServer2(void*) {
     strRPCUserColonPass = strUser + ":" + strPassword;
     if (strPassword.empty() || strPassword == strUser) {
         RefuseWithoutPassword();
-        SetListenerState(ListenerState::GaveUp);
         return;
     }
 
@@ -518,9 +549,7 @@ void ThreadRPCServer2(void*) {
                                         static_cast<unsigned int>(nPort), strError.c_str());
     }
     if (!fListening6 && !fListening4) {
-        uiInterface.ThreadSafeMessageBox(strErrorMessage, _("Error"), STYLE_ERROR);
-        StartShutdown();
-        SetListenerState(ListenerState::GaveUp);
+        RefuseToServe(strErrorMessage);
         return;
     }
 
@@ -583,6 +612,27 @@ bool StartRPCThreads() {
         return false;
     }
     return true;
+}
+
+bool StartRPCThreadsForStartup(int nMilliseconds, std::string& strRefusal) {
+    {
+        std::lock_guard<std::mutex> lock(csListener);
+        fStartupWaits = true;
+        strStartupRefusal.clear();
+    }
+    const bool fStarted = StartRPCThreads();
+    std::unique_lock<std::mutex> lock(csListener);
+    if (fStarted)
+        cvListener.wait_for(lock, std::chrono::milliseconds(nMilliseconds), [] {
+            return listenerState != ListenerState::Starting && listenerState != ListenerState::NotStarted;
+        });
+    // From here a refusal that comes late is the listener's own to show.
+    fStartupWaits = false;
+    if (listenerState != ListenerState::Refused || strStartupRefusal.empty()) return true;
+    strRefusal.swap(strStartupRefusal);
+    lock.unlock();
+    StopRPCThreads();
+    return false;
 }
 
 void StopRPCThreads() {

@@ -31,6 +31,13 @@ bool StartRPCThreads();
 void StopRPCThreads();
 // Blocks until the listener has either listened or given up (at most nMilliseconds).
 bool WaitForRPCListener(int nMilliseconds);
+// StartRPCThreads for start-up, which waits (at most nMilliseconds) until the listener
+// listens or gives up. When it refuses to serve (no usable -rpcpassword, no socket on
+// -rpcport), it shows nothing and asks for no shutdown: its message is returned in
+// strRefusal for the caller to show, the listener has ended, and the result is false. True
+// otherwise: listening, failed in another way (the node runs on without RPC), or still
+// starting when the wait ran out.
+bool StartRPCThreadsForStartup(int nMilliseconds, std::string& strRefusal);
 
 // Loopback clients always; other addresses when their text matches an -rpcallowip
 // pattern. Only IPv4-mapped IPv6 addresses are read as the IPv4 address they carry.

@@ -17,7 +17,9 @@ Value backupwallet(const Array& params, bool fHelp) {
     const CWallet& wallet = RequireWallet();
     const std::string& strDest = params[0].get_str();
     // BackupWallet refuses a destination that is the wallet file itself.
-    if (!BackupWallet(wallet, strDest)) throw JSONRPCError(RPC_WALLET_ERROR, "Error: Wallet backup failed!");
+    std::string strWhy;
+    if (!BackupWallet(wallet, strDest, strWhy))
+        throw JSONRPCError(RPC_WALLET_ERROR, "Error: Wallet backup failed! " + strWhy);
     return Value();
 }
 

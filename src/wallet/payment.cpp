@@ -167,12 +167,12 @@ std::string CWallet::SendMoney(const CScript& scriptPubKey, int64_t nValue, CWal
 
     if (IsLocked()) {
         std::string strError = _("Error: Wallet locked, unable to create transaction  ");
-        OutputDebugStringF("SendMoney() : %s", strError.c_str());
+        OutputDebugStringF("SendMoney() : %s\n", strError.c_str());
         return strError;
     }
     if (fWalletUnlockStakingOnly) {
         std::string strError = _("Error: Wallet unlocked for staking only, unable to create transaction.");
-        OutputDebugStringF("SendMoney() : %s", strError.c_str());
+        OutputDebugStringF("SendMoney() : %s\n", strError.c_str());
         return strError;
     }
     if (!CreateTransaction(scriptPubKey, nValue, wtxNew, reservekey, nFeeRequired)) {
@@ -184,7 +184,7 @@ std::string CWallet::SendMoney(const CScript& scriptPubKey, int64_t nValue, CWal
                                  FormatMoney(nFeeRequired).c_str());
         else
             strError = _("Error: Transaction creation failed  ");
-        OutputDebugStringF("SendMoney() : %s", strError.c_str());
+        OutputDebugStringF("SendMoney() : %s\n", strError.c_str());
         return strError;
     }
 

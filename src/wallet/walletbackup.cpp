@@ -52,7 +52,16 @@ void ThreadFlushWalletDB(void* parg) {
 }
 
 bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
-    if (!wallet.fHasFile) return false;
+    std::string strWhy;
+    return BackupWallet(wallet, strDest, strWhy);
+}
+
+bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string& strWhy) {
+    strWhy = "The node is shutting down.";
+    if (!wallet.fHasFile) {
+        strWhy = "The wallet has no file.";
+        return false;
+    }
     while (!fShutdown) {
         {
             LOCK(bitdb.cs_env);
@@ -67,6 +76,7 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
                 if (fs::equivalent(pathSrc, pathDest, ec) && !ec) {
                     OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(),
                                        "the target is the wallet file itself");
+                    strWhy = strprintf("%s is the wallet file itself.", pathDest.string().c_str());
                     return false;
                 }
 
@@ -81,6 +91,17 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
                     return true;
                 } catch (const fs::filesystem_error& e) {
                     OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(), e.what());
+                    // The commonest mistake named plainly; otherwise the system's own words
+                    // (what() adds the library's function names).
+                    const fs::path pathDir = pathDest.parent_path();
+                    boost::system::error_code ecDir;
+                    if (!pathDir.empty() && !fs::exists(pathDir, ecDir))
+                        strWhy = strprintf("The directory %s does not exist.", pathDir.string().c_str());
+                    else if (!pathDir.empty() && !fs::is_directory(pathDir, ecDir))
+                        strWhy = strprintf("%s is not a directory.", pathDir.string().c_str());
+                    else
+                        strWhy = strprintf("Cannot write %s: %s.", pathDest.string().c_str(),
+                                           e.code().message().c_str());
                     return false;
                 }
             }

@@ -31,6 +31,17 @@ def base58check(version, payload):
     return "1" * (len(data) - len(data.lstrip(b"\0"))) + text
 
 
+def point_bytes(point, compressed=True):
+    """An elliptic-curve point (python3-ecdsa's) as a serialised public key: 33 bytes
+    compressed, 65 uncompressed. The coordinates are taken as Python integers: where
+    python3-gmpy2 is installed, the library hands out gmpy2 numbers, which have no
+    to_bytes."""
+    x, y = int(point.x()), int(point.y())
+    if compressed:
+        return bytes([2 + (y & 1)]) + x.to_bytes(32, "big")
+    return b"\x04" + x.to_bytes(32, "big") + y.to_bytes(32, "big")
+
+
 def unbase58check(text):
     """(version, payload) of a base58check text."""
     n = 0

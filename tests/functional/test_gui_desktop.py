@@ -30,7 +30,7 @@ def check_help(test, xvfb):
     for flag in ("-?", "--help"):
         node = gui_node(test, xvfb)
         status, out, _ = node.run(flag, timeout=60)
-        check_equal(status, 1, "mosVantrel-qt %s exit code" % flag)
+        check_equal(status, 0, "mosVantrel-qt %s exit code" % flag)
         header = ("mosVantrel-Qt version " + out.split("\n", 1)[0].split("version ", 1)[1] + "\n\n"
                   "Usage:\n  mosVantrel-qt [command-line options]                     \n")
         ui_options = ("UI options:\n"

@@ -7,7 +7,7 @@ errors of the parameters."""
 
 
 from framework import NodeTest, SkipTest, check, check_equal
-from key_util import SECRET_VERSION, base58check
+from key_util import SECRET_VERSION, base58check, point_bytes
 from rpc_util import member, result, rpc, start_server
 
 try:
@@ -22,8 +22,7 @@ SIGHASH = {"ALL": 1, "NONE": 2, "SINGLE": 3, "ALL|ANYONECANPAY": 0x81, "NONE|ANY
 class Key:
     def __init__(self):
         sk = ecdsa.SigningKey.generate(curve=ecdsa.SECP256k1)
-        point = sk.get_verifying_key().pubkey.point
-        self.pubkey = (bytes([2 + (point.y() & 1)]) + point.x().to_bytes(32, "big")).hex()
+        self.pubkey = point_bytes(sk.get_verifying_key().pubkey.point).hex()
         self.secret = base58check(SECRET_VERSION, sk.to_string() + b"\x01")
 
 

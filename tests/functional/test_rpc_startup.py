@@ -18,7 +18,7 @@ def check_weak_password_refused(test, node):
                           (["-rpcuser=same", "-rpcpassword=same"], 'To use the "-server" option')):
         node.start("-server", *args, wait_ready=False)
         status = wait_stopped(node)
-        check_equal(status, 0, "exit status after the refusal")
+        check_equal(status, 1, "exit status after the refusal")
         err = node.stderr_text()
         check(opening + ", you must set a rpcpassword in the configuration file:\n %s\n" % conf in err,
               "the refusal names the configuration file: %r" % err)

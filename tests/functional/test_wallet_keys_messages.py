@@ -10,7 +10,7 @@ import base64
 
 from framework import NodeTest, SkipTest, check, check_equal
 from key_util import (KEY_VERSION, MAIN_KEY_VERSION, SCRIPT_VERSION, SECRET_VERSION, base58check, hash160,
-                      sha256d, unbase58check)
+                      point_bytes, sha256d, unbase58check)
 from rpc_util import member, result, rpc, start_server
 
 try:
@@ -30,17 +30,12 @@ def message_hash(message):
     return sha256d(compact_size(len(MAGIC)) + MAGIC + compact_size(len(message)) + message)
 
 
-def encode_point(point, compressed):
-    x, y = point.x(), point.y()
-    if compressed:
-        return bytes([2 + (y & 1)]) + x.to_bytes(32, "big")
-    return b"\x04" + x.to_bytes(32, "big") + y.to_bytes(32, "big")
-
-
 def recover(digest, r, s, recid):
     """The public point that signed digest with (r, s) under recovery id recid, or None."""
     curve = ecdsa.SECP256k1
-    p, n, G = curve.curve.p(), curve.order, curve.generator
+    # Plain integers throughout: with python3-gmpy2 the library's numbers are gmpy2's.
+    p, n, G = int(curve.curve.p()), int(curve.order), curve.generator
+    r, s = int(r), int(s)
     x = r + (recid // 2) * n
     if x >= p:
         return None
@@ -59,11 +54,11 @@ def python_sign(secret, compressed, message):
     """A signed-message signature made with the third-party library."""
     digest = message_hash(message)
     sk = ecdsa.SigningKey.from_string(secret, curve=ecdsa.SECP256k1)
-    r, s = sk.sign_digest(digest, sigencode=lambda r, s, order: (r, s))
-    mine = encode_point(sk.get_verifying_key().pubkey.point, compressed)
+    r, s = sk.sign_digest(digest, sigencode=lambda r, s, order: (int(r), int(s)))
+    mine = point_bytes(sk.get_verifying_key().pubkey.point, compressed)
     for recid in range(4):
         Q = recover(digest, r, s, recid)
-        if Q is not None and encode_point(Q, compressed) == mine:
+        if Q is not None and point_bytes(Q, compressed) == mine:
             header = 27 + recid + (4 if compressed else 0)
             return base64.b64encode(bytes([header]) + r.to_bytes(32, "big") + s.to_bytes(32, "big")).decode()
     raise AssertionError("no recovery id")
@@ -75,12 +70,12 @@ def python_verify(address, signature, message):
         return False
     recid, compressed = (raw[0] - 27) & 3, raw[0] >= 31
     Q = recover(message_hash(message), int.from_bytes(raw[1:33], "big"), int.from_bytes(raw[33:], "big"), recid)
-    return Q is not None and base58check(KEY_VERSION, hash160(encode_point(Q, compressed))) == address
+    return Q is not None and base58check(KEY_VERSION, hash160(point_bytes(Q, compressed))) == address
 
 
 def random_pubkey(compressed):
     sk = ecdsa.SigningKey.generate(curve=ecdsa.SECP256k1)
-    return encode_point(sk.get_verifying_key().pubkey.point, compressed).hex()
+    return point_bytes(sk.get_verifying_key().pubkey.point, compressed).hex()
 
 
 def plain(value):
@@ -198,7 +193,7 @@ def check_messages(node, own):
     check_equal((version, len(payload), payload[-1:]), (SECRET_VERSION, 33, b"\x01"), "exported secret")
     for compressed in (True, False):
         # The library's signature of the node's key, compressed and uncompressed form.
-        address = own if compressed else base58check(KEY_VERSION, hash160(encode_point(
+        address = own if compressed else base58check(KEY_VERSION, hash160(point_bytes(
             ecdsa.SigningKey.from_string(payload[:32], curve=ecdsa.SECP256k1).get_verifying_key().pubkey.point,
             False)))
         sig = python_sign(payload[:32], compressed, b"from the library")

@@ -38,10 +38,22 @@ def body(test):
         check(f.read(16) == g.read(16) and os.path.getsize(target) > 3, "the existing file was not replaced")
     size = os.path.getsize(wallet)
     for dest in (wallet, node.net_dir):
-        check_equal(error_of(node, "backupwallet", dest), (-4, "Error: Wallet backup failed!"), "backup onto itself")
+        check_equal(error_of(node, "backupwallet", dest),
+                    (-4, "Error: Wallet backup failed! %s is the wallet file itself." % wallet), "backup onto itself")
     check(os.path.getsize(wallet) == size, "the refused backup changed the wallet file")
-    check_equal(error_of(node, "backupwallet", os.path.join(test.tmpdir, "no", "such", "dir", "x"))[0], -4,
+    missing = os.path.join(test.tmpdir, "no", "such", "dir")
+    check_equal(error_of(node, "backupwallet", os.path.join(missing, "x")),
+                (-4, "Error: Wallet backup failed! The directory %s does not exist." % missing),
                 "backup into a missing directory")
+    check_equal(error_of(node, "backupwallet", os.path.join(target, "x")),
+                (-4, "Error: Wallet backup failed! %s is not a directory." % target), "backup below a file")
+    # Otherwise the system's reason: here the name the copy would take is a directory.
+    blocked = os.path.join(test.tmpdir, "blocked")
+    os.makedirs(os.path.join(blocked, "wallet.dat"))
+    reply = error_of(node, "backupwallet", blocked)
+    check(reply[0] == -4 and reply[1].startswith("Error: Wallet backup failed! Cannot write %s: "
+                                                 % os.path.join(blocked, "wallet.dat")) and reply[1].endswith("."),
+          "backup onto a directory of the wallet's name: %r" % (reply,))
     result(node, "getnewaddress")  # the wallet still works
 
     # keypoolrefill: the option's size, a larger and a smaller one, 0, a negative size.

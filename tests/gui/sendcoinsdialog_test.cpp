@@ -323,6 +323,23 @@ TEST_F(SendPageTest, LockedWalletIsUnlockedForTheSendOnly)
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
 }
 
+// The warning that follows a refused payment waits for the user with the wallet locked
+// again, as the user left it, not with the keys the payment asked for.
+TEST_F(SendPageTest, AWarningAfterTheUnlockFindsTheWalletLocked)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() { model->setWalletLocked(false, pass); });
+    std::vector<bool> lockedAtBox;
+    Fill(Rows()[0], Addr(foreign), model->getBalance() + COIN);
+    const auto boxes = Send({QMessageBox::Yes, QMessageBox::Ok}, [&]() { lockedAtBox.push_back(wallet->IsLocked()); });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("The amount exceeds your balance."));
+    EXPECT_EQ(lockedAtBox, (std::vector<bool>{true, true})) << "the question, then the warning";
+    EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+}
+
 TEST_F(SendPageTest, CoinControlOffPassesNoChoice)
 {
     const COutPoint ten = OwnTenCoinOutput();

@@ -301,6 +301,78 @@ TEST_F(WalletModelTest, AStakingOnlyUnlockComesBackAfterThePayment)
     EXPECT_FALSE(fWalletUnlockStakingOnly);
 }
 
+// The keys a payment asked for serve its signature only: while the fee question is open,
+// and once sendCoins has returned for whatever reason, the wallet is as the user left it
+// (locked, or unlocked for staking only), and a yes commits the signed payment without them.
+TEST_F(WalletModelTest, TheFeeQuestionFindsTheWalletAsTheUserLeftIt)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    struct FlagReset {
+        ~FlagReset() { fWalletUnlockStakingOnly = false; }
+    } reset;
+    QObject::connect(model.get(), &WalletModel::requireUnlock, [&]() {
+        // As the unlock dialog opened for a payment does: a full unlock.
+        fWalletUnlockStakingOnly = false;
+        if (wallet->IsLocked()) model->setWalletLocked(false, pass);
+    });
+    feeAnswer.disconnect();
+    bool lockedAtQuestion = false, stakingOnlyAtQuestion = false;
+    feeAnswer = uiInterface.ThreadSafeAskFee.connect([&](int64_t, const std::string&) {
+        lockedAtQuestion = wallet->IsLocked();
+        stakingOnlyAtQuestion = fWalletUnlockStakingOnly;
+        return payFee;
+    });
+    const auto leaveAs = [&](bool stakingOnly) {
+        if (stakingOnly) {
+            if (wallet->IsLocked()) {
+                ASSERT_TRUE(model->setWalletLocked(false, pass));
+            }
+            fWalletUnlockStakingOnly = true;
+        } else {
+            ASSERT_TRUE(model->setWalletLocked(true));
+            fWalletUnlockStakingOnly = false;
+        }
+    };
+    const auto expectAsLeft = [&](bool stakingOnly, const char* when) {
+        EXPECT_EQ(wallet->IsLocked(), !stakingOnly) << when;
+        EXPECT_EQ(fWalletUnlockStakingOnly, stakingOnly) << when;
+    };
+
+    for (const bool stakingOnly : {false, true}) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(std::string(stakingOnly ? "staking only" : "locked") + (yes ? ", fee paid" : ", declined"));
+            leaveAs(stakingOnly);
+            payFee = yes;
+            // The opposite of what must be seen, in case no question is asked.
+            lockedAtQuestion = stakingOnly;
+            stakingOnlyAtQuestion = !stakingOnly;
+            const size_t nTx = wallet->mapWallet.size();
+            {
+                WalletModel::UnlockContext ctx = model->requestUnlock();
+                ASSERT_TRUE(ctx.isValid());
+                const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr, &ctx);
+                EXPECT_EQ(r.status, yes ? WalletModel::SendOk : WalletModel::SendAborted);
+                EXPECT_EQ(lockedAtQuestion, !stakingOnly) << "the keys were open during the fee question";
+                EXPECT_EQ(stakingOnlyAtQuestion, stakingOnly);
+                expectAsLeft(stakingOnly, "after sendCoins, the context still held");
+            }
+            expectAsLeft(stakingOnly, "after the context");
+            EXPECT_EQ(wallet->mapWallet.size(), yes ? nTx + 1 : nTx);
+        }
+
+        // Refused after the unlock (over the balance): back as left before the warning.
+        SCOPED_TRACE(stakingOnly ? "staking only, over the balance" : "locked, over the balance");
+        leaveAs(stakingOnly);
+        WalletModel::UnlockContext ctx = model->requestUnlock();
+        ASSERT_TRUE(ctx.isValid());
+        EXPECT_EQ(model->sendCoins({To(Addr(foreign), model->getBalance() + 1)}, 1, nullptr, &ctx).status,
+                  WalletModel::SendOverBalance);
+        expectAsLeft(stakingOnly, "after the refusal, the context still held");
+    }
+}
+
 // A timed staking-only unlock whose relock timer locks the wallet while the passphrase is
 // asked for has ended: a cancel leaves the wallet locked, and the passphrase then typed
 // unlocks it for the context only, not for staking on without a timer.

@@ -182,8 +182,16 @@ TEST_F(PaymentTest, SendMoneyTellsWhyItCannotPay) {
     EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), nBalance, wtx), "Insufficient funds");
 
     fWalletUnlockStakingOnly = true;
-    EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx),
-              "Error: Wallet unlocked for staking only, unable to create transaction.");
+    {
+        LogCapture capture;
+        EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx),
+                  "Error: Wallet unlocked for staking only, unable to create transaction.");
+        // Its own line: the next log line must not run into it.
+        EXPECT_NE(capture.Text().find("SendMoney() : Error: Wallet unlocked for staking only, unable to create "
+                                      "transaction.\n"),
+                  std::string::npos)
+            << capture.Text();
+    }
     fWalletUnlockStakingOnly = false;
 
     // Only the fee pushes it over the balance.
@@ -208,7 +216,11 @@ TEST_F(PaymentTest, SendMoneyTellsWhyItCannotPay) {
         ASSERT_TRUE(wallet->EncryptWallet(CSecureText("a passphrase")));
     }
     ASSERT_TRUE(wallet->IsLocked());
+    LogCapture capture;
     EXPECT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "Error: Wallet locked, unable to create transaction  ");
+    EXPECT_NE(capture.Text().find("SendMoney() : Error: Wallet locked, unable to create transaction  \n"),
+              std::string::npos)
+        << capture.Text();
 }
 
 namespace {

@@ -171,8 +171,18 @@ void WalletModel::unlockCoin(COutPoint&) {}
 void WalletModel::listLockedCoins(std::vector<COutPoint>&) {}
 
 SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipients, int nSplitBlock,
-                                       const CCoinControl* coinControl)
+                                       const CCoinControl* coinControl, UnlockContext* unlock)
 {
+    // Whatever refuses the payment, the caller's warning then waits for the user: the
+    // wallet must be back as the user left it by then.
+    struct RestoreOnReturn {
+        UnlockContext* unlock;
+        ~RestoreOnReturn()
+        {
+            if (unlock) unlock->restoreLockState();
+        }
+    } restoreOnReturn{unlock};
+
     SendCoinsResult result;
     if (recipients.empty()) return result;
 
@@ -223,6 +233,9 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
     // answer rests on is this one signed transaction and its fee, which do not change; its
     // coins may have been spent meanwhile (by a stake or another payment), which the commit
     // finds, as the memory pool refuses the transaction before the wallet records it.
+    // Signing is the only step that needs the keys: the wallet is put back as it was in
+    // the same locked section, so that while the question is open an RPC command finds it
+    // locked, or unlocked for staking only, exactly as before the payment.
     CWalletTx wtx;
     CReserveKey keyChange(wallet);
     int64_t nFeeRequired = 0;
@@ -240,6 +253,7 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
         const bool fCreated =
             wallet->CreateTransaction(vecSend, wtx, keyChange, nFeeRequired, splitBlock ? nSplitBlock : 1, coinControl);
         wallet->fSplitBlockMode = fSplitSaved;
+        if (unlock) unlock->restoreLockState();
         if (!fCreated) {
             if (total + nFeeRequired > nBalance) {
                 result.status = SendOverBalanceWithFee;
@@ -309,9 +323,14 @@ WalletModel::UnlockContext::UnlockContext(WalletModel* walletIn, bool validIn, b
 {
 }
 
-WalletModel::UnlockContext::~UnlockContext()
+WalletModel::UnlockContext::~UnlockContext() { restoreLockState(); }
+
+void WalletModel::UnlockContext::restoreLockState()
 {
     if (!valid || !relock) return;
+    relock = false;
+    // RPC commands test the lock and the staking-only flag under the wallet's lock.
+    LOCK(wallet->wallet->cs_wallet);
     if (!stakingOnly) {
         wallet->setWalletLocked(true);
     } else if (wallet->getEncryptionStatus() == WalletUnlocked) {

@@ -4,7 +4,9 @@
 // thread only: the wallet's signals are handled on the raising thread by handlers that
 // only log and post queued calls to the slots below. sendCoins holds cs_main, then the
 // wallet's lock, while it builds the transaction and again while it commits it, never
-// while the fee question is open.
+// while the fee question is open; the unlock a payment asked for ends with its signature,
+// before the question, so that no GUI flow leaves the wallet more open than the user left
+// it while it waits for the user.
 // The model must be destroyed before the wallet. Failures are status codes; nothing throws.
 #pragma once
 
@@ -106,9 +108,6 @@ public:
     void unlockCoin(COutPoint& output);
     void listLockedCoins(std::vector<COutPoint>& vOutpts);
 
-    SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, int nSplitBlock,
-                              const CCoinControl* coinControl = nullptr);
-
     // The keys are usable while one lives (when valid); the one that relocks is the last
     // holder: copying hands the relock over. Relocking returns a wallet that was unlocked
     // for staking only to that state instead of locking it.
@@ -123,6 +122,13 @@ public:
             return *this;
         }
         bool isValid() const { return valid; }
+        // Puts the wallet back as it was before the unlock (locked, or unlocked for staking
+        // only) now instead of at the end of the context; later calls and the end of the
+        // context then do nothing. Done under the wallet's lock, so that no RPC command sees
+        // the wallet half put back. Whoever holds the keys calls it once they are used,
+        // before anything waits for the user: the wallet is never more open than the user
+        // left it while a question is on the screen.
+        void restoreLockState();
 
     private:
         void CopyFrom(const UnlockContext& rhs);
@@ -137,6 +143,13 @@ public:
     // valid only when the dialog took the right passphrase and cleared the staking-only
     // flag, and a cancel or a wrong passphrase leaves it staking, the context invalid.
     UnlockContext requestUnlock();
+
+    // Pays the recipients. With unlock, the context of the unlock the payment asked for:
+    // the wallet is put back as it was (unlock->restoreLockState) as soon as the transaction
+    // is signed, and on every path before sendCoins returns; the fee question is asked and
+    // the signed transaction committed without the keys.
+    SendCoinsResult sendCoins(const QList<SendCoinsRecipient>& recipients, int nSplitBlock,
+                              const CCoinControl* coinControl = nullptr, UnlockContext* unlock = nullptr);
 
 signals:
     void balanceChanged(qint64 balance, qint64 stake, qint64 unconfirmedBalance, qint64 immatureBalance);

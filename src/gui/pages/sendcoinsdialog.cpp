@@ -195,16 +195,17 @@ void SendCoinsDialog::on_sendButton_clicked()
         return;
     }
 
-    // Kept to the end of the send: a wallet unlocked for it is locked again afterwards.
-    const WalletModel::UnlockContext ctx(model->requestUnlock());
+    // A wallet unlocked for the send is put back as it was once sendCoins has signed,
+    // before its fee question or any warning below waits for the user.
+    WalletModel::UnlockContext ctx(model->requestUnlock());
     if (!ctx.isValid()) {
         pasteAllowed = true;
         return;
     }
 
     const bool withCoinControl = model->getOptionsModel() && model->getOptionsModel()->getCoinControlFeatures();
-    const SendCoinsResult sendstatus =
-        model->sendCoins(recipients, (int)nSplitBlock, withCoinControl ? CoinControlDialog::coinControl : nullptr);
+    const SendCoinsResult sendstatus = model->sendCoins(
+        recipients, (int)nSplitBlock, withCoinControl ? CoinControlDialog::coinControl : nullptr, &ctx);
     switch (sendstatus.status) {
     case WalletModel::SendOk:
         accept();
