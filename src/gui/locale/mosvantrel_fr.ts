@@ -1250,10 +1250,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Afficher ou non les fonctions de contrôle des pièces.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Afficher les fonctions de &amp;contrôle des pièces</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;adresse de proxy indiquée est invalide.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Afficher les fonctions de &amp;contrôle des pièces</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>%1/hors ligne</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmations</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/non confirmée</translation>
     </message>
@@ -2043,6 +2039,13 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <source>false</source>
         <translation>faux</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmation</numerusform>
+            <numerusform>%n confirmations</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Montant</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmée (%1 confirmations)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Ouverte jusqu&apos;à %1</translation>
     </message>
@@ -2103,10 +2102,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     <message>
         <source>Conflicted</source>
         <translation>En conflit</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Immature (%1 confirmations, disponible après %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2154,20 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Montant retiré du solde ou ajouté au solde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmée (%n confirmation)</numerusform>
+            <numerusform>Confirmée (%n confirmations)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Immature (%n confirmation, disponible après %1)</numerusform>
+            <numerusform>Immature (%n confirmations, disponible après %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1240,10 +1240,6 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>Nung ipakit la o ali ding features ning coin control.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Ipakit ding features ning coin &amp;control</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1270,6 +1266,10 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>E valid ing address ning proxy a pepasok.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Ipakit ding features ning coin &amp;control</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 a kumpirmasyun</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/e pa me-confirm</translation>
     </message>
@@ -2030,6 +2026,12 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <source>false</source>
         <translation>e tutu</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n a kumpirmasyun</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Me-confirm (%1 a kumpirmasyun)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Bukas angga %1</translation>
     </message>
@@ -2089,10 +2087,6 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <message>
         <source>Conflicted</source>
         <translation>Atin conflict</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>E pa mature (%1 a kumpirmasyun, magamit ya kaibat ning %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2139,18 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Amount a mekuang o medagdag king balance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Mekumpirma (%n a kumpirmasyun)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>E pa minumu (%n a kumpirmasyun, agamit ya kaibat ning %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
