@@ -1,6 +1,7 @@
 #include "gui/pages/overviewpage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDateTime>
 #include <QIcon>
 #include <QLabel>
@@ -90,6 +91,10 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::Overvi
     ui->setupUi(this);
     for (QLabel* value : {ui->labelTotal, ui->labelStake, ui->labelUnconfirmed, ui->labelBalance, ui->labelImmature})
         GUIUtil::showLeftToRight(value);
+    // The total's caption is rich text, whose left alignment stays left in a right-to-left
+    // window: it goes to the right as the plain captions do.
+    if (QApplication::isRightToLeft())
+        ui->labelTotalText->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 
     ui->listTransactions->setItemDelegate(txdelegate);
     ui->listTransactions->setIconSize(QSize(kDecorationSize, kDecorationSize));
