@@ -119,8 +119,7 @@ def photograph(test, xvfb, node, lang):
     time.sleep(1.5)
     xvfb.screenshot("lang-%s-overview" % lang)
 
-    # The send page and its coin-control dialog, opened with the panel's "Inputs..." button
-    # (the first button of the page, so Tab from the page reaches it).
+    # The send page and its coin-control dialog, opened with the panel's "Inputs..." button.
     xvfb.key(window, "alt+2")
     time.sleep(1)
     xvfb.screenshot("lang-%s-send" % lang)
