@@ -174,6 +174,11 @@ TEST(TranslationCatalogues, ConfirmationCountsAreInflected)
          "Immature (1 confirmation, will be available after %1)"},
         {"de", "TransactionTableModel", "Confirmed (%n confirmation(s))", 1, "Bestätigt (1 Bestätigung)"},
         {"ar", "TransactionDesc", "%n confirmation(s)", 11, "11 تأكيدًا"},
+        // The noun goes with the recommended ten: one form for every depth.
+        {"ru", "TransactionTableModel", "Confirming (%n of %1 recommended confirmations)", 1,
+         "Подтверждается (1 из %1 рекомендуемых подтверждений)"},
+        {"en", "TransactionTableModel", "Confirming (%n of %1 recommended confirmations)", 3,
+         "Confirming (3 of %1 recommended confirmations)"},
     };
     for (const Case& c : cases) {
         QTranslator translator;

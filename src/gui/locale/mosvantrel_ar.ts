@@ -2156,10 +2156,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>غير مؤكَّدة</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>قيد التأكيد (%1 من %2 تأكيدات موصى بها)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>متعارضة</translation>
     </message>
@@ -2235,6 +2231,17 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
             <numerusform>غير ناضجة (%n تأكيدات، ستتاح بعد %1)</numerusform>
             <numerusform>غير ناضجة (%n تأكيدًا، ستتاح بعد %1)</numerusform>
             <numerusform>غير ناضجة (%n تأكيد، ستتاح بعد %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
         </translation>
     </message>
 </context>

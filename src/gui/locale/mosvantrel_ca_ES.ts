@@ -2096,10 +2096,6 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>Sense confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmant (%1 de %2 confirmacions recomanades)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflicte</translation>
     </message>
@@ -2167,6 +2163,13 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>
             <numerusform>Immadura (%n confirmació, disponible després de %1)</numerusform>
             <numerusform>Immadura (%n confirmacions, disponible després de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmant (%n de %1 confirmacions recomanades)</numerusform>
+            <numerusform>Confirmant (%n de %1 confirmacions recomanades)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <translation>Nepotvrzeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrzuje se (%1 z %2 doporučených potvrzení)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V konfliktu</translation>
     </message>
@@ -2184,6 +2180,14 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
             <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
             <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
             <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>Ubekræftet</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekræftes (%1 af %2 anbefalede bekræftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
     </message>
@@ -2167,6 +2163,13 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>
             <numerusform>Umoden (%n bekræftelse, tilgængelig efter %1)</numerusform>
             <numerusform>Umoden (%n bekræftelser, tilgængelig efter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekræftes (%n af %1 anbefalede bekræftelser)</numerusform>
+            <numerusform>Bekræftes (%n af %1 anbefalede bekræftelser)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>Unbestätigt</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Wird bestätigt (%1 von %2 empfohlenen Bestätigungen)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In Konflikt</translation>
     </message>
@@ -2167,6 +2163,13 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>
             <numerusform>Unreif (%n Bestätigung, verfügbar nach %1)</numerusform>
             <numerusform>Unreif (%n Bestätigungen, verfügbar nach %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Wird bestätigt (%n von %1 empfohlenen Bestätigungen)</numerusform>
+            <numerusform>Wird bestätigt (%n von %1 empfohlenen Bestätigungen)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Ανεπιβεβαίωτη</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Επιβεβαιώνεται (%1 από %2 συνιστώμενες επιβεβαιώσεις)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Σε σύγκρουση</translation>
     </message>
@@ -2167,6 +2163,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>
             <numerusform>Ανώριμη (%n επιβεβαίωση, διαθέσιμη μετά από %1)</numerusform>
             <numerusform>Ανώριμη (%n επιβεβαιώσεις, διαθέσιμη μετά από %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Επιβεβαιώνεται (%n από %1 συνιστώμενες επιβεβαιώσεις)</numerusform>
+            <numerusform>Επιβεβαιώνεται (%n από %1 συνιστώμενες επιβεβαιώσεις)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Unconfirmed</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirming (%1 of %2 recommended confirmations)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Conflicted</translation>
     </message>
@@ -2167,6 +2163,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>
             <numerusform>Immature (%n confirmation, will be available after %1)</numerusform>
             <numerusform>Immature (%n confirmations, will be available after %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirming (%n of %1 recommended confirmations)</numerusform>
+            <numerusform>Confirming (%n of %1 recommended confirmations)</numerusform>
         </translation>
     </message>
 </context>

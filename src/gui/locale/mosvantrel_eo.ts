@@ -2096,10 +2096,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Nekonfirmita</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Konfirmiĝanta (%1 el %2 rekomenditaj konfirmoj)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Konflikta</translation>
     </message>
@@ -2167,6 +2163,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>
             <numerusform>Nematura (%n konfirmo, disponebla post %1)</numerusform>
             <numerusform>Nematura (%n konfirmoj, disponebla post %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Konfirmiĝanta (%n el %1 rekomenditaj konfirmoj)</numerusform>
+            <numerusform>Konfirmiĝanta (%n el %1 rekomenditaj konfirmoj)</numerusform>
         </translation>
     </message>
 </context>

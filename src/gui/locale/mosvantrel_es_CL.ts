@@ -2096,10 +2096,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Sin confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmando (%1 de %2 confirmaciones recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflicto</translation>
     </message>
@@ -2167,6 +2163,13 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>
             <numerusform>Inmadura (%n confirmación, disponible después de %1)</numerusform>
             <numerusform>Inmadura (%n confirmaciones, disponible después de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmando (%n de %1 confirmaciones recomendadas)</numerusform>
+            <numerusform>Confirmando (%n de %1 confirmaciones recomendadas)</numerusform>
         </translation>
     </message>
 </context>

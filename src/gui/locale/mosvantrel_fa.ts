@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>تأییدنشده</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>در حال تأیید (%1 از %2 تأیید پیشنهادی)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>متعارض</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>نابالغ (%n تأیید، پس از %1 در دسترس خواهد بود)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>در حال تأیید (%n از %1 تأیید پیشنهادی)</numerusform>
         </translation>
     </message>
 </context>

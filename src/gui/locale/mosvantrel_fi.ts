@@ -2096,10 +2096,6 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>Vahvistamaton</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Vahvistetaan (%1/%2 suositellusta vahvistuksesta)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Ristiriidassa</translation>
     </message>
@@ -2167,6 +2163,13 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>
             <numerusform>Kypsymätön (%n vahvistus, käytettävissä %1 jälkeen)</numerusform>
             <numerusform>Kypsymätön (%n vahvistusta, käytettävissä %1 jälkeen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Vahvistetaan (%n/%1 suositellusta vahvistuksesta)</numerusform>
+            <numerusform>Vahvistetaan (%n/%1 suositellusta vahvistuksesta)</numerusform>
         </translation>
     </message>
 </context>

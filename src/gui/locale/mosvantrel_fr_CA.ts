@@ -2096,10 +2096,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Non confirmée</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>En cours de confirmation (%1 confirmations sur les %2 recommandées)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflit</translation>
     </message>
@@ -2167,6 +2163,13 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>
             <numerusform>Immature (%n confirmation, disponible après %1)</numerusform>
             <numerusform>Immature (%n confirmations, disponible après %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>En cours de confirmation (%n confirmations sur les %1 recommandées)</numerusform>
+            <numerusform>En cours de confirmation (%n confirmations sur les %1 recommandées)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>Sen confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmando (%1 de %2 confirmacións recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflito</translation>
     </message>
@@ -2167,6 +2163,13 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>
             <numerusform>Inmatura (%n confirmación, dispoñible despois de %1)</numerusform>
             <numerusform>Inmatura (%n confirmacións, dispoñible despois de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmando (%n de %1 confirmacións recomendadas)</numerusform>
+            <numerusform>Confirmando (%n de %1 confirmacións recomendadas)</numerusform>
         </translation>
     </message>
 </context>

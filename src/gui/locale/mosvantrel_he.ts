@@ -2096,10 +2096,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>לא מאושרת</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>בתהליך אישור (%1 מתוך %2 אישורים מומלצים)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>בהתנגשות</translation>
     </message>
@@ -2167,6 +2163,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>
             <numerusform>לא בשלה (%n אישור, תהיה זמינה אחרי %1)</numerusform>
             <numerusform>לא בשלה (%n אישורים, תהיה זמינה אחרי %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>בתהליך אישור (%n מתוך %1 אישורים מומלצים)</numerusform>
+            <numerusform>בתהליך אישור (%n מתוך %1 אישורים מומלצים)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <translation>Nepotvrđeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrđuje se (%1 od %2 preporučenih potvrda)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>U sukobu</translation>
     </message>
@@ -2184,6 +2180,14 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
             <numerusform>Nezrelo (%n potvrda, bit će dostupno nakon %1)</numerusform>
             <numerusform>Nezrelo (%n potvrde, bit će dostupno nakon %1)</numerusform>
             <numerusform>Nezrelo (%n potvrda, bit će dostupno nakon %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
         </translation>
     </message>
 </context>

@@ -2081,10 +2081,6 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <translation>Nincs megerősítve</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Megerősítés folyamatban (%1 / %2 ajánlott megerősítés)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Ütközik</translation>
     </message>
@@ -2150,6 +2146,12 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>Éretlen (%n megerősítés, %1 után lesz elérhető)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Megerősítés folyamatban (%n / %1 ajánlott megerősítés)</numerusform>
         </translation>
     </message>
 </context>

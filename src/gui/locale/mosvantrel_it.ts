@@ -2096,10 +2096,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>Non confermata</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>In conferma (%1 di %2 conferme consigliate)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In conflitto</translation>
     </message>
@@ -2167,6 +2163,13 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>
             <numerusform>Immatura (%n conferma, disponibile dopo %1)</numerusform>
             <numerusform>Immatura (%n conferme, disponibile dopo %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>In conferma (%n di %1 conferme consigliate)</numerusform>
+            <numerusform>In conferma (%n di %1 conferme consigliate)</numerusform>
         </translation>
     </message>
 </context>

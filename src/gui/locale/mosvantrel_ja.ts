@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>未承認</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>承認中 (推奨承認数 %2 のうち %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>競合</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>未成熟 (承認 %n 回、承認 %1 回で利用可能)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>承認中 (推奨承認数 %1 のうち %n)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>დაუდასტურებელი</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>დასტურდება (%2 რეკომენდებული დადასტურებიდან %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>კონფლიქტური</translation>
     </message>
@@ -2167,6 +2163,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>
             <numerusform>მოუმწიფებელი (%n დადასტურება, ხელმისაწვდომი იქნება %1-ის შემდეგ)</numerusform>
             <numerusform>მოუმწიფებელი (%n დადასტურება, ხელმისაწვდომი იქნება %1-ის შემდეგ)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>დასტურდება (%1 რეკომენდებული დადასტურებიდან %n)</numerusform>
+            <numerusform>დასტურდება (%1 რეკომენდებული დადასტურებიდან %n)</numerusform>
         </translation>
     </message>
 </context>

@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>미확인</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>확인 중 (권장 확인 %2회 중 %1회)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>충돌</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>미성숙 (확인 %n회, %1 후 사용 가능)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>확인 중 (권장 확인 %1회 중 %n회)</numerusform>
         </translation>
     </message>
 </context>

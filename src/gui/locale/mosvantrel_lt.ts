@@ -2111,10 +2111,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Nepatvirtinta</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Tvirtinama (%1 iš %2 rekomenduojamų patvirtinimų)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Konfliktinė</translation>
     </message>
@@ -2184,6 +2180,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
             <numerusform>Nesubrendusi (%n patvirtinimas, bus prieinama po %1)</numerusform>
             <numerusform>Nesubrendusi (%n patvirtinimai, bus prieinama po %1)</numerusform>
             <numerusform>Nesubrendusi (%n patvirtinimų, bus prieinama po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
         </translation>
     </message>
 </context>

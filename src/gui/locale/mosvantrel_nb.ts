@@ -2096,10 +2096,6 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>Ubekreftet</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekreftes (%1 av %2 anbefalte bekreftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
     </message>
@@ -2167,6 +2163,13 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>
             <numerusform>Umoden (%n bekreftelse, tilgjengelig etter %1)</numerusform>
             <numerusform>Umoden (%n bekreftelser, tilgjengelig etter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekreftes (%n av %1 anbefalte bekreftelser)</numerusform>
+            <numerusform>Bekreftes (%n av %1 anbefalte bekreftelser)</numerusform>
         </translation>
     </message>
 </context>

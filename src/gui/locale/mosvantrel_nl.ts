@@ -2096,10 +2096,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Onbevestigd</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Wordt bevestigd (%1 van %2 aanbevolen bevestigingen)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In conflict</translation>
     </message>
@@ -2167,6 +2163,13 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>
             <numerusform>Onvolgroeid (%n bevestiging, beschikbaar na %1)</numerusform>
             <numerusform>Onvolgroeid (%n bevestigingen, beschikbaar na %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Wordt bevestigd (%n van %1 aanbevolen bevestigingen)</numerusform>
+            <numerusform>Wordt bevestigd (%n van %1 aanbevolen bevestigingen)</numerusform>
         </translation>
     </message>
 </context>

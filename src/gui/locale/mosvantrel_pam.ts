@@ -2081,10 +2081,6 @@ Mag-red ya ing tanda a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>E pa me-confirm</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Pamag-confirm (%1 kareng %2 a mirekomendang kumpirmasyun)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Atin conflict</translation>
     </message>
@@ -2150,6 +2146,12 @@ Mag-red ya ing tanda a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>E pa minumu (%n a kumpirmasyun, agamit ya kaibat ning %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Pamag-confirm (%n kareng %1 a mirekomendang kumpirmasyun)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Niepotwierdzona</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potwierdzanie (%1 z %2 zalecanych potwierdzeń)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>W konflikcie</translation>
     </message>
@@ -2184,6 +2180,14 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
             <numerusform>Niedojrzała (%n potwierdzenie, dostępna po %1)</numerusform>
             <numerusform>Niedojrzała (%n potwierdzenia, dostępna po %1)</numerusform>
             <numerusform>Niedojrzała (%n potwierdzeń, dostępna po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ Esta indicação fica vermelha se a prioridade for menor que &quot;média&quot;.
         <translation>Não confirmada</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>A confirmar (%1 de %2 confirmações recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Em conflito</translation>
     </message>
@@ -2167,6 +2163,13 @@ Esta indicação fica vermelha se a prioridade for menor que &quot;média&quot;.
         <translation>
             <numerusform>Imatura (%n confirmação, disponível depois de %1)</numerusform>
             <numerusform>Imatura (%n confirmações, disponível depois de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>A confirmar (%n de %1 confirmações recomendadas)</numerusform>
+            <numerusform>A confirmar (%n de %1 confirmações recomendadas)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <translation>Neconfirmată</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Se confirmă (%1 din %2 confirmări recomandate)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>În conflict</translation>
     </message>
@@ -2184,6 +2180,14 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
             <numerusform>Imatură (%n confirmare, disponibilă după %1)</numerusform>
             <numerusform>Imatură (%n confirmări, disponibilă după %1)</numerusform>
             <numerusform>Imatură (%n de confirmări, disponibilă după %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Не подтверждено</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Подтверждается (%1 из %2 рекомендуемых подтверждений)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>В конфликте</translation>
     </message>
@@ -2184,6 +2180,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
             <numerusform>Незрелое (%n подтверждение, будет доступно после %1)</numerusform>
             <numerusform>Незрелое (%n подтверждения, будет доступно после %1)</numerusform>
             <numerusform>Незрелое (%n подтверждений, будет доступно после %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <translation>Nepotvrdené</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrdzuje sa (%1 z %2 odporúčaných potvrdení)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V konflikte</translation>
     </message>
@@ -2184,6 +2180,14 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
             <numerusform>Nedozreté (%n potvrdenie, bude k dispozícii po %1)</numerusform>
             <numerusform>Nedozreté (%n potvrdenia, bude k dispozícii po %1)</numerusform>
             <numerusform>Nedozreté (%n potvrdení, bude k dispozícii po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
         </translation>
     </message>
 </context>

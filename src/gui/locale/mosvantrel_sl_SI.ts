@@ -2126,10 +2126,6 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <translation>Nepotrjeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potrjevanje (%1 od %2 priporočenih potrditev)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V sporu</translation>
     </message>
@@ -2201,6 +2197,15 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
             <numerusform>Nezrelo (%n potrditvi, na voljo bo po %1)</numerusform>
             <numerusform>Nezrelo (%n potrditve, na voljo bo po %1)</numerusform>
             <numerusform>Nezrelo (%n potrditev, na voljo bo po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
         </translation>
     </message>
 </context>

@@ -2096,10 +2096,6 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>Obekräftad</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekräftas (%1 av %2 rekommenderade bekräftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
     </message>
@@ -2167,6 +2163,13 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>
             <numerusform>Omogen (%n bekräftelse, tillgänglig efter %1)</numerusform>
             <numerusform>Omogen (%n bekräftelser, tillgänglig efter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekräftas (%n av %1 rekommenderade bekräftelser)</numerusform>
+            <numerusform>Bekräftas (%n av %1 rekommenderade bekräftelser)</numerusform>
         </translation>
     </message>
 </context>

@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Onaylanmadı</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Onaylanıyor (önerilen %2 onaydan %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Çakışmalı</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>Olgunlaşmamış (%n onay, %1 sonra kullanılabilir)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Onaylanıyor (önerilen %1 onaydan %n)</numerusform>
         </translation>
     </message>
 </context>

@@ -2111,10 +2111,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Не підтверджено</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Підтверджується (%1 з %2 рекомендованих підтверджень)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Конфлікт</translation>
     </message>
@@ -2184,6 +2180,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
             <numerusform>Незріла (%n підтвердження, буде доступна після %1)</numerusform>
             <numerusform>Незріла (%n підтвердження, буде доступна після %1)</numerusform>
             <numerusform>Незріла (%n підтверджень, буде доступна після %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
         </translation>
     </message>
 </context>

@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>未确认</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>确认中 (推荐的 %2 个确认中的 %1 个)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>冲突</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>未成熟 (%n 个确认，将在 %1 后可用)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>确认中 (推荐的 %1 个确认中的 %n 个)</numerusform>
         </translation>
     </message>
 </context>

@@ -2081,10 +2081,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>未確認</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>確認中 (建議確認數 %2 次中的 %1 次)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>衝突</translation>
     </message>
@@ -2150,6 +2146,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>Immature (%n confirmation(s), will be available after %1)</source>
         <translation>
             <numerusform>未成熟 (%n 次確認，將於 %1 後可用)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>確認中 (建議確認數 %1 次中的 %n 次)</numerusform>
         </translation>
     </message>
 </context>

@@ -348,8 +348,7 @@ QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) cons
     case TransactionRecordStatus::StatusUnconfirmed:
         return tr("Unconfirmed");
     case TransactionRecordStatus::StatusConfirming:
-        return tr("Confirming (%1 of %2 recommended confirmations)")
-            .arg(wtx->status.depth)
+        return tr("Confirming (%n of %1 recommended confirmations)", nullptr, (int)wtx->status.depth)
             .arg(TransactionRecord::RecommendedNumConfirmations);
     case TransactionRecordStatus::StatusConflicted:
         return tr("Conflicted");
