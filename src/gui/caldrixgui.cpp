@@ -254,7 +254,9 @@ void CaldrixGUI::createToolBar()
 {
     QToolBar* toolbar = new QToolBar(tr("Tabs toolbar"), this);
     toolbar->setObjectName(QStringLiteral("toolbar"));
-    addToolBar(Qt::LeftToolBarArea, toolbar);
+    // The tool bar areas do not follow the layout direction: in a right-to-left language
+    // the tabs go to the right, where the reader starts, as the menus do.
+    addToolBar(QApplication::isRightToLeft() ? Qt::RightToolBarArea : Qt::LeftToolBarArea, toolbar);
     toolbar->setOrientation(Qt::Vertical);
     toolbar->setMovable(false);
     toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -9,6 +9,7 @@
 
 #include "gui/caldrixgui.h"
 #include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
 #include "support/logging.h"
 
 QString SettingsApplicationName(bool fTestNetSelected)
@@ -51,6 +52,8 @@ void LoadTranslators(QApplication& app, const LanguageNames& names, Translators&
         app.installTranslator(tr.appBase.get());
     if (!names.full.isEmpty() && tr.appFull->load(names.full, QStringLiteral(":/translations/")))
         app.installTranslator(tr.appFull.get());
+    // Dates follow the window's language as its texts do.
+    GUIUtil::setUiLanguage(names.full);
 }
 
 void handleRunawayException(std::exception* e)

@@ -34,7 +34,7 @@ def which(name):
 class Xvfb:
     """An X server in memory; its display number is chosen by the server itself."""
 
-    def __init__(self, test):
+    def __init__(self, test, screen="1024x768"):
         for tool in ("Xvfb", "xdotool"):
             if not which(tool):
                 raise SkipTest("%s is not installed (scripts/install-deps installs it)" % tool)
@@ -43,7 +43,7 @@ class Xvfb:
                 raise TestFailure("no %s (build it first)" % binary)
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
             pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -137,10 +137,10 @@ class Xvfb:
 
 
 @contextlib.contextmanager
-def desktop_session(test):
-    """A private X server whose display every node the test starts from here on uses. On the
-    way out the test's nodes are stopped first, then the server."""
-    xvfb = Xvfb(test)
+def desktop_session(test, screen="1024x768"):
+    """A private X server (of the given screen size) whose display every node the test starts
+    from here on uses. On the way out the test's nodes are stopped first, then the server."""
+    xvfb = Xvfb(test, screen)
     base_environment = test.node_environment
     test.node_environment = lambda: xvfb.environment(base_environment())
     try:

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -5,10 +6,12 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
@@ -225,6 +228,50 @@ TEST_F(BlockBrowserTest, EveryLinkPictureOpensItsCaptionsTarget)
     }
     EXPECT_EQ(targets.size(), 12);
     EXPECT_EQ(page.size(), QSize(400, 420));
+}
+
+}  // namespace
+
+namespace {
+
+// In the languages with the longest captions each picture keeps its room: the caption
+// starts right of it (left of it in Arabic), and the page grows instead.
+TEST(LinksPanel, LongCaptionsKeepClearOfTheirPictures)
+{
+    for (const char* lang : {"it", "de", "ru", "fr", "ar"}) {
+        SCOPED_TRACE(lang);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromLatin1(lang), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&translator);
+        const bool rightToLeft = std::string(lang) == "ar";
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        {
+            BlockBrowser page;
+            page.show();
+            QApplication::processEvents();
+            EXPECT_GE(page.width(), 400);
+            int pictures = 0;
+            for (QLabel* picture : page.findChildren<QLabel*>()) {
+                if (!picture->text().contains(QStringLiteral("<img"))) continue;
+                pictures++;
+                const QWidget* row = picture->parentWidget();
+                for (QLabel* caption : row->findChildren<QLabel*>()) {
+                    if (caption == picture || caption->text().isEmpty()) continue;
+                    const QRect p(picture->mapTo(&page, QPoint(0, 0)), picture->size());
+                    const QRect c(caption->mapTo(&page, QPoint(0, 0)), caption->size());
+                    if (rightToLeft)
+                        EXPECT_LE(c.right(), p.left()) << caption->objectName().toStdString();
+                    else
+                        EXPECT_GE(c.left(), p.right()) << caption->objectName().toStdString();
+                    EXPECT_GE(c.width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+                }
+            }
+            EXPECT_EQ(pictures, 12);
+        }
+        // Back to the direction the catalogues choose, as the other tests expect.
+        QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 }  // namespace

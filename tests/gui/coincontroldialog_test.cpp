@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ TEST(CoinControlPriority, WordsChangeJustAboveEachBoundary)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CoinControlDialog::getPriorityLabel(c.priority), QString::fromLatin1(c.words)) << c.priority;
+}
+
+// The form is 960 pixels wide; on a smaller screen the dialog starts no larger than the
+// screen, so that its OK button can be reached.
+TEST(CoinControlWindow, StartsNoLargerThanTheScreen)
+{
+    CoinControlDialog dialog;
+    const QSize screen = dialog.screen()->availableGeometry().size();
+    ASSERT_LT(screen.width(), 960) << "the test platform's screen is wide enough for the form";
+    EXPECT_LE(dialog.width(), screen.width());
+    EXPECT_LE(dialog.height(), screen.height());
 }
 
 TEST(CoinControlPad, PadsInFrontUntilLongEnough)

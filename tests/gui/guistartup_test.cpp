@@ -1,15 +1,23 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
+#include <QPushButton>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "gui/dialogs/askpassphrasedialog.h"
 #include "gui/guistartup.h"
 #include "gui/models/optionsmodel.h"
 #include "gui/options_test_util.h"
 #include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
 #include "support/options.h"
 
 namespace {
@@ -23,6 +31,7 @@ public:
     ~LoadedLanguage()
     {
         for (QTranslator* t : installed()) QCoreApplication::removeTranslator(t);
+        GUIUtil::setUiLanguage(QString());
     }
     std::vector<QTranslator*> installed() const
     {
@@ -153,6 +162,43 @@ TEST(GuiStartup, EnglishCatalogueGivesThePluralForms)
     EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", source, nullptr, 7),
               QStringLiteral("7 active connections to mosVantrel network"));
     EXPECT_EQ(QCoreApplication::translate("CaldrixGUI", "Wallet"), QStringLiteral("Wallet"));
+}
+
+// Qt's own texts (the buttons of the passphrase dialog and of the fee question) come from
+// Qt's catalogues, which Debian's qt6-translations-l10n installs (scripts/install-deps).
+TEST(GuiStartup, QtsOwnButtonsSpeakTheWindowLanguage)
+{
+    struct Case {
+        const char* lang;
+        const char* cancel;  // the translation of Qt's "Cancel", where it is known here
+    };
+    const Case cases[] = {{"de", "Abbrechen"}, {"de_DE", "Abbrechen"}, {"ar", nullptr}, {"ja", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        LoadedLanguage loaded(c.lang);
+        ASSERT_TRUE(!loaded.translators.qtBase->isEmpty() || !loaded.translators.qtFull->isEmpty())
+            << "no Qt catalogue for " << c.lang << " in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString()
+            << " (Debian's qt6-translations-l10n)";
+
+        AskPassphraseDialog unlock(AskPassphraseDialog::ModeUnlock);
+        QDialogButtonBox* buttons = unlock.findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(buttons);
+        const QString ok = buttons->button(QDialogButtonBox::Ok)->text().remove(QLatin1Char('&'));
+        const QString cancel = buttons->button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+        // "OK" is also the German and the Japanese word; Cancel is translated everywhere.
+        if (c.cancel) {
+            EXPECT_EQ(cancel, QString::fromUtf8(c.cancel));
+        }
+        EXPECT_NE(cancel, QStringLiteral("Cancel"));
+        if (std::string(c.lang) == "ar") {
+            EXPECT_NE(ok, QStringLiteral("OK"));
+        }
+
+        // The fee question's buttons.
+        QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::Cancel);
+        EXPECT_NE(question.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Yes"));
+        EXPECT_NE(question.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    }
 }
 
 TEST(GuiStartup, CompiledInPicturesExist)

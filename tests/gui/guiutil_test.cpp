@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QDateTime>
-#include <QEvent>
 #include <QDoubleValidator>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimeZone>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -42,13 +45,50 @@ TEST(GUIUtil, ToolTipFilterTurnsLongPlainTipsIntoEscapedRichText)
 
     const QString tip81 = QString(QLatin1Char('a')).repeated(79) + QStringLiteral("<\n");
     ASSERT_EQ(tip81.size(), 81);
-    EXPECT_EQ(FilteredToolTip(tip81), QStringLiteral("<qt>") + QString(QLatin1Char('a')).repeated(79) +
-                                          QStringLiteral("&lt;<br>\n<qt/>"));
+    const QString rich81 = FilteredToolTip(tip81);
+    EXPECT_TRUE(rich81.startsWith(QStringLiteral("<qt><table width=\""))) << rich81.toStdString();
+    EXPECT_TRUE(rich81.endsWith(QStringLiteral("\"><tr><td>") + QString(QLatin1Char('a')).repeated(79) +
+                                QStringLiteral("&lt;<br>\n</td></tr></table><qt/>")))
+        << rich81.toStdString();
 
     const QString rich = QStringLiteral("<b>") + QString(QLatin1Char('x')).repeated(90) + QStringLiteral("</b>");
     EXPECT_EQ(FilteredToolTip(rich), rich) << "rich text is not touched";
     const QString qt = QStringLiteral("<qt>") + QString(QLatin1Char('y')).repeated(90);
     EXPECT_EQ(FilteredToolTip(qt), qt);
+}
+
+// A tooltip label lays rich text out as QLabel does: shorter texts once went into a column
+// of half or a quarter of 80 average characters.
+QSize ToolTipLabelSize(const QString& tip)
+{
+    QLabel label;
+    label.setFont(QToolTip::font());
+    label.setWordWrap(true);
+    label.setText(FilteredToolTip(tip));
+    return label.sizeHint();
+}
+
+TEST(GUIUtil, LongToolTipsWrapIntoReadableLines)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    const int averageChar = metrics.averageCharWidth();
+    const QString sentence = QStringLiteral("Optional transaction fee per kB that helps make sure your transactions "
+                                            "are processed quickly. Most transactions are 1 kB.");
+    ASSERT_GT(sentence.size(), 80);
+    // Lines of about 60 characters, not a column of 30 or fewer (six lines and more).
+    const QSize latin = ToolTipLabelSize(sentence);
+    EXPECT_GE(latin.width(), 50 * averageChar) << latin.width();
+    EXPECT_LE(latin.width(), 62 * averageChar) << latin.width();
+    EXPECT_LE(latin.height(), 4 * metrics.lineSpacing()) << latin.height();
+
+    // Japanese of about 90 characters: as wide as the Latin lines, not a dozen signs a line.
+    const QString japanese = QString::fromUtf8("取引を速やかに処理してもらうための、1 kB あたりの任意の取引手数料です。").repeated(3);
+    ASSERT_GT(japanese.size(), 80);
+    EXPECT_GE(ToolTipLabelSize(japanese).width(), 50 * averageChar);
+
+    // A text just over the threshold keeps its own width: one line.
+    const QString line81 = QString(QLatin1Char('x')).repeated(81);
+    EXPECT_LE(ToolTipLabelSize(line81).height(), 2 * metrics.lineSpacing());
 }
 
 TEST(GUIUtil, SaveNameGetsTheSuffixOfTheChosenFilter)
@@ -73,6 +113,44 @@ TEST(GUIUtil, DateTimeIsTheShortLocalDateAndHoursMinutes)
                                            QStringLiteral(" ") + epoch.toString(QStringLiteral("hh:mm")));
     // Read as an unsigned 32-bit count: -1 is the last second of 2106.
     EXPECT_EQ(GUIUtil::dateTimeStr(-1), GUIUtil::dateTimeStr(QDateTime::fromSecsSinceEpoch(4294967295LL)));
+}
+
+TEST(GUIUtil, DatesFollowTheWindowLanguageInOneKindOfDigits)
+{
+    const QDateTime christmas(QDate(2018, 12, 25), QTime(21, 5));
+    struct Case {
+        const char* language;
+        QLocale::Language dates;
+    };
+    // The test process runs in the C locale: a language of the window wins over it; one
+    // Qt has no locale of keeps the system's forms.
+    const Case cases[] = {{"de", QLocale::German}, {"ar", QLocale::Arabic}, {"ja", QLocale::Japanese},
+                          {"pam", QLocale::system().language()}, {"", QLocale::system().language()}};
+    for (const Case& c : cases) {
+        GUIUtil::setUiLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(GUIUtil::uiLocale().language(), c.dates) << c.language;
+    }
+    // In Arabic the date and the time both take Arabic-Indic digits.
+    GUIUtil::setUiLanguage(QStringLiteral("ar"));
+    const QString arabic = GUIUtil::dateTimeStr(christmas);
+    GUIUtil::setUiLanguage(QString());
+    EXPECT_FALSE(arabic.contains(QRegularExpression(QStringLiteral("[0-9]")))) << arabic.toStdString();
+    EXPECT_TRUE(arabic.contains(QChar(0x0662))) << arabic.toStdString();  // the "2" of 21:05 and 2018
+}
+
+TEST(GUIUtil, NumbersReadLeftToRightUnderTheirCaptions)
+{
+    for (const Qt::LayoutDirection window : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(window);
+        QLabel value;
+        value.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        GUIUtil::showLeftToRight(&value);
+        EXPECT_EQ(value.layoutDirection(), Qt::LeftToRight);
+        const Qt::Alignment side = window == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+        EXPECT_EQ(value.alignment(), side | Qt::AlignVCenter) << int(window);
+    }
+    // Back to the direction the catalogues choose, as the other tests expect.
+    QApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
 
 TEST(GUIUtil, BlockingConnectionIsDirectOnlyOnTheGuiThread)

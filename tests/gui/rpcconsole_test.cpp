@@ -19,6 +19,7 @@
 #include "crypto/base58.h"
 #include "gui/dialogs/rpcconsole.h"
 #include "gui/models/clientmodel.h"
+#include "rpc/http.h"
 #include "rpc/json.h"
 #include "rpc/wallet_rpc_fixture.h"
 
@@ -263,6 +264,52 @@ TEST_F(RPCConsoleTest, KeepsTheIndentationOfAnObjectReply)
     EXPECT_TRUE(Shown().contains(QRegularExpression("\n    \"blocks\" : 12,\n"))) << Shown().toStdString();
     // And no line breaks of its own: one per line of the reply.
     EXPECT_FALSE(Shown().contains("\n\n    \"")) << Shown().toStdString();
+}
+
+TEST_F(RPCConsoleTest, ShowsNumbersAsTheRPCReplyWritesThem)
+{
+    // A money supply that a double cannot hold to the last base unit: the console shows
+    // the digits the server's reply carries, whatever they are.
+    int64_t nSupplyBefore = 0;
+    {
+        LOCK(cs_main);
+        nSupplyBefore = pindexBest->nMoneySupply;
+        pindexBest->nMoneySupply = 10000006260000000LL;
+    }
+    struct Restore {
+        int64_t n;
+        ~Restore()
+        {
+            LOCK(cs_main);
+            pindexBest->nMoneySupply = n;
+        }
+    } restore{nSupplyBefore};
+    const std::string reply = JSONRPCReply(wallet_rpc_test::Call("getinfo", {}), Value(), Value(1));
+    const size_t at = reply.find("\"moneysupply\":");
+    ASSERT_NE(at, std::string::npos) << reply;
+    const std::string number = reply.substr(at + 14, reply.find(',', at) - at - 14);
+    Enter("getinfo");
+    ASSERT_TRUE(WaitFor([&] { return Shown().contains("\"moneysupply\" : "); })) << Shown().toStdString();
+    EXPECT_TRUE(Shown().contains(QString::fromStdString("\"moneysupply\" : " + number + ",\n")))
+        << number << "\n" << Shown().toStdString();
+}
+
+TEST_F(RPCConsoleTest, RightToLeftRowsStartWithTheTime)
+{
+    // Rich-text tables do not mirror: the console writes a right-to-left row in reverse,
+    // so that the time stands at the right; the reply itself still reads left to right.
+    RPCConsole mirrored;
+    mirrored.setLayoutDirection(Qt::RightToLeft);
+    mirrored.message(RPCConsole::CategoryReply, QStringLiteral("{\n    \"blocks\" : 12\n}"));
+    QTextEdit* list = mirrored.findChild<QTextEdit*>("messagesWidget");
+    ASSERT_TRUE(list);
+    // The last row, cell by cell: the message first, then the icon (an object character
+    // in the plain text) and the time.
+    const QString last = list->toPlainText().section(QStringLiteral("Type help"), -1);
+    EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("\\{\\s+\"blocks\" : 12\\s+\\}[\\s\\x{fffc}]+\\d\\d:\\d\\d:\\d\\d"))))
+        << last.toStdString();
+    EXPECT_TRUE(Shown().contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d[\\s\\x{fffc}]+Welcome"))))
+        << "left to right in the test's own console";
 }
 
 TEST_F(RPCConsoleTest, PassphrasesStayOffScreenAndOutOfTheHistory)

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +33,17 @@ protected:
     void SetUp() override
     {
         SpendableWalletTest::SetUp();
+        // The status texts count confirmations with plural forms, which the program's
+        // catalogue gives.
+        ASSERT_TRUE(plurals.load(QStringLiteral("en"), QStringLiteral(":/translations/")));
+        QCoreApplication::installTranslator(&plurals);
         model.reset(new WalletModel(wallet.get(), nullptr));
         table = model->getTransactionTableModel();
     }
     void TearDown() override
     {
         model.reset();
+        QCoreApplication::removeTranslator(&plurals);
         SpendableWalletTest::TearDown();
     }
     int RowOf(int nHeight) const
@@ -56,6 +62,7 @@ protected:
         return want.isNull() || v.value<QIcon>().pixmap(16, 16).toImage() == want;
     }
 
+    QTranslator plurals;
     std::unique_ptr<WalletModel> model;
     TTM* table = nullptr;
 };
@@ -87,7 +94,7 @@ TEST_F(TransactionTableModelTest, RowsStatusesColoursAndIcons)
     EXPECT_FALSE(status.data(TTM::RoleConfirmed).toBool());
     EXPECT_FALSE(table->index(young, TTM::Date).data(Qt::ForegroundRole).isValid());
     EXPECT_TRUE(SameIcon(status.data(Qt::DecorationRole), ":/icons/transaction_1"));
-    EXPECT_TRUE(status.data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmations, will be available after "));
+    EXPECT_TRUE(status.data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmation, will be available after "));
     EXPECT_TRUE(table->index(young, TTM::Amount).data().toString().startsWith("["));
     EXPECT_FALSE(table->index(young, TTM::Amount).data(TTM::RoleFormattedAmount).toString().startsWith("["));
 
@@ -227,7 +234,7 @@ TEST_F(TransactionTableModelTest, NewBlockRefreshesStatusesSoReadsNeedNoLock)
     table->updateConfirmations();
     const int row = RowOf(chain->TipHeight());
     ASSERT_GE(row, 0);
-    EXPECT_TRUE(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmations"));
+    EXPECT_TRUE(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().startsWith("Immature (1 confirmation,"));
 
     chain->MineAndAppend();
     table->updateConfirmations();

@@ -4,6 +4,7 @@
 // plural form, and scripts/check-translations passes on the file (placeholders, names,
 // accelerators, plural count, layout direction). A catalogue is added to COMPLETE once it
 // passes the checker; with all 39 listed, every catalogue is checked.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -149,6 +150,44 @@ TEST_P(CompleteCatalogue, PassesTheChecker)
     checker.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(CHECK_TRANSLATIONS_SCRIPT), path});
     ASSERT_TRUE(checker.waitForFinished(60000));
     EXPECT_EQ(checker.exitCode(), 0) << checker.readAll().toStdString();
+}
+
+// Counts of confirmations take the language's plural forms ("21 подтверждение", not
+// "21 подтверждений").
+TEST(TranslationCatalogues, ConfirmationCountsAreInflected)
+{
+    struct Case {
+        const char* code;
+        const char* context;
+        const char* source;
+        int n;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ru", "TransactionTableModel", "Confirmed (%n confirmation(s))", 21, "Подтверждено (21 подтверждение)"},
+        {"ru", "TransactionTableModel", "Confirmed (%n confirmation(s))", 22, "Подтверждено (22 подтверждения)"},
+        {"ru", "TransactionTableModel", "Confirmed (%n confirmation(s))", 25, "Подтверждено (25 подтверждений)"},
+        {"ru", "TransactionDesc", "%n confirmation(s)", 11, "11 подтверждений"},
+        {"pl", "TransactionDesc", "%n confirmation(s)", 12, "12 potwierdzeń"},
+        {"pl", "TransactionDesc", "%n confirmation(s)", 23, "23 potwierdzenia"},
+        {"en", "TransactionTableModel", "Immature (%n confirmation(s), will be available after %1)", 1,
+         "Immature (1 confirmation, will be available after %1)"},
+        {"de", "TransactionTableModel", "Confirmed (%n confirmation(s))", 1, "Bestätigt (1 Bestätigung)"},
+        {"ar", "TransactionDesc", "%n confirmation(s)", 11, "11 تأكيدًا"},
+        // The noun goes with the recommended ten: one form for every depth.
+        {"ru", "TransactionTableModel", "Confirming (%n of %1 recommended confirmations)", 1,
+         "Подтверждается (1 из %1 рекомендуемых подтверждений)"},
+        {"en", "TransactionTableModel", "Confirming (%n of %1 recommended confirmations)", 3,
+         "Confirming (3 of %1 recommended confirmations)"},
+    };
+    for (const Case& c : cases) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QString::fromLatin1(c.code), QStringLiteral(":/translations/"))) << c.code;
+        QCoreApplication::installTranslator(&translator);
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source, nullptr, c.n).toStdString(), std::string(c.text))
+            << c.code << " " << c.n;
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 std::string CodeName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }

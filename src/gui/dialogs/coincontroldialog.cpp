@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimeZone>
 
 #include <algorithm>
@@ -76,6 +77,10 @@ CoinControlDialog::CoinControlDialog(QWidget* parent)
       activeSortOrder(Qt::DescendingOrder), itemMenu(nullptr), clickedItem(nullptr), copyTxIdAction(nullptr)
 {
     ui->setupUi(this);
+    // The form's 960 pixels are wider than the smallest screen the 900 x 600 main window
+    // fits: the dialog starts no larger than the screen's free area, so that its OK button
+    // stays on the screen (the list scrolls sideways instead).
+    if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
 
     QAction* copyAddressAction = new QAction(tr("Copy address"), this);
     QAction* copyLabelAction = new QAction(tr("Copy label"), this);

@@ -1,6 +1,8 @@
 #include "gui/dialogs/rpcconsole.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextDocument>
@@ -248,6 +250,9 @@ RPCConsole::RPCConsole(QWidget* parent)
     connect(ui->clearButton, &QPushButton::clicked, this, &RPCConsole::clear);
 
     ui->openSSLVersion->setText(QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION)));
+    for (QLabel* value : {ui->clientName, ui->clientVersion, ui->openSSLVersion, ui->buildDate, ui->startupTime,
+                          ui->numberOfConnections, ui->numberOfBlocks, ui->totalBlocks, ui->lastBlockTime})
+        GUIUtil::showLeftToRight(value);
 
     startExecutor();
     clear();
@@ -389,14 +394,23 @@ void RPCConsole::message(int category, const QString& message, bool html)
 {
     const QString timeString = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
     const QString styleClass = categoryClass(category);
-    QString out;
-    out += QStringLiteral("<table><tr><td class=\"time\" width=\"65\">") + timeString + QStringLiteral("</td>");
-    out += QStringLiteral("<td class=\"icon\" width=\"32\"><img src=\"") + styleClass + QStringLiteral("\"></td>");
-    out += QStringLiteral("<td class=\"message ") + styleClass + QStringLiteral("\" valign=\"middle\">");
+    const QString timeCell = QStringLiteral("<td class=\"time\" width=\"65\">") + timeString + QStringLiteral("</td>");
+    const QString iconCell =
+        QStringLiteral("<td class=\"icon\" width=\"32\"><img src=\"") + styleClass + QStringLiteral("\"></td>");
     // The cell keeps blanks and line breaks as written (a reply's indentation), so plain
     // text needs no <br> of its own.
-    out += html ? message : GUIUtil::HtmlEscape(message, false);
-    out += QStringLiteral("</td></tr></table>");
+    const QString messageCell = QStringLiteral("<td class=\"message ") + styleClass +
+                                QStringLiteral("\" valign=\"middle\">") +
+                                (html ? message : GUIUtil::HtmlEscape(message, false)) + QStringLiteral("</td>");
+    // Rich-text tables keep their columns left to right in either layout direction: a
+    // right-to-left window gets the cells in reverse order and the table on its right, so
+    // that the time comes first for its reader, while each line of the message keeps the
+    // direction of its own text (commands and replies read left to right in every language).
+    const QString out = layoutDirection() == Qt::RightToLeft
+                            ? QStringLiteral("<table align=\"right\"><tr>") + messageCell + iconCell + timeCell +
+                                  QStringLiteral("</tr></table>")
+                            : QStringLiteral("<table><tr>") + timeCell + iconCell + messageCell +
+                                  QStringLiteral("</tr></table>");
     ui->messagesWidget->append(out);
 }
 
@@ -413,7 +427,8 @@ void RPCConsole::setNumBlocks(int count, int countOfPeers)
         // The peers' median height is "unknown" while no peer reported one.
         const int nPeers = clientModel->getNumBlocksOfPeers();
         ui->totalBlocks->setText(nPeers == 0 ? tr("N/A") : QString::number(nPeers));
-        ui->lastBlockTime->setText(clientModel->getLastBlockDate().toString());
+        // In the window's language, not the toolkit's English text form of a date.
+        ui->lastBlockTime->setText(GUIUtil::uiLocale().toString(clientModel->getLastBlockDate(), QLocale::LongFormat));
     }
 }
 

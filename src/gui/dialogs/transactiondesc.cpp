@@ -70,7 +70,7 @@ QString TransactionDesc::FormatTxStatus(const CWalletTx& wtx)
     if (depth < 0) return tr("conflicted");
     if (GetAdjustedTime() - (int64_t)wtx.nReceivedTime > kOfflineSeconds && wtx.GetRequestCount() == 0)
         return tr("%1/offline").arg(depth);
-    if (depth >= 10) return tr("%1 confirmations").arg(depth);
+    if (depth >= 10) return tr("%n confirmation(s)", nullptr, depth);
     return tr("%1/unconfirmed").arg(depth);
 }
 

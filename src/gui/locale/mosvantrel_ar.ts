@@ -1290,10 +1290,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>إظهار ميزات التحكم بالعملات أو عدم إظهارها.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>عرض ميزات التحكم بالعملات(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>موافق(&amp;O)</translation>
     </message>
@@ -1320,6 +1316,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>عنوان الوكيل المدخل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>عرض ميزات التحكم بالعملات(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1966,10 +1966,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/غير متصل</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 تأكيدات</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/غير مؤكَّدة</translation>
     </message>
@@ -2095,6 +2091,17 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>خطأ</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n تأكيد</numerusform>
+            <numerusform>%n تأكيد</numerusform>
+            <numerusform>%n تأكيدان</numerusform>
+            <numerusform>%n تأكيدات</numerusform>
+            <numerusform>%n تأكيدًا</numerusform>
+            <numerusform>%n تأكيد</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2126,10 +2133,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>المبلغ</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>مؤكَّدة (%1 تأكيدات)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>مفتوحة حتى %1</translation>
     </message>
@@ -2153,16 +2156,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>غير مؤكَّدة</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>قيد التأكيد (%1 من %2 تأكيدات موصى بها)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>متعارضة</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>غير ناضجة (%1 تأكيدات، ستتاح بعد %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2215,6 +2210,39 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>المبلغ المخصوم من الرصيد أو المضاف إليه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>مؤكَّدة (%n تأكيد)</numerusform>
+            <numerusform>مؤكَّدة (%n تأكيد)</numerusform>
+            <numerusform>مؤكَّدة (%n تأكيدان)</numerusform>
+            <numerusform>مؤكَّدة (%n تأكيدات)</numerusform>
+            <numerusform>مؤكَّدة (%n تأكيدًا)</numerusform>
+            <numerusform>مؤكَّدة (%n تأكيد)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>غير ناضجة (%n تأكيد، ستتاح بعد %1)</numerusform>
+            <numerusform>غير ناضجة (%n تأكيد، ستتاح بعد %1)</numerusform>
+            <numerusform>غير ناضجة (%n تأكيدان، ستتاح بعد %1)</numerusform>
+            <numerusform>غير ناضجة (%n تأكيدات، ستتاح بعد %1)</numerusform>
+            <numerusform>غير ناضجة (%n تأكيدًا، ستتاح بعد %1)</numerusform>
+            <numerusform>غير ناضجة (%n تأكيد، ستتاح بعد %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+            <numerusform>قيد التأكيد (%n من %1 تأكيدات موصى بها)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>Si es mostren o no les funcions de control de monedes.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostra les funcions de control de &amp;monedes</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;D&apos;acord</translation>
     </message>
@@ -1280,6 +1276,10 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;adreça del proxy indicada no és vàlida.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostra les funcions de control de &amp;monedes</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>%1/fora de línia</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmacions</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/sense confirmar</translation>
     </message>
@@ -2043,6 +2039,13 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <source>false</source>
         <translation>fals</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmació</numerusform>
+            <numerusform>%n confirmacions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>Import</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmacions)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Oberta fins a %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
         <translation>Sense confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmant (%1 de %2 confirmacions recomanades)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflicte</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Immadura (%1 confirmacions, disponible després de %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Aquesta etiqueta es posa vermella si la prioritat és inferior a «mitjana».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Import restat o afegit al saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmació)</numerusform>
+            <numerusform>Confirmada (%n confirmacions)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Immadura (%n confirmació, disponible després de %1)</numerusform>
+            <numerusform>Immadura (%n confirmacions, disponible després de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmant (%n de %1 confirmacions recomanades)</numerusform>
+            <numerusform>Confirmant (%n de %1 confirmacions recomanades)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

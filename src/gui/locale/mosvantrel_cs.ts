@@ -1260,10 +1260,6 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <translation>Zda zobrazovat funkce správy mincí.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Zobrazit funkce správy &amp;mincí</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
@@ -1290,6 +1286,10 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Zadaná adresa proxy je neplatná.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Zobrazit funkce správy &amp;mincí</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>potvrzení: %1</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nepotvrzeno</translation>
     </message>
@@ -2056,6 +2052,14 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <source>false</source>
         <translation>nepravda</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n potvrzení</numerusform>
+            <numerusform>%n potvrzení</numerusform>
+            <numerusform>%n potvrzení</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <translation>Částka</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potvrzeno (potvrzení: %1)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Otevřeno do %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
         <translation>Nepotvrzeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrzuje se (%1 z %2 doporučených potvrzení)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V konfliktu</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nezralé (potvrzení: %1, bude k dispozici po %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ Tento popisek zčervená, pokud je priorita nižší než „střední“.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Částka odečtená od zůstatku nebo k němu přičtená.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Potvrzeno (%n potvrzení)</numerusform>
+            <numerusform>Potvrzeno (%n potvrzení)</numerusform>
+            <numerusform>Potvrzeno (%n potvrzení)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
+            <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
+            <numerusform>Nezralé (%n potvrzení, bude k dispozici po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
+            <numerusform>Potvrzuje se (%n z %1 doporučených potvrzení)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

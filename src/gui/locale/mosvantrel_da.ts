@@ -1250,10 +1250,6 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>Om funktioner til møntkontrol skal vises eller ej.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Vis funktioner til &amp;møntkontrol</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Den angivne proxyadresse er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Vis funktioner til &amp;møntkontrol</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 bekræftelser</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/ubekræftet</translation>
     </message>
@@ -2043,6 +2039,13 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <source>false</source>
         <translation>falsk</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n bekræftelse</numerusform>
+            <numerusform>%n bekræftelser</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>Beløb</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Bekræftet (%1 bekræftelser)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Åben indtil %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
         <translation>Ubekræftet</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekræftes (%1 af %2 anbefalede bekræftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Umoden (%1 bekræftelser, tilgængelig efter %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Denne mærkat bliver rød, hvis prioriteten er lavere end &quot;mellem&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Beløb trukket fra eller lagt til saldoen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Bekræftet (%n bekræftelse)</numerusform>
+            <numerusform>Bekræftet (%n bekræftelser)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Umoden (%n bekræftelse, tilgængelig efter %1)</numerusform>
+            <numerusform>Umoden (%n bekræftelser, tilgængelig efter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekræftes (%n af %1 anbefalede bekræftelser)</numerusform>
+            <numerusform>Bekræftes (%n af %1 anbefalede bekræftelser)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1123,7 +1123,7 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation>Optionale Transaktionsgebühr pro kB, die dazu beiträgt, dass Ihre Transaktionen schnell verarbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen wird eine Gebühr von 5,00.</translation>
+        <translation>Optionale Transaktionsgebühr pro kB, die dazu beiträgt, dass Ihre Transaktionen schnell verarbeitet werden. Die meisten Transaktionen sind 1 kB groß. Empfohlen wird eine Gebühr von 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1250,10 +1250,6 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>Legt fest, ob die Coin-Control-Funktionen angezeigt werden.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>&amp;Coin-Control-Funktionen anzeigen</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Die angegebene Proxy-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>&amp;Coin-Control-Funktionen anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 Bestätigungen</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/unbestätigt</translation>
     </message>
@@ -2043,6 +2039,13 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <source>false</source>
         <translation>falsch</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n Bestätigung</numerusform>
+            <numerusform>%n Bestätigungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>Betrag</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Bestätigt (%1 Bestätigungen)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Offen bis %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
         <translation>Unbestätigt</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Wird bestätigt (%1 von %2 empfohlenen Bestätigungen)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In Konflikt</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Unreif (%1 Bestätigungen, verfügbar nach %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Diese Anzeige wird rot, wenn die Priorität unter „mittel“ liegt.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Vom Saldo abgezogener oder ihm hinzugefügter Betrag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Bestätigt (%n Bestätigung)</numerusform>
+            <numerusform>Bestätigt (%n Bestätigungen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Unreif (%n Bestätigung, verfügbar nach %1)</numerusform>
+            <numerusform>Unreif (%n Bestätigungen, verfügbar nach %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Wird bestätigt (%n von %1 empfohlenen Bestätigungen)</numerusform>
+            <numerusform>Wird bestätigt (%n von %1 empfohlenen Bestätigungen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

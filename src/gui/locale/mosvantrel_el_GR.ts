@@ -1123,7 +1123,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation>Προαιρετικό τέλος συναλλαγής ανά kB που βοηθά να επεξεργαστούν γρήγορα οι συναλλαγές σας. Οι περισσότερες συναλλαγές είναι 1 kB. Συνιστάται τέλος 5,00.</translation>
+        <translation>Προαιρετικό τέλος συναλλαγής ανά kB που βοηθά να επεξεργαστούν γρήγορα οι συναλλαγές σας. Οι περισσότερες συναλλαγές είναι 1 kB. Συνιστάται τέλος 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1250,10 +1250,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Αν θα εμφανίζονται οι λειτουργίες ελέγχου νομισμάτων.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Εμφάνιση λειτουργιών ε&amp;λέγχου νομισμάτων</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>Ε&amp;ντάξει</translation>
     </message>
@@ -1280,6 +1276,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Η διεύθυνση του μεσολαβητή δεν είναι έγκυρη.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Εμφάνιση λειτουργιών ε&amp;λέγχου νομισμάτων</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/εκτός σύνδεσης</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 επιβεβαιώσεις</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/ανεπιβεβαίωτη</translation>
     </message>
@@ -2043,6 +2039,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>ψευδές</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n επιβεβαίωση</numerusform>
+            <numerusform>%n επιβεβαιώσεις</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Ποσό</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Επιβεβαιωμένη (%1 επιβεβαιώσεις)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Ανοιχτή έως %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Ανεπιβεβαίωτη</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Επιβεβαιώνεται (%1 από %2 συνιστώμενες επιβεβαιώσεις)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Σε σύγκρουση</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Ανώριμη (%1 επιβεβαιώσεις, διαθέσιμη μετά από %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Ποσό που αφαιρέθηκε από το υπόλοιπο ή προστέθηκε σε αυτό.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Επιβεβαιωμένη (%n επιβεβαίωση)</numerusform>
+            <numerusform>Επιβεβαιωμένη (%n επιβεβαιώσεις)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Ανώριμη (%n επιβεβαίωση, διαθέσιμη μετά από %1)</numerusform>
+            <numerusform>Ανώριμη (%n επιβεβαιώσεις, διαθέσιμη μετά από %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Επιβεβαιώνεται (%n από %1 συνιστώμενες επιβεβαιώσεις)</numerusform>
+            <numerusform>Επιβεβαιώνεται (%n από %1 συνιστώμενες επιβεβαιώσεις)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Whether to show coin control features or not.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Display coin &amp;control features</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>The supplied proxy address is invalid.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Display coin control &amp;features</translation>
     </message>
 </context>
 <context>
@@ -1936,10 +1936,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmations</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/unconfirmed</translation>
     </message>
@@ -2043,6 +2039,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>false</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmation</numerusform>
+            <numerusform>%n confirmations</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2081,10 +2084,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Amount</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmed (%1 confirmations)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Open until %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Unconfirmed</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirming (%1 of %2 recommended confirmations)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Conflicted</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Immature (%1 confirmations, will be available after %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Amount removed from or added to balance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmed (%n confirmation)</numerusform>
+            <numerusform>Confirmed (%n confirmations)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Immature (%n confirmation, will be available after %1)</numerusform>
+            <numerusform>Immature (%n confirmations, will be available after %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirming (%n of %1 recommended confirmations)</numerusform>
+            <numerusform>Confirming (%n of %1 recommended confirmations)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

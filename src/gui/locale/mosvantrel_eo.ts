@@ -1250,10 +1250,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Ĉu montri funkciojn por monero-regado aŭ ne.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Montri funkciojn por &amp;monero-regado</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Bone</translation>
     </message>
@@ -1280,6 +1276,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>La indikita prokurila adreso estas nevalida.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Montri funkciojn por &amp;monero-regado</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/eksterreta</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 konfirmoj</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nekonfirmita</translation>
     </message>
@@ -2043,6 +2039,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>malvera</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n konfirmo</numerusform>
+            <numerusform>%n konfirmoj</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Sumo</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Konfirmita (%1 konfirmoj)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Malfermita ĝis %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Nekonfirmita</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Konfirmiĝanta (%1 el %2 rekomenditaj konfirmoj)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Konflikta</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nematura (%1 konfirmoj, disponebla post %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Sumo deprenita de aŭ aldonita al la saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Konfirmita (%n konfirmo)</numerusform>
+            <numerusform>Konfirmita (%n konfirmoj)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nematura (%n konfirmo, disponebla post %1)</numerusform>
+            <numerusform>Nematura (%n konfirmoj, disponebla post %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Konfirmiĝanta (%n el %1 rekomenditaj konfirmoj)</numerusform>
+            <numerusform>Konfirmiĝanta (%n el %1 rekomenditaj konfirmoj)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

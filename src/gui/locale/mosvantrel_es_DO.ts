@@ -1250,10 +1250,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Si se muestran o no las funciones de control de monedas.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostrar las funciones de control de &amp;monedas</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1280,6 +1276,10 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>La dirección de proxy indicada no es válida.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostrar las funciones de control de &amp;monedas</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Ingrese una dirección mosVantrel (p. ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Ingrese una dirección mosVantrel (ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Ingrese una dirección mosVantrel (p. ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Ingrese una dirección mosVantrel (ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Ingrese una dirección mosVantrel (p. ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Ingrese una dirección mosVantrel (ej. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>%1/desconectado</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmaciones</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/sin confirmar</translation>
     </message>
@@ -2043,6 +2039,13 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <source>false</source>
         <translation>falso</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmación</numerusform>
+            <numerusform>%n confirmaciones</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Importe</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmaciones)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Abierta hasta %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
         <translation>Sin confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmando (%1 de %2 confirmaciones recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflicto</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Inmadura (%1 confirmaciones, disponible después de %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Esta etiqueta se vuelve roja si la prioridad es menor que «media».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Importe restado o sumado al saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmación)</numerusform>
+            <numerusform>Confirmada (%n confirmaciones)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Inmadura (%n confirmación, disponible después de %1)</numerusform>
+            <numerusform>Inmadura (%n confirmaciones, disponible después de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmando (%n de %1 confirmaciones recomendadas)</numerusform>
+            <numerusform>Confirmando (%n de %1 confirmaciones recomendadas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

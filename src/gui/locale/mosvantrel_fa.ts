@@ -1240,10 +1240,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>نمایش یا عدم نمایش امکانات کنترل سکه.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>نمایش امکانات کنترل سکه(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>تأیید(&amp;O)</translation>
     </message>
@@ -1270,6 +1266,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>نشانی پراکسی داده‌شده نامعتبر است.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>نمایش امکانات کنترل سکه(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/برون‌خط</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 تأیید</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/تأییدنشده</translation>
     </message>
@@ -2030,6 +2026,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>نادرست</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n تأیید</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>مقدار</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>تأییدشده (%1 تأیید)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>باز تا %1</translation>
     </message>
@@ -2083,16 +2081,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>تأییدنشده</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>در حال تأیید (%1 از %2 تأیید پیشنهادی)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>متعارض</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>نابالغ (%1 تأیید، پس از %2 در دسترس خواهد بود)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2135,24 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>مقدار کسرشده از موجودی یا افزوده‌شده به آن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>تأییدشده (%n تأیید)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>نابالغ (%n تأیید، پس از %1 در دسترس خواهد بود)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>در حال تأیید (%n از %1 تأیید پیشنهادی)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>Näytetäänkö kolikkohallinnan ominaisuudet.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Näytä kolikko&amp;hallinnan ominaisuudet</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Annettu välityspalvelimen osoite on virheellinen.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Näytä kolikko&amp;hallinnan ominaisuudet</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>%1/ei verkossa</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 vahvistusta</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/vahvistamaton</translation>
     </message>
@@ -2043,6 +2039,13 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <source>false</source>
         <translation>epätosi</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n vahvistus</numerusform>
+            <numerusform>%n vahvistusta</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>Määrä</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Vahvistettu (%1 vahvistusta)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Avoinna %1 asti</translation>
     </message>
@@ -2097,16 +2096,8 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
         <translation>Vahvistamaton</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Vahvistetaan (%1/%2 suositellusta vahvistuksesta)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Ristiriidassa</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Kypsymätön (%1 vahvistusta, käytettävissä %2 jälkeen)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Tämä nimike muuttuu punaiseksi, jos prioriteetti on pienempi kuin &quot;keskit
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Saldosta vähennetty tai siihen lisätty määrä.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Vahvistettu (%n vahvistus)</numerusform>
+            <numerusform>Vahvistettu (%n vahvistusta)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Kypsymätön (%n vahvistus, käytettävissä %1 jälkeen)</numerusform>
+            <numerusform>Kypsymätön (%n vahvistusta, käytettävissä %1 jälkeen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Vahvistetaan (%n/%1 suositellusta vahvistuksesta)</numerusform>
+            <numerusform>Vahvistetaan (%n/%1 suositellusta vahvistuksesta)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

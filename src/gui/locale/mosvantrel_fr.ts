@@ -1250,10 +1250,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Afficher ou non les fonctions de contrôle des pièces.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Afficher les fonctions de &amp;contrôle des pièces</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;adresse de proxy indiquée est invalide.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Afficher les fonctions de &amp;contrôle des pièces</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Saisissez une adresse mosVantrel (par exemple TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Adresse mosVantrel (par ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Saisissez une adresse mosVantrel (par exemple TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Adresse mosVantrel (par ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Saisissez une adresse mosVantrel (par exemple TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Adresse mosVantrel (par ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>%1/hors ligne</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmations</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/non confirmée</translation>
     </message>
@@ -2043,6 +2039,13 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <source>false</source>
         <translation>faux</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmation</numerusform>
+            <numerusform>%n confirmations</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Montant</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmée (%1 confirmations)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Ouverte jusqu&apos;à %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
         <translation>Non confirmée</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>En cours de confirmation (%1 confirmations sur les %2 recommandées)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflit</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Immature (%1 confirmations, disponible après %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Ce libellé passe au rouge si la priorité est inférieure à « moyenne ».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Montant retiré du solde ou ajouté au solde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmée (%n confirmation)</numerusform>
+            <numerusform>Confirmée (%n confirmations)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Immature (%n confirmation, disponible après %1)</numerusform>
+            <numerusform>Immature (%n confirmations, disponible après %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>En cours de confirmation (%n confirmations sur les %1 recommandées)</numerusform>
+            <numerusform>En cours de confirmation (%n confirmations sur les %1 recommandées)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

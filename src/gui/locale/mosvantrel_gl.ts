@@ -1250,10 +1250,6 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>Se se mostran ou non as funcións de control de moedas.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostrar as funcións de control de &amp;moedas</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Aceptar</translation>
     </message>
@@ -1280,6 +1276,10 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>O enderezo de proxy indicado non é válido.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostrar as funcións de control de &amp;moedas</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza un enderezo mosVantrel (p. ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza un enderezo mosVantrel (ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza un enderezo mosVantrel (p. ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza un enderezo mosVantrel (ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza un enderezo mosVantrel (p. ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza un enderezo mosVantrel (ex. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>%1/desconectado</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmacións</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/sen confirmar</translation>
     </message>
@@ -2043,6 +2039,13 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <source>false</source>
         <translation>falso</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmación</numerusform>
+            <numerusform>%n confirmacións</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>Cantidade</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmacións)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Aberta ata %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
         <translation>Sen confirmar</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmando (%1 de %2 confirmacións recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>En conflito</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Inmatura (%1 confirmacións, dispoñible despois de %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Esta etiqueta ponse vermella se a prioridade é menor ca «media».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Cantidade restada do saldo ou engadida a el.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmación)</numerusform>
+            <numerusform>Confirmada (%n confirmacións)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Inmatura (%n confirmación, dispoñible despois de %1)</numerusform>
+            <numerusform>Inmatura (%n confirmacións, dispoñible despois de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmando (%n de %1 confirmacións recomendadas)</numerusform>
+            <numerusform>Confirmando (%n de %1 confirmacións recomendadas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>האם להציג את תכונות בקרת המטבעות.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>הצגת תכונות בקרת מטבעות(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>אישור(&amp;O)</translation>
     </message>
@@ -1280,6 +1276,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>כתובת המתווך שסופקה אינה תקינה.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>הצגת תכונות בקרת מטבעות(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/לא מקוון</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 אישורים</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/לא מאושרת</translation>
     </message>
@@ -2043,6 +2039,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>שקר</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n אישור</numerusform>
+            <numerusform>%n אישורים</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>סכום</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>מאושרת (%1 אישורים)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>פתוחה עד %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>לא מאושרת</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>בתהליך אישור (%1 מתוך %2 אישורים מומלצים)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>בהתנגשות</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>לא בשלה (%1 אישורים, תהיה זמינה אחרי %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>הסכום שנוכה מהיתרה או נוסף אליה.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>מאושרת (%n אישור)</numerusform>
+            <numerusform>מאושרת (%n אישורים)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>לא בשלה (%n אישור, תהיה זמינה אחרי %1)</numerusform>
+            <numerusform>לא בשלה (%n אישורים, תהיה זמינה אחרי %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>בתהליך אישור (%n מתוך %1 אישורים מומלצים)</numerusform>
+            <numerusform>בתהליך אישור (%n מתוך %1 אישורים מומלצים)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

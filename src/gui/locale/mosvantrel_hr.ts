@@ -1260,10 +1260,6 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <translation>Hoće li se prikazivati značajke kontrole novčića.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Prikaži značajke kontrole &amp;novčića</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;U redu</translation>
     </message>
@@ -1290,6 +1286,10 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Unesena adresa proxyja nije valjana.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Prikaži značajke kontrole &amp;novčića</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <translation>%1/izvan mreže</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 potvrda</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nepotvrđeno</translation>
     </message>
@@ -2056,6 +2052,14 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <source>false</source>
         <translation>netočno</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n potvrda</numerusform>
+            <numerusform>%n potvrde</numerusform>
+            <numerusform>%n potvrda</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <translation>Iznos</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potvrđeno (%1 potvrda)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Otvoreno do %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
         <translation>Nepotvrđeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrđuje se (%1 od %2 preporučenih potvrda)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>U sukobu</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nezrelo (%1 potvrda, bit će dostupno nakon %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ Ova oznaka postaje crvena ako je prioritet niži od „srednji”.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Iznos oduzet od salda ili dodan saldu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Potvrđeno (%n potvrda)</numerusform>
+            <numerusform>Potvrđeno (%n potvrde)</numerusform>
+            <numerusform>Potvrđeno (%n potvrda)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nezrelo (%n potvrda, bit će dostupno nakon %1)</numerusform>
+            <numerusform>Nezrelo (%n potvrde, bit će dostupno nakon %1)</numerusform>
+            <numerusform>Nezrelo (%n potvrda, bit će dostupno nakon %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
+            <numerusform>Potvrđuje se (%n od %1 preporučenih potvrda)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1240,10 +1240,6 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <translation>Megjelenjenek-e az érmekezelési funkciók.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Érmekezelési f&amp;unkciók megjelenítése</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1270,6 +1266,10 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>A megadott proxycím érvénytelen.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Érmekezelési f&amp;unkciók megjelenítése</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 megerősítés</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nincs megerősítve</translation>
     </message>
@@ -2030,6 +2026,12 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <source>false</source>
         <translation>hamis</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n megerősítés</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <translation>Összeg</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Megerősítve (%1 megerősítés)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Nyitott eddig: %1</translation>
     </message>
@@ -2083,16 +2081,8 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
         <translation>Nincs megerősítve</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Megerősítés folyamatban (%1 / %2 ajánlott megerősítés)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Ütközik</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Éretlen (%1 megerősítés, %2 után lesz elérhető)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2135,24 @@ Ez a címke pirosra vált, ha a prioritás alacsonyabb a „közepes” szintné
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Az egyenlegből levont vagy ahhoz hozzáadott összeg.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Megerősítve (%n megerősítés)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Éretlen (%n megerősítés, %1 után lesz elérhető)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Megerősítés folyamatban (%n / %1 ajánlott megerősítés)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>Se mostrare o meno le funzioni di controllo delle monete.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostra le funzioni di controllo delle &amp;monete</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>L&apos;indirizzo del proxy indicato non è valido.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostra le funzioni di controllo delle &amp;monete</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Inserisci un indirizzo mosVantrel (ad esempio TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Indirizzo mosVantrel (ad es. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Inserisci un indirizzo mosVantrel (ad esempio TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Indirizzo mosVantrel (ad es. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Inserisci un indirizzo mosVantrel (ad esempio TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Indirizzo mosVantrel (ad es. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 conferme</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/non confermata</translation>
     </message>
@@ -2043,6 +2039,13 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <source>false</source>
         <translation>falso</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n conferma</numerusform>
+            <numerusform>%n conferme</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>Importo</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confermata (%1 conferme)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Aperta fino a %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
         <translation>Non confermata</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>In conferma (%1 di %2 conferme consigliate)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In conflitto</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Immatura (%1 conferme, disponibile dopo %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Questa etichetta diventa rossa se la priorità è inferiore a «media».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Importo sottratto o aggiunto al saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confermata (%n conferma)</numerusform>
+            <numerusform>Confermata (%n conferme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Immatura (%n conferma, disponibile dopo %1)</numerusform>
+            <numerusform>Immatura (%n conferme, disponibile dopo %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>In conferma (%n di %1 conferme consigliate)</numerusform>
+            <numerusform>In conferma (%n di %1 conferme consigliate)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -395,11 +395,11 @@ MIT ソフトウェアライセンスの下で配布されています。付属�
     </message>
     <message>
         <source>Decode Transaction</source>
-        <translation>トランザクションを解析</translation>
+        <translation>取引を解析</translation>
     </message>
     <message>
         <source>Transaction ID:</source>
-        <translation>トランザクション ID:</translation>
+        <translation>取引 ID:</translation>
     </message>
     <message>
         <source>000</source>
@@ -892,7 +892,7 @@ Address: %4
     </message>
     <message>
         <source>Copy transaction ID</source>
-        <translation>トランザクション ID をコピー</translation>
+        <translation>取引 ID をコピー</translation>
     </message>
     <message>
         <source>Copy quantity</source>
@@ -1240,10 +1240,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>コインコントロール機能を表示するかどうか。</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>コインコントロール機能を表示(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>OK(&amp;O)</translation>
     </message>
@@ -1270,6 +1266,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>入力したプロキシアドレスは無効です。</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>コインコントロール機能を表示(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/オフライン</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 承認</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/未承認</translation>
     </message>
@@ -1976,7 +1972,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>not accepted</source>
-        <translation>未承認</translation>
+        <translation>不採用</translation>
     </message>
     <message>
         <source>Debit</source>
@@ -2000,11 +1996,11 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Transaction ID</source>
-        <translation>トランザクション ID</translation>
+        <translation>取引 ID</translation>
     </message>
     <message>
         <source>Generated coins must mature %1 blocks before they can be spent. When you generated this block, it was broadcast to the network to be added to the block chain. If it fails to get into the chain, its state will change to &quot;not accepted&quot; and it won&apos;t be spendable. This may occasionally happen if another node generates a block within a few seconds of yours.</source>
-        <translation>生成されたコインは、使えるようになるまでに %1 ブロックの成熟が必要です。このブロックを生成したとき、ブロックチェーンに追加されるようネットワークにブロードキャストされました。チェーンに入らなかった場合、状態は「未承認」に変わり、使うことはできません。別のノードがあなたとほぼ同時にブロックを生成すると、まれにこうなることがあります。</translation>
+        <translation>生成されたコインは、使えるようになるまでに %1 ブロックの成熟が必要です。このブロックを生成したとき、ブロックチェーンに追加されるようネットワークにブロードキャストされました。チェーンに入らなかった場合、状態は「不採用」に変わり、使うことはできません。別のノードがあなたとほぼ同時にブロックを生成すると、まれにこうなることがあります。</translation>
     </message>
     <message>
         <source>Debug information</source>
@@ -2012,7 +2008,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Transaction</source>
-        <translation>トランザクション</translation>
+        <translation>取引</translation>
     </message>
     <message>
         <source>Inputs</source>
@@ -2029,6 +2025,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>false</source>
         <translation>false</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>承認 %n 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2061,10 +2063,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>金額</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>承認済み (%1 承認)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>%1 まで未確定</translation>
     </message>
@@ -2083,16 +2081,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>未承認</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>承認中 (推奨承認数 %2 のうち %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>競合</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>未成熟 (%1 承認、%2 後に利用可能)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2100,7 +2090,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Generated but not accepted</source>
-        <translation>生成されましたが未承認</translation>
+        <translation>生成されましたが不採用</translation>
     </message>
     <message>
         <source>Mined</source>
@@ -2145,6 +2135,24 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>残高から引かれた、または残高に加えられた金額。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>承認済み (承認 %n 回)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>未成熟 (承認 %n 回、承認 %1 回で利用可能)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>承認中 (推奨承認数 %1 のうち %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2219,7 +2227,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Copy transaction ID</source>
-        <translation>トランザクション ID をコピー</translation>
+        <translation>取引 ID をコピー</translation>
     </message>
     <message>
         <source>Edit label</source>

@@ -1250,10 +1250,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>აჩვენოს თუ არა მონეტების კონტროლის ფუნქციები.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>მონეტების კონტროლის ფუნქციების ჩვენება(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>კარგი(&amp;O)</translation>
     </message>
@@ -1280,6 +1276,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>შეყვანილი პროქსის მისამართი არასწორია.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>მონეტების კონტროლის ფუნქციების ჩვენება(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/ხაზგარეშე</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 დადასტურება</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/დაუდასტურებელი</translation>
     </message>
@@ -2043,6 +2039,13 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>მცდარი</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n დადასტურება</numerusform>
+            <numerusform>%n დადასტურება</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>თანხა</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>დადასტურებული (%1 დადასტურება)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>ღიაა %1-მდე</translation>
     </message>
@@ -2097,16 +2096,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>დაუდასტურებელი</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>დასტურდება (%2 რეკომენდებული დადასტურებიდან %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>კონფლიქტური</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>მოუმწიფებელი (%1 დადასტურება, ხელმისაწვდომი იქნება %2-ის შემდეგ)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>ბალანსიდან ჩამოჭრილი ან ბალანსზე დამატებული თანხა.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>დადასტურებული (%n დადასტურება)</numerusform>
+            <numerusform>დადასტურებული (%n დადასტურება)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>მოუმწიფებელი (%n დადასტურება, ხელმისაწვდომი იქნება %1-ის შემდეგ)</numerusform>
+            <numerusform>მოუმწიფებელი (%n დადასტურება, ხელმისაწვდომი იქნება %1-ის შემდეგ)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>დასტურდება (%1 რეკომენდებული დადასტურებიდან %n)</numerusform>
+            <numerusform>დასტურდება (%1 რეკომენდებული დადასტურებიდან %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

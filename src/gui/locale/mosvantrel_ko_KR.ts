@@ -1240,10 +1240,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>코인 컨트롤 기능을 표시할지 여부입니다.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>코인 컨트롤 기능 표시(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>확인(&amp;O)</translation>
     </message>
@@ -1270,6 +1266,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>입력한 프록시 주소가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>코인 컨트롤 기능 표시(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/오프라인</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>확인 %1회</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/미확인</translation>
     </message>
@@ -2030,6 +2026,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>거짓</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>확인 %n회</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>금액</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>확인됨 (확인 %1회)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>%1까지 미확정</translation>
     </message>
@@ -2083,16 +2081,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>미확인</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>확인 중 (권장 확인 %2회 중 %1회)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>충돌</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>미성숙 (확인 %1회, %2 후 사용 가능)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2135,24 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>잔액에서 빠지거나 더해진 금액입니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>확인됨 (확인 %n회)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>미성숙 (확인 %n회, %1 후 사용 가능)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>확인 중 (권장 확인 %1회 중 %n회)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

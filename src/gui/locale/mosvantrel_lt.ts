@@ -1260,10 +1260,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Ar rodyti monetų valdymo funkcijas.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Rodyti monetų valdymo &amp;funkcijas</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Gerai</translation>
     </message>
@@ -1290,6 +1286,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Nurodytas tarpinio serverio adresas neteisingas.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Rodyti monetų valdymo &amp;funkcijas</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/neprisijungta</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 patvirtinimų</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nepatvirtinta</translation>
     </message>
@@ -2056,6 +2052,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>netiesa</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n patvirtinimas</numerusform>
+            <numerusform>%n patvirtinimai</numerusform>
+            <numerusform>%n patvirtinimų</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Suma</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Patvirtinta (%1 patvirtinimų)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Atvira iki %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Nepatvirtinta</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Tvirtinama (%1 iš %2 rekomenduojamų patvirtinimų)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Konfliktinė</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nesubrendusi (%1 patvirtinimų, bus prieinama po %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Iš likučio atimta arba prie jo pridėta suma.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Patvirtinta (%n patvirtinimas)</numerusform>
+            <numerusform>Patvirtinta (%n patvirtinimai)</numerusform>
+            <numerusform>Patvirtinta (%n patvirtinimų)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nesubrendusi (%n patvirtinimas, bus prieinama po %1)</numerusform>
+            <numerusform>Nesubrendusi (%n patvirtinimai, bus prieinama po %1)</numerusform>
+            <numerusform>Nesubrendusi (%n patvirtinimų, bus prieinama po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
+            <numerusform>Tvirtinama (%n iš %1 rekomenduojamų patvirtinimų)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>Om funksjoner for myntkontroll skal vises eller ikke.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Vis funksjoner for &amp;myntkontroll</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Den oppgitte proxyadressen er ugyldig.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Vis funksjoner for &amp;myntkontroll</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>%1/frakoblet</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 bekreftelser</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/ubekreftet</translation>
     </message>
@@ -2043,6 +2039,13 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <source>false</source>
         <translation>usann</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n bekreftelse</numerusform>
+            <numerusform>%n bekreftelser</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>Beløp</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Bekreftet (%1 bekreftelser)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Åpen til %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
         <translation>Ubekreftet</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekreftes (%1 av %2 anbefalte bekreftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Umoden (%1 bekreftelser, tilgjengelig etter %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Denne merkelappen blir rød hvis prioriteten er lavere enn «middels».
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Beløp trukket fra eller lagt til saldoen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Bekreftet (%n bekreftelse)</numerusform>
+            <numerusform>Bekreftet (%n bekreftelser)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Umoden (%n bekreftelse, tilgjengelig etter %1)</numerusform>
+            <numerusform>Umoden (%n bekreftelser, tilgjengelig etter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekreftes (%n av %1 anbefalte bekreftelser)</numerusform>
+            <numerusform>Bekreftes (%n av %1 anbefalte bekreftelser)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1250,10 +1250,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Of de functies voor muntbeheer worden getoond.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Functies voor munt&amp;beheer tonen</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Het opgegeven proxyadres is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Functies voor munt&amp;beheer tonen</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Voer een mosVantrel-adres in (bijvoorbeeld TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Voer een mosVantrel-adres in (bijv. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Voer een mosVantrel-adres in (bijvoorbeeld TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Voer een mosVantrel-adres in (bijv. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Voer een mosVantrel-adres in (bijvoorbeeld TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Voer een mosVantrel-adres in (bijv. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 bevestigingen</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/onbevestigd</translation>
     </message>
@@ -2043,6 +2039,13 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <source>false</source>
         <translation>onwaar</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n bevestiging</numerusform>
+            <numerusform>%n bevestigingen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Bedrag</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Bevestigd (%1 bevestigingen)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Open tot %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
         <translation>Onbevestigd</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Wordt bevestigd (%1 van %2 aanbevolen bevestigingen)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>In conflict</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Onvolgroeid (%1 bevestigingen, beschikbaar na %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Dit label wordt rood als de prioriteit lager is dan &quot;gemiddeld&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Bedrag dat van het saldo is afgehaald of eraan is toegevoegd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Bevestigd (%n bevestiging)</numerusform>
+            <numerusform>Bevestigd (%n bevestigingen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Onvolgroeid (%n bevestiging, beschikbaar na %1)</numerusform>
+            <numerusform>Onvolgroeid (%n bevestigingen, beschikbaar na %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Wordt bevestigd (%n van %1 aanbevolen bevestigingen)</numerusform>
+            <numerusform>Wordt bevestigd (%n van %1 aanbevolen bevestigingen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

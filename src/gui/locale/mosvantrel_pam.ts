@@ -34,7 +34,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     <name>AddressBookPage</name>
     <message>
         <source>Address Book</source>
-        <translation>Address Book</translation>
+        <translation>Libru ning Address</translation>
     </message>
     <message>
         <source>These are your mosVantrel addresses for receiving payments. You may want to give a different one to each sender so you can keep track of who is paying you.</source>
@@ -42,7 +42,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Double-click to edit address or label</source>
-        <translation>I-double-click ban i-edit ing address o label</translation>
+        <translation>I-double-click ban i-edit ing address o lagyu</translation>
     </message>
     <message>
         <source>Create a new address</source>
@@ -90,7 +90,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Copy &amp;Label</source>
-        <translation>Kopyan ing &amp;Label</translation>
+        <translation>Kopyan ing &amp;Lagyu</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -98,7 +98,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Export Address Book Data</source>
-        <translation>I-export ing Data ning Address Book</translation>
+        <translation>I-export ing Data ning Libru ning Address</translation>
     </message>
     <message>
         <source>Comma separated file (*.csv)</source>
@@ -106,7 +106,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Error exporting</source>
-        <translation>Error king pamag-export</translation>
+        <translation>Mali king pamag-export</translation>
     </message>
     <message>
         <source>Could not write to file %1.</source>
@@ -117,7 +117,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     <name>AddressTableModel</name>
     <message>
         <source>Label</source>
-        <translation>Label</translation>
+        <translation>Lagyu</translation>
     </message>
     <message>
         <source>Address</source>
@@ -125,7 +125,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(alang label)</translation>
+        <translation>(alang lagyu)</translation>
     </message>
 </context>
 <context>
@@ -156,27 +156,27 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Enter the new passphrase to the wallet.&lt;br/&gt;Please use a passphrase of &lt;b&gt;10 or more random characters&lt;/b&gt;, or &lt;b&gt;eight or more words&lt;/b&gt;.</source>
-        <translation>Ipasok ing bayung passphrase ning wallet.&lt;br/&gt;Pakigamit ing passphrase a &lt;b&gt;10 o mas dakal a random a character&lt;/b&gt;, o &lt;b&gt;walu o mas dakal a amanu&lt;/b&gt;.</translation>
+        <translation>Ipasok ing bayung passphrase ning pitaka.&lt;br/&gt;Pakigamit ing passphrase a &lt;b&gt;10 o mas dakal a random a character&lt;/b&gt;, o &lt;b&gt;walu o mas dakal a amanu&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Encrypt wallet</source>
-        <translation>I-encrypt ing wallet</translation>
+        <translation>I-encrypt ing pitaka</translation>
     </message>
     <message>
         <source>This operation needs your wallet passphrase to unlock the wallet.</source>
-        <translation>Kailangan ning operasyun a ini ing passphrase ning wallet mu ban i-unlock ya ing wallet.</translation>
+        <translation>Kailangan ning operasyun a ini ing passphrase ning pitaka mu ban i-unlock ya ing pitaka.</translation>
     </message>
     <message>
         <source>Unlock wallet</source>
-        <translation>I-unlock ing wallet</translation>
+        <translation>I-unlock ing pitaka</translation>
     </message>
     <message>
         <source>This operation needs your wallet passphrase to decrypt the wallet.</source>
-        <translation>Kailangan ning operasyun a ini ing passphrase ning wallet mu ban i-decrypt ya ing wallet.</translation>
+        <translation>Kailangan ning operasyun a ini ing passphrase ning pitaka mu ban i-decrypt ya ing pitaka.</translation>
     </message>
     <message>
         <source>Decrypt wallet</source>
-        <translation>I-decrypt ing wallet</translation>
+        <translation>I-decrypt ing pitaka</translation>
     </message>
     <message>
         <source>Change passphrase</source>
@@ -184,23 +184,23 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Enter the old and new passphrase to the wallet.</source>
-        <translation>Ipasok ing dati at bayung passphrase ning wallet.</translation>
+        <translation>Ipasok ing dati at bayung passphrase ning pitaka.</translation>
     </message>
     <message>
         <source>Confirm wallet encryption</source>
-        <translation>I-confirm ing pamag-encrypt ning wallet</translation>
+        <translation>I-confirm ing pamag-encrypt ning pitaka</translation>
     </message>
     <message>
         <source>Warning: If you encrypt your wallet and lose your passphrase, you will &lt;b&gt;LOSE ALL OF YOUR COINS&lt;/b&gt;!</source>
-        <translation>Babala: Nung i-encrypt mu ing wallet mu at mawala ya ing passphrase mu, &lt;b&gt;MAWALA LA NGAN DING COINS MU&lt;/b&gt;!</translation>
+        <translation>Babala: Nung i-encrypt mu ing pitaka mu at mawala ya ing passphrase mu, &lt;b&gt;MAWALA LA NGAN DING BARYA MU&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Are you sure you wish to encrypt your wallet?</source>
-        <translation>Siguradu ka ba a buri mung i-encrypt ing wallet mu?</translation>
+        <translation>Siguradu ka ba a buri mung i-encrypt ing pitaka mu?</translation>
     </message>
     <message>
         <source>Wallet encryption failed</source>
-        <translation>Mebigu ing pamag-encrypt ning wallet</translation>
+        <translation>Mebigu ing pamag-encrypt ning pitaka</translation>
     </message>
     <message>
         <source>The supplied passphrases do not match.</source>
@@ -208,35 +208,35 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Wallet encrypted</source>
-        <translation>Naka-encrypt ne ing wallet</translation>
+        <translation>Naka-encrypt ne ing pitaka</translation>
     </message>
     <message>
         <source>mosVantrel will close now to finish the encryption process. Remember that encrypting your wallet cannot fully protect your coins from being stolen by malware infecting your computer.</source>
-        <translation>Misara ne ing mosVantrel ngeni ban tapusan ing pamag-encrypt. Tandanan mu a ing pamag-encrypt king wallet mu e na ganap a maprotektaan ding coins mu laban king pamanako ning malware a miyapektu king computer mu.</translation>
+        <translation>Misara ne ing mosVantrel ngeni ban tapusan ing pamag-encrypt. Tandanan mu a ing pamag-encrypt king pitaka mu e na ganap a maprotektaan ding barya mu laban king pamanako ning malware a miyapektu king computer mu.</translation>
     </message>
     <message>
         <source>IMPORTANT: Any previous backups you have made of your wallet file should be replaced with the newly generated, encrypted wallet file. For security reasons, previous backups of the unencrypted wallet file will become useless as soon as you start using the new, encrypted wallet.</source>
-        <translation>MAIMPORTANTI: Ngan ding dating backup a gewa mu king file ning wallet mu dapat yang alilan ning bayung gewang, naka-encrypt a file ning wallet. Uli ning seguridad, ding dating backup ning e naka-encrypt a file ning wallet ali na la magamit potang mumpisa kang gumamit ning bayu, naka-encrypt a wallet.</translation>
+        <translation>MAIMPORTANTI: Ngan ding dating backup a gewa mu king file ning pitaka mu dapat yang alilan ning bayung gewang, naka-encrypt a file ning pitaka. Uli ning seguridad, ding dating backup ning e naka-encrypt a file ning pitaka ali na la magamit potang mumpisa kang gumamit ning bayu, naka-encrypt a pitaka.</translation>
     </message>
     <message>
         <source>Wallet encryption failed due to an internal error. Your wallet was not encrypted.</source>
-        <translation>Mebigu ing pamag-encrypt ning wallet uli ning internal error. E me-encrypt ing wallet mu.</translation>
+        <translation>Mebigu ing pamag-encrypt ning pitaka uli ning internal error. E me-encrypt ing pitaka mu.</translation>
     </message>
     <message>
         <source>Wallet unlock failed</source>
-        <translation>Mebigu ing pamag-unlock ning wallet</translation>
+        <translation>Mebigu ing pamag-unlock ning pitaka</translation>
     </message>
     <message>
         <source>The passphrase entered for the wallet decryption was incorrect.</source>
-        <translation>Mali ing passphrase a pepasok para king pamag-decrypt ning wallet.</translation>
+        <translation>Mali ing passphrase a pepasok para king pamag-decrypt ning pitaka.</translation>
     </message>
     <message>
         <source>Wallet decryption failed</source>
-        <translation>Mebigu ing pamag-decrypt ning wallet</translation>
+        <translation>Mebigu ing pamag-decrypt ning pitaka</translation>
     </message>
     <message>
         <source>Wallet passphrase was successfully changed.</source>
-        <translation>Matagumpeng me-alilan ing passphrase ning wallet.</translation>
+        <translation>Matagumpeng me-alilan ing passphrase ning pitaka.</translation>
     </message>
     <message>
         <source>Warning: The Caps Lock key is on!</source>
@@ -247,7 +247,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     <name>BlockBrowser</name>
     <message>
         <source>Block Browser</source>
-        <translation>Block Browser</translation>
+        <translation>Lawan ding Block</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;a href=&quot;https://mosvantrel.example/portal&quot;&gt;&lt;img src=&quot;:/images/res/images/links/portal.png&quot;/&gt;&lt;/a&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -347,7 +347,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Block Explorer</source>
-        <translation>Block Explorer</translation>
+        <translation>Pamanlawe kareng Block</translation>
     </message>
     <message>
         <source>Jump to Block</source>
@@ -430,15 +430,15 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Wallet</source>
-        <translation>Wallet</translation>
+        <translation>Pitaka</translation>
     </message>
     <message>
         <source>&amp;Overview</source>
-        <translation>&amp;Overview</translation>
+        <translation>&amp;Kabuuan</translation>
     </message>
     <message>
         <source>Show general overview of wallet</source>
-        <translation>Ipakit ing overview ning wallet</translation>
+        <translation>Ipakit ing overview ning pitaka</translation>
     </message>
     <message>
         <source>&amp;Send</source>
@@ -446,7 +446,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Send coins to a mosVantrel address</source>
-        <translation>Ipadala ing coins king metung a mosVantrel address</translation>
+        <translation>Ipadala ing barya king metung a mosVantrel address</translation>
     </message>
     <message>
         <source>&amp;Receive</source>
@@ -466,11 +466,11 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>&amp;Address Book</source>
-        <translation>&amp;Address Book</translation>
+        <translation>Libru ning &amp;Address</translation>
     </message>
     <message>
         <source>Edit the list of stored addresses and labels</source>
-        <translation>I-edit ing listahan ning address at label a makatabi</translation>
+        <translation>I-edit ing listahan ning address at lagyu a makatabi</translation>
     </message>
     <message>
         <source>&amp;Links</source>
@@ -506,7 +506,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation>&amp;Options...</translation>
+        <translation>&amp;Pamipilian...</translation>
     </message>
     <message>
         <source>Modify configuration options for mosVantrel</source>
@@ -518,19 +518,19 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>&amp;Encrypt Wallet...</source>
-        <translation>I-&amp;encrypt ing Wallet...</translation>
+        <translation>I-&amp;encrypt ing Pitaka...</translation>
     </message>
     <message>
         <source>Encrypt or decrypt wallet</source>
-        <translation>I-encrypt o i-decrypt ing wallet</translation>
+        <translation>I-encrypt o i-decrypt ing pitaka</translation>
     </message>
     <message>
         <source>&amp;Backup Wallet...</source>
-        <translation>I-&amp;backup ing Wallet...</translation>
+        <translation>I-&amp;backup ing Pitaka...</translation>
     </message>
     <message>
         <source>Backup wallet to another location</source>
-        <translation>I-backup ing wallet king aliwang lugal</translation>
+        <translation>I-backup ing pitaka king aliwang lugal</translation>
     </message>
     <message>
         <source>&amp;Change Passphrase...</source>
@@ -538,23 +538,23 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Change the passphrase used for wallet encryption</source>
-        <translation>Alilan ing passphrase a gamit king pamag-encrypt ning wallet</translation>
+        <translation>Alilan ing passphrase a gamit king pamag-encrypt ning pitaka</translation>
     </message>
     <message>
         <source>&amp;Unlock Wallet...</source>
-        <translation>I-&amp;unlock ing Wallet...</translation>
+        <translation>I-&amp;unlock ing Pitaka...</translation>
     </message>
     <message>
         <source>Unlock wallet</source>
-        <translation>I-unlock ing wallet</translation>
+        <translation>I-unlock ing pitaka</translation>
     </message>
     <message>
         <source>&amp;Lock Wallet</source>
-        <translation>I-&amp;lock ing Wallet</translation>
+        <translation>I-&amp;lock ing Pitaka</translation>
     </message>
     <message>
         <source>Lock wallet</source>
-        <translation>I-lock ing wallet</translation>
+        <translation>I-lock ing pitaka</translation>
     </message>
     <message>
         <source>Sign &amp;Message...</source>
@@ -574,7 +574,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>&amp;Debug Console</source>
-        <translation>&amp;Debug Console</translation>
+        <translation>&amp;Console para king debug</translation>
     </message>
     <message>
         <source>Open debugging and diagnostic console</source>
@@ -586,7 +586,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation>&amp;Settings</translation>
+        <translation>&amp;Setting</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -598,7 +598,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>mosVantrel client</source>
-        <translation>mosVantrel client</translation>
+        <translation>client ning mosVantrel</translation>
     </message>
     <message>
         <source>[testnet]</source>
@@ -614,11 +614,11 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Backup Wallet</source>
-        <translation>I-backup ing Wallet</translation>
+        <translation>I-backup ing Pitaka</translation>
     </message>
     <message>
         <source>Wallet Data (*.dat)</source>
-        <translation>Data ning Wallet (*.dat)</translation>
+        <translation>Data ning Pitaka (*.dat)</translation>
     </message>
     <message>
         <source>Backup Failed</source>
@@ -626,7 +626,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>There was an error trying to save the wallet data to the new location.</source>
-        <translation>Atin error kabang ipapasave ing data ning wallet king bayung lugal.</translation>
+        <translation>Atin error kabang ipapasave ing data ning pitaka king bayung lugal.</translation>
     </message>
     <message numerus="yes">
         <source>%n active connection(s) to mosVantrel network</source>
@@ -654,7 +654,7 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Up to date</source>
-        <translation>Up to date</translation>
+        <translation>Makasabay ne</translation>
     </message>
     <message>
         <source>Catching up...</source>
@@ -666,11 +666,11 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Wallet is &lt;b&gt;encrypted&lt;/b&gt; and currently &lt;b&gt;unlocked&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Naka-encrypt&lt;/b&gt; ya ing wallet at &lt;b&gt;naka-unlock&lt;/b&gt; ya ngeni</translation>
+        <translation>&lt;b&gt;Naka-encrypt&lt;/b&gt; ya ing pitaka at &lt;b&gt;naka-unlock&lt;/b&gt; ya ngeni</translation>
     </message>
     <message>
         <source>Wallet is &lt;b&gt;encrypted&lt;/b&gt; and currently &lt;b&gt;locked&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Naka-encrypt&lt;/b&gt; ya ing wallet at &lt;b&gt;naka-lock&lt;/b&gt; ya ngeni</translation>
+        <translation>&lt;b&gt;Naka-encrypt&lt;/b&gt; ya ing pitaka at &lt;b&gt;naka-lock&lt;/b&gt; ya ngeni</translation>
     </message>
     <message>
         <source>Staking.&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Expected time to earn reward is %3</source>
@@ -678,19 +678,19 @@ Atin yang software ining produktu a gewa ning OpenSSL Project para king pamaggam
     </message>
     <message>
         <source>Not staking because wallet is locked</source>
-        <translation>Ali staking uling naka-lock ya ing wallet</translation>
+        <translation>Ali staking uling naka-lock ya ing pitaka</translation>
     </message>
     <message>
         <source>Not staking because wallet is offline</source>
-        <translation>Ali staking uling offline ya ing wallet</translation>
+        <translation>Ali staking uling offline ya ing pitaka</translation>
     </message>
     <message>
         <source>Not staking because wallet is syncing</source>
-        <translation>Ali staking uling mag-sync ya pa ing wallet</translation>
+        <translation>Ali staking uling mag-sync ya pa ing pitaka</translation>
     </message>
     <message>
         <source>Not staking because you don&apos;t have mature coins</source>
-        <translation>Ali staking uling ala kang mature a coins</translation>
+        <translation>Ali staking uling ala kang mature a barya</translation>
     </message>
     <message>
         <source>Not staking</source>
@@ -719,7 +719,7 @@ Type: %3
 Address: %4
 </source>
         <translation>Petsa: %1
-Amount: %2
+Alaga: %2
 Klase: %3
 Address: %4
 </translation>
@@ -788,7 +788,7 @@ Address: %4
     <name>CoinControlDialog</name>
     <message>
         <source>Coin Control</source>
-        <translation>Coin Control</translation>
+        <translation>Kontrol ning Barya</translation>
     </message>
     <message>
         <source>Quantity:</source>
@@ -804,7 +804,7 @@ Address: %4
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Amount:</translation>
+        <translation>Alaga:</translation>
     </message>
     <message>
         <source>0.00 KUVAR</source>
@@ -840,15 +840,15 @@ Address: %4
     </message>
     <message>
         <source>Tree mode</source>
-        <translation>Tree mode</translation>
+        <translation>Anyung puno</translation>
     </message>
     <message>
         <source>List mode</source>
-        <translation>List mode</translation>
+        <translation>Anyung listahan</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation>Amount</translation>
+        <translation>Alaga</translation>
     </message>
     <message>
         <source>Confirmations</source>
@@ -860,11 +860,11 @@ Address: %4
     </message>
     <message>
         <source>Weight</source>
-        <translation>Weight</translation>
+        <translation>Timbang</translation>
     </message>
     <message>
         <source>Label</source>
-        <translation>Label</translation>
+        <translation>Lagyu</translation>
     </message>
     <message>
         <source>Address</source>
@@ -884,11 +884,11 @@ Address: %4
     </message>
     <message>
         <source>Copy label</source>
-        <translation>Kopyan ing label</translation>
+        <translation>Kopyan ing lagyu</translation>
     </message>
     <message>
         <source>Copy amount</source>
-        <translation>Kopyan ing amount</translation>
+        <translation>Kopyan ing alaga</translation>
     </message>
     <message>
         <source>Copy transaction ID</source>
@@ -960,7 +960,7 @@ Address: %4
  This means a fee of at least %1 per kb is required.
 
  Can vary +/- 1 Byte per input.</source>
-        <translation>Mag-red ya ing label a ini, nung ing size ning transaksiyon mas maragul ya king 10000 bytes.
+        <translation>Mag-red ya ing tanda a ini, nung ing size ning transaksiyon mas maragul ya king 10000 bytes.
 
  Buri nang sabyan, kailangan ing fee a e kulang king %1 king balang kb.
 
@@ -974,7 +974,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
  This means a fee of at least %1 per kb is required.</source>
         <translation>Ding transaksiyon a mas matas a prayoridad, mas malyaring makasali king block.
 
-Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamtaman&quot;.
+Mag-red ya ing tanda a ini, nung ing prayoridad mas mababa ya king &quot;katamtaman&quot;.
 
  Buri nang sabyan, kailangan ing fee a e kulang king %1 king balang kb.</translation>
     </message>
@@ -984,23 +984,23 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
  This means a fee of at least %2 is required. 
 
  Amounts below 0.546 times the minimum relay fee are shown as DUST.</source>
-        <translation>Mag-red ya ing label a ini, nung atin mang tatanggap a manggap amount a mas malati king %1.
+        <translation>Mag-red ya ing tanda a ini, nung atin mang tatanggap a manggap alaga a mas malati king %1.
 
  Buri nang sabyan, kailangan ing fee a e kulang king %2. 
 
- Ding amount a lalam ning 0.546 a besis ning minimum relay fee, ipakit la bilang DUST.</translation>
+ Ding alaga a lalam ning 0.546 a besis ning minimum relay fee, ipakit la bilang DUST.</translation>
     </message>
     <message>
         <source>This label turns red, if the change is smaller than %1.
 
  This means a fee of at least %2 is required.</source>
-        <translation>Mag-red ya ing label a ini, nung ing sukli mas malati ya king %1.
+        <translation>Mag-red ya ing tanda a ini, nung ing sukli mas malati ya king %1.
 
  Buri nang sabyan, kailangan ing fee a e kulang king %2.</translation>
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(alang label)</translation>
+        <translation>(alang lagyu)</translation>
     </message>
     <message>
         <source>(change)</source>
@@ -1019,11 +1019,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>&amp;Label</source>
-        <translation>&amp;Label</translation>
+        <translation>&amp;Lagyu</translation>
     </message>
     <message>
         <source>The label associated with this address book entry</source>
-        <translation>Ing label a makakabit king entry a ini ning address book</translation>
+        <translation>Ing lagyu a makakabit king entry a ini ning libru ning address</translation>
     </message>
     <message>
         <source>&amp;Address</source>
@@ -1031,7 +1031,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The address associated with this address book entry. This can only be modified for sending addresses.</source>
-        <translation>Ing address a makakabit king entry a ini ning address book. Malyari mu yang alilan para mu kareng address para king pamagpadala.</translation>
+        <translation>Ing address a makakabit king entry a ini ning libru ning address. Malyari mu yang alilan para mu kareng address para king pamagpadala.</translation>
     </message>
     <message>
         <source>New receiving address</source>
@@ -1055,11 +1055,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The entered address &quot;%1&quot; is already in the address book.</source>
-        <translation>Ing address &quot;%1&quot; a pepasok, atyu na king address book.</translation>
+        <translation>Ing address &quot;%1&quot; a pepasok, atyu na king libru ning address.</translation>
     </message>
     <message>
         <source>Could not unlock wallet.</source>
-        <translation>E me-unlock ing wallet.</translation>
+        <translation>E me-unlock ing pitaka.</translation>
     </message>
     <message>
         <source>New key generation failed.</source>
@@ -1105,7 +1105,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <name>OptionsDialog</name>
     <message>
         <source>Options</source>
-        <translation>Options</translation>
+        <translation>Pamipilian</translation>
     </message>
     <message>
         <source>&amp;Main</source>
@@ -1121,7 +1121,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
-        <translation>Ing amount a naka-reserve ali makisali king staking, anya malyari yang gastusan nanu mang oras.</translation>
+        <translation>Ing alaga a naka-reserve ali makisali king staking, anya malyari yang gastusan nanu mang oras.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -1137,7 +1137,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
-        <translation>I-detach ding database ning block at address potang mag-shutdown. Buri nang sabyan malyari lang ilipat king aliwang data directory, dapot lumambat ing shutdown. Ing wallet, maka-detach ya pane.</translation>
+        <translation>I-detach ding database ning block at address potang mag-shutdown. Buri nang sabyan malyari lang ilipat king aliwang data directory, dapot lumambat ing shutdown. Ing pitaka, maka-detach ya pane.</translation>
     </message>
     <message>
         <source>&amp;Detach databases at shutdown</source>
@@ -1209,7 +1209,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>&amp;Display</translation>
+        <translation>It&amp;sura</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -1221,11 +1221,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>&amp;Unit to show amounts in:</source>
-        <translation>&amp;Unit ban ipakit ding amount:</translation>
+        <translation>&amp;Unit ban ipakit ding alaga:</translation>
     </message>
     <message>
         <source>Choose the default subdivision unit to show in the interface and when sending coins.</source>
-        <translation>Pilinan ing default a subdivision unit a ipakit king interface at potang magpadala coins.</translation>
+        <translation>Pilinan ing default a subdivision unit a ipakit king interface at potang magpadala barya.</translation>
     </message>
     <message>
         <source>Whether to show mosVantrel addresses in the transaction list or not.</source>
@@ -1238,10 +1238,6 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Nung ipakit la o ali ding features ning coin control.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Ipakit ding features ning coin &amp;control</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1271,6 +1267,10 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <source>The supplied proxy address is invalid.</source>
         <translation>E valid ing address ning proxy a pepasok.</translation>
     </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Ipakit ding features ning coin &amp;control</translation>
+    </message>
 </context>
 <context>
     <name>OverviewPage</name>
@@ -1280,7 +1280,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The displayed information may be out of date. Your wallet automatically synchronizes with the mosVantrel network after a connection is established, but this process has not completed yet.</source>
-        <translation>Ing impormasyun a makapakit malyaring e na updated. Kusang mag-sync ya ing wallet mu king mosVantrel network kaibat a mikakonekta ya, dapot e pa yari ing prosesung iti.</translation>
+        <translation>Ing impormasyun a makapakit malyaring e na updated. Kusang mag-sync ya ing pitaka mu king mosVantrel network kaibat a mikakonekta ya, dapot e pa yari ing prosesung iti.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Total:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1300,7 +1300,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Total of coins that was staked, and do not yet count toward the current balance</source>
-        <translation>Total ning coins a me-stake, a e pa mibilang king balance ngeni</translation>
+        <translation>Total ning barya a me-stake, a e pa mibilang king balance ngeni</translation>
     </message>
     <message>
         <source>0 KUVAR</source>
@@ -1308,7 +1308,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Pending:</source>
-        <translation>Pending:</translation>
+        <translation>E pa yari:</translation>
     </message>
     <message>
         <source>Total of transactions that have yet to be confirmed, and do not yet count toward the current balance</source>
@@ -1351,7 +1351,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <name>RPCConsole</name>
     <message>
         <source>mosVantrel - Debug window</source>
-        <translation>mosVantrel - Debug window</translation>
+        <translation>mosVantrel - Window para king debug</translation>
     </message>
     <message>
         <source>&amp;Information</source>
@@ -1399,7 +1399,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Block chain</source>
-        <translation>Block chain</translation>
+        <translation>Kadena ning block</translation>
     </message>
     <message>
         <source>Current number of blocks</source>
@@ -1415,7 +1415,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Debug log file</source>
-        <translation>Debug log file</translation>
+        <translation>File ning debug log</translation>
     </message>
     <message>
         <source>Open the mosVantrel debug log file from the current data directory. This can take a few seconds for large log files.</source>
@@ -1473,7 +1473,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <name>SendCoinsDialog</name>
     <message>
         <source>Send Coins</source>
-        <translation>Ipadala ing Coins</translation>
+        <translation>Ipadala ing Barya</translation>
     </message>
     <message>
         <source>Coin Control Features</source>
@@ -1505,7 +1505,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Amount:</source>
-        <translation>Amount:</translation>
+        <translation>Alaga:</translation>
     </message>
     <message>
         <source>0.00 KUVAR</source>
@@ -1577,7 +1577,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Balance:</source>
-        <translation>Balance:</translation>
+        <translation>Balanse:</translation>
     </message>
     <message>
         <source>123.456 KUVAR</source>
@@ -1605,7 +1605,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Copy amount</source>
-        <translation>Kopyan ing amount</translation>
+        <translation>Kopyan ing alaga</translation>
     </message>
     <message>
         <source>Copy fee</source>
@@ -1637,7 +1637,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The split block tool can make at most %1 blocks of this amount. Try again.</source>
-        <translation>Ing split block tool, e lalagpas king %1 a block ing malyari nang gawan ibat king amount a ini. Subukan pasibayu.</translation>
+        <translation>Ing split block tool, e lalagpas king %1 a block ing malyari nang gawan ibat king alaga a ini. Subukan pasibayu.</translation>
     </message>
     <message>
         <source>&lt;b&gt;%1&lt;/b&gt; in %4 blocks of %5 each to %2 (%3)?</source>
@@ -1649,7 +1649,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Confirm send coins</source>
-        <translation>I-confirm ing pamagpadala coins</translation>
+        <translation>I-confirm ing pamagpadala barya</translation>
     </message>
     <message>
         <source>Are you sure you want to send %1?</source>
@@ -1661,7 +1661,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The amount to pay must be larger than 0.</source>
-        <translation>Ing amount a bayaran dapat mas maragul king 0.</translation>
+        <translation>Ing alaga a bayaran dapat mas maragul king 0.</translation>
     </message>
     <message>
         <source>The recipient address is not valid, please recheck.</source>
@@ -1669,7 +1669,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>The amount exceeds your balance.</source>
-        <translation>Lampas ya king balance mu ing amount.</translation>
+        <translation>Lampas ya king balance mu ing alaga.</translation>
     </message>
     <message>
         <source>The total exceeds your balance when the %1 transaction fee is included.</source>
@@ -1681,11 +1681,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error: Transaction creation failed.</source>
-        <translation>Error: Mebigu ing pamaggawa ning transaksiyon.</translation>
+        <translation>Mali: Mebigu ing pamaggawa ning transaksiyon.</translation>
     </message>
     <message>
         <source>Error: The transaction was rejected. This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation>Error: Me-reject ya ing transaksiyon. Malyari yang mangyari nung atin kareng coins king wallet mu a megastus na, alimbawa nung gumamit ka kopya ning wallet.dat at megastus la ding coins king kopya, dapot e la mamarkan bilang megastus keni.</translation>
+        <translation>Mali: Me-reject ya ing transaksiyon. Malyari yang mangyari nung atin kareng barya king pitaka mu a megastus na, alimbawa nung gumamit ka kopya ning wallet.dat at megastus la ding barya king kopya, dapot e la mamarkan bilang megastus keni.</translation>
     </message>
     <message>
         <source>Cannot use custom change address and return change at the same time. Try again.</source>
@@ -1697,7 +1697,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(alang label)</translation>
+        <translation>(alang lagyu)</translation>
     </message>
     <message>
         <source>WARNING: unknown change address</source>
@@ -1720,7 +1720,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Choose address from address book</source>
-        <translation>Pilinan ing address ibat king address book</translation>
+        <translation>Pilinan ing address ibat king libru ning address</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -1740,15 +1740,15 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>&amp;Label:</source>
-        <translation>&amp;Label:</translation>
+        <translation>&amp;Lagyu:</translation>
     </message>
     <message>
         <source>Enter a label for this address to add it to your address book</source>
-        <translation>Magpasok label para king address a ini ban idagdag ya king address book mu</translation>
+        <translation>Magpasok lagyu para king address a ini ban idagdag ya king libru ning address mu</translation>
     </message>
     <message>
         <source>A&amp;mount:</source>
-        <translation>A&amp;mount:</translation>
+        <translation>&amp;Alaga:</translation>
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
@@ -1779,7 +1779,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Choose an address from the address book</source>
-        <translation>Pilinan ing address ibat king address book</translation>
+        <translation>Pilinan ing address ibat king libru ning address</translation>
     </message>
     <message>
         <source>Alt+A</source>
@@ -1855,7 +1855,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Wallet unlock was cancelled.</source>
-        <translation>Me-cancel ing pamag-unlock ning wallet.</translation>
+        <translation>Me-cancel ing pamag-unlock ning pitaka.</translation>
     </message>
     <message>
         <source>Private key for the entered address is not available.</source>
@@ -1911,16 +1911,12 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 a kumpirmasyun</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/e pa me-confirm</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation>Status</translation>
+        <translation>Kalagayan</translation>
     </message>
     <message>
         <source>, has not been successfully broadcast yet</source>
@@ -1962,7 +1958,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>label</source>
-        <translation>label</translation>
+        <translation>lagyu</translation>
     </message>
     <message>
         <source>Credit</source>
@@ -1988,7 +1984,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Net amount</source>
-        <translation>Net amount</translation>
+        <translation>Netong alaga</translation>
     </message>
     <message>
         <source>Message</source>
@@ -2004,7 +2000,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Generated coins must mature %1 blocks before they can be spent. When you generated this block, it was broadcast to the network to be added to the block chain. If it fails to get into the chain, its state will change to &quot;not accepted&quot; and it won&apos;t be spendable. This may occasionally happen if another node generates a block within a few seconds of yours.</source>
-        <translation>Ding coins a me-generate dapat mag-mature %1 a block bayu la malyaring gastusan. Potang gewa mu ing block a ini, me-broadcast ya king network ban idagdag king block chain. Nung e ya makasali king chain, ing status na magi yang &quot;ali metanggap&quot; at e ya malyaring gastusan. Malyari yang mangyari paminsan-minsan nung aliwang node gumawa block king loob ning mapilan a segundu ibat king block mu.</translation>
+        <translation>Ding barya a me-generate dapat mag-mature %1 a block bayu la malyaring gastusan. Potang gewa mu ing block a ini, me-broadcast ya king network ban idagdag king block chain. Nung e ya makasali king chain, ing status na magi yang &quot;ali metanggap&quot; at e ya malyaring gastusan. Malyari yang mangyari paminsan-minsan nung aliwang node gumawa block king loob ning mapilan a segundu ibat king block mu.</translation>
     </message>
     <message>
         <source>Debug information</source>
@@ -2020,7 +2016,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Amount</source>
-        <translation>Amount</translation>
+        <translation>Alaga</translation>
     </message>
     <message>
         <source>true</source>
@@ -2029,6 +2025,12 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     <message>
         <source>false</source>
         <translation>e tutu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n a kumpirmasyun</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2058,11 +2060,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Amount</source>
-        <translation>Amount</translation>
-    </message>
-    <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Me-confirm (%1 a kumpirmasyun)</translation>
+        <translation>Alaga</translation>
     </message>
     <message>
         <source>Open until %1</source>
@@ -2083,16 +2081,8 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
         <translation>E pa me-confirm</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Pamag-confirm (%1 kareng %2 a mirekomendang kumpirmasyun)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Atin conflict</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>E pa mature (%1 a kumpirmasyun, magamit ya kaibat ning %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2144,7 +2134,25 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Amount removed from or added to balance.</source>
-        <translation>Amount a mekuang o medagdag king balance.</translation>
+        <translation>Alaga a mekuang o medagdag king balance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Mekumpirma (%n a kumpirmasyun)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>E pa minumu (%n a kumpirmasyun, agamit ya kaibat ning %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Pamag-confirm (%n kareng %1 a mirekomendang kumpirmasyun)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2175,7 +2183,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Range...</source>
-        <translation>Range...</translation>
+        <translation>Sakup...</translation>
     </message>
     <message>
         <source>Received with</source>
@@ -2199,11 +2207,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Enter address or label to search</source>
-        <translation>Ipasok ing address o label ban sintunan</translation>
+        <translation>Ipasok ing address o lagyu ban sintunan</translation>
     </message>
     <message>
         <source>Min amount</source>
-        <translation>Minimum a amount</translation>
+        <translation>Minimum a alaga</translation>
     </message>
     <message>
         <source>Copy address</source>
@@ -2211,11 +2219,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Copy label</source>
-        <translation>Kopyan ing label</translation>
+        <translation>Kopyan ing lagyu</translation>
     </message>
     <message>
         <source>Copy amount</source>
-        <translation>Kopyan ing amount</translation>
+        <translation>Kopyan ing alaga</translation>
     </message>
     <message>
         <source>Copy transaction ID</source>
@@ -2223,7 +2231,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Edit label</source>
-        <translation>I-edit ing label</translation>
+        <translation>I-edit ing lagyu</translation>
     </message>
     <message>
         <source>Show transaction details</source>
@@ -2251,7 +2259,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Label</source>
-        <translation>Label</translation>
+        <translation>Lagyu</translation>
     </message>
     <message>
         <source>Address</source>
@@ -2259,7 +2267,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Amount</source>
-        <translation>Amount</translation>
+        <translation>Alaga</translation>
     </message>
     <message>
         <source>ID</source>
@@ -2267,7 +2275,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error exporting</source>
-        <translation>Error king pamag-export</translation>
+        <translation>Mali king pamag-export</translation>
     </message>
     <message>
         <source>Could not write to file %1.</source>
@@ -2275,7 +2283,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Range:</source>
-        <translation>Range:</translation>
+        <translation>Sakup:</translation>
     </message>
     <message>
         <source>to</source>
@@ -2325,19 +2333,19 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error: Wallet locked, unable to create transaction  </source>
-        <translation>Error: Naka-lock ya ing wallet, e malyaring gumawa transaksiyon  </translation>
+        <translation>Mali: Naka-lock ya ing pitaka, e malyaring gumawa transaksiyon  </translation>
     </message>
     <message>
         <source>Error: Wallet unlocked for staking only, unable to create transaction.</source>
-        <translation>Error: Naka-unlock ya ing wallet para mu king staking, e malyaring gumawa transaksiyon.</translation>
+        <translation>Mali: Naka-unlock ya ing pitaka para mu king staking, e malyaring gumawa transaksiyon.</translation>
     </message>
     <message>
         <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
-        <translation>Error: Kailangan ning transaksiyon a ini ing fee ning transaksiyon a e kulang king %s uli ning amount na, kakomplikaduan na, o pamaggamit ning pondo a bayu pamung metanggap  </translation>
+        <translation>Mali: Kailangan ning transaksiyon a ini ing fee ning transaksiyon a e kulang king %s uli ning alaga na, kakomplikaduan na, o pamaggamit ning pondo a bayu pamung metanggap  </translation>
     </message>
     <message>
         <source>Error: Transaction creation failed  </source>
-        <translation>Error: Mebigu ing pamaggawa ning transaksiyon  </translation>
+        <translation>Mali: Mebigu ing pamaggawa ning transaksiyon  </translation>
     </message>
     <message>
         <source>Sending...</source>
@@ -2345,11 +2353,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation>Error: Me-reject ya ing transaksiyon.  Malyari yang mangyari nung atin kareng coins king wallet mu a megastus na, alimbawa nung gumamit ka kopya ning wallet.dat at megastus la ding coins king kopya, dapot e la mamarkan bilang megastus keni.</translation>
+        <translation>Mali: Me-reject ya ing transaksiyon.  Malyari yang mangyari nung atin kareng barya king pitaka mu a megastus na, alimbawa nung gumamit ka kopya ning wallet.dat at megastus la ding barya king kopya, dapot e la mamarkan bilang megastus keni.</translation>
     </message>
     <message>
         <source>Invalid amount</source>
-        <translation>E valid a amount</translation>
+        <translation>E valid a alaga</translation>
     </message>
     <message>
         <source>Insufficient funds</source>
@@ -2357,7 +2365,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Warning: the wallet file could not be rewritten after encryption; it may still hold unencrypted keys.</source>
-        <translation>Babala: E me-rewrite ing file ning wallet kaibat ning pamag-encrypt; malyaring atin ya pang key a e naka-encrypt.</translation>
+        <translation>Babala: E me-rewrite ing file ning pitaka kaibat ning pamag-encrypt; malyaring atin ya pang key a e naka-encrypt.</translation>
     </message>
     <message>
         <source>Warning: the database logs could not be cleared after encryption; they may still hold unencrypted keys.</source>
@@ -2365,7 +2373,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Any earlier backup of the wallet still holds its keys unencrypted: make a new backup and destroy the old ones.</source>
-        <translation>Ngan ding dating backup ning wallet, atin la pang key a e naka-encrypt: gumawa kang bayung backup at sirain me ding dati.</translation>
+        <translation>Ngan ding dating backup ning pitaka, atin la pang key a e naka-encrypt: gumawa kang bayung backup at sirain me ding dati.</translation>
     </message>
     <message>
         <source>This help message</source>
@@ -2381,7 +2389,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Specify wallet file (within data directory)</source>
-        <translation>Itakda ing file ning wallet (king loob ning data directory)</translation>
+        <translation>Itakda ing file ning pitaka (king loob ning data directory)</translation>
     </message>
     <message>
         <source>Set database cache size in megabytes (default: 25)</source>
@@ -2457,7 +2465,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Stake your coins to support network and gain reward (default: 1)</source>
-        <translation>I-stake ding coins mu ban suportaan ing network at makakuang reward (default: 1)</translation>
+        <translation>I-stake ding barya mu ban suportaan ing network at makakuang reward (default: 1)</translation>
     </message>
     <message>
         <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
@@ -2541,7 +2549,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Execute command when a wallet transaction changes (%s in cmd is replaced by TxID)</source>
-        <translation>Patakbuan ing command potang mialiwa ing transaksiyon ning wallet (ing %s king cmd alilan ya ning TxID)</translation>
+        <translation>Patakbuan ing command potang mialiwa ing transaksiyon ning pitaka (ing %s king cmd alilan ya ning TxID)</translation>
     </message>
     <message>
         <source>Require a confirmations for change (default: 0)</source>
@@ -2557,7 +2565,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Upgrade wallet to latest format</source>
-        <translation>I-upgrade ing wallet king pekabayung format</translation>
+        <translation>I-upgrade ing pitaka king pekabayung format</translation>
     </message>
     <message>
         <source>Set key pool size to &lt;n&gt; (default: 100)</source>
@@ -2565,7 +2573,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Rescan the block chain for missing wallet transactions</source>
-        <translation>I-rescan ing block chain para kareng transaksiyon ning wallet a kulang</translation>
+        <translation>I-rescan ing block chain para kareng transaksiyon ning pitaka a kulang</translation>
     </message>
     <message>
         <source>Attempt to recover private keys from a corrupt wallet.dat</source>
@@ -2609,7 +2617,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Options:</source>
-        <translation>Options:</translation>
+        <translation>Pamipilian:</translation>
     </message>
     <message>
         <source>Block creation options:</source>
@@ -2625,7 +2633,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Invalid amount for -paytxfee=&lt;amount&gt;: &apos;%s&apos;</source>
-        <translation>E valid a amount para king -paytxfee=&lt;amount&gt;: &apos;%s&apos;</translation>
+        <translation>E valid a alaga para king -paytxfee=&lt;alaga&gt;: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
@@ -2633,11 +2641,11 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
-        <translation>E valid a amount para king -mininput=&lt;amount&gt;: &apos;%s&apos;</translation>
+        <translation>E valid a alaga para king -mininput=&lt;alaga&gt;: &apos;%s&apos;</translation>
     </message>
     <message>
         <source>Wallet %s resides outside data directory %s.</source>
-        <translation>Ing wallet %s atyu ya king lual ning data directory %s.</translation>
+        <translation>Ing pitaka %s atyu ya king lual ning data directory %s.</translation>
     </message>
     <message>
         <source>Cannot obtain a lock on data directory %s.  mosVantrel is probably already running.</source>
@@ -2653,7 +2661,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
-        <translation>Error king pamag-initialize ning database environment %s! Ban ibalik, I-BACKUP ME ING DIRECTORY A ITA, at kaibat ilako ngan king loob na liban king wallet.dat.</translation>
+        <translation>Mali king pamag-initialize ning database environment %s! Ban ibalik, I-BACKUP ME ING DIRECTORY A ITA, at kaibat ilako ngan king loob na liban king wallet.dat.</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
@@ -2685,7 +2693,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Invalid amount for -reservebalance=&lt;amount&gt;</source>
-        <translation>E valid a amount para king -reservebalance=&lt;amount&gt;</translation>
+        <translation>E valid a alaga para king -reservebalance=&lt;alaga&gt;</translation>
     </message>
     <message>
         <source>Unable to sign checkpoint, wrong checkpointkey?
@@ -2699,7 +2707,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error loading blkindex.dat</source>
-        <translation>Error king pamag-load ning blkindex.dat</translation>
+        <translation>Mali king pamag-load ning blkindex.dat</translation>
     </message>
     <message>
         <source>Importing blockchain data file.</source>
@@ -2723,7 +2731,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error: could not start node</source>
-        <translation>Error: e mumpisa ing node</translation>
+        <translation>Mali: e mumpisa ing node</translation>
     </message>
     <message>
         <source>Done loading</source>
@@ -2731,27 +2739,27 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Error loading wallet.dat: Wallet corrupted</source>
-        <translation>Error king pamag-load ning wallet.dat: Sira ya ing wallet</translation>
+        <translation>Mali king pamag-load ning wallet.dat: Sira ya ing pitaka</translation>
     </message>
     <message>
         <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
-        <translation>Babala: error king pamamasa ning wallet.dat! Ustung mebasa ngan ding key, dapot ding data ning transaksiyon o ding entry ning address book malyaring kulang o mali.</translation>
+        <translation>Babala: error king pamamasa ning wallet.dat! Ustung mebasa ngan ding key, dapot ding data ning transaksiyon o ding entry ning libru ning address malyaring kulang o mali.</translation>
     </message>
     <message>
         <source>Error loading wallet.dat: Wallet requires newer version of mosVantrel</source>
-        <translation>Error king pamag-load ning wallet.dat: Kailangan ning wallet ing mas bayung bersiyon ning mosVantrel</translation>
+        <translation>Mali king pamag-load ning wallet.dat: Kailangan ning pitaka ing mas bayung bersiyon ning mosVantrel</translation>
     </message>
     <message>
         <source>Wallet needed to be rewritten: restart mosVantrel to complete</source>
-        <translation>Kailangan yang sulatan pasibayu ing wallet: i-restart me ing mosVantrel ban tapusan</translation>
+        <translation>Kailangan yang sulatan pasibayu ing pitaka: i-restart me ing mosVantrel ban tapusan</translation>
     </message>
     <message>
         <source>Error loading wallet.dat</source>
-        <translation>Error king pamag-load ning wallet.dat</translation>
+        <translation>Mali king pamag-load ning wallet.dat</translation>
     </message>
     <message>
         <source>Cannot downgrade wallet</source>
-        <translation>E malyaring i-downgrade ing wallet</translation>
+        <translation>E malyaring i-downgrade ing pitaka</translation>
     </message>
     <message>
         <source>Cannot write default address</source>
@@ -2767,7 +2775,7 @@ Mag-red ya ing label a ini, nung ing prayoridad mas mababa ya king &quot;katamta
     </message>
     <message>
         <source>Loading wallet...</source>
-        <translation>Ipapasok ing wallet...</translation>
+        <translation>Ipapasok ing pitaka...</translation>
     </message>
     <message>
         <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
@@ -2807,7 +2815,7 @@ alimbawa: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exam
     </message>
     <message>
         <source>Error</source>
-        <translation>Error</translation>
+        <translation>Mali</translation>
     </message>
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>

@@ -1260,10 +1260,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Czy pokazywać funkcje kontroli monet.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Pokazuj funkcje kont&amp;roli monet</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
@@ -1290,6 +1286,10 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Podany adres proxy jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Pokazuj funkcje kont&amp;roli monet</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>potwierdzenia: %1</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/niepotwierdzona</translation>
     </message>
@@ -2056,6 +2052,14 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <source>false</source>
         <translation>fałsz</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n potwierdzenie</numerusform>
+            <numerusform>%n potwierdzenia</numerusform>
+            <numerusform>%n potwierdzeń</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Kwota</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potwierdzona (potwierdzenia: %1)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Otwarta do %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
         <translation>Niepotwierdzona</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potwierdzanie (%1 z %2 zalecanych potwierdzeń)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>W konflikcie</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Niedojrzała (potwierdzenia: %1, dostępna po %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ Ta etykieta zmienia kolor na czerwony, jeśli priorytet jest niższy niż „śr
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Kwota odjęta od salda lub do niego dodana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Potwierdzona (%n potwierdzenie)</numerusform>
+            <numerusform>Potwierdzona (%n potwierdzenia)</numerusform>
+            <numerusform>Potwierdzona (%n potwierdzeń)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Niedojrzała (%n potwierdzenie, dostępna po %1)</numerusform>
+            <numerusform>Niedojrzała (%n potwierdzenia, dostępna po %1)</numerusform>
+            <numerusform>Niedojrzała (%n potwierdzeń, dostępna po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
+            <numerusform>Potwierdzanie (%n z %1 zalecanych potwierdzeń)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

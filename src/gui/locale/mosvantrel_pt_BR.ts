@@ -1250,10 +1250,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Mostrar ou não as funções de controle de moedas.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostrar as funções de controle de &amp;moedas</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>O endereço de proxy informado é inválido.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostrar as funções de controle de &amp;moedas</translation>
     </message>
 </context>
 <context>
@@ -1603,7 +1603,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Digite um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Digite um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1762,7 +1762,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Digite um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Digite um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1785,7 +1785,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Digite um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Digite um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1922,10 +1922,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmações</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/não confirmada</translation>
     </message>
@@ -2043,6 +2039,13 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>false</source>
         <translation>falso</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmação</numerusform>
+            <numerusform>%n confirmações</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Quantia</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmações)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Aberta até %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Não confirmada</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Confirmando (%1 de %2 confirmações recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Em conflito</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Imatura (%1 confirmações, disponível após %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Quantia retirada do saldo ou adicionada a ele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmação)</numerusform>
+            <numerusform>Confirmada (%n confirmações)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Imatura (%n confirmação, disponível após %1)</numerusform>
+            <numerusform>Imatura (%n confirmações, disponível após %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Confirmando (%n de %1 confirmações recomendadas)</numerusform>
+            <numerusform>Confirmando (%n de %1 confirmações recomendadas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Copyright © 2014-2026 The mosVantrel developers</source>
-        <translation>Copyright © 2014-2026 Os desenvolvedores do mosVantrel</translation>
+        <translation>Copyright © 2014-2026 Os programadores do mosVantrel</translation>
     </message>
     <message>
         <source>
@@ -23,11 +23,11 @@ Distributed under the MIT software license, see the accompanying file COPYING.
 
 This product includes software developed by the OpenSSL Project for use in the OpenSSL Toolkit.</source>
         <translation>
-Este é um software experimental.
+Este é um programa experimental.
 
 Distribuído sob a licença de software MIT; veja o ficheiro COPYING que o acompanha.
 
-Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenSSL Toolkit.</translation>
+Este produto inclui software desenvolvido pelo Projeto OpenSSL para utilização no OpenSSL Toolkit.</translation>
     </message>
 </context>
 <context>
@@ -38,11 +38,11 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>These are your mosVantrel addresses for receiving payments. You may want to give a different one to each sender so you can keep track of who is paying you.</source>
-        <translation>Estes são os seus endereços mosVantrel para receber pagamentos. Pode ser útil dar um endereço diferente a cada remetente para saber quem está pagando.</translation>
+        <translation>Estes são os seus endereços mosVantrel para receber pagamentos. Pode ser útil dar um endereço diferente a cada remetente para saber quem lhe está a pagar.</translation>
     </message>
     <message>
         <source>Double-click to edit address or label</source>
-        <translation>Faça duplo clique para editar o endereço ou o rótulo</translation>
+        <translation>Faça duplo clique para editar o endereço ou a etiqueta</translation>
     </message>
     <message>
         <source>Create a new address</source>
@@ -66,7 +66,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Sign a message to prove you own a mosVantrel address</source>
-        <translation>Assinar uma mensagem para provar que é dono de um endereço mosVantrel</translation>
+        <translation>Assinar uma mensagem para provar que é o dono de um endereço mosVantrel</translation>
     </message>
     <message>
         <source>Sign &amp;Message</source>
@@ -90,7 +90,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Copy &amp;Label</source>
-        <translation>Copiar &amp;rótulo</translation>
+        <translation>Copiar e&amp;tiqueta</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
@@ -117,7 +117,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     <name>AddressTableModel</name>
     <message>
         <source>Label</source>
-        <translation>Rótulo</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Address</source>
@@ -125,7 +125,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(sem rótulo)</translation>
+        <translation>(sem etiqueta)</translation>
     </message>
 </context>
 <context>
@@ -192,11 +192,11 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Warning: If you encrypt your wallet and lose your passphrase, you will &lt;b&gt;LOSE ALL OF YOUR COINS&lt;/b&gt;!</source>
-        <translation>Atenção: se encriptar sua carteira e perder a frase secreta, vai &lt;b&gt;PERDER TODAS AS SUAS MOEDAS&lt;/b&gt;!</translation>
+        <translation>Atenção: se encriptar a sua carteira e perder a frase secreta, vai &lt;b&gt;PERDER TODAS AS SUAS MOEDAS&lt;/b&gt;!</translation>
     </message>
     <message>
         <source>Are you sure you wish to encrypt your wallet?</source>
-        <translation>Tem a certeza de que pretende encriptar sua carteira?</translation>
+        <translation>Tem a certeza de que pretende encriptar a sua carteira?</translation>
     </message>
     <message>
         <source>Wallet encryption failed</source>
@@ -212,15 +212,15 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>mosVantrel will close now to finish the encryption process. Remember that encrypting your wallet cannot fully protect your coins from being stolen by malware infecting your computer.</source>
-        <translation>O mosVantrel será fechado agora para concluir a encriptação. Lembre-se de que encriptar a carteira não protege totalmente suas moedas contra roubo por programas maliciosos que infectem seu computador.</translation>
+        <translation>O mosVantrel será fechado agora para concluir a encriptação. Lembre-se de que encriptar a carteira não protege totalmente as suas moedas contra o roubo por programas maliciosos que infetem o seu computador.</translation>
     </message>
     <message>
         <source>IMPORTANT: Any previous backups you have made of your wallet file should be replaced with the newly generated, encrypted wallet file. For security reasons, previous backups of the unencrypted wallet file will become useless as soon as you start using the new, encrypted wallet.</source>
-        <translation>IMPORTANTE: todas as cópias de segurança anteriores do ficheiro da carteira devem ser substituídos pelo novo ficheiro encriptado. Por motivos de segurança, as cópias de segurança anteriores do ficheiro não encriptado deixarão de servir assim que começar a usar a nova carteira encriptada.</translation>
+        <translation>IMPORTANTE: todas as cópias de segurança anteriores do ficheiro da carteira devem ser substituídas pelo novo ficheiro encriptado. Por motivos de segurança, as cópias de segurança anteriores do ficheiro não encriptado deixarão de servir assim que começar a utilizar a nova carteira encriptada.</translation>
     </message>
     <message>
         <source>Wallet encryption failed due to an internal error. Your wallet was not encrypted.</source>
-        <translation>A encriptação da carteira falhou devido a um erro interno. Sua carteira não foi encriptada.</translation>
+        <translation>A encriptação da carteira falhou devido a um erro interno. A sua carteira não foi encriptada.</translation>
     </message>
     <message>
         <source>Wallet unlock failed</source>
@@ -228,11 +228,11 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>The passphrase entered for the wallet decryption was incorrect.</source>
-        <translation>A frase secreta digitada para desencriptar a carteira está incorreta.</translation>
+        <translation>A frase secreta introduzida para desencriptar a carteira está incorreta.</translation>
     </message>
     <message>
         <source>Wallet decryption failed</source>
-        <translation>A descriptografia da carteira falhou</translation>
+        <translation>A desencriptação da carteira falhou</translation>
     </message>
     <message>
         <source>Wallet passphrase was successfully changed.</source>
@@ -470,15 +470,15 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Edit the list of stored addresses and labels</source>
-        <translation>Editar a lista de endereços e rótulos armazenados</translation>
+        <translation>Editar a lista de endereços e etiquetas armazenados</translation>
     </message>
     <message>
         <source>&amp;Links</source>
-        <translation>&amp;Links</translation>
+        <translation>&amp;Ligações</translation>
     </message>
     <message>
         <source>Explore Links</source>
-        <translation>Explorar links</translation>
+        <translation>Explorar ligações</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -486,7 +486,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Quit application</source>
-        <translation>Sair do aplicação</translation>
+        <translation>Sair da aplicação</translation>
     </message>
     <message>
         <source>&amp;About mosVantrel</source>
@@ -530,7 +530,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Backup wallet to another location</source>
-        <translation>Fazer cópia de segurança da carteira em outro local</translation>
+        <translation>Fazer cópia de segurança da carteira noutro local</translation>
     </message>
     <message>
         <source>&amp;Change Passphrase...</source>
@@ -570,7 +570,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Export the data in the current tab to a file</source>
-        <translation>Exportar os dados da separador atual para um ficheiro</translation>
+        <translation>Exportar os dados do separador atual para um ficheiro</translation>
     </message>
     <message>
         <source>&amp;Debug Console</source>
@@ -610,7 +610,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>URI can not be parsed! This can be caused by an invalid mosVantrel address or malformed URI parameters.</source>
-        <translation>Não foi possível analisar a URI! Isso pode ser causado por um endereço mosVantrel inválido ou por parâmetros de URI malformados.</translation>
+        <translation>Não foi possível analisar o URI! Isto pode ser causado por um endereço mosVantrel inválido ou por parâmetros de URI malformados.</translation>
     </message>
     <message>
         <source>Backup Wallet</source>
@@ -676,7 +676,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>Staking.&lt;br&gt;Your weight is %1&lt;br&gt;Network weight is %2&lt;br&gt;Expected time to earn reward is %3</source>
-        <translation>Em staking.&lt;br&gt;Seu peso é %1&lt;br&gt;O peso da rede é %2&lt;br&gt;Tempo estimado para ganhar uma recompensa: %3</translation>
+        <translation>Em staking.&lt;br&gt;O seu peso é %1&lt;br&gt;O peso da rede é %2&lt;br&gt;Tempo estimado para ganhar uma recompensa: %3</translation>
     </message>
     <message>
         <source>Not staking because wallet is locked</source>
@@ -700,7 +700,7 @@ Este produto inclui software desenvolvido pelo Projeto OpenSSL para uso no OpenS
     </message>
     <message>
         <source>This transaction is over the size limit.  You can still send it for a fee of %1, which goes to the nodes that process your transaction and helps to support the network.  Do you want to pay the fee?</source>
-        <translation>Esta transação excede o limite de tamanho. Ainda é possível enviá-la com uma taxa de %1, que vai para os nós que processam sua transação e ajuda a manter a rede. Deseja pagar a taxa?</translation>
+        <translation>Esta transação excede o limite de tamanho. Ainda é possível enviá-la com uma taxa de %1, que vai para os nós que processam a sua transação e ajuda a manter a rede. Deseja pagar a taxa?</translation>
     </message>
     <message>
         <source>Confirm transaction fee</source>
@@ -728,7 +728,7 @@ Endereço: %4
     </message>
     <message>
         <source>A fatal error occurred. mosVantrel can no longer continue safely and will quit.</source>
-        <translation>Ocorreu um erro fatal. O mosVantrel não pode mais continuar com segurança e será fechado.</translation>
+        <translation>Ocorreu um erro fatal. O mosVantrel já não pode continuar com segurança e será fechado.</translation>
     </message>
     <message numerus="yes">
         <source>%n second(s) ago</source>
@@ -874,7 +874,7 @@ Endereço: %4
     </message>
     <message>
         <source>Label</source>
-        <translation>Rótulo</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Address</source>
@@ -894,7 +894,7 @@ Endereço: %4
     </message>
     <message>
         <source>Copy label</source>
-        <translation>Copiar rótulo</translation>
+        <translation>Copiar etiqueta</translation>
     </message>
     <message>
         <source>Copy amount</source>
@@ -970,9 +970,9 @@ Endereço: %4
  This means a fee of at least %1 per kb is required.
 
  Can vary +/- 1 Byte per input.</source>
-        <translation>Este rótulo fica vermelho se o tamanho da transação passar de 10000 bytes.
+        <translation>Esta indicação fica vermelha se o tamanho da transação passar de 10000 bytes.
 
- Isso significa que é necessária uma taxa de pelo menos %1 por kB.
+ Isto significa que é necessária uma taxa de pelo menos %1 por kB.
 
  Pode variar +/- 1 byte por entrada.</translation>
     </message>
@@ -982,11 +982,11 @@ Endereço: %4
 This label turns red, if the priority is smaller than &quot;medium&quot;.
 
  This means a fee of at least %1 per kb is required.</source>
-        <translation>Transações com prioridade mais alta entram com mais probabilidade em um bloco.
+        <translation>As transações com prioridade mais alta entram com mais probabilidade num bloco.
 
-Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
+Esta indicação fica vermelha se a prioridade for menor que &quot;média&quot;.
 
- Isso significa que é necessária uma taxa de pelo menos %1 por kB.</translation>
+ Isto significa que é necessária uma taxa de pelo menos %1 por kB.</translation>
     </message>
     <message>
         <source>This label turns red, if any recipient receives an amount smaller than %1.
@@ -994,23 +994,23 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
  This means a fee of at least %2 is required. 
 
  Amounts below 0.546 times the minimum relay fee are shown as DUST.</source>
-        <translation>Este rótulo fica vermelho se algum destinatário receber uma quantia menor que %1.
+        <translation>Esta indicação fica vermelha se algum destinatário receber uma quantia menor que %1.
 
- Isso significa que é necessária uma taxa de pelo menos %2. 
+ Isto significa que é necessária uma taxa de pelo menos %2. 
 
- Quantias abaixo de 0,546 vez a taxa mínima de retransmissão aparecem como POEIRA.</translation>
+ Quantias abaixo de 0,546 vezes a taxa mínima de retransmissão aparecem como POEIRA.</translation>
     </message>
     <message>
         <source>This label turns red, if the change is smaller than %1.
 
  This means a fee of at least %2 is required.</source>
-        <translation>Este rótulo fica vermelho se o troco for menor que %1.
+        <translation>Esta indicação fica vermelha se o troco for menor que %1.
 
- Isso significa que é necessária uma taxa de pelo menos %2.</translation>
+ Isto significa que é necessária uma taxa de pelo menos %2.</translation>
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(sem rótulo)</translation>
+        <translation>(sem etiqueta)</translation>
     </message>
     <message>
         <source>(change)</source>
@@ -1029,11 +1029,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Label</source>
-        <translation>&amp;Rótulo</translation>
+        <translation>E&amp;tiqueta</translation>
     </message>
     <message>
         <source>The label associated with this address book entry</source>
-        <translation>O rótulo associado a esta entrada do livro de endereços</translation>
+        <translation>A etiqueta associada a esta entrada do livro de endereços</translation>
     </message>
     <message>
         <source>&amp;Address</source>
@@ -1045,7 +1045,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>New receiving address</source>
-        <translation>Novo endereço de recebimento</translation>
+        <translation>Novo endereço de receção</translation>
     </message>
     <message>
         <source>New sending address</source>
@@ -1053,7 +1053,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Edit receiving address</source>
-        <translation>Editar endereço de recebimento</translation>
+        <translation>Editar endereço de receção</translation>
     </message>
     <message>
         <source>Edit sending address</source>
@@ -1088,7 +1088,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Usage:</source>
-        <translation>Uso:</translation>
+        <translation>Utilização:</translation>
     </message>
     <message>
         <source>command-line options</source>
@@ -1100,7 +1100,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Set language, for example &quot;de_DE&quot; (default: system locale)</source>
-        <translation>Definir o idioma, por exemplo &quot;de_DE&quot; (padrão: idioma do sistema)</translation>
+        <translation>Definir o idioma, por exemplo &quot;de_DE&quot; (predefinição: idioma do sistema)</translation>
     </message>
     <message>
         <source>Start minimized</source>
@@ -1108,7 +1108,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Show splash screen on startup (default: 1)</source>
-        <translation>Mostrar a ecrã de abertura ao iniciar (padrão: 1)</translation>
+        <translation>Mostrar o ecrã inicial ao arrancar (predefinição: 1)</translation>
     </message>
 </context>
 <context>
@@ -1123,7 +1123,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation>Taxa de transação opcional por kB que ajuda a garantir que suas transações sejam processadas rapidamente. A maioria das transações tem 1 kB. Recomenda-se uma taxa de 5.00.</translation>
+        <translation>Taxa de transação opcional por kB que ajuda a garantir que as suas transações são processadas rapidamente. A maioria das transações tem 1 kB. Recomenda-se uma taxa de 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1131,7 +1131,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Reserved amount does not participate in staking and is therefore spendable at any time.</source>
-        <translation>A quantia reservada não participa do staking e por isso pode ser gasta a qualquer momento.</translation>
+        <translation>A quantia reservada não participa no staking e por isso pode ser gasta a qualquer momento.</translation>
     </message>
     <message>
         <source>Reserve</source>
@@ -1139,19 +1139,19 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Automatically start mosVantrel after logging in to the system.</source>
-        <translation>Iniciar o mosVantrel automaticamente ao entrar no sistema.</translation>
+        <translation>Iniciar o mosVantrel automaticamente ao iniciar a sessão.</translation>
     </message>
     <message>
         <source>&amp;Start mosVantrel on system login</source>
-        <translation>Iniciar o mosVantrel ao &amp;entrar no sistema</translation>
+        <translation>Iniciar o mosVantrel ao iniciar a &amp;sessão</translation>
     </message>
     <message>
         <source>Detach block and address databases at shutdown. This means they can be moved to another data directory, but it slows down shutdown. The wallet is always detached.</source>
-        <translation>Desanexar os bancos de dados de blocos e de endereços ao desligar. Assim eles podem ser movidos para outro diretório de dados, mas o desligamento fica mais lento. A carteira é sempre desanexada.</translation>
+        <translation>Desanexar as bases de dados de blocos e de endereços ao encerrar. Assim podem ser movidas para outro diretório de dados, mas o encerramento fica mais lento. A carteira é sempre desanexada.</translation>
     </message>
     <message>
         <source>&amp;Detach databases at shutdown</source>
-        <translation>&amp;Desanexar os bancos de dados ao desligar</translation>
+        <translation>&amp;Desanexar as bases de dados ao encerrar</translation>
     </message>
     <message>
         <source>&amp;Network</source>
@@ -1159,11 +1159,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Automatically open the mosVantrel client port on the router. This only works when your router supports UPnP and it is enabled.</source>
-        <translation>Abrir automaticamente a porta do cliente mosVantrel no router. Isso só funciona se o router tiver suporte a UPnP e ele estiver ativado.</translation>
+        <translation>Abrir automaticamente a porta do cliente mosVantrel no router. Isto só funciona se o router suportar UPnP e o tiver ativado.</translation>
     </message>
     <message>
         <source>Map port using &amp;UPnP</source>
-        <translation>Mapear porta usando &amp;UPnP</translation>
+        <translation>Mapear a porta com &amp;UPnP</translation>
     </message>
     <message>
         <source>Connect to the mosVantrel network through a SOCKS proxy (e.g. when connecting through Tor).</source>
@@ -1203,15 +1203,15 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Show only a tray icon after minimizing the window.</source>
-        <translation>Mostrar apenas um ícone na bandeja após minimizar a janela.</translation>
+        <translation>Mostrar apenas um ícone na área de notificação após minimizar a janela.</translation>
     </message>
     <message>
         <source>&amp;Minimize to the tray instead of the taskbar</source>
-        <translation>&amp;Minimizar para a bandeja em vez da barra de tarefas</translation>
+        <translation>&amp;Minimizar para a área de notificação em vez da barra de tarefas</translation>
     </message>
     <message>
         <source>Minimize instead of exit the application when the window is closed. When this option is enabled, the application will be closed only after selecting Quit in the menu.</source>
-        <translation>Minimizar em vez de sair do aplicação quando a janela for fechada. Com esta opção ativada, o aplicação só será fechado ao escolher Sair no menu.</translation>
+        <translation>Minimizar em vez de sair da aplicação quando a janela for fechada. Com esta opção ativada, a aplicação só será fechada ao escolher Sair no menu.</translation>
     </message>
     <message>
         <source>M&amp;inimize on close</source>
@@ -1219,7 +1219,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation>E&amp;xibição</translation>
+        <translation>Visuali&amp;zação</translation>
     </message>
     <message>
         <source>User Interface &amp;language:</source>
@@ -1235,7 +1235,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Choose the default subdivision unit to show in the interface and when sending coins.</source>
-        <translation>Escolha a subdivisão padrão mostrada na interface e ao enviar moedas.</translation>
+        <translation>Escolha a subdivisão predefinida mostrada na interface e ao enviar moedas.</translation>
     </message>
     <message>
         <source>Whether to show mosVantrel addresses in the transaction list or not.</source>
@@ -1248,10 +1248,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Whether to show coin control features or not.</source>
         <translation>Mostrar ou não as funções de controlo de moedas.</translation>
-    </message>
-    <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Mostrar as funções de controlo de &amp;moedas</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -1267,7 +1263,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>default</source>
-        <translation>padrão</translation>
+        <translation>predefinição</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -1279,7 +1275,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>The supplied proxy address is invalid.</source>
-        <translation>O endereço de proxy informado é inválido.</translation>
+        <translation>O endereço de proxy indicado é inválido.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Mostrar as funções de controlo de &amp;moedas</translation>
     </message>
 </context>
 <context>
@@ -1290,7 +1290,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>The displayed information may be out of date. Your wallet automatically synchronizes with the mosVantrel network after a connection is established, but this process has not completed yet.</source>
-        <translation>As informações exibidas podem estar desatualizadas. Sua carteira se sincroniza automaticamente com a rede mosVantrel depois que uma ligação é estabelecida, mas esse processo ainda não terminou.</translation>
+        <translation>As informações apresentadas podem estar desatualizadas. A sua carteira sincroniza-se automaticamente com a rede mosVantrel depois de estabelecida uma ligação, mas este processo ainda não terminou.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Total:&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1298,7 +1298,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Your current total balance</source>
-        <translation>Seu saldo total atual</translation>
+        <translation>O seu saldo total atual</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:12pt; font-weight:600;&quot;&gt;0 KUVAR&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1330,7 +1330,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Your current spendable balance</source>
-        <translation>Seu saldo disponível para gastar</translation>
+        <translation>O seu saldo disponível para gastar</translation>
     </message>
     <message>
         <source>Immature:</source>
@@ -1385,7 +1385,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Using OpenSSL version</source>
-        <translation>Versão do OpenSSL em uso</translation>
+        <translation>Versão do OpenSSL em utilização</translation>
     </message>
     <message>
         <source>Build date</source>
@@ -1425,11 +1425,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Debug log file</source>
-        <translation>Ficheiro de log de depuração</translation>
+        <translation>Ficheiro de registo de depuração</translation>
     </message>
     <message>
         <source>Open the mosVantrel debug log file from the current data directory. This can take a few seconds for large log files.</source>
-        <translation>Abrir o ficheiro de log de depuração do mosVantrel no diretório de dados atual. Pode levar alguns segundos para ficheiros de log grandes.</translation>
+        <translation>Abrir o ficheiro de registo de depuração do mosVantrel no diretório de dados atual. Pode demorar alguns segundos com ficheiros de registo grandes.</translation>
     </message>
     <message>
         <source>&amp;Open</source>
@@ -1465,7 +1465,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Use up and down arrows to navigate history, and &lt;b&gt;Ctrl-L&lt;/b&gt; to clear screen.</source>
-        <translation>Use as setas para cima e para baixo para navegar no histórico e &lt;b&gt;Ctrl-L&lt;/b&gt; para limpar a ecrã.</translation>
+        <translation>Utilize as setas para cima e para baixo para navegar no histórico e &lt;b&gt;Ctrl-L&lt;/b&gt; para limpar o ecrã.</translation>
     </message>
     <message>
         <source>Type &lt;b&gt;help&lt;/b&gt; for an overview of available commands.</source>
@@ -1603,7 +1603,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source># of Blocks to Make</source>
@@ -1671,11 +1671,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>The amount to pay must be larger than 0.</source>
-        <translation>A quantia a pagar deve ser maior que 0.</translation>
+        <translation>A quantia a pagar tem de ser superior a 0.</translation>
     </message>
     <message>
         <source>The recipient address is not valid, please recheck.</source>
-        <translation>O endereço do destinatário não é válido; confira-o.</translation>
+        <translation>O endereço do destinatário não é válido; verifique-o.</translation>
     </message>
     <message>
         <source>The amount exceeds your balance.</source>
@@ -1695,11 +1695,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Error: The transaction was rejected. This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation>Erro: a transação foi rejeitada. Isso pode acontecer se algumas moedas da sua carteira já foram gastas, por exemplo, se usou uma cópia do wallet.dat e as moedas foram gastas na cópia, mas não marcadas como gastas aqui.</translation>
+        <translation>Erro: a transação foi rejeitada. Isto pode acontecer se algumas moedas da sua carteira já tiverem sido gastas, por exemplo, se utilizou uma cópia do wallet.dat e as moedas foram gastas na cópia, mas não marcadas como gastas aqui.</translation>
     </message>
     <message>
         <source>Cannot use custom change address and return change at the same time. Try again.</source>
-        <translation>Não é possível usar ao mesmo tempo um endereço de troco personalizado e a devolução do troco. Tente novamente.</translation>
+        <translation>Não é possível utilizar ao mesmo tempo um endereço de troco personalizado e a devolução do troco. Tente novamente.</translation>
     </message>
     <message>
         <source>WARNING: Invalid mosVantrel address</source>
@@ -1707,7 +1707,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>(no label)</source>
-        <translation>(sem rótulo)</translation>
+        <translation>(sem etiqueta)</translation>
     </message>
     <message>
         <source>WARNING: unknown change address</source>
@@ -1750,11 +1750,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>&amp;Label:</source>
-        <translation>&amp;Rótulo:</translation>
+        <translation>&amp;Etiqueta:</translation>
     </message>
     <message>
         <source>Enter a label for this address to add it to your address book</source>
-        <translation>Introduza um rótulo para este endereço para adicioná-lo ao seu livro de endereços</translation>
+        <translation>Introduza uma etiqueta para este endereço para o adicionar ao seu livro de endereços</translation>
     </message>
     <message>
         <source>A&amp;mount:</source>
@@ -1762,7 +1762,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
 </context>
 <context>
@@ -1777,7 +1777,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>You can sign messages with your addresses to prove you own them. Be careful not to sign anything vague, as phishing attacks may try to trick you into signing your identity over to them. Only sign fully-detailed statements you agree to.</source>
-        <translation>pode assinar mensagens com seus endereços para provar que é dono deles. Cuidado para não assinar nada vago, pois ataques de phishing podem tentar fazer assinar sua identidade para eles. Assine apenas declarações totalmente detalhadas com as quais concorda.</translation>
+        <translation>Pode assinar mensagens com os seus endereços para provar que é o dono deles. Tenha cuidado para não assinar nada vago: ataques de phishing podem tentar levá-lo a assinar a sua identidade a favor deles. Assine apenas declarações totalmente detalhadas com as quais concorde.</translation>
     </message>
     <message>
         <source>The address to sign the message with (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
@@ -1785,7 +1785,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter a mosVantrel address (e.g. TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</source>
-        <translation>Introduza um endereço mosVantrel (por exemplo, TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
+        <translation>Introduza um endereço mosVantrel (ex.: TJ8rWqLm2XvNc5pHdZs7YbKf4GtRhN3aQe)</translation>
     </message>
     <message>
         <source>Choose an address from the address book</source>
@@ -1817,7 +1817,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Sign the message to prove you own this mosVantrel address</source>
-        <translation>Assinar a mensagem para provar que é dono deste endereço mosVantrel</translation>
+        <translation>Assinar a mensagem para provar que é o dono deste endereço mosVantrel</translation>
     </message>
     <message>
         <source>Reset all sign message fields</source>
@@ -1922,10 +1922,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmações</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/não confirmada</translation>
     </message>
@@ -1974,7 +1970,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>label</source>
-        <translation>rótulo</translation>
+        <translation>etiqueta</translation>
     </message>
     <message>
         <source>Credit</source>
@@ -1989,7 +1985,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>not accepted</source>
-        <translation>não aceita</translation>
+        <translation>não aceite</translation>
     </message>
     <message>
         <source>Debit</source>
@@ -2017,7 +2013,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Generated coins must mature %1 blocks before they can be spent. When you generated this block, it was broadcast to the network to be added to the block chain. If it fails to get into the chain, its state will change to &quot;not accepted&quot; and it won&apos;t be spendable. This may occasionally happen if another node generates a block within a few seconds of yours.</source>
-        <translation>Moedas geradas precisam amadurecer %1 blocos antes de poderem ser gastas. Quando gerou este bloco, ele foi transmitido à rede para ser adicionado à cadeia de blocos. Se ele não entrar na cadeia, seu estado mudará para &quot;não aceita&quot; e ele não poderá ser gasto. Isso pode acontecer às vezes se outro nó gerar um bloco poucos segundos depois do seu.</translation>
+        <translation>As moedas geradas têm de amadurecer %1 blocos antes de poderem ser gastas. Quando gerou este bloco, este foi transmitido à rede para ser adicionado à cadeia de blocos. Se não entrar na cadeia, o seu estado passará a &quot;não aceite&quot; e não poderá ser gasto. Isto pode acontecer ocasionalmente se outro nó gerar um bloco poucos segundos depois do seu.</translation>
     </message>
     <message>
         <source>Debug information</source>
@@ -2042,6 +2038,13 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>false</source>
         <translation>falso</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmação</numerusform>
+            <numerusform>%n confirmações</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2074,10 +2077,6 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Quantia</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmada (%1 confirmações)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Aberta até %1</translation>
     </message>
@@ -2097,24 +2096,16 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <translation>Não confirmada</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>A confirmar (%1 de %2 confirmações recomendadas)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Em conflito</translation>
     </message>
     <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Imatura (%1 confirmações, disponível após %2)</translation>
-    </message>
-    <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
-        <translation>Este bloco não foi recebido por nenhum outro nó e provavelmente não será aceito!</translation>
+        <translation>Este bloco não foi recebido por nenhum outro nó e provavelmente não será aceite!</translation>
     </message>
     <message>
         <source>Generated but not accepted</source>
-        <translation>Gerado, mas não aceito</translation>
+        <translation>Gerado, mas não aceite</translation>
     </message>
     <message>
         <source>Mined</source>
@@ -2159,6 +2150,27 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Quantia retirada do saldo ou adicionada a ele.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmada (%n confirmação)</numerusform>
+            <numerusform>Confirmada (%n confirmações)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Imatura (%n confirmação, disponível depois de %1)</numerusform>
+            <numerusform>Imatura (%n confirmações, disponível depois de %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>A confirmar (%n de %1 confirmações recomendadas)</numerusform>
+            <numerusform>A confirmar (%n de %1 confirmações recomendadas)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2213,7 +2225,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Enter address or label to search</source>
-        <translation>Introduza um endereço ou rótulo para pesquisar</translation>
+        <translation>Introduza um endereço ou uma etiqueta para pesquisar</translation>
     </message>
     <message>
         <source>Min amount</source>
@@ -2225,7 +2237,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Copy label</source>
-        <translation>Copiar rótulo</translation>
+        <translation>Copiar etiqueta</translation>
     </message>
     <message>
         <source>Copy amount</source>
@@ -2237,7 +2249,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Edit label</source>
-        <translation>Editar rótulo</translation>
+        <translation>Editar etiqueta</translation>
     </message>
     <message>
         <source>Show transaction details</source>
@@ -2265,7 +2277,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Label</source>
-        <translation>Rótulo</translation>
+        <translation>Etiqueta</translation>
     </message>
     <message>
         <source>Address</source>
@@ -2311,7 +2323,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>WARNING: syncronized checkpoint violation detected, but skipped!</source>
-        <translation>AVISO: violação do ponto de controlo sincronizado detectada, mas ignorada!</translation>
+        <translation>AVISO: violação do ponto de controlo sincronizado detetada, mas ignorada!</translation>
     </message>
     <message>
         <source>Warning: This version is obsolete, upgrade required!</source>
@@ -2323,7 +2335,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>WARNING: Invalid checkpoint found! Displayed transactions may not be correct! You may need to upgrade, or notify developers.</source>
-        <translation>AVISO: ponto de controlo inválido encontrado! As transações exibidas podem não estar corretas! Talvez seja preciso atualizar ou avisar os desenvolvedores.</translation>
+        <translation>AVISO: ponto de controlo inválido encontrado! As transações apresentadas podem não estar corretas! Talvez seja preciso atualizar ou avisar os programadores.</translation>
     </message>
     <message>
         <source>Unable to bind to %s on this computer. mosVantrel is probably already running.</source>
@@ -2331,7 +2343,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Unable to bind to %s on this computer (bind returned error %d, %s)</source>
-        <translation>Não foi possível vincular a %s neste computador (bind retornou o erro %d, %s)</translation>
+        <translation>Não foi possível vincular a %s neste computador (bind devolveu o erro %d, %s)</translation>
     </message>
     <message>
         <source>Rescanning...</source>
@@ -2347,7 +2359,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Error: This transaction requires a transaction fee of at least %s because of its amount, complexity, or use of recently received funds  </source>
-        <translation>Erro: esta transação exige uma taxa de pelo menos %s por causa da quantia, da complexidade ou do uso de fundos recebidos recentemente  </translation>
+        <translation>Erro: esta transação exige uma taxa de pelo menos %s por causa da quantia, da complexidade ou da utilização de fundos recebidos recentemente  </translation>
     </message>
     <message>
         <source>Error: Transaction creation failed  </source>
@@ -2359,7 +2371,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Error: The transaction was rejected.  This might happen if some of the coins in your wallet were already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not marked as spent here.</source>
-        <translation>Erro: a transação foi rejeitada.  Isso pode acontecer se algumas moedas da sua carteira já foram gastas, por exemplo, se usou uma cópia do wallet.dat e as moedas foram gastas na cópia, mas não marcadas como gastas aqui.</translation>
+        <translation>Erro: a transação foi rejeitada.  Isto pode acontecer se algumas moedas da sua carteira já tiverem sido gastas, por exemplo, se utilizou uma cópia do wallet.dat e as moedas foram gastas na cópia, mas não marcadas como gastas aqui.</translation>
     </message>
     <message>
         <source>Invalid amount</source>
@@ -2371,11 +2383,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Warning: the wallet file could not be rewritten after encryption; it may still hold unencrypted keys.</source>
-        <translation>Atenção: o ficheiro da carteira não pôde ser regravado após a encriptação; ele ainda pode conter chaves não encriptadas.</translation>
+        <translation>Atenção: o ficheiro da carteira não pôde ser regravado após a encriptação; ainda pode conter chaves não encriptadas.</translation>
     </message>
     <message>
         <source>Warning: the database logs could not be cleared after encryption; they may still hold unencrypted keys.</source>
-        <translation>Atenção: os logs do banco de dados não puderam ser apagados após a encriptação; eles ainda podem conter chaves não encriptadas.</translation>
+        <translation>Atenção: os registos da base de dados não puderam ser apagados após a encriptação; ainda podem conter chaves não encriptadas.</translation>
     </message>
     <message>
         <source>Any earlier backup of the wallet still holds its keys unencrypted: make a new backup and destroy the old ones.</source>
@@ -2387,11 +2399,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Specify configuration file (default: mosVantrel.conf)</source>
-        <translation>Especificar o ficheiro de configuração (padrão: mosVantrel.conf)</translation>
+        <translation>Especificar o ficheiro de configuração (predefinição: mosVantrel.conf)</translation>
     </message>
     <message>
         <source>Specify pid file (default: mosVantreld.pid)</source>
-        <translation>Especificar o ficheiro pid (padrão: mosVantreld.pid)</translation>
+        <translation>Especificar o ficheiro pid (predefinição: mosVantreld.pid)</translation>
     </message>
     <message>
         <source>Specify wallet file (within data directory)</source>
@@ -2399,15 +2411,15 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Set database cache size in megabytes (default: 25)</source>
-        <translation>Tamanho do cache do banco de dados em megabytes (padrão: 25)</translation>
+        <translation>Tamanho da cache da base de dados em megabytes (predefinição: 25)</translation>
     </message>
     <message>
         <source>Set database disk log size in megabytes (default: 100)</source>
-        <translation>Tamanho do log em disco do banco de dados em megabytes (padrão: 100)</translation>
+        <translation>Tamanho do registo em disco da base de dados em megabytes (predefinição: 100)</translation>
     </message>
     <message>
         <source>Specify connection timeout in milliseconds (default: 5000)</source>
-        <translation>Tempo limite de ligação em milissegundos (padrão: 5000)</translation>
+        <translation>Tempo limite de ligação em milissegundos (predefinição: 5000)</translation>
     </message>
     <message>
         <source>Connect through socks proxy</source>
@@ -2415,23 +2427,23 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Select the version of socks proxy to use (4-5, default: 5)</source>
-        <translation>Versão do proxy socks a usar (4-5, padrão: 5)</translation>
+        <translation>Versão do proxy socks a utilizar (4-5, predefinição: 5)</translation>
     </message>
     <message>
         <source>Use proxy to reach tor hidden services (default: same as -proxy)</source>
-        <translation>Usar o proxy para alcançar serviços ocultos do tor (padrão: o mesmo de -proxy)</translation>
+        <translation>Utilizar o proxy para chegar aos serviços ocultos do tor (predefinição: o mesmo de -proxy)</translation>
     </message>
     <message>
         <source>Allow DNS lookups for -addnode, -seednode and -connect</source>
-        <translation>Permitir consultas DNS para -addnode, -seednode e -connect</translation>
+        <translation>Permitir pesquisas de DNS para -addnode, -seednode e -connect</translation>
     </message>
     <message>
         <source>Listen for connections on &lt;port&gt; (default: 56740 or testnet: 46740)</source>
-        <translation>Aceitar ligações na &lt;port&gt; (padrão: 56740 ou rede de testes: 46740)</translation>
+        <translation>Aceitar ligações na &lt;port&gt; (predefinição: 56740 ou rede de testes: 46740)</translation>
     </message>
     <message>
         <source>Maintain at most &lt;n&gt; connections to peers (default: 125)</source>
-        <translation>Manter no máximo &lt;n&gt; ligações com pares (padrão: 125)</translation>
+        <translation>Manter no máximo &lt;n&gt; ligações com pares (predefinição: 125)</translation>
     </message>
     <message>
         <source>Add a node to connect to and attempt to keep the connection open</source>
@@ -2439,7 +2451,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Connect only to the specified node(s)</source>
-        <translation>Ligar apenas ao(s) nó(s) especificado(s)</translation>
+        <translation>Ligar apenas ao(s) nó(s) indicado(s)</translation>
     </message>
     <message>
         <source>Connect to a node to retrieve peer addresses, and disconnect</source>
@@ -2447,7 +2459,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Specify your own public address</source>
-        <translation>Especificar seu próprio endereço público</translation>
+        <translation>Especificar o seu próprio endereço público</translation>
     </message>
     <message>
         <source>Only connect to nodes in network &lt;net&gt; (IPv4, IPv6 or Tor)</source>
@@ -2455,51 +2467,51 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Discover own IP address (default: 1 when listening and no -externalip)</source>
-        <translation>Descobrir o próprio endereço IP (padrão: 1 ao aceitar ligações e sem -externalip)</translation>
+        <translation>Descobrir o próprio endereço IP (predefinição: 1 ao aceitar ligações e sem -externalip)</translation>
     </message>
     <message>
         <source>Accept connections from outside (default: 1 if no -proxy or -connect)</source>
-        <translation>Aceitar ligações de fora (padrão: 1 se não houver -proxy nem -connect)</translation>
+        <translation>Aceitar ligações de fora (predefinição: 1 se não houver -proxy nem -connect)</translation>
     </message>
     <message>
         <source>Bind to given address. Use [host]:port notation for IPv6</source>
-        <translation>Vincular ao endereço indicado. Use a notação [host]:porta para IPv6</translation>
+        <translation>Vincular ao endereço indicado. Utilize a notação [host]:porta para IPv6</translation>
     </message>
     <message>
         <source>Find peers using DNS lookup (default: 1)</source>
-        <translation>Encontrar pares via consulta DNS (padrão: 1)</translation>
+        <translation>Encontrar pares através de consulta DNS (predefinição: 1)</translation>
     </message>
     <message>
         <source>Stake your coins to support network and gain reward (default: 1)</source>
-        <translation>Fazer staking das suas moedas para apoiar a rede e ganhar recompensas (padrão: 1)</translation>
+        <translation>Fazer staking das suas moedas para apoiar a rede e ganhar recompensas (predefinição: 1)</translation>
     </message>
     <message>
         <source>Sync time with other nodes. Disable if time on your system is precise e.g. syncing with NTP (default: 1)</source>
-        <translation>Sincronizar o horário com outros nós. Desative se o horário do seu sistema for preciso, por exemplo, sincronizado com NTP (padrão: 1)</translation>
+        <translation>Sincronizar a hora com outros nós. Desative se a hora do seu sistema for exata, por exemplo, sincronizado com NTP (predefinição: 1)</translation>
     </message>
     <message>
         <source>Sync checkpoints policy (default: strict)</source>
-        <translation>Política de pontos de controlo sincronizados (padrão: strict)</translation>
+        <translation>Política de pontos de controlo sincronizados (predefinição: strict)</translation>
     </message>
     <message>
         <source>Threshold for disconnecting misbehaving peers (default: 100)</source>
-        <translation>Limite para desligar pares com mau comportamento (padrão: 100)</translation>
+        <translation>Limite para desligar pares com mau comportamento (predefinição: 100)</translation>
     </message>
     <message>
         <source>Number of seconds to keep misbehaving peers from reconnecting (default: 86400)</source>
-        <translation>Segundos durante os quais pares com mau comportamento não podem voltar a ligar-se (padrão: 86400)</translation>
+        <translation>Segundos durante os quais pares com mau comportamento não podem voltar a ligar-se (predefinição: 86400)</translation>
     </message>
     <message>
         <source>Maximum per-connection receive buffer, &lt;n&gt;*1000 bytes (default: 5000)</source>
-        <translation>Buffer máximo de recebimento por ligação, &lt;n&gt;*1000 bytes (padrão: 5000)</translation>
+        <translation>Buffer máximo de receção por ligação, &lt;n&gt;*1000 bytes (predefinição: 5000)</translation>
     </message>
     <message>
         <source>Maximum per-connection send buffer, &lt;n&gt;*1000 bytes (default: 1000)</source>
-        <translation>Buffer máximo de envio por ligação, &lt;n&gt;*1000 bytes (padrão: 1000)</translation>
+        <translation>Buffer máximo de envio por ligação, &lt;n&gt;*1000 bytes (predefinição: 1000)</translation>
     </message>
     <message>
         <source>Detach block and address databases. Increases shutdown time (default: 0)</source>
-        <translation>Desanexar os bancos de dados de blocos e de endereços. Aumenta o tempo de desligamento (padrão: 0)</translation>
+        <translation>Desanexar as bases de dados de blocos e de endereços. Aumenta o tempo de encerramento (predefinição: 0)</translation>
     </message>
     <message>
         <source>Fee per KB to add to transactions you send</source>
@@ -2511,15 +2523,15 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Use the test network</source>
-        <translation>Usar a rede de testes</translation>
+        <translation>Utilizar a rede de testes</translation>
     </message>
     <message>
         <source>Output extra debugging information. Implies all other -debug* options</source>
-        <translation>Mostrar informações extras de depuração. Implica todas as outras opções -debug*</translation>
+        <translation>Mostrar informações adicionais de depuração. Implica todas as outras opções -debug*</translation>
     </message>
     <message>
         <source>Output extra network debugging information</source>
-        <translation>Mostrar informações extras de depuração da rede</translation>
+        <translation>Mostrar informações adicionais de depuração da rede</translation>
     </message>
     <message>
         <source>Prepend debug output with timestamp</source>
@@ -2527,7 +2539,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Shrink debug.log file on client startup (default: 1 when no -debug)</source>
-        <translation>Reduzir o ficheiro debug.log ao iniciar o cliente (padrão: 1 sem -debug)</translation>
+        <translation>Reduzir o ficheiro debug.log ao iniciar o cliente (predefinição: 1 sem -debug)</translation>
     </message>
     <message>
         <source>Send trace/debug info to console instead of debug.log file</source>
@@ -2539,7 +2551,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Password for JSON-RPC connections</source>
-        <translation>Senha para ligações JSON-RPC</translation>
+        <translation>Palavra-passe para ligações JSON-RPC</translation>
     </message>
     <message>
         <source>Allow JSON-RPC connections from specified IP address</source>
@@ -2559,11 +2571,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Require a confirmations for change (default: 0)</source>
-        <translation>Exigir confirmações para o troco (padrão: 0)</translation>
+        <translation>Exigir confirmações para o troco (predefinição: 0)</translation>
     </message>
     <message>
         <source>Enforce transaction scripts to use canonical PUSH operators (default: 1)</source>
-        <translation>Obrigar os scripts de transação a usar operadores PUSH canônicos (padrão: 1)</translation>
+        <translation>Obrigar os scripts de transação a utilizar operadores PUSH canónicos (predefinição: 1)</translation>
     </message>
     <message>
         <source>Execute command when a relevant alert is received (%s in cmd is replaced by message)</source>
@@ -2575,11 +2587,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Set key pool size to &lt;n&gt; (default: 100)</source>
-        <translation>Definir o tamanho do conjunto de chaves como &lt;n&gt; (padrão: 100)</translation>
+        <translation>Definir o tamanho do conjunto de chaves como &lt;n&gt; (predefinição: 100)</translation>
     </message>
     <message>
         <source>Rescan the block chain for missing wallet transactions</source>
-        <translation>Reexaminar a cadeia de blocos em busca de transações da carteira que estejam faltando</translation>
+        <translation>Reexaminar a cadeia de blocos à procura de transações da carteira que estejam em falta</translation>
     </message>
     <message>
         <source>Attempt to recover private keys from a corrupt wallet.dat</source>
@@ -2587,39 +2599,39 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>How many blocks to check at startup (default: 2500, 0 = all)</source>
-        <translation>Quantos blocos verificar ao iniciar (padrão: 2500, 0 = todos)</translation>
+        <translation>Quantos blocos verificar ao iniciar (predefinição: 2500, 0 = todos)</translation>
     </message>
     <message>
         <source>How thorough the block verification is (0-6, default: 1)</source>
-        <translation>Rigor da verificação de blocos (0-6, padrão: 1)</translation>
+        <translation>Rigor da verificação de blocos (0-6, predefinição: 1)</translation>
     </message>
     <message>
         <source>Imports blocks from external blk000?.dat file</source>
-        <translation>Importa blocos de um ficheiro blk000?.dat externo</translation>
+        <translation>Importar blocos de um ficheiro blk000?.dat externo</translation>
     </message>
     <message>
         <source>Set minimum block size in bytes (default: 0)</source>
-        <translation>Tamanho mínimo do bloco em bytes (padrão: 0)</translation>
+        <translation>Tamanho mínimo do bloco em bytes (predefinição: 0)</translation>
     </message>
     <message>
         <source>Set maximum size of high-priority/low-fee transactions in bytes (default: 27000)</source>
-        <translation>Tamanho máximo de transações de alta prioridade/baixa taxa em bytes (padrão: 27000)</translation>
+        <translation>Tamanho máximo de transações de alta prioridade/baixa taxa em bytes (predefinição: 27000)</translation>
     </message>
     <message>
         <source>Use OpenSSL (https) for JSON-RPC connections</source>
-        <translation>Usar OpenSSL (https) para ligações JSON-RPC</translation>
+        <translation>Utilizar o OpenSSL (https) para ligações JSON-RPC</translation>
     </message>
     <message>
         <source>Server certificate file (default: server.cert)</source>
-        <translation>Ficheiro de certificado do servidor (padrão: server.cert)</translation>
+        <translation>Ficheiro de certificado do servidor (predefinição: server.cert)</translation>
     </message>
     <message>
         <source>Server private key (default: server.pem)</source>
-        <translation>Chave privada do servidor (padrão: server.pem)</translation>
+        <translation>Chave privada do servidor (predefinição: server.pem)</translation>
     </message>
     <message>
         <source>Acceptable ciphers (default: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</source>
-        <translation>Cifras aceitas (padrão: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
+        <translation>Cifras aceites (predefinição: TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH)</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -2643,7 +2655,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Warning: -paytxfee is set very high! This is the transaction fee you will pay if you send a transaction.</source>
-        <translation>Atenção: -paytxfee está definido muito alto! Esta é a taxa que pagará ao enviar uma transação.</translation>
+        <translation>Atenção: -paytxfee está definido com um valor muito alto! Esta é a taxa que pagará ao enviar uma transação.</translation>
     </message>
     <message>
         <source>Invalid amount for -mininput=&lt;amount&gt;: &apos;%s&apos;</source>
@@ -2663,11 +2675,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Verifying database integrity...</source>
-        <translation>A verificar a integridade do banco de dados...</translation>
+        <translation>A verificar a integridade da base de dados...</translation>
     </message>
     <message>
         <source>Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, then remove everything from it except for wallet.dat.</source>
-        <translation>Erro ao inicializar o ambiente de banco de dados %s! Para recuperar, FAÇA UMA CÓPIA DE SEGURANÇA DESSE DIRETÓRIO e depois remova tudo dele, exceto o wallet.dat.</translation>
+        <translation>Erro ao inicializar o ambiente da base de dados %s! Para recuperar, FAÇA UMA CÓPIA DE SEGURANÇA DESTE DIRETÓRIO e depois remova tudo dele, exceto o wallet.dat.</translation>
     </message>
     <message>
         <source>Unknown -socks proxy version requested: %i</source>
@@ -2691,7 +2703,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Failed to listen on any port. Use -listen=0 if you want this.</source>
-        <translation>Falha ao escutar em qualquer porta. Use -listen=0 se é isso que quer.</translation>
+        <translation>Não foi possível escutar em nenhuma porta. Utilize -listen=0 se é isso que pretende.</translation>
     </message>
     <message>
         <source>Cannot resolve -externalip address: &apos;%s&apos;</source>
@@ -2749,7 +2761,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Warning: error reading wallet.dat! All keys read correctly, but transaction data or address book entries might be missing or incorrect.</source>
-        <translation>Atenção: erro ao ler o wallet.dat! Todas as chaves foram lidas corretamente, mas dados de transações ou entradas do livro de endereços podem estar faltando ou incorretos.</translation>
+        <translation>Atenção: erro ao ler o wallet.dat! Todas as chaves foram lidas corretamente, mas dados de transações ou entradas do livro de endereços podem estar em falta ou incorretos.</translation>
     </message>
     <message>
         <source>Error loading wallet.dat: Wallet requires newer version of mosVantrel</source>
@@ -2757,7 +2769,7 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Wallet needed to be rewritten: restart mosVantrel to complete</source>
-        <translation>A carteira precisou ser regravada: reinicie o mosVantrel para concluir</translation>
+        <translation>A carteira teve de ser regravada: reinicie o mosVantrel para concluir</translation>
     </message>
     <message>
         <source>Error loading wallet.dat</source>
@@ -2765,11 +2777,11 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
     </message>
     <message>
         <source>Cannot downgrade wallet</source>
-        <translation>Não é possível voltar a carteira para uma versão anterior</translation>
+        <translation>Não é possível reverter a carteira para uma versão anterior</translation>
     </message>
     <message>
         <source>Cannot write default address</source>
-        <translation>Não foi possível gravar o endereço padrão</translation>
+        <translation>Não foi possível gravar o endereço predefinido</translation>
     </message>
     <message>
         <source>Warning: wallet.dat corrupt, data salvaged! Original wallet.dat saved as wallet.{timestamp}.bak in %s; if your balance or transactions are incorrect you should restore from a backup.</source>
@@ -2787,13 +2799,13 @@ Este rótulo fica vermelho se a prioridade for menor que &quot;média&quot;.
         <source>You must set rpcpassword=&lt;password&gt; in the configuration file:
 %s
 If the file does not exist, create it with owner-readable-only file permissions.</source>
-        <translation>precisa definir rpcpassword=&lt;password&gt; no ficheiro de configuração:
+        <translation>Tem de definir rpcpassword=&lt;password&gt; no ficheiro de configuração:
 %s
 Se o ficheiro não existir, crie-o com permissão de leitura apenas para o dono.</translation>
     </message>
     <message>
         <source>To use the %s option</source>
-        <translation>Para usar a opção %s</translation>
+        <translation>Para utilizar a opção %s</translation>
     </message>
     <message>
         <source>%s, you must set a rpcpassword in the configuration file:
@@ -2807,13 +2819,13 @@ If the file does not exist, create it with owner-readable-only file permissions.
 It is also recommended to set alertnotify so you are notified of problems;
 for example: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@example.com
 </source>
-        <translation>%s, precisa definir um rpcpassword no ficheiro de configuração:
+        <translation>%s, tem de definir um rpcpassword no ficheiro de configuração:
  %s
-Recomenda-se usar a seguinte senha aleatória:
+Recomenda-se utilizar a seguinte palavra-passe aleatória:
 rpcuser=mosVantrelrpc
 rpcpassword=%s
-(não precisa lembrar esta senha)
-O nome de utilizador e a senha NÃO PODEM ser iguais.
+(não precisa de memorizar esta palavra-passe)
+O nome de utilizador e a palavra-passe NÃO PODEM ser iguais.
 Se o ficheiro não existir, crie-o com permissão de leitura apenas para o dono.
 Também é recomendável definir alertnotify para ser avisado de problemas;
 por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@example.com
@@ -2825,7 +2837,7 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
     </message>
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv6, falling back to IPv4: %s</source>
-        <translation>Ocorreu um erro ao configurar a porta RPC %u para escutar em IPv6; usando IPv4: %s</translation>
+        <translation>Ocorreu um erro ao configurar a porta RPC %u para escutar em IPv6; a utilizar IPv4: %s</translation>
     </message>
     <message>
         <source>An error occurred while setting up the RPC port %u for listening on IPv4: %s</source>
@@ -2833,23 +2845,23 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
     </message>
     <message>
         <source>Specify data directory (default: ~/.mosVantrel)</source>
-        <translation>Especificar o diretório de dados (padrão: ~/.mosVantrel)</translation>
+        <translation>Especificar o diretório de dados (predefinição: ~/.mosVantrel)</translation>
     </message>
     <message>
         <source>Find peers using internet relay chat (default: 0 or testnet: 1)</source>
-        <translation>Encontrar pares via IRC (padrão: 0 ou rede de testes: 1)</translation>
+        <translation>Encontrar pares através de IRC (predefinição: 0 ou rede de testes: 1)</translation>
     </message>
     <message>
         <source>When creating transactions, ignore inputs with value less than this (default: 0)</source>
-        <translation>Ao criar transações, ignorar entradas com valor menor que este (padrão: 0)</translation>
+        <translation>Ao criar transações, ignorar entradas com valor menor que este (predefinição: 0)</translation>
     </message>
     <message>
         <source>Listen for JSON-RPC connections on &lt;port&gt; (default: 22246 or testnet: 22245)</source>
-        <translation>Aceitar ligações JSON-RPC na &lt;port&gt; (padrão: 22246 ou rede de testes: 22245)</translation>
+        <translation>Aceitar ligações JSON-RPC na &lt;port&gt; (predefinição: 22246 ou rede de testes: 22245)</translation>
     </message>
     <message>
         <source>Set maximum block size in bytes (default: 1000000)</source>
-        <translation>Tamanho máximo do bloco em bytes (padrão: 1000000)</translation>
+        <translation>Tamanho máximo do bloco em bytes (predefinição: 1000000)</translation>
     </message>
     <message>
         <source>The block file %s is damaged: %s. Restore the data directory from a backup, or remove the block files (blk0001.dat and the following ones) together with the block index database %s, so that the block chain is downloaded again.</source>

@@ -1260,10 +1260,6 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <translation>Dacă se afișează sau nu funcțiile de control al monedelor.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Afișează funcțiile de control al &amp;monedelor</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1290,6 +1286,10 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Adresa proxy indicată nu este validă.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Afișează funcțiile de control al &amp;monedelor</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <translation>%1/deconectat</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 confirmări</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/neconfirmată</translation>
     </message>
@@ -2056,6 +2052,14 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <source>false</source>
         <translation>fals</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n confirmare</numerusform>
+            <numerusform>%n confirmări</numerusform>
+            <numerusform>%n de confirmări</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <translation>Sumă</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Confirmată (%1 confirmări)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Deschisă până la %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
         <translation>Neconfirmată</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Se confirmă (%1 din %2 confirmări recomandate)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>În conflict</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Imatură (%1 confirmări, disponibilă după %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ Această etichetă devine roșie dacă prioritatea este mai mică decât „medi
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Suma scăzută din sold sau adăugată la acesta.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Confirmată (%n confirmare)</numerusform>
+            <numerusform>Confirmată (%n confirmări)</numerusform>
+            <numerusform>Confirmată (%n de confirmări)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Imatură (%n confirmare, disponibilă după %1)</numerusform>
+            <numerusform>Imatură (%n confirmări, disponibilă după %1)</numerusform>
+            <numerusform>Imatură (%n de confirmări, disponibilă după %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
+            <numerusform>Se confirmă (%n din %1 confirmări recomandate)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

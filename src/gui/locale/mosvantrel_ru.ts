@@ -1133,7 +1133,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation>Необязательная комиссия за кБ, помогающая быстрее обработать ваши транзакции. Большинство транзакций занимает 1 кБ. Рекомендуется комиссия 5,00.</translation>
+        <translation>Необязательная комиссия за кБ, помогающая быстрее обработать ваши транзакции. Большинство транзакций занимает 1 кБ. Рекомендуется комиссия 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1260,10 +1260,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Показывать ли функции управления монетами.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Показывать функции &amp;управления монетами</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1290,6 +1286,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Указан неверный адрес прокси.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Показывать функции &amp;управления монетами</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/не в сети</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 подтверждений</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/не подтверждено</translation>
     </message>
@@ -2056,6 +2052,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>нет</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n подтверждение</numerusform>
+            <numerusform>%n подтверждения</numerusform>
+            <numerusform>%n подтверждений</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Сумма</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Подтверждено (%1 подтверждений)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Открыто до %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Не подтверждено</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Подтверждается (%1 из %2 рекомендуемых подтверждений)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>В конфликте</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Незрелое (%1 подтверждений, будет доступно после %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Сумма, списанная с баланса или добавленная к нему.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Подтверждено (%n подтверждение)</numerusform>
+            <numerusform>Подтверждено (%n подтверждения)</numerusform>
+            <numerusform>Подтверждено (%n подтверждений)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Незрелое (%n подтверждение, будет доступно после %1)</numerusform>
+            <numerusform>Незрелое (%n подтверждения, будет доступно после %1)</numerusform>
+            <numerusform>Незрелое (%n подтверждений, будет доступно после %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
+            <numerusform>Подтверждается (%n из %1 рекомендуемых подтверждений)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

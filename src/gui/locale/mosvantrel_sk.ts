@@ -1260,10 +1260,6 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <translation>Či sa majú zobrazovať funkcie správy mincí.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Zobraziť funkcie správy &amp;mincí</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>O&amp;K</translation>
     </message>
@@ -1290,6 +1286,10 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Zadaná adresa proxy je neplatná.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Zobraziť funkcie správy &amp;mincí</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 potvrdení</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nepotvrdené</translation>
     </message>
@@ -2056,6 +2052,14 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <source>false</source>
         <translation>nepravda</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n potvrdenie</numerusform>
+            <numerusform>%n potvrdenia</numerusform>
+            <numerusform>%n potvrdení</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <translation>Suma</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potvrdené (%1 potvrdení)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Otvorené do %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
         <translation>Nepotvrdené</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potvrdzuje sa (%1 z %2 odporúčaných potvrdení)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V konflikte</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nedozreté (%1 potvrdení, bude k dispozícii po %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ Toto označenie sa sfarbí na červeno, ak je priorita nižšia ako „stredná�
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Suma odobraná zo zostatku alebo k nemu pridaná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Potvrdené (%n potvrdenie)</numerusform>
+            <numerusform>Potvrdené (%n potvrdenia)</numerusform>
+            <numerusform>Potvrdené (%n potvrdení)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nedozreté (%n potvrdenie, bude k dispozícii po %1)</numerusform>
+            <numerusform>Nedozreté (%n potvrdenia, bude k dispozícii po %1)</numerusform>
+            <numerusform>Nedozreté (%n potvrdení, bude k dispozícii po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
+            <numerusform>Potvrdzuje sa (%n z %1 odporúčaných potvrdení)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1270,10 +1270,6 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <translation>Ali naj bodo prikazane funkcije nadzora kovancev.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Prikaži funkcije nad&amp;zora kovancev</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;V redu</translation>
     </message>
@@ -1300,6 +1296,10 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Vneseni naslov posrednika ni veljaven.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Prikaži funkcije nad&amp;zora kovancev</translation>
     </message>
 </context>
 <context>
@@ -1944,10 +1944,6 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <translation>%1/brez povezave</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 potrditev</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/nepotrjeno</translation>
     </message>
@@ -2069,6 +2065,15 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <source>false</source>
         <translation>ne drži</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n potrditev</numerusform>
+            <numerusform>%n potrditvi</numerusform>
+            <numerusform>%n potrditve</numerusform>
+            <numerusform>%n potrditev</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2100,10 +2105,6 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <translation>Znesek</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Potrjeno (%1 potrditev)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Odprto do %1</translation>
     </message>
@@ -2125,16 +2126,8 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
         <translation>Nepotrjeno</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Potrjevanje (%1 od %2 priporočenih potrditev)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>V sporu</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Nezrelo (%1 potrditev, na voljo bo po %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2187,6 +2180,33 @@ Ta oznaka postane rdeča, če je prednost nižja od „srednja“.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Znesek, odštet od stanja ali prištet k njemu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Potrjeno (%n potrditev)</numerusform>
+            <numerusform>Potrjeno (%n potrditvi)</numerusform>
+            <numerusform>Potrjeno (%n potrditve)</numerusform>
+            <numerusform>Potrjeno (%n potrditev)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Nezrelo (%n potrditev, na voljo bo po %1)</numerusform>
+            <numerusform>Nezrelo (%n potrditvi, na voljo bo po %1)</numerusform>
+            <numerusform>Nezrelo (%n potrditve, na voljo bo po %1)</numerusform>
+            <numerusform>Nezrelo (%n potrditev, na voljo bo po %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+            <numerusform>Potrjevanje (%n od %1 priporočenih potrditev)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

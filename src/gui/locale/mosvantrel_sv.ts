@@ -1250,10 +1250,6 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>Om funktioner för myntkontroll ska visas eller inte.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Visa funktioner för &amp;myntkontroll</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -1280,6 +1276,10 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Den angivna proxyadressen är ogiltig.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Visa funktioner för &amp;myntkontroll</translation>
     </message>
 </context>
 <context>
@@ -1922,10 +1922,6 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>%1/offline</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 bekräftelser</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/obekräftad</translation>
     </message>
@@ -2043,6 +2039,13 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <source>false</source>
         <translation>falskt</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n bekräftelse</numerusform>
+            <numerusform>%n bekräftelser</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2074,10 +2077,6 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>Belopp</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Bekräftad (%1 bekräftelser)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Öppen till %1</translation>
     </message>
@@ -2097,16 +2096,8 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
         <translation>Obekräftad</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Bekräftas (%1 av %2 rekommenderade bekräftelser)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>I konflikt</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Omogen (%1 bekräftelser, tillgänglig efter %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2159,6 +2150,27 @@ Etiketten blir röd om prioriteten är lägre än &quot;medel&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Belopp som dragits från eller lagts till saldot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Bekräftad (%n bekräftelse)</numerusform>
+            <numerusform>Bekräftad (%n bekräftelser)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Omogen (%n bekräftelse, tillgänglig efter %1)</numerusform>
+            <numerusform>Omogen (%n bekräftelser, tillgänglig efter %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Bekräftas (%n av %1 rekommenderade bekräftelser)</numerusform>
+            <numerusform>Bekräftas (%n av %1 rekommenderade bekräftelser)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

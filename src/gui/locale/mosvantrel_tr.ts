@@ -1113,7 +1113,7 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     </message>
     <message>
         <source>Optional transaction fee per kB that helps make sure your transactions are processed quickly. Most transactions are 1 kB. Fee 5.00 recommended.</source>
-        <translation>İşlemlerinizin hızlı işlenmesine yardımcı olan, kB başına isteğe bağlı işlem ücreti. Çoğu işlem 1 kB&apos;tır. Önerilen ücret 5,00.</translation>
+        <translation>İşlemlerinizin hızlı işlenmesine yardımcı olan, kB başına isteğe bağlı işlem ücreti. Çoğu işlem 1 kB&apos;tır. Önerilen ücret 5.00.</translation>
     </message>
     <message>
         <source>Pay transaction &amp;fee</source>
@@ -1240,10 +1240,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Para kontrolü özelliklerinin gösterilip gösterilmeyeceği.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Para &amp;kontrolü özelliklerini göster</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Tamam</translation>
     </message>
@@ -1270,6 +1266,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Girilen vekil sunucu adresi geçersiz.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Para &amp;kontrolü özelliklerini göster</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/çevrimdışı</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 onay</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/onaylanmamış</translation>
     </message>
@@ -2030,6 +2026,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>yanlış</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n onay</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Miktar</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Onaylandı (%1 onay)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>%1 tarihine kadar açık</translation>
     </message>
@@ -2083,16 +2081,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Onaylanmadı</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Onaylanıyor (önerilen %2 onaydan %1)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Çakışmalı</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Olgunlaşmamış (%1 onay, %2 sonra kullanılabilir)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2135,24 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Bakiyeden düşülen veya bakiyeye eklenen tutar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Onaylandı (%n onay)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Olgunlaşmamış (%n onay, %1 sonra kullanılabilir)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Onaylanıyor (önerilen %1 onaydan %n)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1260,10 +1260,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Чи показувати функції керування монетами.</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>Показувати функції &amp;керування монетами</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;Гаразд</translation>
     </message>
@@ -1290,6 +1286,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>Вказана адреса проксі недійсна.</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>Показувати функції &amp;керування монетами</translation>
     </message>
 </context>
 <context>
@@ -1933,10 +1933,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/поза мережею</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>підтверджень: %1</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/не підтверджено</translation>
     </message>
@@ -2056,6 +2052,14 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>ні</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n підтвердження</numerusform>
+            <numerusform>%n підтвердження</numerusform>
+            <numerusform>%n підтверджень</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2087,10 +2091,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Сума</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>Підтверджено (підтверджень: %1)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>Відкрита до %1</translation>
     </message>
@@ -2111,16 +2111,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>Не підтверджено</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>Підтверджується (%1 з %2 рекомендованих підтверджень)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>Конфлікт</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>Незріла (підтверджень: %1, буде доступна після %2)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2173,6 +2165,30 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>Сума, знята з балансу або додана до нього.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>Підтверджено (%n підтвердження)</numerusform>
+            <numerusform>Підтверджено (%n підтвердження)</numerusform>
+            <numerusform>Підтверджено (%n підтверджень)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>Незріла (%n підтвердження, буде доступна після %1)</numerusform>
+            <numerusform>Незріла (%n підтвердження, буде доступна після %1)</numerusform>
+            <numerusform>Незріла (%n підтверджень, буде доступна після %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
+            <numerusform>Підтверджується (%n з %1 рекомендованих підтверджень)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

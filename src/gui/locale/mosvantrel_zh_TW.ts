@@ -1240,10 +1240,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>是否顯示錢幣控制功能。</translation>
     </message>
     <message>
-        <source>Display coin &amp;control features</source>
-        <translation>顯示錢幣控制功能(&amp;C)</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>確定(&amp;O)</translation>
     </message>
@@ -1270,6 +1266,10 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>The supplied proxy address is invalid.</source>
         <translation>提供的代理伺服器位址無效。</translation>
+    </message>
+    <message>
+        <source>Display coin control &amp;features</source>
+        <translation>顯示錢幣控制功能(&amp;F)</translation>
     </message>
 </context>
 <context>
@@ -1911,10 +1911,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>%1/離線</translation>
     </message>
     <message>
-        <source>%1 confirmations</source>
-        <translation>%1 次確認</translation>
-    </message>
-    <message>
         <source>%1/unconfirmed</source>
         <translation>%1/未確認</translation>
     </message>
@@ -2030,6 +2026,12 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <source>false</source>
         <translation>否</translation>
     </message>
+    <message numerus="yes">
+        <source>%n confirmation(s)</source>
+        <translation>
+            <numerusform>%n 次確認</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>TransactionDescDialog</name>
@@ -2061,10 +2063,6 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>金額</translation>
     </message>
     <message>
-        <source>Confirmed (%1 confirmations)</source>
-        <translation>已確認 (%1 次確認)</translation>
-    </message>
-    <message>
         <source>Open until %1</source>
         <translation>開放至 %1</translation>
     </message>
@@ -2083,16 +2081,8 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
         <translation>未確認</translation>
     </message>
     <message>
-        <source>Confirming (%1 of %2 recommended confirmations)</source>
-        <translation>確認中 (建議確認數 %2 次中的 %1 次)</translation>
-    </message>
-    <message>
         <source>Conflicted</source>
         <translation>衝突</translation>
-    </message>
-    <message>
-        <source>Immature (%1 confirmations, will be available after %2)</source>
-        <translation>未成熟 (%1 次確認，將於 %2 後可用)</translation>
     </message>
     <message>
         <source>This block was not received by any other nodes and will probably not be accepted!</source>
@@ -2145,6 +2135,24 @@ This label turns red, if the priority is smaller than &quot;medium&quot;.
     <message>
         <source>Amount removed from or added to balance.</source>
         <translation>從餘額扣除或加入餘額的金額。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirmed (%n confirmation(s))</source>
+        <translation>
+            <numerusform>已確認 (%n 次確認)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Immature (%n confirmation(s), will be available after %1)</source>
+        <translation>
+            <numerusform>未成熟 (%n 次確認，將於 %1 後可用)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirming (%n of %1 recommended confirmations)</source>
+        <translation>
+            <numerusform>確認中 (建議確認數 %1 次中的 %n 次)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
 #include "net/alert.h"
 #include "net/node.h"
 #include "support/globals.h"
@@ -86,7 +87,9 @@ QString ClientModel::clientName() const { return QString::fromStdString(CLIENT_N
 
 QString ClientModel::formatClientStartupTime() const
 {
-    return QDateTime::fromSecsSinceEpoch(nClientStartupTime).toString();
+    // In the window's language, as the rest of the debug window; the toolkit's own text
+    // form of a date is English whatever the language.
+    return GUIUtil::uiLocale().toString(QDateTime::fromSecsSinceEpoch(nClientStartupTime), QLocale::LongFormat);
 }
 
 void ClientModel::updateTimer()

@@ -338,7 +338,7 @@ QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) cons
 {
     switch (wtx->status.state) {
     case TransactionRecordStatus::StatusConfirmed:
-        return tr("Confirmed (%1 confirmations)").arg(wtx->status.depth);
+        return tr("Confirmed (%n confirmation(s))", nullptr, (int)wtx->status.depth);
     case TransactionRecordStatus::StatusOpenUntilDate:
         return tr("Open until %1").arg(GUIUtil::dateTimeStr(wtx->status.openFor));
     case TransactionRecordStatus::StatusOpenForBlocks:
@@ -348,14 +348,12 @@ QString TransactionTableModel::formatTxStatus(const TransactionRecord* wtx) cons
     case TransactionRecordStatus::StatusUnconfirmed:
         return tr("Unconfirmed");
     case TransactionRecordStatus::StatusConfirming:
-        return tr("Confirming (%1 of %2 recommended confirmations)")
-            .arg(wtx->status.depth)
+        return tr("Confirming (%n of %1 recommended confirmations)", nullptr, (int)wtx->status.depth)
             .arg(TransactionRecord::RecommendedNumConfirmations);
     case TransactionRecordStatus::StatusConflicted:
         return tr("Conflicted");
     case TransactionRecordStatus::StatusImmature:
-        return tr("Immature (%1 confirmations, will be available after %2)")
-            .arg(wtx->status.depth)
+        return tr("Immature (%n confirmation(s), will be available after %1)", nullptr, (int)wtx->status.depth)
             .arg(wtx->status.depth + wtx->status.maturesIn);
     case TransactionRecordStatus::StatusNotRelayed:
         return tr("This block was not received by any other nodes and will probably not be accepted!");

@@ -1,8 +1,11 @@
 #include "gui/pages/blockbrowser.h"
 
+#include <QLabel>
+#include <QMoveEvent>
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 #include <vector>
@@ -232,15 +235,29 @@ std::string getBlockDebug(int nHeight)
 BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBrowser), model(nullptr)
 {
     ui->setupUi(this);
-    setFixedSize(400, 420);
     // The captions are white: the links panel sits on a dark ground.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0x1d, 0x2b, 0x3a));
     setPalette(pal);
     setAutoFillBackground(true);
+    // The links' pictures keep their width, and the page grows beyond its 400 pixels when a
+    // language's captions need more ("Messaggistica", "Esploratore"): a long caption once
+    // took the room of its picture and ran over it.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label->text().contains(QStringLiteral("<img"))) label->setFixedWidth(label->sizeHint().width());
+    }
+    setFixedSize(std::max(400, sizeHint().width()), 420);
 
     connect(ui->blockButton, &QPushButton::pressed, this, &BlockBrowser::blockClicked);
     connect(ui->txButton, &QPushButton::pressed, this, &BlockBrowser::txClicked);
+}
+
+void BlockBrowser::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (layoutDirection() != Qt::RightToLeft || !parentWidget()) return;
+    const int right = parentWidget()->width() - width();
+    if (x() != right) move(right, y());
 }
 
 BlockBrowser::~BlockBrowser()

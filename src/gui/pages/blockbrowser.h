@@ -66,6 +66,11 @@ public Q_SLOTS:
     void txClicked();
     void updateExplorer(bool block);
 
+protected:
+    // The page has a fixed size, and the page stack puts it at its top left corner; in a
+    // right-to-left window it moves to the top right, beside the tabs.
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     Ui_BlockBrowser* ui;
     ClientModel* model;

@@ -1,9 +1,12 @@
 #include "gui/pages/overviewpage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDateTime>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
+#include <QStyle>
 
 #include "gui/models/optionsmodel.h"
 #include "gui/models/transactiontablemodel.h"
@@ -28,14 +31,26 @@ void TxViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
 
     const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
     const QRect mainRect = option.rect;
-    const QRect decorationRect(mainRect.topLeft(), QSize(kDecorationSize, kDecorationSize));
+    // Laid out left to right and mirrored in a right-to-left window: the icon, the date and
+    // the address on the right, the amount on the left.
+    const Qt::LayoutDirection direction = option.direction;
+    const bool rightToLeft = direction == Qt::RightToLeft;
+    const QRect decorationRect =
+        QStyle::visualRect(direction, mainRect, QRect(mainRect.topLeft(), QSize(kDecorationSize, kDecorationSize)));
     const int xspace = kDecorationSize + 8;
     const int ypad = 6;
     const int halfheight = (mainRect.height() - 2 * ypad) / 2;
-    const QRect amountRect(mainRect.left() + xspace, mainRect.top() + ypad, mainRect.width() - xspace, halfheight);
-    const QRect addressRect(mainRect.left() + xspace, mainRect.top() + ypad + halfheight, mainRect.width() - xspace,
-                            halfheight);
+    const QRect amountRect = QStyle::visualRect(
+        direction, mainRect,
+        QRect(mainRect.left() + xspace, mainRect.top() + ypad, mainRect.width() - xspace, halfheight));
+    const QRect addressRect = QStyle::visualRect(
+        direction, mainRect,
+        QRect(mainRect.left() + xspace, mainRect.top() + ypad + halfheight, mainRect.width() - xspace, halfheight));
     icon.paint(painter, decorationRect, Qt::AlignCenter, QIcon::Normal, QIcon::Off);
+    // The amount and the date read left to right in every language ("[+1.00 KUVAR]", not
+    // "[KUVAR 1.00+]"); placed by absolute alignment, since the painter's direction is then LTR.
+    const Qt::Alignment leading = rightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft;
+    const Qt::Alignment trailing = rightToLeft ? Qt::AlignLeft | Qt::AlignAbsolute : Qt::AlignRight;
 
     const QDateTime date = index.data(TransactionTableModel::RoleDate).toDateTime();
     const QString address = index.data(Qt::DisplayRole).toString();
@@ -57,10 +72,11 @@ void TxViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(foreground);
     QString amountText = CaldrixUnits::formatWithUnit(unit, amount, true);
     if (!confirmed) amountText = QStringLiteral("[") + amountText + QStringLiteral("]");
-    painter->drawText(amountRect, Qt::AlignRight | Qt::AlignVCenter, amountText);
+    painter->setLayoutDirection(Qt::LeftToRight);
+    painter->drawText(amountRect, trailing | Qt::AlignVCenter, amountText);
 
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(amountRect, Qt::AlignLeft | Qt::AlignVCenter, GUIUtil::dateTimeStr(date));
+    painter->drawText(amountRect, leading | Qt::AlignVCenter, GUIUtil::dateTimeStr(date));
 
     painter->restore();
 }
@@ -73,6 +89,12 @@ QSize TxViewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) 
 OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::OverviewPage), txdelegate(new TxViewDelegate(this))
 {
     ui->setupUi(this);
+    for (QLabel* value : {ui->labelTotal, ui->labelStake, ui->labelUnconfirmed, ui->labelBalance, ui->labelImmature})
+        GUIUtil::showLeftToRight(value);
+    // The total's caption is rich text, whose left alignment stays left in a right-to-left
+    // window: it goes to the right as the plain captions do.
+    if (QApplication::isRightToLeft())
+        ui->labelTotalText->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
 
     ui->listTransactions->setItemDelegate(txdelegate);
     ui->listTransactions->setIconSize(QSize(kDecorationSize, kDecorationSize));

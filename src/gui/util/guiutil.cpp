@@ -10,13 +10,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QThread>
+#include <QToolTip>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include <boost/filesystem/operations.hpp>
@@ -29,10 +33,30 @@
 
 namespace GUIUtil {
 
+namespace {
+// Written once by setUiLanguage before the first window; read on the GUI thread only.
+QString g_uiLanguage;
+}  // namespace
+
+void setUiLanguage(const QString& name) { g_uiLanguage = name; }
+
+QLocale uiLocale()
+{
+    const QLocale system = QLocale::system();
+    if (g_uiLanguage.isEmpty()) return system;
+    const QLocale chosen(g_uiLanguage);
+    // A language Qt has no locale of (such as "pam") gives C: the system's forms then.
+    if (chosen.language() == QLocale::C || chosen.language() == system.language()) return system;
+    return chosen;
+}
+
 QString dateTimeStr(const QDateTime& date)
 {
-    return QLocale::system().toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
-           date.toString(QStringLiteral("hh:mm"));
+    // The time through the same locale as the date: in Arabic both take Arabic-Indic
+    // digits, where QDateTime's own format would mix in Latin ones.
+    const QLocale locale = uiLocale();
+    return locale.toString(date.date(), QLocale::ShortFormat) + QStringLiteral(" ") +
+           locale.toString(date.time(), QStringLiteral("hh:mm"));
 }
 
 QString dateTimeStr(qint64 nTime)
@@ -130,6 +154,19 @@ bool isObscured(QWidget* w)
              checkPoint(QPoint(w->width() / 2, w->height() / 2), w));
 }
 
+void showLeftToRight(QLabel* label)
+{
+    // A selectable label lays its text out in a document that took the label's direction
+    // when the form made it and keeps it: the document goes while the direction changes,
+    // and comes back with the new one.
+    const Qt::TextInteractionFlags interaction = label->textInteractionFlags();
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    label->setLayoutDirection(Qt::LeftToRight);
+    label->setTextInteractionFlags(interaction);
+    const Qt::Alignment vertical = label->alignment() & Qt::AlignVertical_Mask;
+    label->setAlignment(vertical | (QApplication::isRightToLeft() ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft));
+}
+
 void openDebugLogfile()
 {
     const boost::filesystem::path pathDebug = GetDataDir() / "debug.log";
@@ -152,6 +189,26 @@ ToolTipToRichTextFilter::ToolTipToRichTextFilter(int threshold, QObject* parent)
 {
 }
 
+namespace {
+
+// The escaped tooltip in a table of a set width. Qt lays a rich-text tooltip out at half
+// or even a quarter of 80 average characters when the text is short enough, which wrapped
+// two-line tips into narrow columns (a dozen characters a line in Chinese or Japanese);
+// the table holds its lines at about 60 characters of the tooltip font, or at the text's
+// own width when that is less.
+QString RichToolTipBody(const QString& tooltip)
+{
+    const QFontMetrics metrics(QToolTip::font());
+    int natural = 0;
+    for (const QString& line : tooltip.split(QLatin1Char('\n')))
+        natural = std::max(natural, metrics.horizontalAdvance(line));
+    const int width = std::min(natural, 60 * metrics.averageCharWidth()) + 1;
+    return QStringLiteral("<table width=\"%1\" cellspacing=\"0\" cellpadding=\"0\"><tr><td>").arg(width) +
+           HtmlEscape(tooltip, true) + QStringLiteral("</td></tr></table>");
+}
+
+}  // namespace
+
 bool ToolTipToRichTextFilter::eventFilter(QObject* obj, QEvent* evt)
 {
     if (evt->type() == QEvent::ToolTipChange) {
@@ -161,7 +218,7 @@ bool ToolTipToRichTextFilter::eventFilter(QObject* obj, QEvent* evt)
             if (tooltip.size() > size_threshold && !tooltip.startsWith(QStringLiteral("<qt>")) &&
                 !Qt::mightBeRichText(tooltip)) {
                 // The replacement starts with "<qt>", so its own change event passes.
-                widget->setToolTip(QStringLiteral("<qt>") + HtmlEscape(tooltip, true) + QStringLiteral("<qt/>"));
+                widget->setToolTip(QStringLiteral("<qt>") + RichToolTipBody(tooltip) + QStringLiteral("<qt/>"));
                 return true;
             }
         }

@@ -6,6 +6,7 @@
 // payment-URI parser of this namespace lives in paymenturi.h.
 #pragma once
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -15,13 +16,22 @@
 class QAbstractItemView;
 class QDateTime;
 class QFont;
+class QLabel;
 class QLineEdit;
 class QPoint;
 class QWidget;
 
 namespace GUIUtil {
 
-// The short local date, a blank and "hh:mm".
+// The language the window speaks (the name -lang or the system locale gave, "de" or
+// "pt_BR"); set once at start-up, before any window exists.
+void setUiLanguage(const QString& name);
+// The locale dates are written in: the system's when it speaks the window's language
+// (its own regional forms), else the window language's, so that a date never reads in
+// another language than the text around it. The system's when no language was set.
+QLocale uiLocale();
+
+// The short date of uiLocale(), a blank and "hh:mm" in the same locale's digits.
 QString dateTimeStr(const QDateTime& datetime);
 // The seconds are read as an unsigned 32-bit count, as block and wallet times are.
 QString dateTimeStr(qint64 nTime);
@@ -58,6 +68,11 @@ Qt::ConnectionType blockingGUIThreadConnection();
 bool checkPoint(const QPoint& p, const QWidget* w);
 // True when any corner or the centre of w is covered or off screen.
 bool isObscured(QWidget* w);
+
+// A label that shows a number, an amount, a date or a version: such text reads left to
+// right in every language (a right-to-left paragraph would turn "-0400" into "0400-"),
+// and in a right-to-left window it still sits on the right, under its caption.
+void showLeftToRight(QLabel* label);
 
 // Opens debug.log of the data directory with the desktop's handler when it exists.
 void openDebugLogfile();
