@@ -2943,5 +2943,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>لا يمكن استخدام قاعدة بيانات فهرس الكتل %s: %s. استعد مجلد البيانات من نسخة احتياطية، أو احذف %s مع ملفات الكتل (blk0001.dat وما يليه)، لكي تُنزَّل سلسلة الكتل من جديد.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>القرص الذي يحمل مجلد البيانات %s لم يبق فيه ما يكفي من المساحة: %llu كيلوبايت متاحة، ويلزم %llu كيلوبايت على الأقل. حرّر بعض المساحة ثم شغّل mosVantrel من جديد.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>كلمة مرور rpcpassword المعطاة هي نفسها rpcuser، وهذا غير مسموح به: اختر كلمة أخرى.</translation>
+    </message>
 </context>
 </TS>

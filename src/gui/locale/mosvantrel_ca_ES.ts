@@ -2871,5 +2871,13 @@ per exemple: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>No es pot fer servir la base de dades de l&apos;índex de blocs %s: %s. Restaureu el directori de dades des d&apos;una còpia de seguretat, o elimineu %s juntament amb els fitxers de blocs (blk0001.dat i els següents), perquè es torni a baixar la cadena de blocs.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Al disc que conté el directori de dades %s li queda massa poc espai: %llu kB lliures, se'n necessiten almenys %llu kB. Allibereu espai i torneu a iniciar mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>El rpcpassword indicat és igual que el rpcuser, cosa que no està permesa: trieu-ne un altre.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ například: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Databázi indexu bloků %s nelze použít: %s. Obnovte datový adresář ze zálohy, nebo odstraňte %s spolu se soubory bloků (blk0001.dat a následující), aby se řetězec bloků stáhl znovu.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Na disku s datovým adresářem %s zbývá příliš málo místa: volných %llu kB, potřeba je alespoň %llu kB. Uvolněte místo a spusťte mosVantrel znovu.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Zadané rpcpassword je stejné jako rpcuser, což není dovoleno: zvolte jiné.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ for eksempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Blokindeksdatabasen %s kan ikke bruges: %s. Gendan datamappen fra en sikkerhedskopi, eller fjern %s sammen med blokfilerne (blk0001.dat og de følgende), så blokkæden hentes igen.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Disken med datamappen %s har for lidt plads tilbage: %llu kB fri, mindst %llu kB er nødvendige. Frigør noget plads, og start mosVantrel igen.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Den angivne rpcpassword er den samme som rpcuser, hvilket ikke er tilladt: vælg en anden.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Die Blockindex-Datenbank %s kann nicht verwendet werden: %s. Stellen Sie das Datenverzeichnis aus einer Sicherung wieder her, oder entfernen Sie %s zusammen mit den Blockdateien (blk0001.dat und die folgenden), damit die Blockkette neu heruntergeladen wird.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Auf dem Datenträger mit dem Datenverzeichnis %s ist zu wenig Platz frei: %llu kB frei, mindestens %llu kB werden benötigt. Geben Sie Platz frei und starten Sie mosVantrel erneut.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Das angegebene rpcpassword ist gleich dem rpcuser, was nicht erlaubt ist: Wählen Sie ein anderes.</translation>
+    </message>
 </context>
 </TS>

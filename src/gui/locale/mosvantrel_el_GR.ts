@@ -2871,5 +2871,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Η βάση δεδομένων ευρετηρίου μπλοκ %s δεν μπορεί να χρησιμοποιηθεί: %s. Επαναφέρετε τον κατάλογο δεδομένων από αντίγραφο ασφαλείας ή αφαιρέστε το %s μαζί με τα αρχεία μπλοκ (blk0001.dat και τα επόμενα), ώστε η αλυσίδα μπλοκ να ληφθεί ξανά.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Ο δίσκος που περιέχει τον κατάλογο δεδομένων %s έχει πολύ λίγο ελεύθερο χώρο: %llu kB ελεύθερα, χρειάζονται τουλάχιστον %llu kB. Ελευθερώστε χώρο και ξεκινήστε ξανά το mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Το rpcpassword που δόθηκε είναι ίδιο με το rpcuser, κάτι που δεν επιτρέπεται: επιλέξτε άλλο.</translation>
+    </message>
 </context>
 </TS>

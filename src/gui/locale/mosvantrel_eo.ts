@@ -2871,5 +2871,13 @@ ekzemple: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exam
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>La datumbazo de la bloka indekso %s ne estas uzebla: %s. Restaŭru la datumdosierujon el savkopio, aŭ forigu %s kune kun la blokdosieroj (blk0001.dat kaj la sekvaj), por ke la blokĉeno estu denove elŝutita.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>La disko kun la datumdosierujo %s havas tro malmulte da libera spaco: %llu kB liberaj, necesas almenaŭ %llu kB. Liberigu iom da spaco kaj lanĉu mosVantrel denove.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>La donita rpcpassword samas al la rpcuser, kio ne estas permesata: elektu alian.</translation>
+    </message>
 </context>
 </TS>

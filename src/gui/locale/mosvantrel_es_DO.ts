@@ -2871,5 +2871,13 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>No se puede usar la base de datos del índice de bloques %s: %s. Restaure el directorio de datos desde una copia de seguridad, o elimine %s junto con los archivos de bloques (blk0001.dat y los siguientes), para que la cadena de bloques se descargue de nuevo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Al disco que contiene el directorio de datos %s le queda muy poco espacio: %llu kB libres, se necesitan al menos %llu kB. Libere espacio y vuelva a iniciar mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>El rpcpassword indicado es igual al rpcuser, lo que no está permitido: elija otro.</translation>
+    </message>
 </context>
 </TS>

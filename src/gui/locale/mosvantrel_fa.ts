@@ -2853,5 +2853,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>پایگاه دادهٔ نمایهٔ بلوک %s قابل استفاده نیست: %s. پوشهٔ داده را از یک پشتیبان بازیابی کنید، یا %s را همراه با فایل‌های بلوک (blk0001.dat و فایل‌های بعدی) حذف کنید تا زنجیرهٔ بلوک دوباره بارگیری شود.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>دیسکی که پوشهٔ دادهٔ %s روی آن است فضای خالی بسیار کمی دارد: %llu کیلوبایت خالی است و دست‌کم %llu کیلوبایت لازم است. کمی فضا آزاد کنید و mosVantrel را دوباره اجرا کنید.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>rpcpassword داده‌شده با rpcuser یکی است که مجاز نیست: گذرواژهٔ دیگری برگزینید.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ esimerkiksi: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Lohkoindeksin tietokantaa %s ei voi käyttää: %s. Palauta datakansio varmuuskopiosta tai poista %s yhdessä lohkotiedostojen (blk0001.dat ja sitä seuraavat) kanssa, jotta lohkoketju ladataan uudelleen.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Datahakemiston %s levyllä on liian vähän tilaa: %llu kt vapaana, vähintään %llu kt tarvitaan. Vapauta tilaa ja käynnistä mosVantrel uudelleen.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Annettu rpcpassword on sama kuin rpcuser, mikä ei ole sallittua: valitse toinen.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ par exemple : alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>La base de données de l&apos;index des blocs %s est inutilisable : %s. Restaurez le répertoire de données depuis une sauvegarde, ou supprimez %s avec les fichiers de blocs (blk0001.dat et les suivants), pour que la chaîne de blocs soit téléchargée à nouveau.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Le disque qui contient le répertoire de données %s n'a plus assez d'espace libre : %llu ko libres, il en faut au moins %llu ko. Libérez de l'espace et relancez mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Le rpcpassword indiqué est identique au rpcuser, ce qui n'est pas permis : choisissez-en un autre.</translation>
+    </message>
 </context>
 </TS>

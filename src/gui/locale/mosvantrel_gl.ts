@@ -2871,5 +2871,13 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Non se pode usar a base de datos do índice de bloques %s: %s. Restaure o directorio de datos desde unha copia de seguranza, ou elimine %s xunto cos ficheiros de bloques (blk0001.dat e os seguintes), para que a cadea de bloques se descargue de novo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Ao disco que contén o directorio de datos %s quédalle moi pouco espazo: %llu kB libres, precísanse polo menos %llu kB. Libere espazo e volva iniciar mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>O rpcpassword indicado é igual ao rpcuser, o que non está permitido: escolla outro.</translation>
+    </message>
 </context>
 </TS>

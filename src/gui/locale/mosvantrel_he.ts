@@ -2871,5 +2871,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>לא ניתן להשתמש במסד הנתונים של אינדקס הבלוקים %s: %s. שחזרו את תיקיית הנתונים מגיבוי, או הסירו את %s יחד עם קובצי הבלוקים (blk0001.dat והבאים אחריו), כדי ששרשרת הבלוקים תורד מחדש.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>בדיסק שמחזיק את תיקיית הנתונים %s נותר מעט מדי מקום: %llu ק״ב פנויים, ודרושים לפחות %llu ק״ב. יש לפנות מקום ולהפעיל את mosVantrel מחדש.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>ה־rpcpassword שניתן זהה ל־rpcuser, ודבר זה אינו מותר: יש לבחור סיסמה אחרת.</translation>
+    </message>
 </context>
 </TS>

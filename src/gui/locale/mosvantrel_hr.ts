@@ -2889,5 +2889,13 @@ na primjer: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Baza podataka indeksa blokova %s ne može se koristiti: %s. Vratite mapu podataka iz sigurnosne kopije ili uklonite %s zajedno s datotekama blokova (blk0001.dat i sljedeće), kako bi se lanac blokova ponovno preuzeo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Na disku s mapom podataka %s ostalo je premalo prostora: slobodno %llu kB, potrebno je barem %llu kB. Oslobodite prostor i ponovno pokrenite mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Zadani rpcpassword jednak je rpcuseru, što nije dopušteno: odaberite drugi.</translation>
+    </message>
 </context>
 </TS>

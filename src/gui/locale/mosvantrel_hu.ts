@@ -2853,5 +2853,13 @@ például: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exa
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>A(z) %s blokkindex-adatbázis nem használható: %s. Állítsa vissza az adatkönyvtárat biztonsági mentésből, vagy törölje a(z) %s adatbázist a blokkfájlokkal (blk0001.dat és az utána következők) együtt, hogy a blokklánc újra letöltődjön.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Az adatkönyvtárat (%s) tartalmazó lemezen túl kevés a szabad hely: %llu kB szabad, legalább %llu kB szükséges. Szabadítson fel helyet, és indítsa újra a mosVantrelt.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>A megadott rpcpassword megegyezik az rpcuserrel, ez nem megengedett: válasszon másikat.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Il database dell&apos;indice dei blocchi %s non è utilizzabile: %s. Ripristina la cartella dei dati da un backup, oppure rimuovi %s insieme ai file dei blocchi (blk0001.dat e i successivi), così che la catena di blocchi venga scaricata di nuovo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Sul disco che contiene la cartella dei dati %s è rimasto troppo poco spazio: %llu kB liberi, ne servono almeno %llu kB. Liberate spazio e riavviate mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>La rpcpassword indicata è uguale al rpcuser, il che non è consentito: sceglietene un'altra.</translation>
+    </message>
 </context>
 </TS>

@@ -2853,5 +2853,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>ブロックインデックスのデータベース %s を使用できません: %s。データディレクトリをバックアップから復元するか、%s をブロックファイル（blk0001.dat 以降）と一緒に削除して、ブロックチェーンを再ダウンロードしてください。</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>データディレクトリ %s のあるディスクの空き容量が足りません: 空きは %llu kB で、少なくとも %llu kB 必要です。空き容量を確保してから mosVantrel を再起動してください。</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>指定された rpcpassword が rpcuser と同じです。これは許可されていません。別のものを選んでください。</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>ბლოკების ინდექსის მონაცემთა ბაზის %s გამოყენება შეუძლებელია: %s. აღადგინეთ მონაცემების საქაღალდე სარეზერვო ასლიდან, ან წაშალეთ %s ბლოკების ფაილებთან (blk0001.dat და მომდევნოები) ერთად, რომ ბლოკების ჯაჭვი ხელახლა ჩამოიტვირთოს.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>დისკზე, სადაც მონაცემების საქაღალდე %s მდებარეობს, ძალიან ცოტა ადგილი დარჩა: თავისუფალია %llu kB, საჭიროა მინიმუმ %llu kB. გაათავისუფლეთ ადგილი და ხელახლა გაუშვით mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>მითითებული rpcpassword იგივეა, რაც rpcuser, რაც დაუშვებელია: აირჩიეთ სხვა.</translation>
+    </message>
 </context>
 </TS>

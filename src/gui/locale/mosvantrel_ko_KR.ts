@@ -2853,5 +2853,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>블록 색인 데이터베이스 %s을(를) 사용할 수 없습니다: %s. 데이터 디렉터리를 백업에서 복원하거나, %s을(를) 블록 파일(blk0001.dat 및 그 이후 파일)과 함께 삭제하여 블록체인을 다시 내려받으십시오.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>데이터 디렉터리 %s 이(가) 있는 디스크의 남은 공간이 너무 적습니다: 여유 공간 %llu kB, 최소 %llu kB가 필요합니다. 공간을 확보한 뒤 mosVantrel을 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>지정한 rpcpassword가 rpcuser와 같습니다. 이는 허용되지 않습니다: 다른 것을 고르십시오.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ pavyzdžiui: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Blokų indekso duomenų bazės %s naudoti negalima: %s. Atkurkite duomenų katalogą iš atsarginės kopijos arba pašalinkite %s kartu su blokų failais (blk0001.dat ir tolesniais), kad blokų grandinė būtų atsiųsta iš naujo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Diske, kuriame yra duomenų katalogas %s, liko per mažai vietos: laisva %llu kB, reikia bent %llu kB. Atlaisvinkite vietos ir vėl paleiskite mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Nurodytas rpcpassword sutampa su rpcuser, o tai neleidžiama: pasirinkite kitą.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ for eksempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Blokkindeksdatabasen %s kan ikke brukes: %s. Gjenopprett datamappen fra en sikkerhetskopi, eller fjern %s sammen med blokkfilene (blk0001.dat og de påfølgende), slik at blokkjeden lastes ned på nytt.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Disken med datakatalogen %s har for lite plass igjen: %llu kB ledig, minst %llu kB trengs. Frigjør litt plass og start mosVantrel på nytt.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Oppgitt rpcpassword er det samme som rpcuser, og det er ikke tillatt: velg et annet.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>De blokindexdatabase %s is onbruikbaar: %s. Zet de gegevensmap terug vanuit een back-up, of verwijder %s samen met de blokbestanden (blk0001.dat en de volgende), zodat de blokketen opnieuw wordt gedownload.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Op de schijf met de gegevensmap %s is te weinig ruimte over: %llu kB vrij, minstens %llu kB is nodig. Maak ruimte vrij en start mosVantrel opnieuw.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Het opgegeven rpcpassword is gelijk aan de rpcuser, en dat is niet toegestaan: kies een ander.</translation>
+    </message>
 </context>
 </TS>

@@ -2853,5 +2853,13 @@ alimbawa: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exam
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>E malyaring gamitan ing database ning block index %s: %s. Ibalik me ing data directory manibat king metung a backup, o buran me ing %s kayabe ding block file (blk0001.dat at ding sumunud), ban ma-download yang pasibayu ing block chain.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Ing disk a maki king folder da reng data %s, kulang ne ing space: %llu kB ing libre, kailangan ing %llu kB man kabang. Mamalaya kang space at simulan me pasibayu ing mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Ing rpcpassword a dinan mu, pareu ya ning rpcuser, at e ya malyari: mamili kang aliwa.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ na przykład: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Nie można użyć bazy danych indeksu bloków %s: %s. Przywróć katalog danych z kopii zapasowej albo usuń %s razem z plikami bloków (blk0001.dat i następnymi), aby łańcuch bloków został pobrany ponownie.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Na dysku z katalogiem danych %s zostało za mało miejsca: wolne %llu kB, potrzeba co najmniej %llu kB. Zwolnij trochę miejsca i uruchom mosVantrel ponownie.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Podane rpcpassword jest takie samo jak rpcuser, co jest niedozwolone: wybierz inne.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>O banco de dados do índice de blocos %s não pode ser usado: %s. Restaure o diretório de dados a partir de um backup, ou remova %s junto com os arquivos de blocos (blk0001.dat e os seguintes), para que a cadeia de blocos seja baixada de novo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>O disco que contém o diretório de dados %s tem pouco espaço livre: %llu kB livres, são necessários pelo menos %llu kB. Libere espaço e inicie o mosVantrel de novo.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>A rpcpassword informada é igual ao rpcuser, o que não é permitido: escolha outra.</translation>
+    </message>
 </context>
 </TS>

@@ -2871,5 +2871,13 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>A base de dados do índice de blocos %s não pode ser usada: %s. Restaure o diretório de dados a partir de uma cópia de segurança, ou remova %s juntamente com os ficheiros de blocos (blk0001.dat e os seguintes), para que a cadeia de blocos seja transferida de novo.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>O disco que contém a pasta de dados %s tem pouco espaço livre: %llu kB livres, são precisos pelo menos %llu kB. Liberte espaço e volte a iniciar o mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>A rpcpassword indicada é igual ao rpcuser, o que não é permitido: escolha outra.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ de exemplu: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Baza de date a indexului de blocuri %s nu poate fi folosită: %s. Restaurați directorul de date dintr-o copie de rezervă sau ștergeți %s împreună cu fișierele de blocuri (blk0001.dat și următoarele), pentru ca lanțul de blocuri să fie descărcat din nou.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Pe discul care conține directorul de date %s a rămas prea puțin spațiu: %llu kB liberi, sunt necesari cel puțin %llu kB. Eliberați spațiu și porniți din nou mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>rpcpassword-ul dat este același cu rpcuser-ul, ceea ce nu este permis: alegeți altul.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Базу данных индекса блоков %s нельзя использовать: %s. Восстановите каталог данных из резервной копии или удалите %s вместе с файлами блоков (blk0001.dat и следующие), чтобы цепочка блоков была загружена заново.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>На диске с каталогом данных %s осталось слишком мало места: свободно %llu КБ, нужно не меньше %llu КБ. Освободите место и запустите mosVantrel снова.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Указанный rpcpassword совпадает с rpcuser, что недопустимо: выберите другой.</translation>
+    </message>
 </context>
 </TS>

@@ -2889,5 +2889,13 @@ napríklad: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Databázu indexu blokov %s nemožno použiť: %s. Obnovte priečinok údajov zo zálohy alebo odstráňte %s spolu so súbormi blokov (blk0001.dat a nasledujúce), aby sa reťazec blokov stiahol znova.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Na disku s dátovým adresárom %s zostáva príliš málo miesta: voľných %llu kB, potrebných je aspoň %llu kB. Uvoľnite miesto a spustite mosVantrel znova.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Zadané rpcpassword je rovnaké ako rpcuser, čo nie je povolené: zvoľte iné.</translation>
+    </message>
 </context>
 </TS>

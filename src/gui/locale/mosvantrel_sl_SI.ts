@@ -2907,5 +2907,13 @@ na primer: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exa
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Podatkovne zbirke indeksa blokov %s ni mogoče uporabiti: %s. Obnovite podatkovno mapo iz varnostne kopije ali odstranite %s skupaj z datotekami blokov (blk0001.dat in naslednje), da se veriga blokov znova prenese.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Na disku s podatkovno mapo %s je ostalo premalo prostora: prostih %llu kB, potrebnih je vsaj %llu kB. Sprostite nekaj prostora in znova zaženite mosVantrel.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Podani rpcpassword je enak rpcuser, kar ni dovoljeno: izberite drugega.</translation>
+    </message>
 </context>
 </TS>

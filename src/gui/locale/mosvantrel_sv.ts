@@ -2871,5 +2871,13 @@ till exempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Blockindexdatabasen %s kan inte användas: %s. Återställ datakatalogen från en säkerhetskopia, eller ta bort %s tillsammans med blockfilerna (blk0001.dat och de följande), så att blockkedjan hämtas på nytt.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Disken med datakatalogen %s har för lite ledigt utrymme: %llu kB ledigt, minst %llu kB behövs. Frigör utrymme och starta mosVantrel igen.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Angivet rpcpassword är detsamma som rpcuser, vilket inte är tillåtet: välj ett annat.</translation>
+    </message>
 </context>
 </TS>

@@ -2853,5 +2853,13 @@ Sorunlardan haberdar olmak için alertnotify ayarlamanız da önerilir;
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Blok dizini veritabanı %s kullanılamıyor: %s. Veri dizinini bir yedekten geri yükleyin ya da %s veritabanını blok dosyalarıyla (blk0001.dat ve sonrakiler) birlikte kaldırın; böylece blok zinciri yeniden indirilir.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>Veri klasörü %s olan diskte çok az yer kaldı: %llu kB boş, en az %llu kB gerekiyor. Biraz yer açın ve mosVantrel'i yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Verilen rpcpassword, rpcuser ile aynı; buna izin verilmez: başka bir tane seçin.</translation>
+    </message>
 </context>
 </TS>

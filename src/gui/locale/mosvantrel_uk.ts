@@ -2889,5 +2889,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>Базу даних індексу блоків %s неможливо використати: %s. Відновіть каталог даних із резервної копії або вилучіть %s разом із файлами блоків (blk0001.dat і наступні), щоб ланцюжок блоків було завантажено заново.</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>На диску з каталогом даних %s залишилося замало місця: вільно %llu КБ, потрібно щонайменше %llu КБ. Звільніть місце й запустіть mosVantrel знову.</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>Указаний rpcpassword збігається з rpcuser, що не дозволено: виберіть інший.</translation>
+    </message>
 </context>
 </TS>

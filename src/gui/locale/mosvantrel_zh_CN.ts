@@ -2853,5 +2853,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>无法使用区块索引数据库 %s：%s。请从备份恢复数据目录，或将 %s 连同区块文件（blk0001.dat 及其后的文件）一起删除，以便重新下载区块链。</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>存放数据目录 %s 的磁盘剩余空间太少：可用 %llu kB，至少需要 %llu kB。请释放一些空间后重新启动 mosVantrel。</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>给出的 rpcpassword 与 rpcuser 相同，这是不允许的：请另选一个。</translation>
+    </message>
 </context>
 </TS>

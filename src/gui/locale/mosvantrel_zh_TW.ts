@@ -2853,5 +2853,13 @@ rpcpassword=%s
         <source>The block index database %s cannot be used: %s. Restore the data directory from a backup, or remove %s together with the block files (blk0001.dat and the following ones), so that the block chain is downloaded again.</source>
         <translation>無法使用區塊索引資料庫 %s：%s。請從備份還原資料目錄，或將 %s 連同區塊檔案（blk0001.dat 及其後的檔案）一併刪除，以便重新下載區塊鏈。</translation>
     </message>
+    <message>
+        <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
+        <translation>存放資料目錄 %s 的磁碟剩餘空間太少：可用 %llu kB，至少需要 %llu kB。請釋出一些空間後重新啟動 mosVantrel。</translation>
+    </message>
+    <message>
+        <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
+        <translation>給定的 rpcpassword 與 rpcuser 相同，這是不允許的：請另選一個。</translation>
+    </message>
 </context>
 </TS>
