@@ -133,7 +133,7 @@ public:
     }
 
     // Read from a record, as opposed to only named by one; after Seal.
-    bool IsRecorded(const CBlockIndex* pindex) const { return setNamedOnly.count(pindex) == 0; }
+    bool IsRecorded(const CBlockIndex* pindex) const { return setNamedOnly.empty() || setNamedOnly.count(pindex) == 0; }
 
     // Moves every entry into mapBlockIndex (keying its hash pointer there) and every stake
     // into setStakeSeen; after Seal, once.
