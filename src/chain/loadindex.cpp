@@ -532,16 +532,23 @@ void CheckBestBlockStored(const CBlockIndex* pindex) {
 // every block. A record whose height, links or target changed would otherwise load as a
 // chain of other heights, with other trust, and a lookup by height would find nothing.
 // Logs what disagrees and throws BlockStoreDamaged; changes nothing. Caller holds cs_main.
-void CheckLoadedBestChain(const WalkEntries& entries, const CBlockIndex* pindexTip, size_t nEntriesWithNext) {
+// vSortedByHeight (every entry, by height) only serves to fetch entries ahead of the walk.
+void CheckLoadedBestChain(const WalkEntries& entries, const CBlockIndex* pindexTip, size_t nEntriesWithNext,
+                          const std::vector<CBlockIndex*>& vSortedByHeight) {
     auto damaged = [](const CBlockIndex* pindex, const char* pszWhat) {
         error("CTxDB::LoadBlockIndex() : best chain entry %s at height %d %s",
               ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pszWhat);
         throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
     };
     if (pindexTip->pnext) damaged(pindexTip, "is the tip but names a successor");
-    // Heights strictly fall on the way down, so the walk ends within nHeight steps.
+    // Heights strictly fall on the way down, so the walk ends within nHeight steps. Each
+    // step waits for its parent's entry to be fetched; the entries some heights below lie
+    // near the end of the sorted ones (side branches are few), so those are asked for ahead.
     const CBlockIndex* pindex = pindexTip;
+    const size_t kAhead = 16;
+    size_t nNextPrefetch = vSortedByHeight.size();
     for (;;) {
+        if (nNextPrefetch > kAhead) PrefetchEntry(vSortedByHeight[--nNextPrefetch - kAhead]);
         if (!entries.IsRecorded(pindex)) damaged(pindex, "has no record of its own");
         const CBlockIndex* pprev = pindex->pprev;
         if (pprev == nullptr) break;
@@ -757,7 +764,7 @@ bool CTxDB::LoadBlockIndex() {
         error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
         throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
     }
-    CheckLoadedBestChain(entries, miBest->second, nEntriesWithNext);
+    CheckLoadedBestChain(entries, miBest->second, nEntriesWithNext, vSortedByHeight);
     pindexBest = miBest->second;
     nBestHeight = pindexBest->nHeight;
     nBestChainTrust = pindexBest->nChainTrust;
