@@ -260,10 +260,6 @@ uint64_t CoinbaseKeyOffset(const std::string& strFile, const CBlockIndex* pindex
     return nFound + 10;
 }
 
-}  // namespace
-
-namespace {
-
 struct VerifyCase {
     const char* pszCheckBlocks;  // null: the default
     const char* pszCheckLevel;
@@ -293,11 +289,10 @@ std::map<std::string, std::string> StoredData() {
 }
 
 // Runs the load of a damaged store: it must refuse it as damaged, naming what, and write
-// nothing. Returns the refusal's message for further checks.
-std::string ExpectRefusedAsDamaged(BlockStoreDamaged::Kind kind, const boost::filesystem::path& path,
-                                   const std::string& strReason) {
+// nothing.
+void ExpectRefusedAsDamaged(BlockStoreDamaged::Kind kind, const boost::filesystem::path& path,
+                            const std::string& strReason) {
     const std::map<std::string, std::string> before = StoredData();
-    std::string strWhat;
     try {
         LoadBlockIndex(true);
         ADD_FAILURE() << "the damaged store loaded";
@@ -305,10 +300,8 @@ std::string ExpectRefusedAsDamaged(BlockStoreDamaged::Kind kind, const boost::fi
         EXPECT_EQ(kind, e.kind);
         EXPECT_EQ(path, e.path);
         EXPECT_EQ(strReason, e.strReason);
-        strWhat = e.what();
     }
     EXPECT_TRUE(before == StoredData()) << "the load wrote to a store it refused";
-    return strWhat;
 }
 
 }  // namespace
