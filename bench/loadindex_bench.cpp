@@ -11,7 +11,9 @@
 // its files are in the system's cache, leveldb's own cache is empty.
 //
 //   build/bench/mosvantrel_bench --benchmark_filter=LoadBlockIndex
-// Counters: load_ms, scan_ms and load_ratio (load / scan), the best of 15 runs each.
+// Counters: load_ms and scan_ms, the medians of 15 runs each taken in turn, with their
+// fastest and slowest (load_min_ms, load_max_ms, scan_min_ms, scan_max_ms), and load_ratio
+// (median load / median scan).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 
@@ -110,10 +113,11 @@ fs::path BuildIndex(int nBlocks) {
     return dir;
 }
 
-struct LoadTimes {
-    double scan = -1;
-    double load = -1;
-};
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
 
 void ScanRecords(CTxDB& txdb, size_t& nRecords) {
     std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
@@ -160,7 +164,7 @@ double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
 void BM_LoadBlockIndex(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);
     const fs::path dir = BuildIndex(nBlocks);
-    LoadTimes best;
+    std::vector<double> vScan, vLoad;
     for (auto _ : state) {
         for (int i = 0; i < 15; i++) {
             const double scan = RunOnce(dir, nBlocks, false);
@@ -169,17 +173,22 @@ void BM_LoadBlockIndex(benchmark::State& state) {
                 state.SkipWithError("the index did not load whole");
                 break;
             }
-            best.scan = best.scan < 0 ? scan : std::min(best.scan, scan);
-            best.load = best.load < 0 ? load : std::min(best.load, load);
+            vScan.push_back(scan);
+            vLoad.push_back(load);
         }
-        state.SetIterationTime(std::max(best.load, 0.0) / 1000);
+        state.SetIterationTime(vLoad.empty() ? 0.0 : Median(vLoad) / 1000);
     }
     boost::system::error_code ignored;
     fs::remove_all(dir, ignored);
+    if (vLoad.empty()) return;
     state.counters["blocks"] = nBlocks;
-    state.counters["scan_ms"] = best.scan;
-    state.counters["load_ms"] = best.load;
-    state.counters["load_ratio"] = best.load / best.scan;
+    state.counters["scan_ms"] = Median(vScan);
+    state.counters["scan_min_ms"] = *std::min_element(vScan.begin(), vScan.end());
+    state.counters["scan_max_ms"] = *std::max_element(vScan.begin(), vScan.end());
+    state.counters["load_ms"] = Median(vLoad);
+    state.counters["load_min_ms"] = *std::min_element(vLoad.begin(), vLoad.end());
+    state.counters["load_max_ms"] = *std::max_element(vLoad.begin(), vLoad.end());
+    state.counters["load_ratio"] = Median(vLoad) / Median(vScan);
 }
 BENCHMARK(BM_LoadBlockIndex)->Arg(5000)->Arg(20000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

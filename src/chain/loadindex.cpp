@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 #include <unordered_set>
@@ -134,7 +133,7 @@ public:
     }
 
     // Read from a record, as opposed to only named by one; after Seal.
-    bool IsRecorded(const CBlockIndex* pindex) const { return setNamedOnly.count(pindex) == 0; }
+    bool IsRecorded(const CBlockIndex* pindex) const { return setNamedOnly.empty() || setNamedOnly.count(pindex) == 0; }
 
     // Moves every entry into mapBlockIndex (keying its hash pointer there) and every stake
     // into setStakeSeen; after Seal, once.
@@ -526,6 +525,73 @@ void CheckBestBlockStored(const CBlockIndex* pindex) {
                                           pindex->nHeight));
 }
 
+// What a damaged index that still decodes must not get past: the best chain loaded is the
+// chain the node stored, every entry of it read from its own record, its heights stepping
+// by one from the genesis block up to the tip the stored best hash names, its pnext links
+// the reverse of its pprev links (lookups by height walk them), and its trust growing with
+// every block. A record whose height, links or target changed would otherwise load as a
+// chain of other heights, with other trust, and a lookup by height would find nothing.
+// Logs what disagrees and throws BlockStoreDamaged; changes nothing. Caller holds cs_main.
+// vSortedByHeight (every entry, by height) only serves to fetch entries ahead of the walk.
+void CheckLoadedBestChain(const WalkEntries& entries, const CBlockIndex* pindexTip, size_t nEntriesWithNext,
+                          const std::vector<CBlockIndex*>& vSortedByHeight) {
+    auto damaged = [](const CBlockIndex* pindex, const char* pszWhat) {
+        error("CTxDB::LoadBlockIndex() : best chain entry %s at height %d %s",
+              ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pszWhat);
+        throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+    };
+    if (pindexTip->pnext) damaged(pindexTip, "is the tip but names a successor");
+    // Heights strictly fall on the way down, so the walk ends within nHeight steps. Each
+    // step waits for its parent's entry to be fetched; the entries some heights below lie
+    // near the end of the sorted ones (side branches are few), so those are asked for ahead.
+    const CBlockIndex* pindex = pindexTip;
+    const size_t kAhead = 16;
+    size_t nNextPrefetch = vSortedByHeight.size();
+    for (;;) {
+        if (nNextPrefetch > kAhead) PrefetchEntry(vSortedByHeight[--nNextPrefetch - kAhead]);
+        if (!entries.IsRecorded(pindex)) damaged(pindex, "has no record of its own");
+        const CBlockIndex* pprev = pindex->pprev;
+        if (pprev == nullptr) break;
+        if ((int64_t)pprev->nHeight != (int64_t)pindex->nHeight - 1)
+            damaged(pindex, "does not follow its parent by one");
+        if (pprev->pnext != pindex) damaged(pindex, "is not its parent's successor");
+        if (!(pprev->nChainTrust < pindex->nChainTrust)) damaged(pindex, "adds no trust to its parent's");
+        pindex = pprev;
+    }
+    // An index without the network's genesis entry (one built by hand) may still begin at
+    // height 0; with it, the best chain must begin there.
+    if (pindex->nHeight != 0 || (pindexGenesisBlock && pindex != pindexGenesisBlock))
+        damaged(pindex, "is the chain's first but not the genesis block");
+    // Only best-chain entries below the tip have a successor; one elsewhere would pass for
+    // a block of the best chain.
+    if (nEntriesWithNext != (size_t)pindexTip->nHeight)
+        damaged(pindexTip, "is the tip of a chain that other entries claim to be on");
+}
+
+// The block the verification read must be the one its entry describes: with -fastindex the
+// entry's hash comes from its record, so the block's hash matching it says nothing about
+// the header fields the record holds beside it, and its target decides the chain trust.
+// False, logged, when a field disagrees. Caller holds cs_main.
+bool EntryMatchesBlock(const CBlockIndex* pindex, const CBlock& block) {
+    const uint256 hashPrev = pindex->pprev ? pindex->pprev->GetBlockHash() : uint256();
+    const char* pszField = nullptr;
+    if (block.nVersion != pindex->nVersion) pszField = "version";
+    else if (block.hashPrevBlock != hashPrev) pszField = "previous block";
+    else if (block.hashMerkleRoot != pindex->hashMerkleRoot) pszField = "merkle root";
+    else if (block.nTime != pindex->nTime) pszField = "time";
+    else if (block.nBits != pindex->nBits) pszField = "target";
+    else if (block.nNonce != pindex->nNonce) pszField = "nonce";
+    else if (block.IsStakeBlock() != pindex->IsStakeBlock()) pszField = "kind";
+    else if (block.IsStakeBlock() &&
+             block.GetProofOfStake() != std::make_pair(pindex->prevoutStake, pindex->nStakeTime))
+        pszField = "stake";
+    else if (!block.IsStakeBlock() && pindex->hashProof != block.GetHash()) pszField = "proof hash";
+    else if (pindex->GetStakeEntropyBit() != (block.GetHash().begin()[0] & 1u)) pszField = "entropy bit";
+    if (pszField == nullptr) return true;
+    return error("LoadBlockIndex() : *** index entry of the block at %d, hash=%s, differs from the block in its %s",
+                 pindex->nHeight, ShortBlockHash(pindex->GetBlockHash()).c_str(), pszField);
+}
+
 // Builds, checks and stores the genesis block of the selected network and makes it the
 // best chain and the sync checkpoint. Caller holds cs_main.
 bool CreateAndStoreGenesisBlock() {
@@ -640,18 +706,22 @@ bool CTxDB::LoadBlockIndex() {
     // A stored link always steps one height. In a damaged index links that do not (two
     // entries naming each other, say) would send the verification below, and every later
     // walk along the chain, round without end, so such an index is refused, not loaded.
+    size_t nEntriesWithNext = 0;
     for (const CBlockIndex* pindex : vRecorded) {
         const CBlockIndex* pprev = pindex->pprev;
         const CBlockIndex* pnext = pindex->pnext;
+        if (pnext) nEntriesWithNext++;
         const bool fBadPrev = pprev && (int64_t)pprev->nHeight != (int64_t)pindex->nHeight - 1 && entries.IsRecorded(pprev);
         const bool fBadNext = pnext && (int64_t)pnext->nHeight != (int64_t)pindex->nHeight + 1 && entries.IsRecorded(pnext);
         if (!fBadPrev && !fBadNext) continue;
         publisher.join();
         if (fBadPrev)
-            return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d follows one at height %d",
-                         ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pprev->nHeight);
-        return error("CTxDB::LoadBlockIndex() : block index entry %s at height %d precedes one at height %d",
-                     ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pnext->nHeight);
+            error("CTxDB::LoadBlockIndex() : block index entry %s at height %d follows one at height %d",
+                  ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pprev->nHeight);
+        else
+            error("CTxDB::LoadBlockIndex() : block index entry %s at height %d precedes one at height %d",
+                  ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight, pnext->nHeight);
+        throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
     }
 
     // ---- Chain trust and stake-modifier checksums, in height order ----
@@ -684,11 +754,17 @@ bool CTxDB::LoadBlockIndex() {
     if (!ReadHashBestChain(hashBestChain)) {
         if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
         if (pindexGenesisBlock == nullptr) return true;
-        return error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
+        // Blocks are stored but not which chain is the best: a new genesis block or a tip
+        // picked now would start the chain again beside them.
+        error("CTxDB::LoadBlockIndex() : hashBestChain not loaded");
+        throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
     }
     BlockMap::iterator miBest = mapBlockIndex.find(hashBestChain);
-    if (miBest == mapBlockIndex.end())
-        return error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
+    if (miBest == mapBlockIndex.end()) {
+        error("CTxDB::LoadBlockIndex() : hashBestChain not found in the block index");
+        throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+    }
+    CheckLoadedBestChain(entries, miBest->second, nEntriesWithNext, vSortedByHeight);
     pindexBest = miBest->second;
     nBestHeight = pindexBest->nHeight;
     nBestChainTrust = pindexBest->nChainTrust;
@@ -706,9 +782,9 @@ bool CTxDB::LoadBlockIndex() {
         }
         OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n",
                            Checkpoints::hashSyncCheckpoint.ToString().c_str());
-        if (!mapBlockIndex.count(Checkpoints::hashSyncCheckpoint) && !ResetUnindexedSyncCheckpoint(fReadOnlyMode))
-            return error("LoadBlockIndex() : failed to reset sync-checkpoint");
     }
+    // Reset only once the verification passed: a store found damaged is left as it is.
+    const bool fSyncCheckpointUnindexed = !mapBlockIndex.count(Checkpoints::hashSyncCheckpoint);
     CBigNum bnBestInvalidTrust = 0;
     ReadBestInvalidTrust(bnBestInvalidTrust);
     nBestInvalidTrust = bnBestInvalidTrust.getuint256();
@@ -725,20 +801,38 @@ bool CTxDB::LoadBlockIndex() {
     // -checkblocks asks for no verification at all.
     if (nCheckDepth >= 0) CheckBestBlockStored(pindexBest);
 
-    CBlockIndex* pindexFork = nullptr;
+    // A finding stops the load where it is: the block files or the index no longer hold what
+    // was written. Rolling the best chain back past it would disconnect blocks whose stored
+    // transactions no longer match their records (a damaged coinbase cannot be found to be
+    // unspent, say), mark good blocks invalid and write index and wallet from a chain the
+    // node cannot trust; the user restores the files or lets the chain be fetched again.
+    auto blockFileDamaged = [](const CBlockIndex* pindex, const char* pszWhat) {
+        throw BlockStoreDamaged(BlockStoreDamaged::BLOCK_FILE, BlockFilePath(pindex->nFile),
+                                strprintf("the block at height %d %s", pindex->nHeight, pszWhat));
+    };
+    auto recordsDamaged = []() {
+        throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
+                                "its transaction records do not match the block files");
+    };
     std::map<std::pair<unsigned int, unsigned int>, CBlockIndex*> mapBlockPos;
     // The verification reads every checked block, and at higher levels their transactions.
     ScopedBlockFileReads sharedReads;
     for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
         if (fRequestShutdown || pindex->nHeight < nBestHeight - nCheckDepth) break;
         CBlock block;
-        if (!block.ReadFromDisk(pindex)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
+        if (!block.ReadFromDisk(pindex)) {
+            error("LoadBlockIndex() : block.ReadFromDisk failed");
+            blockFileDamaged(pindex, "cannot be read back as it was stored");
+        }
 
         if (nCheckLevel > 0 && !block.CheckBlock(true, true, nCheckLevel > 6)) {
             OutputDebugStringF("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", pindex->nHeight,
                                ShortBlockHash(pindex->GetBlockHash()).c_str());
-            pindexFork = pindex->pprev;
+            blockFileDamaged(pindex, "fails its checks");
         }
+        // The block is as stored; now its entry must be the one its record was made from.
+        if (nCheckLevel > 0 && !EntryMatchesBlock(pindex, block))
+            throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
         if (nCheckLevel < 2) continue;
 
         mapBlockPos[std::make_pair(pindex->nFile, pindex->nBlockPos)] = pindex;
@@ -751,10 +845,10 @@ bool CTxDB::LoadBlockIndex() {
                     if (!txFound.ReadFromDisk(txindex.pos)) {
                         OutputDebugStringF("LoadBlockIndex() : *** cannot read mislocated transaction %s\n",
                                            ShortTxHash(hashTx).c_str());
-                        pindexFork = pindex->pprev;
+                        recordsDamaged();
                     } else if (txFound.GetHash() != hashTx) {
                         OutputDebugStringF("LoadBlockIndex(): *** invalid tx position for %s\n", ShortTxHash(hashTx).c_str());
-                        pindexFork = pindex->pprev;
+                        recordsDamaged();
                     }
                 }
                 if (nCheckLevel > 3) {
@@ -765,18 +859,18 @@ bool CTxDB::LoadBlockIndex() {
                                 OutputDebugStringF("LoadBlockIndex(): *** found bad spend at %d, hashBlock=%s, hashTx=%s\n",
                                                    pindex->nHeight, ShortBlockHash(pindex->GetBlockHash()).c_str(),
                                                    ShortTxHash(hashTx).c_str());
-                                pindexFork = pindex->pprev;
+                                recordsDamaged();
                             }
                             if (nCheckLevel > 5) {
                                 CTransaction txSpend;
                                 if (!txSpend.ReadFromDisk(txpos)) {
                                     OutputDebugStringF("LoadBlockIndex(): *** cannot read spending transaction of %s:%i from disk\n",
                                                        ShortTxHash(hashTx).c_str(), nOutput);
-                                    pindexFork = pindex->pprev;
+                                    recordsDamaged();
                                 } else if (!txSpend.CheckTransaction()) {
                                     OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i is invalid\n",
                                                        ShortTxHash(hashTx).c_str(), nOutput);
-                                    pindexFork = pindex->pprev;
+                                    recordsDamaged();
                                 } else {
                                     bool fFound = false;
                                     for (const CTxIn& txin : txSpend.vin)
@@ -784,7 +878,7 @@ bool CTxDB::LoadBlockIndex() {
                                     if (!fFound) {
                                         OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i does not spend it\n",
                                                            ShortTxHash(hashTx).c_str(), nOutput);
-                                        pindexFork = pindex->pprev;
+                                        recordsDamaged();
                                     }
                                 }
                             }
@@ -801,83 +895,19 @@ bool CTxDB::LoadBlockIndex() {
                         OutputDebugStringF("LoadBlockIndex(): *** found unspent prevout %s:%i in %s\n",
                                            ShortTxHash(txin.prevout.hash).c_str(), txin.prevout.n,
                                            ShortTxHash(hashTx).c_str());
-                        pindexFork = pindex->pprev;
+                        recordsDamaged();
                     }
                 }
             }
         }
     }
 
-
     // A transaction record the check could not read says nothing about the block.
     if (HadReadFailure()) throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
 
-    // ---- Rollback below the lowest damaged block ----
-    if (pindexFork && !fRequestShutdown) {
-        OutputDebugStringF("LoadBlockIndex() : *** moving best chain pointer back to block %d\n", pindexFork->nHeight);
-        CBlock block;
-        if (!block.ReadFromDisk(pindexFork)) return error("LoadBlockIndex() : block.ReadFromDisk failed");
-        if (fReadOnlyMode) {
-            // A diagnostic open must not change the stored chain; the next normal start does.
-            OutputDebugStringF("LoadBlockIndex() : *** read-only index, best chain left at block %d\n", nBestHeight.load());
-            return true;
-        }
-        CTxDB txdb("r+");
-        CBlockIndex* pindexOldBest = pindexBest;
-        block.SetBestChain(txdb, pindexFork);
-        if (pindexBest == pindexFork) EraseRecordsOfDamagedBlocks(txdb, pindexOldBest, pindexFork);
-    }
+    if (fSyncCheckpointUnindexed && !fRequestShutdown && !ResetUnindexedSyncCheckpoint(fReadOnlyMode))
+        return error("LoadBlockIndex() : failed to reset sync-checkpoint");
     return true;
-}
-
-// Disconnecting erases each "tx" record under the hash of the transaction as read back from
-// the block file. In a block whose transactions are damaged on disk that hash is not the one
-// the record was written under, so the record would stay behind, pointing into a block off
-// the main chain, and later lookups would trust it: a coin of that block would still look
-// spendable. Those records are found by their position instead. This scans the whole
-// transaction index, which only happens when a rolled-back block turns out to be damaged.
-void CTxDB::EraseRecordsOfDamagedBlocks(CTxDB& txdb, const CBlockIndex* pindexOldBest,
-                                        const CBlockIndex* pindexNewBest) {
-    std::set<std::pair<unsigned int, unsigned int>> setDamagedBlockPos;
-    for (const CBlockIndex* pindex = pindexOldBest; pindex && pindex != pindexNewBest; pindex = pindex->pprev) {
-        CBlock block;
-        if (!block.ReadFromDisk(pindex) || block.BuildMerkleTree() != block.hashMerkleRoot)
-            setDamagedBlockPos.insert(std::make_pair(pindex->nFile, pindex->nBlockPos));
-    }
-    if (setDamagedBlockPos.empty()) return;
-
-    std::vector<uint256> vStale;
-    {
-        std::unique_ptr<leveldb::Iterator> iterator(txdb.NewIterator());
-        CDataStream ssStartKey(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-        ssStartKey << std::make_pair(std::string("tx"), uint256());
-        for (iterator->Seek(ssStartKey.str()); iterator->Valid(); iterator->Next()) {
-            try {
-                const leveldb::Slice key = iterator->key();
-                CDataStream ssKey(key.data(), key.data() + key.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-                std::string strType;
-                ssKey >> strType;
-                if (strType != "tx") break;
-                uint256 hashTx;
-                ssKey >> hashTx;
-                const leveldb::Slice value = iterator->value();
-                CDataStream ssValue(value.data(), value.data() + value.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
-                CTxIndex txindex;
-                ssValue >> txindex;
-                if (setDamagedBlockPos.count(std::make_pair(txindex.pos.nFile, txindex.pos.nBlockPos)))
-                    vStale.push_back(hashTx);
-            } catch (const std::exception&) {
-                // An undecodable record is none of ours to judge here; the walk goes on.
-            }
-        }
-    }
-    if (vStale.empty()) return;
-
-    txdb.TxnBegin();
-    for (const uint256& hashTx : vStale) txdb.Erase(std::make_pair(std::string("tx"), hashTx));
-    if (txdb.TxnCommit())
-        OutputDebugStringF("LoadBlockIndex() : *** erased %u transaction records left by damaged blocks\n",
-                           (unsigned int)vStale.size());
 }
 
 bool LoadBlockIndex(bool fAllowNew) {

@@ -1,12 +1,13 @@
 // Loading the block index at start-up: the test-network switches, the walk over the stored
 // "blockindex" records into mapBlockIndex, chain trust and stake-modifier checksums, the best
-// chain and sync checkpoint, a verification of the newest blocks against the block files
-// with a rollback past damage, the genesis block of an empty node and the checkpoint master
-// key record. Runs once on the start-up thread before other threads use the chain; takes
-// cs_main itself. Failures log through error() and return false; a database that cannot be
-// opened throws std::runtime_error, an undecodable record the stream's failure, and an
-// index that cannot be read as written, or a block file cut short below the best block,
-// BlockStoreDamaged (chain/txdb.h).
+// chain and sync checkpoint, a verification of the newest blocks against the block files,
+// the genesis block of an empty node and the checkpoint master key record. Runs once on the
+// start-up thread before other threads use the chain; takes cs_main itself. Failures log
+// through error() and return false; a database that cannot be opened throws
+// std::runtime_error, an undecodable record the stream's failure. A store that no longer
+// holds what was written throws BlockStoreDamaged (chain/txdb.h) before anything is written:
+// an index that cannot be read, a best chain whose entries do not fit together, a block file
+// cut short below the best block, or a best-chain block the verification finds bad.
 #pragma once
 
 #include <cstddef>

@@ -48,8 +48,12 @@ CBlockIndex* BestChainEntryAtHeight(int nHeight) {
     if (vBestChainByHeight.size() != (size_t)nBestHeight + 1 || vBestChainByHeight.back() != pindexBest) {
         // Every entry below one that is already in place is in place too: the chain under
         // an entry is fixed by its pprev links, so the walk stops at the fork.
+        // The load refuses a best chain whose heights do not step by one, but a height
+        // outside the vector is never used to index it.
         vBestChainByHeight.resize((size_t)nBestHeight + 1, nullptr);
-        for (CBlockIndex* p = pindexBest; p != nullptr && vBestChainByHeight[p->nHeight] != p; p = p->pprev)
+        for (CBlockIndex* p = pindexBest; p != nullptr && p->nHeight >= 0 && p->nHeight <= nBestHeight &&
+                                          vBestChainByHeight[p->nHeight] != p;
+             p = p->pprev)
             vBestChainByHeight[p->nHeight] = p;
     }
     return vBestChainByHeight[nHeight];

@@ -275,6 +275,10 @@ CTxDB::CTxDB(const char* pszMode)
     dbOptions.block_cache = txdbCache;
     dbOptions.filter_policy = txdbFilterPolicy;
     dbOptions.create_if_missing = fCreate;
+    // Checksums of the log replayed at open and of each table's index and filter blocks are
+    // checked too: a damaged record there would otherwise be dropped, or misplace whole
+    // ranges of keys, without a word.
+    dbOptions.paranoid_checks = true;
 
     // A failed open must not leave a half-open shared handle behind.
     auto openShared = [this, &dbOptions](bool fRemoveOld) {
@@ -402,7 +406,7 @@ bool CTxDB::ScanBatch(const std::string& key, std::string* value, bool* deleted)
 
 leveldb::Iterator* CTxDB::NewIterator(bool fFillCache) {
     assert(pIndexDb);
-    leveldb::ReadOptions options;
+    leveldb::ReadOptions options = CheckedReadOptions();
     options.fill_cache = fFillCache;
     return pIndexDb->NewIterator(options);
 }

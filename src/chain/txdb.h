@@ -6,7 +6,8 @@
 // committed. Transaction records written recently are also kept, once in the database, in a
 // bounded process-wide table (guarded by its own mutex) that reads consult before leveldb.
 // Opening failures throw std::runtime_error (BlockStoreDamaged when the stored index is
-// damaged or missing beside block files); reads and writes report false.
+// damaged or missing beside block files); reads and writes report false. Every read checks
+// leveldb's block checksums, so a damaged table reads as a failure, never as other values.
 #pragma once
 
 #include <cstdint>
@@ -171,6 +172,14 @@ public:
     bool HadReadFailure() const { return fReadFailure; }
 
 protected:
+    // Without checksums leveldb hands out whatever a damaged table holds: a flipped bit in
+    // a record reads as a different record, one that may still decode.
+    static leveldb::ReadOptions CheckedReadOptions() {
+        leveldb::ReadOptions options;
+        options.verify_checksums = true;
+        return options;
+    }
+
     template <typename K>
     static std::string SerializeKey(const K& key) {
         // Index records hold no secrets: keys and values are laid out in plain strings.
@@ -197,7 +206,7 @@ protected:
         if (fReadFromDb && FindRecentRecord(strKey, &strValue)) fReadFromDb = false;
         if (fReadFromDb) {
             if (!pIndexDb) return false;
-            leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &strValue);
+            leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &strValue);
             if (!status.ok()) {
                 if (status.IsNotFound()) return false;
                 OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
@@ -262,7 +271,7 @@ protected:
         if (!pIndexDb) return false;
         if (FindRecentRecord(strKey, nullptr)) return true;
         std::string unused;
-        leveldb::Status status = pIndexDb->Get(leveldb::ReadOptions(), strKey, &unused);
+        leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &unused);
         // An unreadable record still exists; callers use this to refuse duplicates.
         return !status.IsNotFound();
     }
@@ -286,10 +295,6 @@ private:
     bool fReadFailure = false;
 
     bool WriteVersion(int nVersion);
-    // After the load's rollback: erases the "tx" records that still point into a block
-    // between the two tips whose stored transactions no longer match its merkle root.
-    static void EraseRecordsOfDamagedBlocks(CTxDB& txdb, const CBlockIndex* pindexOldBest,
-                                            const CBlockIndex* pindexNewBest);
 };
 
 // The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).

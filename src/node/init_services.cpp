@@ -250,8 +250,14 @@ std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e)
 bool LoadBlockChain()
 {
     if (GetBoolArg("-loadblockindextest")) {
-        CTxDB txdb("r");
-        txdb.LoadBlockIndex();
+        try {
+            CTxDB txdb("r");
+            txdb.LoadBlockIndex();
+        } catch (const BlockStoreDamaged& e) {
+            OutputDebugStringF("LoadBlockIndex() : %s\n", e.what());
+            ReportInitError(DamagedBlockStoreMessage(e));
+            return false;
+        }
         PrintBlockTree();
         return false;
     }

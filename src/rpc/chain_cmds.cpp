@@ -198,7 +198,10 @@ Value getblockhash(const Array& params, bool fHelp) {
         throw std::runtime_error("getblockhash <index>\nReturns hash of block in best-block-chain at <index>.");
     const int nHeight = params[0].get_int();
     if (nHeight < 0 || nHeight > nBestHeight) throw std::runtime_error("Block number out of range.");
-    return FindBlockByHeight(nHeight)->GetBlockHash().GetHex();
+    const CBlockIndex* pblockindex = FindBlockByHeight(nHeight);
+    // Null only if the best chain in memory lost a height; an error, never a crash.
+    if (pblockindex == nullptr) throw JSONRPCError(RPC_MISC_ERROR, "Block not found in the best chain");
+    return pblockindex->GetBlockHash().GetHex();
 }
 
 // Reads the entry's block with its transactions. A block that does not read back whole, or
@@ -233,6 +236,7 @@ Value getblockbynumber(const Array& params, bool fHelp) {
     const int nHeight = params[0].get_int();
     if (nHeight < 0 || nHeight > nBestHeight) throw std::runtime_error("Block number out of range.");
     const CBlockIndex* pblockindex = BestChainEntryAtHeight(nHeight);
+    if (pblockindex == nullptr) throw JSONRPCError(RPC_MISC_ERROR, "Block not found in the best chain");
     const bool fTxDetails = params.size() > 1 ? params[1].get_bool() : false;
     const CBlock block = ReadBlockForJSON(pblockindex);
     return blockToJSON(block, pblockindex, fTxDetails);

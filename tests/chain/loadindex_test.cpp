@@ -3,6 +3,10 @@
 
 #include <openssl/evp.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -256,25 +260,61 @@ uint64_t CoinbaseKeyOffset(const std::string& strFile, const CBlockIndex* pindex
     return nFound + 10;
 }
 
-}  // namespace
-
 struct VerifyCase {
     const char* pszCheckBlocks;  // null: the default
     const char* pszCheckLevel;
     std::vector<int> vBadHeights;  // blocks whose coinbase is damaged on disk
-    int nHeightAfter;
+    int nHeightFound;              // the bad block the load stops at, 0 when none is in the window
     const char* pszVerifyLine;
 };
 
-TEST_F(LoadIndexTest, DamagedBlocksInTheWindowRollTheBestChainBack) {
+// What a refused load must leave as it found it: every file of the data directory by
+// content (the block files), but the log, and instead of the index directory every record
+// of the index (leveldb rewrites its log, manifest and tables on open whatever they hold,
+// and compacts them in the background).
+std::map<std::string, std::string> StoredData() {
+    std::map<std::string, std::string> data;
+    for (boost::filesystem::directory_iterator it(GetDataDir()), end; it != end; ++it) {
+        if (!boost::filesystem::is_regular_file(it->path())) continue;
+        const std::string strName = it->path().filename().string();
+        if (strName == "debug.log") continue;
+        std::ifstream file(it->path().string(), std::ios::binary);
+        data["file " + strName] = std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    CTxDB txdb("r");
+    std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
+    for (it->SeekToFirst(); it->Valid(); it->Next()) data["record " + it->key().ToString()] = it->value().ToString();
+    EXPECT_TRUE(it->status().ok()) << it->status().ToString();
+    return data;
+}
+
+// Runs the load of a damaged store: it must refuse it as damaged, naming what, and write
+// nothing.
+void ExpectRefusedAsDamaged(BlockStoreDamaged::Kind kind, const boost::filesystem::path& path,
+                            const std::string& strReason) {
+    const std::map<std::string, std::string> before = StoredData();
+    try {
+        LoadBlockIndex(true);
+        ADD_FAILURE() << "the damaged store loaded";
+    } catch (const BlockStoreDamaged& e) {
+        EXPECT_EQ(kind, e.kind);
+        EXPECT_EQ(path, e.path);
+        EXPECT_EQ(strReason, e.strReason);
+    }
+    EXPECT_TRUE(before == StoredData()) << "the load wrote to a store it refused";
+}
+
+}  // namespace
+
+TEST_F(LoadIndexTest, DamagedBlocksInTheWindowStopTheLoadNamingTheirFile) {
     const VerifyCase kCases[] = {
-        {nullptr, nullptr, {3}, 2, "Verifying last 8 blocks at level 1\n"},
-        {nullptr, nullptr, {7, 2}, 1, "Verifying last 8 blocks at level 1\n"},
-        {"0", nullptr, {1}, 0, "Verifying last 8 blocks at level 1\n"},
-        {"2", nullptr, {6}, 5, "Verifying last 2 blocks at level 1\n"},
-        {"1", nullptr, {6}, 8, "Verifying last 1 blocks at level 1\n"},
-        {"-1", nullptr, {8}, 8, "Verifying last -1 blocks at level 1\n"},
-        {nullptr, "0", {3}, 8, "Verifying last 8 blocks at level 0\n"},
+        {nullptr, nullptr, {3}, 3, "Verifying last 8 blocks at level 1\n"},
+        {nullptr, nullptr, {7, 2}, 7, "Verifying last 8 blocks at level 1\n"},
+        {"0", nullptr, {1}, 1, "Verifying last 8 blocks at level 1\n"},
+        {"2", nullptr, {6}, 6, "Verifying last 2 blocks at level 1\n"},
+        {"1", nullptr, {6}, 0, "Verifying last 1 blocks at level 1\n"},
+        {"-1", nullptr, {8}, 0, "Verifying last -1 blocks at level 1\n"},
+        {nullptr, "0", {3}, 0, "Verifying last 8 blocks at level 0\n"},
     };
     UseTestNet();
     for (const VerifyCase& c : kCases) {
@@ -291,28 +331,27 @@ TEST_F(LoadIndexTest, DamagedBlocksInTheWindowRollTheBestChainBack) {
         if (c.pszCheckBlocks) mapArgs["-checkblocks"] = c.pszCheckBlocks;
         if (c.pszCheckLevel) mapArgs["-checklevel"] = c.pszCheckLevel;
         MarkLog();
-        ASSERT_TRUE(LoadBlockIndex(true));
-        const std::string strLog = LogSinceMark();
-        EXPECT_NE(std::string::npos, strLog.find(c.pszVerifyLine)) << strLog;
-        EXPECT_EQ(c.nHeightAfter, nBestHeight);
-        EXPECT_EQ(Mined().Block(c.nHeightAfter).GetHash(), hashBestChain);
-        if (c.nHeightAfter != kBlocks) {
-            for (int h : c.vBadHeights)
-                EXPECT_NE(std::string::npos,
-                          strLog.find(strprintf("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", h,
-                                                Mined().Block(h).GetHash().ToString().substr(0, 20).c_str())));
+        if (c.nHeightFound) {
+            ExpectRefusedAsDamaged(BlockStoreDamaged::BLOCK_FILE, pathBlk,
+                                   strprintf("the block at height %d fails its checks", c.nHeightFound));
+            const std::string strLog = LogSinceMark();
+            EXPECT_NE(std::string::npos, strLog.find(c.pszVerifyLine)) << strLog;
             EXPECT_NE(std::string::npos,
-                      strLog.find(strprintf("LoadBlockIndex() : *** moving best chain pointer back to block %d\n",
-                                            c.nHeightAfter)));
-            // The rollback is stored: the next start begins from the same tip.
-            EXPECT_EQ(Mined().Block(c.nHeightAfter).GetHash(), ReadSingles().hashBestChain);
-            // No "tx" record of a disconnected block stays behind, a damaged block's included,
-            // and the kept chain keeps its records.
+                      strLog.find(strprintf("LoadBlockIndex() : *** found bad block at %d, hash=%s\n", c.nHeightFound,
+                                            Mined().Block(c.nHeightFound).GetHash().ToString().substr(0, 20).c_str())))
+                << strLog;
+            EXPECT_EQ(std::string::npos, strLog.find("moving best chain pointer back")) << strLog;
+            // The stored chain is untouched: the same tip, every transaction record kept.
+            EXPECT_EQ(Mined().Block(kBlocks).GetHash(), ReadSingles().hashBestChain);
             CTxDB txdb("r");
             for (int h = 1; h <= kBlocks; h++)
-                EXPECT_EQ(h <= c.nHeightAfter, txdb.ContainsTx(Mined().Block(h).vtx[0].GetHash())) << "height " << h;
+                EXPECT_TRUE(txdb.ContainsTx(Mined().Block(h).vtx[0].GetHash())) << "height " << h;
         } else {
-            EXPECT_EQ(std::string::npos, strLog.find("moving best chain pointer back")) << strLog;
+            ASSERT_TRUE(LoadBlockIndex(true));
+            const std::string strLog = LogSinceMark();
+            EXPECT_NE(std::string::npos, strLog.find(c.pszVerifyLine)) << strLog;
+            EXPECT_EQ((int)kBlocks, nBestHeight.load());
+            EXPECT_EQ(Mined().Block(kBlocks).GetHash(), hashBestChain);
         }
 
         mapArgs.erase("-checkblocks");
@@ -337,28 +376,28 @@ TEST_F(LoadIndexTest, AMislocatedTransactionRecordIsFoundFromLevelTwo) {
     Restart();
     mapArgs["-checklevel"] = "2";
     MarkLog();
-    ASSERT_TRUE(LoadBlockIndex(true));
+    ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
+                           "its transaction records do not match the block files");
     const std::string strLog = LogSinceMark();
     EXPECT_NE(std::string::npos,
               strLog.find(strprintf("LoadBlockIndex(): *** invalid tx position for %s\n",
                                     Mined().Block(4).vtx[0].GetHash().ToString().substr(0, 10).c_str())))
         << strLog;
-    EXPECT_EQ(3, nBestHeight);
+    EXPECT_EQ(Mined().Block(5).GetHash(), ReadSingles().hashBestChain);
 }
 
-TEST_F(LoadIndexTest, AnUnreadableBlockInTheWindowFailsTheLoad) {
+TEST_F(LoadIndexTest, AnUnreadableBlockInTheWindowStopsTheLoadNamingItsFile) {
     UseTestNet();
     BuildTestNetChain(5);
     const boost::filesystem::path pathBlk = GetDataDir() / "blk0001.dat";
     // A header byte (the nonce) of block 4: its hash no longer matches its entry.
     FlipByte(pathBlk, Entry(Mined().Block(4).GetHash())->nBlockPos + 76);
-    const std::string strBlk = ReadFile(pathBlk);
 
     Restart();
     MarkLog();
-    EXPECT_FALSE(LoadBlockIndex(true));
+    ExpectRefusedAsDamaged(BlockStoreDamaged::BLOCK_FILE, pathBlk,
+                           "the block at height 4 cannot be read back as it was stored");
     EXPECT_NE(std::string::npos, LogSinceMark().find("ERROR: LoadBlockIndex() : block.ReadFromDisk failed\n"));
-    EXPECT_EQ(strBlk, ReadFile(pathBlk));
     EXPECT_EQ(Mined().Block(5).GetHash(), ReadSingles().hashBestChain);
 }
 
@@ -387,7 +426,7 @@ TEST_F(LoadIndexTest, ASyncCheckpointWithoutItsBlockIsReset) {
     }
 }
 
-TEST_F(LoadIndexTest, MissingOrDanglingBestChainRecordsFailTheLoad) {
+TEST_F(LoadIndexTest, MissingOrDanglingBestChainRecordsStopTheLoadAsDamaged) {
     ASSERT_TRUE(LoadBlockIndex(true));
     struct Case {
         bool fErase;
@@ -411,7 +450,7 @@ TEST_F(LoadIndexTest, MissingOrDanglingBestChainRecordsFailTheLoad) {
         }
         Restart();
         MarkLog();
-        EXPECT_FALSE(LoadBlockIndex(true));
+        ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
         EXPECT_NE(std::string::npos, LogSinceMark().find(c.pszError));
         EXPECT_EQ(168u, FileSize(GetDataDir() / "blk0001.dat"));
         ForgetChainState();
@@ -520,7 +559,7 @@ TEST_F(LoadIndexTest, RecordsWithoutGenesisOrBestChainLoadAsTheyAre) {
     EXPECT_EQ(0u, pindex->pprev->nFile);
 }
 
-TEST_F(LoadIndexTest, LinksThatDoNotStepOneHeightFailTheLoad) {
+TEST_F(LoadIndexTest, LinksThatDoNotStepOneHeightStopTheLoadAsDamaged) {
     // Damaged records (the stored hash kept, a link changed) whose previous or next links go
     // round, block 1 naming block 2 as its predecessor or block 3 naming block 1 as its
     // successor, would keep the verification walking for ever; the load refuses them and
@@ -553,7 +592,7 @@ TEST_F(LoadIndexTest, LinksThatDoNotStepOneHeightFailTheLoad) {
         writeRecord(true);
         Restart();
         MarkLog();
-        EXPECT_FALSE(LoadBlockIndex(true)) << damage.pszLine;
+        ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
         EXPECT_NE(std::string::npos, LogSinceMark().find(damage.pszLine)) << LogSinceMark();
         EXPECT_EQ(Mined().Block(4).GetHash(), ReadSingles().hashBestChain);
         EXPECT_EQ(5u, CountBlockIndexRecords());
@@ -564,6 +603,186 @@ TEST_F(LoadIndexTest, LinksThatDoNotStepOneHeightFailTheLoad) {
         ASSERT_TRUE(LoadBlockIndex(true));
         EXPECT_EQ(4, nBestHeight);
         Restart();
+    }
+}
+
+// Records that still decode and whose links step one height, but that no longer describe
+// the stored chain: each must stop the load as a damaged index, naming what disagrees and
+// writing nothing, where loading them would give other heights, another trust, or a best
+// chain a lookup by height falls off. The mended record loads again.
+TEST_F(LoadIndexTest, RecordsThatDoNotDescribeTheStoredChainStopTheLoadAsDamaged) {
+    UseTestNet();
+    BuildTestNetChain(5);
+    ASSERT_TRUE(Process(Mined().Fork()));  // a side branch at height 2
+    const uint256 hashUnknown = GetRandHash();
+    struct Damage {
+        const char* pszWhat;
+        uint256 hashRecord;
+        std::function<void(CDiskBlockIndex&)> damage;
+        const char* pszLine;
+    };
+    const Damage damages[] = {
+        {"the tip names a successor", Mined().Block(5).GetHash(),
+         [&](CDiskBlockIndex& d) { d.hashNext = hashUnknown; }, "at height 5 is the tip but names a successor"},
+        {"a parent names another successor", Mined().Block(2).GetHash(),
+         [&](CDiskBlockIndex& d) { d.hashNext = hashUnknown; }, "at height 3 is not its parent's successor"},
+        {"the tip names a parent without a record", Mined().Block(5).GetHash(),
+         [&](CDiskBlockIndex& d) { d.hashPrev = hashUnknown; }, "at height 5 does not follow its parent by one"},
+        {"a side branch claims the best chain", Mined().Fork().GetHash(),
+         [&](CDiskBlockIndex& d) { d.hashNext = Mined().Block(3).GetHash(); }, "claim to be on"},
+        {"a block without trust", Mined().Block(3).GetHash(), [&](CDiskBlockIndex& d) { d.nBits = 0; },
+         "at height 3 adds no trust to its parent's"},
+        {"the tip's target changed", Mined().Block(5).GetHash(), [&](CDiskBlockIndex& d) { d.nBits ^= 1; },
+         "differs from the block in its target"},
+        {"a proof hash changed", Mined().Block(4).GetHash(), [&](CDiskBlockIndex& d) { d.hashProof = hashUnknown; },
+         "differs from the block in its proof hash"},
+        {"an entropy bit changed", Mined().Block(4).GetHash(),
+         [&](CDiskBlockIndex& d) { d.nFlags ^= CBlockIndex::INDEX_FLAG_ENTROPY; },
+         "differs from the block in its entropy bit"},
+    };
+    Restart();
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.pszWhat);
+        const std::string strRecord = RawBlockIndexRecord(damage.hashRecord);
+        ASSERT_FALSE(strRecord.empty());
+        auto writeRecord = [&](bool fDamaged) {
+            CDataStream ss(strRecord.data(), strRecord.data() + strRecord.size(), SERIAL_DISK, CLIENT_VERSION);
+            CDiskBlockIndex disk;
+            ss >> disk;
+            if (fDamaged) damage.damage(disk);
+            CTxDB txdb("r+");
+            ASSERT_TRUE(txdb.WriteBlockIndex(disk));
+            // The record's cached hash keeps it under its key, as -fastindex reads it.
+            ASSERT_EQ(damage.hashRecord, disk.GetBlockHash());
+        };
+        writeRecord(true);
+        Restart();
+        MarkLog();
+        ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
+        EXPECT_NE(std::string::npos, LogSinceMark().find(damage.pszLine)) << LogSinceMark();
+        EXPECT_EQ(Mined().Block(5).GetHash(), ReadSingles().hashBestChain);
+
+        Restart();
+        writeRecord(false);
+        Restart();
+        ASSERT_TRUE(LoadBlockIndex(true));
+        EXPECT_EQ(5, nBestHeight);
+        Restart();
+    }
+}
+
+// The index's own checksums: a table whose bytes changed reads as damaged, never as other
+// records. Each flip lands in a different part of the one table the index was compacted
+// into (its data, its block index, its footer); leveldb at open or the load must notice,
+// and a flip that changes nothing leveldb reads may load, but only as the stored chain.
+TEST_F(LoadIndexTest, AFlippedBitInAnIndexTableIsRefusedOrChangesNothing) {
+    UseTestNet();
+    BuildTestNetChain(kBlocks);
+    std::vector<uint256> vTrust;
+    for (const CBlockIndex* p = pindexGenesisBlock; p; p = p->pnext) vTrust.push_back(p->nChainTrust);
+    Restart();
+    {
+        // Every record into tables, so the flips below land in one.
+        leveldb::DB* pdb = nullptr;
+        leveldb::Options options;
+        ASSERT_TRUE(leveldb::DB::Open(options, (GetDataDir() / "txleveldb").string(), &pdb).ok());
+        pdb->CompactRange(nullptr, nullptr);
+        delete pdb;
+    }
+    boost::filesystem::path pathTable;
+    for (boost::filesystem::directory_iterator it(GetDataDir() / "txleveldb"), end; it != end; ++it)
+        if (it->path().extension() == ".ldb" &&
+            (pathTable.empty() || boost::filesystem::file_size(it->path()) > boost::filesystem::file_size(pathTable)))
+            pathTable = it->path();
+    ASSERT_FALSE(pathTable.empty());
+    const std::string strTable = ReadFile(pathTable);
+    const boost::filesystem::path pathCopy = GetDataDir() / "txleveldb.intact";
+    boost::filesystem::copy(GetDataDir() / "txleveldb", pathCopy);
+
+    const size_t nSize = strTable.size();
+    // Spread over the data blocks, then the index block and the footer at the end.
+    std::vector<uint64_t> vOffsets;
+    for (int i = 0; i < 12; i++) vOffsets.push_back(nSize * i / 12 + 3);
+    for (uint64_t nFromEnd : {60, 50, 40, 8, 1}) vOffsets.push_back(nSize - nFromEnd);
+    size_t nRefused = 0;
+    for (uint64_t nOffset : vOffsets) {
+        SCOPED_TRACE(testing::Message() << "flip at " << nOffset << " of " << nSize);
+        boost::filesystem::remove_all(GetDataDir() / "txleveldb");
+        boost::filesystem::copy(pathCopy, GetDataDir() / "txleveldb");
+        FlipByte(pathTable, nOffset);
+        Restart();
+        bool fLoaded = false;
+        try {
+            fLoaded = LoadBlockIndex(true);
+        } catch (const BlockStoreDamaged& e) {
+            EXPECT_EQ(BlockStoreDamaged::INDEX, e.kind);
+            nRefused++;
+            continue;
+        }
+        ASSERT_TRUE(fLoaded);
+        LOCK(cs_main);
+        ASSERT_EQ((int)kBlocks, nBestHeight.load());
+        size_t h = 0;
+        for (const CBlockIndex* p = pindexGenesisBlock; p; p = p->pnext, h++) {
+            ASSERT_LT(h, vTrust.size());
+            EXPECT_EQ(vTrust[h], p->nChainTrust) << "height " << h;
+            EXPECT_EQ(Mined().Block(h).GetHash(), p->GetBlockHash()) << "height " << h;
+        }
+        EXPECT_EQ(vTrust.size(), h);
+    }
+    // The data blocks are checksummed: most flips must be refused.
+    EXPECT_GE(nRefused, vOffsets.size() / 2);
+    Restart();
+    boost::filesystem::remove_all(pathCopy);
+}
+
+// leveldb reporting corruption as it opens the index (a damaged manifest, or a record of
+// its log that fails its checksum while it is replayed) is a damaged store, not a failure to
+// open one: start-up must stop with the damaged-store message, and the database's files
+// must stay as they were for the user to restore or remove.
+TEST_F(LoadIndexTest, CorruptionReportedAtTheIndexOpenStopsTheLoadAsDamaged) {
+    UseTestNet();
+    struct Case {
+        const char* pszWhat;
+        const char* pszPrefix;  // of the file name damaged
+        const char* pszExtension;
+    };
+    const Case kCases[] = {
+        {"a record of the manifest", "MANIFEST-", ""},
+        {"a record of the log replayed at open", "", ".log"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        BuildTestNetChain(kBlocks);
+        Restart();
+        boost::filesystem::path pathDamaged;
+        for (boost::filesystem::directory_iterator it(GetDataDir() / "txleveldb"), end; it != end; ++it) {
+            const std::string strName = it->path().filename().string();
+            if (strName.rfind(c.pszPrefix, 0) == 0 && it->path().extension() == c.pszExtension &&
+                boost::filesystem::file_size(it->path()) > 16)
+                pathDamaged = it->path();
+        }
+        ASSERT_FALSE(pathDamaged.empty());
+        FlipByte(pathDamaged, boost::filesystem::file_size(pathDamaged) / 2);
+        const std::string strDamaged = ReadFile(pathDamaged);
+        const std::string strBlk = ReadFile(GetDataDir() / "blk0001.dat");
+
+        MarkLog();
+        try {
+            LoadBlockIndex(true);
+            ADD_FAILURE() << "the index opened";
+        } catch (const BlockStoreDamaged& e) {
+            EXPECT_EQ(BlockStoreDamaged::INDEX, e.kind);
+            EXPECT_EQ(IndexDirectoryPath(), e.path);
+            EXPECT_EQ("it is damaged", e.strReason);
+        }
+        EXPECT_NE(std::string::npos, LogSinceMark().find("LevelDB open failure: Corruption: ")) << LogSinceMark();
+        EXPECT_EQ(strDamaged, ReadFile(pathDamaged));
+        EXPECT_EQ(strBlk, ReadFile(GetDataDir() / "blk0001.dat"));
+        EXPECT_TRUE(boost::filesystem::exists(pathDamaged));
+
+        ForgetChainState();
+        RemoveStoredChain();
     }
 }
 

@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""A damaged index database or a block file cut short stops start-up with a message that
-names it and says what to do; the node never starts a new chain beside the stored blocks.
-Each case starts from a copy of one data directory holding the 2,000 test blocks, damages
-it, and checks the message, exit status 1, and that no block file, wallet or table file was
-created, appended to or deleted. (Opening leveldb rewrites its own bookkeeping files, so
-those are left out where the damage lies past the open.)"""
+"""A damaged index database or a damaged block file stops start-up with a message that
+names it and says what to do; the node never starts a new chain beside the stored blocks,
+never rolls the chain back past a block it finds bad, and never runs on one. Each case
+starts from a copy of one data directory holding the 2,000 test blocks, damages it, and
+checks the message, exit status 1, and that no block file, wallet or table file was
+created, changed or deleted. (Opening leveldb rewrites its own bookkeeping files, so those
+are left out where the damage lies past the open.)"""
 
 import fnmatch
 import hashlib
@@ -15,9 +16,10 @@ from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, chec
 
 # Written or rewritten by every start whatever the chain holds.
 RUN_FILES = ["debug.log", "db.log", ".lock", "mosVantreld.pid", "database/*"]
-# What leveldb itself rewrites on every open.
+# What leveldb itself rewrites on every open, and on an open it refuses.
 LEVELDB_BOOKKEEPING = ["txleveldb/LOG", "txleveldb/LOG.old", "txleveldb/LOCK", "txleveldb/CURRENT",
                        "txleveldb/MANIFEST-*", "txleveldb/*.log"]
+LEVELDB_REFUSED_OPEN = ["txleveldb/LOG", "txleveldb/LOG.old", "txleveldb/LOCK"]
 
 INDEX_MESSAGE = ("mosVantrel: The block index database {index} cannot be used: {reason}. Restore the data "
                  "directory from a backup, or remove {index} together with the block files (blk0001.dat and the "
@@ -39,6 +41,74 @@ def snapshot(directory, ignored):
             with open(path, "rb") as f:
                 files[relative] = hashlib.sha256(f.read()).hexdigest()
     return files
+
+
+def flip_bit(path, offset, mask=0x01):
+    with open(path, "r+b") as f:
+        f.seek(offset)
+        byte = f.read(1)[0]
+        f.seek(offset)
+        f.write(bytes([byte ^ mask]))
+
+
+def read_compact_size(data, pos):
+    first = data[pos]
+    if first < 253:
+        return first, pos + 1
+    width = {253: 2, 254: 4, 255: 8}[first]
+    return int.from_bytes(data[pos + 1:pos + 1 + width], "little"), pos + 1 + width
+
+
+def last_block_layout(path):
+    """Where the parts of the last block of a block file lie: file offsets of its header,
+    its coinbase's time and previous-output hash, and its signature's length."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos = start = None
+    while pos is None or pos + 8 <= len(data):
+        pos = 0 if pos is None else pos
+        size = int.from_bytes(data[pos + 4:pos + 8], "little")
+        start, pos = pos + 8, pos + 8 + size
+    block = data[start:pos]
+    count, at = read_compact_size(block, 80)
+    check(count >= 1, "the last block holds transactions")
+    # The coinbase comes first: version, time, its input (previous output, script,
+    # sequence), outputs, lock time; then the other transactions alike.
+    layout = {"header": start, "coinbase time": start + at + 4}
+    for tx in range(count):
+        at += 8
+        inputs, at = read_compact_size(block, at)
+        if tx == 0:
+            layout["coinbase previous output"] = start + at
+        for _ in range(inputs):
+            at += 36
+            length, at = read_compact_size(block, at)
+            at += length + 4
+        outputs, at = read_compact_size(block, at)
+        for _ in range(outputs):
+            at += 8
+            length, at = read_compact_size(block, at)
+            at += length
+        at += 4
+    layout["signature length"] = start + at
+    length, end = read_compact_size(block, at)
+    check_equal(end + length, len(block), "the last block's layout")
+    return layout
+
+
+def flip_in_last_block(part, mask=0x01):
+    def damage(node):
+        path = node.path("blk0001.dat")
+        flip_bit(path, last_block_layout(path)[part], mask)
+    return damage
+
+
+def flip_in_manifest(node):
+    index = node.path("txleveldb")
+    manifest = [name for name in os.listdir(index) if name.startswith("MANIFEST-")]
+    check_equal(len(manifest), 1, "manifests of the index")
+    path = os.path.join(index, manifest[0])
+    flip_bit(path, os.path.getsize(path) // 2)
 
 
 def truncate_to_half(path):
@@ -63,27 +133,48 @@ def body(test):
     check_equal(best_height(origin.new_log()), TEST_BLOCK_COUNT, "best height of the stored chain")
     check_equal(origin.stop(), 0, "exit status")
 
+    unreadable = "the block at height %d cannot be read back as it was stored" % TEST_BLOCK_COUNT
+    failing = "the block at height %d fails its checks" % TEST_BLOCK_COUNT
     cases = [
         ("a table file of the index cut in half",
          lambda node: truncate_to_half(largest_table(node)),
-         INDEX_MESSAGE, "it is damaged", True),
+         INDEX_MESSAGE, "it is damaged", LEVELDB_BOOKKEEPING),
         ("the index's CURRENT file deleted",
          lambda node: os.remove(node.path("txleveldb", "CURRENT")),
-         INDEX_MESSAGE, "its CURRENT file is missing", False),
+         INDEX_MESSAGE, "its CURRENT file is missing", []),
         ("the index deleted, the block files kept",
          lambda node: shutil.rmtree(node.path("txleveldb")),
-         INDEX_MESSAGE, "it is missing while the block files are still there", False),
+         INDEX_MESSAGE, "it is missing while the block files are still there", []),
         ("blk0001.dat cut in half",
          lambda node: truncate_to_half(node.path("blk0001.dat")),
          BLOCK_FILE_MESSAGE, "it ends before the block at height %d, the best block the index names" % TEST_BLOCK_COUNT,
-         True),
+         LEVELDB_BOOKKEEPING),
+        # One bit of the best block: its hash no longer matches, its signature's length runs
+        # past the file, or its coinbase no longer matches the merkle root. Rolled back, the
+        # last would leave the coinbase's record behind or mark the good parent invalid.
+        ("a bit of the best block's header",
+         flip_in_last_block("header"),
+         BLOCK_FILE_MESSAGE, unreadable, LEVELDB_BOOKKEEPING),
+        ("a high bit of the best block's signature length",
+         flip_in_last_block("signature length", 0x80),
+         BLOCK_FILE_MESSAGE, unreadable, LEVELDB_BOOKKEEPING),
+        ("a bit of the best block's coinbase time",
+         flip_in_last_block("coinbase time"),
+         BLOCK_FILE_MESSAGE, failing, LEVELDB_BOOKKEEPING),
+        ("a bit of the best block's coinbase previous output",
+         flip_in_last_block("coinbase previous output"),
+         BLOCK_FILE_MESSAGE, failing, LEVELDB_BOOKKEEPING),
+        # leveldb itself finds the damage as it opens the index.
+        ("a bit of the index's manifest",
+         flip_in_manifest,
+         INDEX_MESSAGE, "it is damaged", LEVELDB_REFUSED_OPEN),
     ]
-    for what, damage, message, reason, opens_index in cases:
+    for what, damage, message, reason, leveldb_files in cases:
         node = test.add_node()
         shutil.rmtree(node.datadir)
         shutil.copytree(origin.datadir, node.datadir)
         damage(node)
-        ignored = RUN_FILES + (LEVELDB_BOOKKEEPING if opens_index else [])
+        ignored = RUN_FILES + leveldb_files
         before = snapshot(node.net_dir, ignored)
 
         status, _, err = node.run(timeout=120)

@@ -1,7 +1,8 @@
 // Loading the block index at start-up from a damaged "txleveldb" and damaged block files.
-// The load returns (true or false) or throws the stream's failure for an undecodable
-// record; it never crashes, hangs or reads out of bounds, and a best chain it reports is
-// consistent with its height.
+// The load returns (true or false), throws the stream's failure for an undecodable record,
+// or refuses the store as damaged; it never crashes, hangs or reads out of bounds, and a
+// best chain it reports is one a lookup by height can walk: its heights step by one from
+// the genesis block to the tip, and its pnext links lead back up.
 // Layout: a byte picks -checklevel (0..6); then records, each a byte that is 0 at the end of
 // the records, a short key and a value with a 2-byte length; the rest is "blk0001.dat".
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/loadindex.h"
+#include "chain/status.h"
+#include "chain/txdb.h"
 #include "fuzz.h"
 #include "fuzz_fixtures.h"
 #include "support/options.h"
@@ -59,8 +62,22 @@ FUZZ_TARGET_INIT(loadindex, InitLoadIndex) {
         fLoaded = LoadBlockIndex(false);
     } catch (const std::ios_base::failure&) {
         // An undecodable record: start-up reports the failed load.
+    } catch (const BlockStoreDamaged&) {
+        // Records that do not fit together, or blocks that do not match them: start-up
+        // stops with the damaged-store message.
     }
     LOCK(cs_main);
-    if (fLoaded && pindexBest) FUZZ_ASSERT(nBestHeight == pindexBest->nHeight);
+    if (fLoaded && pindexBest) {
+        FUZZ_ASSERT(nBestHeight == pindexBest->nHeight);
+        FUZZ_ASSERT(pindexBest->pnext == nullptr);
+        const CBlockIndex* pindex = pindexBest;
+        for (; pindex->pprev; pindex = pindex->pprev) {
+            FUZZ_ASSERT(pindex->pprev->nHeight == pindex->nHeight - 1);
+            FUZZ_ASSERT(pindex->pprev->pnext == pindex);
+        }
+        FUZZ_ASSERT(pindex->nHeight == 0);
+        if (pindexGenesisBlock) FUZZ_ASSERT(pindex == pindexGenesisBlock);
+        FUZZ_ASSERT(FindBlockByHeight(nBestHeight / 2) != nullptr);
+    }
     for (const auto& item : mapBlockIndex) FUZZ_ASSERT(item.second && item.second->phashBlock == &item.first);
 }
