@@ -19,7 +19,7 @@ import subprocess
 import time
 
 from framework import NODE_BINARY, TESTCHAIN_BINARY, SkipTest, TestFailure, check, check_equal, wait_until
-from rpc_util import AUTH, PASSWORD, USER, can_connect
+from rpc_util import AUTH, PASSWORD, USER, can_connect, wait_stopped
 
 SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
 NO_NETWORK_LINE = "The peer-to-peer network is not part of this build"
@@ -192,6 +192,22 @@ def load_chain(node, chain):
     """Runs the node once to import the chain's block file (-loadblock); it ends by itself."""
     status, _, err = node.run("-loadblock=" + chain.path, timeout=120)
     check_equal(status, 0, "exit status of the import: %s" % err)
+
+
+def stopped_wallet_node(test, chain, passphrase=None):
+    """A new node on the chain whose wallet holds the keys of the stakeable coins of blocks 25
+    to 29, encrypted with passphrase when one is given; returned stopped, so that a test
+    can start it again as it needs (the desktop program, other options)."""
+    node = test.add_node()
+    load_chain(node, chain)
+    start_server_node(node, "-staking=0")
+    import_keys(node, chain.stakeable_keys(25, 30))
+    if passphrase is None:
+        node.stop()
+    else:
+        call(node, "encryptwallet", passphrase)  # which ends the program
+        wait_stopped(node, 60)
+    return node
 
 
 def start_staker(test, chain, blocks, *methods):

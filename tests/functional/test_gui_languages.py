@@ -23,7 +23,7 @@ import xml.etree.ElementTree as ET
 
 from framework import SOURCE_DIR, NodeTest, check, check_equal, wait_until
 from gui_util import GUI_BINARY, desktop_session
-from network import import_keys, load_chain, make_chain, start_server_node
+from network import make_chain, start_server_node, stopped_wallet_node
 
 # MOSVANTREL_SCREENSHOT_LANGUAGES="he fa" takes other languages instead.
 LANGUAGES = os.environ.get("MOSVANTREL_SCREENSHOT_LANGUAGES", "en de ar ja ru").split()
@@ -100,11 +100,7 @@ def body(test):
     check(languages, "no screenshot language is complete yet")
     with desktop_session(test, screen="%dx%d" % SCREEN) as xvfb:
         chain = make_chain(test, BLOCKS)
-        node = test.add_node()
-        load_chain(node, chain)
-        start_server_node(node, "-staking=0")
-        import_keys(node, chain.stakeable_keys(25, 30))
-        node.stop()
+        node = stopped_wallet_node(test, chain)
         node.binary = GUI_BINARY
         for lang in languages:
             photograph(test, xvfb, node, lang)

@@ -21,8 +21,7 @@ import key_util
 from framework import NodeTest, check, check_equal, wait_until
 from gui_util import (GUI_BINARY, WINDOW_TITLE, changed_box, desktop_session, ink_contrast, read_png)
 from network import (RPCError, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
-                     wait_for_heights, wait_for_mempool)
-from rpc_util import wait_stopped
+                     stopped_wallet_node, wait_for_heights, wait_for_mempool)
 from test_gui_send import SendPage, mine_block, type_text
 
 BLOCKS = 40
@@ -45,13 +44,8 @@ def body(test):
 
 def run(test, xvfb):
     chain = make_chain(test, BLOCKS)
-    gui = test.add_node()
-    load_chain(gui, chain)
-    # The wallet is funded and encrypted by the daemon (encryptwallet ends the program).
-    start_server_node(gui, "-staking=0")
-    import_keys(gui, chain.stakeable_keys(25, 30))
-    call(gui, "encryptwallet", PASS)
-    wait_stopped(gui, 60)
+    # The wallet is funded and encrypted by the daemon.
+    gui = stopped_wallet_node(test, chain, PASS)
 
     # The coin-control panel on, as the options dialog would store it.
     settings = os.path.join(test.home, ".config", "mosVantrel")

@@ -13,8 +13,7 @@ import time
 from framework import NodeTest, check, check_equal, wait_until
 from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
 from key_util import KEY_VERSION, base58check, hash160
-from network import RPCError, amount, call, import_keys, load_chain, make_chain, start_server_node
-from rpc_util import wait_stopped
+from network import RPCError, amount, call, make_chain, start_server_node, stopped_wallet_node
 from test_gui_send import SendPage, no_window, type_text
 
 BLOCKS = 40
@@ -49,13 +48,8 @@ def wallet_state(node, own, payee):
 
 def run(test, xvfb):
     chain = make_chain(test, BLOCKS)
-    gui = test.add_node()
-    load_chain(gui, chain)
-    # Funded and encrypted by the daemon first (encryptwallet ends the program).
-    start_server_node(gui, "-staking=0")
-    import_keys(gui, chain.stakeable_keys(25, 30))
-    call(gui, "encryptwallet", PASS)
-    wait_stopped(gui, 60)
+    # Funded and encrypted by the daemon first.
+    gui = stopped_wallet_node(test, chain, PASS)
 
     gui.binary = GUI_BINARY
     start_server_node(gui, "-splash=0", "-staking=0")

@@ -43,6 +43,20 @@ def mine_into_bootstrap(test, node, count, pubkey):
     return blocks_file
 
 
+def start_funded_node(test):
+    """A new node with its RPC server, not staking, whose wallet holds the coinbases of a
+    BLOCKS-block chain paying a key of its own (imported from bootstrap.dat); returns the
+    node, the block file the chain was mined into and that key."""
+    node = test.add_node()
+    start_server(node, "-bind=127.0.0.1", "-staking=0")
+    pubkey = result(node, "getnewpubkey", "miner")
+    check_equal(node.stop(), 0, "exit status")
+    blocks_file = mine_into_bootstrap(test, node, BLOCKS, pubkey)
+    start_server(node, "-bind=127.0.0.1", "-staking=0")
+    wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
+    return node, blocks_file, pubkey
+
+
 def last_block(path):
     """The last block of a block file, as the bytes of a "block" message."""
     data = open(path, "rb").read()

@@ -7,7 +7,7 @@ history, and leaves it out of the balance, without a restart."""
 import p2p_util
 from framework import NodeTest, check, check_equal, wait_until
 from rpc_util import member, result, start_server
-from test_rpc_wallet import BLOCKS, last_block, mine, mine_into_bootstrap
+from test_rpc_wallet import BLOCKS, last_block, mine, start_funded_node
 
 FEE = 0.01
 
@@ -17,14 +17,7 @@ def history_entries(node, txid):
 
 
 def body(test):
-    a = test.add_node()
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    pubkey = result(a, "getnewpubkey", "miner")
-    check_equal(a.stop(), 0, "exit status")
-
-    blocks_file = mine_into_bootstrap(test, a, BLOCKS, pubkey)
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    wait_until(lambda: result(a, "getblockcount") == BLOCKS, 60, "the import")
+    a, blocks_file, pubkey = start_funded_node(test)
     values = {(member(u, "txid"), member(u, "vout")): member(u, "amount") for u in result(a, "listunspent")}
 
     # A payment, and a spend of its first output that the pool holds on top of it.

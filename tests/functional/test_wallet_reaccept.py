@@ -5,18 +5,11 @@ the wallet offers it while the node starts."""
 
 from framework import NodeTest, check_equal, wait_until
 from rpc_util import member, result, start_server
-from test_rpc_wallet import BLOCKS, mine_into_bootstrap
+from test_rpc_wallet import start_funded_node
 
 
 def body(test):
-    a = test.add_node()
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    pubkey = result(a, "getnewpubkey", "miner")
-    check_equal(a.stop(), 0, "exit status")
-
-    mine_into_bootstrap(test, a, BLOCKS, pubkey)
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    wait_until(lambda: result(a, "getblockcount") == BLOCKS, 60, "the import")
+    a, _, _ = start_funded_node(test)
     txid = result(a, "sendtoaddress", result(a, "getnewaddress", "savings"), 10)
     check_equal(result(a, "getrawmempool"), [txid], "the payment waits in the pool")
     check_equal(a.stop(), 0, "exit status")

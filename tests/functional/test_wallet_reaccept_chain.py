@@ -6,20 +6,13 @@ before the stop is pooled after it and the balance is what it was."""
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
 from rpc_util import result, start_server
-from test_rpc_wallet import BLOCKS, mine_into_bootstrap
+from test_rpc_wallet import start_funded_node
 
 PAYMENTS = 135
 
 
 def body(test):
-    a = test.add_node()
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    pubkey = result(a, "getnewpubkey", "miner")
-    check_equal(a.stop(), 0, "exit status")
-
-    mine_into_bootstrap(test, a, BLOCKS, pubkey)
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    wait_until(lambda: result(a, "getblockcount") == BLOCKS, 60, "the import")
+    a, _, _ = start_funded_node(test)
     # The confirmed coins run out after a few payments; from then on each one spends
     # unconfirmed outputs of earlier ones.
     to_self = result(a, "getnewaddress", "self")
