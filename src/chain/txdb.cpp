@@ -1,10 +1,10 @@
 #include "chain/txdb.h"
 
-#include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <mutex>
+#include <vector>
 #include <stdexcept>
 
 #include <boost/filesystem.hpp>
@@ -31,8 +31,16 @@ const char* const kIndexDirectory = "txleveldb";
 // The latest committed "tx" records of recent writes: a block spends mostly outputs of recent
 // transactions, whose records a read finds here before leveldb. Only writes fill it, and only
 // once they are in the database (a batch at its commit), so it never holds a record the
-// database does not; a write that may have failed, and every erase, drop the key, so a read
-// then asks leveldb. Bounded; the oldest insertions leave first. Guarded by its mutex.
+// database does not; a write that may have failed, every erase, and a record too long for a
+// place drop the key, so a read then asks leveldb. Guarded by its mutex.
+//
+// Set-associative, with the records' bytes in place: a look-up reads four neighbouring
+// places of one set and copies one value, where a node-based map chased three or four
+// pointers to scattered memory, the record's string among them. The connecting thread
+// looks up and stores a score of records per block, and once such a map outgrew the
+// processor's caches those misses alone grew the cost of a block by a tenth from 5,000 to
+// 20,000 blocks. In a full set the record stored longest ago gives way; a rewrite counts as
+// a store, so a transaction whose outputs are being spent stays.
 class RecentTxRecords {
 public:
     static bool IsTxKey(const std::string& key) {
@@ -42,78 +50,92 @@ public:
 
     // Callers pass transaction keys only (IsTxKey).
     bool Find(const std::string& key, std::string* pvalue) {
-        const TxHash hash = HashOfKey(key);
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = records.find(hash);
-        if (it == records.end()) return false;
-        if (pvalue) *pvalue = it->second;
+        const Slot* slot = Lookup(hash);
+        if (slot == nullptr) return false;
+        if (pvalue) pvalue->assign((const char*)slot->value, slot->nLen);
         return true;
     }
 
     void Store(const std::string& key, const std::string& value) {
-        const TxHash hash = HashOfKey(key);
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = records.find(hash);
-        if (it != records.end()) {
-            it->second.assign(value);  // reuses the held string's storage when it can
+        if (value.size() > kMaxValue) {
+            // Too long to keep: an older value kept under the key must not answer for it.
+            if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
             return;
         }
-        // Once full, the oldest record's node, string and all, carries the new one: a
-        // block's records then cost no allocation.
-        Records::node_type spare;
-        while (!spare && order.size() >= kMaxRecords) {
-            spare = records.extract(order.front());
-            order.pop_front();
+        if (vSlots.empty()) vSlots.resize(kSets * kWays);
+        Slot* set = &vSlots[SetOf(hash) * kWays];
+        Slot* target = nullptr;
+        for (size_t i = 0; i < kWays && target == nullptr; i++)
+            if (set[i].nStamp != 0 && std::memcmp(set[i].hash, hash, 32) == 0) target = &set[i];
+        if (target == nullptr) {
+            target = &set[0];
+            for (size_t i = 1; i < kWays; i++)
+                if (set[i].nStamp < target->nStamp) target = &set[i];
+            std::memcpy(target->hash, hash, 32);
         }
-        if (spare) {
-            spare.key() = hash;
-            spare.mapped().assign(value);
-            records.insert(std::move(spare));
-        } else {
-            records.try_emplace(hash, value);
-        }
-        order.push_back(hash);
+        target->nStamp = ++nLastStamp;
+        target->nLen = (unsigned char)value.size();
+        std::memcpy(target->value, value.data(), value.size());
     }
 
     void Drop(const std::string& key) {
-        const TxHash hash = HashOfKey(key);
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        records.erase(hash);
+        if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
     }
 
     void Clear() {
         std::lock_guard<std::mutex> lock(mutex);
-        records.clear();
-        order.clear();
+        std::vector<Slot>().swap(vSlots);
+        nLastStamp = 0;
     }
 
 private:
-    // Some 10 MB with records of a few outputs.
-    static constexpr size_t kMaxRecords = 50000;
-    // The transaction hash of a key: the table hashes 32 bytes of it, not the whole string.
-    using TxHash = std::array<unsigned char, 32>;
-    static TxHash HashOfKey(const std::string& key) {
-        TxHash hash;
-        std::memcpy(hash.data(), key.data() + 3, hash.size());
-        return hash;
-    }
-    // Eight of the hash's bytes mixed with a secret drawn at start: transaction hashes can
-    // be ground, so that many of them fall into one bucket, only by someone who knows it.
-    struct TxHashHasher {
-        uint64_t nSecret;
-        TxHashHasher() { GetRandBytes((unsigned char*)&nSecret, sizeof(nSecret)); }
-        size_t operator()(const TxHash& hash) const {
-            uint64_t a, b;
-            std::memcpy(&a, hash.data(), 8);
-            std::memcpy(&b, hash.data() + 8, 8);
-            const unsigned __int128 m = (unsigned __int128)(a ^ nSecret) * (b | 1);
-            return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64));
-        }
+    // 65,536 records of up to six outputs (12 bytes each beside the 13 of the position and
+    // the count) in 8 MiB, taken at the first store.
+    static constexpr size_t kWays = 4;
+    static constexpr size_t kSets = 16384;
+    static constexpr size_t kMaxValue = 86;
+    struct Slot {
+        unsigned char hash[32];
+        uint64_t nStamp = 0;  // order of the stores; 0: empty
+        unsigned char nLen = 0;
+        unsigned char value[kMaxValue];
     };
-    using Records = std::unordered_map<TxHash, std::string, TxHashHasher>;
+    static_assert(sizeof(Slot) == 128, "two cache lines a record");
+
+    // The transaction hash of a key: the table hashes its 32 bytes, not the whole string.
+    static const unsigned char* HashOfKey(const std::string& key) { return (const unsigned char*)key.data() + 3; }
+    // Eight of the hash's bytes mixed with a secret drawn at start: transaction hashes can
+    // be ground, so that many of them fall into one set, only by someone who knows it.
+    size_t SetOf(const unsigned char* hash) const {
+        uint64_t a, b;
+        std::memcpy(&a, hash, 8);
+        std::memcpy(&b, hash + 8, 8);
+        const unsigned __int128 m = (unsigned __int128)(a ^ nSecret) * (b | 1);
+        return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64)) & (kSets - 1);
+    }
+    // Under mutex.
+    Slot* Lookup(const unsigned char* hash) {
+        if (vSlots.empty()) return nullptr;
+        Slot* set = &vSlots[SetOf(hash) * kWays];
+        for (size_t i = 0; i < kWays; i++)
+            if (set[i].nStamp != 0 && std::memcmp(set[i].hash, hash, 32) == 0) return &set[i];
+        return nullptr;
+    }
+
+    const uint64_t nSecret = [] {
+        uint64_t n;
+        GetRandBytes((unsigned char*)&n, sizeof(n));
+        return n;
+    }();
     std::mutex mutex;
-    Records records;
-    std::deque<TxHash> order;  // insertion order; may name keys dropped since
+    std::vector<Slot> vSlots;  // kSets sets of kWays places, or none before the first store
+    uint64_t nLastStamp = 0;
 };
 
 // Never destroyed: reads may come while the process exits.

@@ -671,11 +671,11 @@ TEST_F(TxDBTest, RecentTransactionRecordsAgreeWithTheDatabase) {
     CloseIndexDatabase();
 }
 
-// Past its bound the memory hands the oldest records' places to new ones, while erased
-// records still wait in its order. Every read must still give the record written last
-// under its own hash, never one that took over another's place.
+// Past its bound the memory hands the places of records stored longest ago to new ones,
+// while erased records leave empty places behind. Every read must still give the record
+// written last under its own hash, never one that took over another's place.
 TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) {
-    const int nRecords = 50000 + 300;  // the memory holds 50,000
+    const int nRecords = 65536 + 4000;  // the memory has 65,536 places
     auto recordOf = [](int n, int nVersion) { return CTxIndex(CDiskTxPos(1 + nVersion, 100 + n, 180 + n), 1 + n % 4); };
     auto bytes = [](const CTxIndex& txindex) {
         CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
@@ -721,6 +721,41 @@ TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) 
         if (fFound) {
             ASSERT_EQ(bytes(txindex), bytes(recordOf(n, it->second))) << n;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record with more outputs than a place of the memory holds is read from the database,
+// and a shorter one kept under its hash before must not answer for it; written short again,
+// it is kept again.
+TEST_F(TxDBTest, RecentTransactionRecordsTooLongToKeepAreReadFromTheDatabase) {
+    const uint256 hash(777);
+    auto bytes = [](const CTxIndex& txindex) {
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << txindex;
+        return ss.str();
+    };
+    auto read = [&]() {
+        TxDBProbe reader("r");
+        CTxIndex txindex;
+        EXPECT_TRUE(reader.ReadTxIndex(hash, txindex));
+        return bytes(txindex);
+    };
+    // From one output to past any place's size, each committed over the one before.
+    TxDBProbe writer("cr+");
+    for (unsigned int nOutputs : {1u, 2u, 6u, 7u, 40u, 3u, 200u, 6u}) {
+        CTxIndex txindex(CDiskTxPos(1, 100 + nOutputs, 180 + nOutputs), nOutputs);
+        txindex.vSpent[nOutputs - 1] = CDiskTxPos(2, 300, 380 + nOutputs);
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hash, txindex));
+        ASSERT_TRUE(writer.TxnCommit());
+        EXPECT_EQ(read(), bytes(txindex)) << nOutputs << " outputs in a batch";
+        txindex.vSpent[0] = CDiskTxPos(3, 400, 480);
+        ASSERT_TRUE(writer.UpdateTxIndex(hash, txindex));
+        EXPECT_EQ(read(), bytes(txindex)) << nOutputs << " outputs without a batch";
     }
 }
 
