@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 #include <stdexcept>
+#include <thread>
 
 #include <boost/filesystem.hpp>
 #include <leveldb/cache.h>
@@ -48,12 +49,16 @@ public:
         return key.size() == 35 && key[0] == 2 && key[1] == 't' && key[2] == 'x';
     }
 
-    // Callers pass transaction keys only (IsTxKey).
-    bool Find(const std::string& key, std::string* pvalue) {
+    // Callers pass transaction keys only (IsTxKey). False when not held; *pfKnownAbsent
+    // (when given) then tells whether the database is known to lack the record.
+    bool Find(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
         const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
         const Slot* slot = Lookup(hash);
-        if (slot == nullptr) return false;
+        if (slot == nullptr) {
+            if (pfKnownAbsent) *pfKnownAbsent = FindAbsence(hash) != nullptr;
+            return false;
+        }
         if (pvalue) pvalue->assign((const char*)slot->value, slot->nLen);
         return true;
     }
@@ -61,6 +66,7 @@ public:
     void Store(const std::string& key, const std::string& value) {
         const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
+        ForgetAbsence(hash);
         if (value.size() > kMaxValue) {
             // Too long to keep: an older value kept under the key must not answer for it.
             if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
@@ -85,13 +91,66 @@ public:
     void Drop(const std::string& key) {
         const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
+        ForgetAbsence(hash);
         if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
     }
 
     void Clear() {
         std::lock_guard<std::mutex> lock(mutex);
         std::vector<Slot>().swap(vSlots);
+        std::vector<AbsenceSet>().swap(vAbsences);
         nLastStamp = 0;
+        nGeneration++;
+    }
+
+    // ---- Records known to be absent ----
+    // A reader ahead notes absences (BeginAbsenceLookUp, a leveldb read, KeepAbsence); a
+    // writer brackets every write of transaction records (BeginWrites before the database
+    // is asked to write, EndWrites once it answered). An absence is kept only when no write
+    // began or ended between the start of its look-up and its keeping, so it was true when
+    // kept and stays true until a write begins, which forgets the absences of the keys it
+    // writes first.
+
+    // forEachKey(note) calls note(key) with every transaction key the write may change.
+    template <typename ForEachKey>
+    void BeginWrites(ForEachKey forEachKey) {
+        std::lock_guard<std::mutex> lock(mutex);
+        nWritesUnderWay++;
+        nGeneration++;
+        forEachKey([this](const std::string& key) { ForgetAbsence(HashOfKey(key)); });
+    }
+    void EndWrites() {
+        std::lock_guard<std::mutex> lock(mutex);
+        nGeneration++;
+        nWritesUnderWay--;
+    }
+    enum class AbsenceLookUp {
+        kNeedless,  // memory holds the record or its absence
+        kBusy,      // a write is under way: an answer now could not be kept
+        kGo,
+    };
+    AbsenceLookUp BeginAbsenceLookUp(const std::string& key, uint64_t* pnGeneration) {
+        const unsigned char* hash = HashOfKey(key);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (Lookup(hash) != nullptr || FindAbsence(hash) != nullptr) return AbsenceLookUp::kNeedless;
+        if (nWritesUnderWay > 0) return AbsenceLookUp::kBusy;
+        *pnGeneration = nGeneration;
+        return AbsenceLookUp::kGo;
+    }
+    // False when a write began or ended since the look-up began: its answer may be stale.
+    bool KeepAbsence(const std::string& key, uint64_t nLookUpGeneration) {
+        const unsigned char* hash = HashOfKey(key);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (nWritesUnderWay > 0 || nGeneration != nLookUpGeneration) return false;
+        if (vAbsences.empty()) vAbsences.resize(kAbsenceSets);
+        AbsenceSet& set = vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
+        size_t nWay = set.nNext;
+        for (size_t i = 0; i < kWays; i++)
+            if (!(set.nValid & (1u << i))) nWay = i;
+        if (nWay == set.nNext) set.nNext = (unsigned char)((set.nNext + 1) % kWays);
+        std::memcpy(set.hash[nWay], hash, 32);
+        set.nValid |= (unsigned char)(1u << nWay);
+        return true;
     }
 
 private:
@@ -128,6 +187,32 @@ private:
         return nullptr;
     }
 
+    struct AbsenceSet {
+        unsigned char hash[kWays][32];
+        unsigned char nValid = 0;  // a bit per way
+        unsigned char nNext = 0;   // the way a full set gives up next
+    };
+    // 16,384 absences: the transactions of the blocks within a look-ahead's reach.
+    static constexpr size_t kAbsenceSets = 4096;
+    // Under mutex.
+    AbsenceSet* FindAbsenceSet(const unsigned char* hash) {
+        return vAbsences.empty() ? nullptr : &vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
+    }
+    const unsigned char* FindAbsence(const unsigned char* hash) {
+        AbsenceSet* set = FindAbsenceSet(hash);
+        if (set == nullptr) return nullptr;
+        for (size_t i = 0; i < kWays; i++)
+            if ((set->nValid & (1u << i)) && std::memcmp(set->hash[i], hash, 32) == 0) return set->hash[i];
+        return nullptr;
+    }
+    void ForgetAbsence(const unsigned char* hash) {
+        AbsenceSet* set = FindAbsenceSet(hash);
+        if (set == nullptr) return;
+        for (size_t i = 0; i < kWays; i++)
+            if ((set->nValid & (1u << i)) && std::memcmp(set->hash[i], hash, 32) == 0)
+                set->nValid &= (unsigned char)~(1u << i);
+    }
+
     const uint64_t nSecret = [] {
         uint64_t n;
         GetRandBytes((unsigned char*)&n, sizeof(n));
@@ -136,6 +221,9 @@ private:
     std::mutex mutex;
     std::vector<Slot> vSlots;  // kSets sets of kWays places, or none before the first store
     uint64_t nLastStamp = 0;
+    std::vector<AbsenceSet> vAbsences;  // kAbsenceSets sets, or none before the first absence
+    uint64_t nGeneration = 0;           // moves at every begin and end of a write
+    int nWritesUnderWay = 0;
 };
 
 // Never destroyed: reads may come while the process exits.
@@ -389,15 +477,22 @@ bool CTxDB::WriteCarriedBlockIndex() {
 bool CTxDB::TxnCommit() {
     assert(activeBatch);
     if (!activeBatch) return false;
+    RecentTxRecords& recent = TheRecentTxRecords();
+    recent.BeginWrites([&](auto note) {
+        activeBatch->ForEachLatest([&](const std::string& key, const std::string*) {
+            if (RecentTxRecords::IsTxKey(key)) note(key);
+        });
+    });
     leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &activeBatch->Batch())
                                       : leveldb::Status::IOError("index database is closed");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;
         if (status.ok() && pvalue)
-            TheRecentTxRecords().Store(key, *pvalue);
+            recent.Store(key, *pvalue);
         else
-            TheRecentTxRecords().Drop(key);
+            recent.Drop(key);
     });
+    recent.EndWrites();
     delete activeBatch;
     activeBatch = nullptr;
     if (status.ok() && fCarriedInBatch) pCarriedBlockIndex.reset();
@@ -509,8 +604,13 @@ bool CTxDB::WriteCheckpointPubKey(const std::string& strPubKey) {
     return Write(std::string("strCheckpointPubKey"), strPubKey);
 }
 
-bool CTxDB::FindRecentRecord(const std::string& key, std::string* pvalue) {
-    return RecentTxRecords::IsTxKey(key) && TheRecentTxRecords().Find(key, pvalue);
+bool CTxDB::FindRecentRecord(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
+    return RecentTxRecords::IsTxKey(key) && TheRecentTxRecords().Find(key, pvalue, pfKnownAbsent);
+}
+
+void CTxDB::NoteDirectWriteBegins(const std::string& key) {
+    if (!RecentTxRecords::IsTxKey(key)) return;
+    TheRecentTxRecords().BeginWrites([&](auto note) { note(key); });
 }
 
 void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk) {
@@ -519,4 +619,30 @@ void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, b
         TheRecentTxRecords().Store(key, *pvalue);
     else
         TheRecentTxRecords().Drop(key);
+    TheRecentTxRecords().EndWrites();
+}
+
+void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes) {
+    RecentTxRecords& recent = TheRecentTxRecords();
+    std::string strKey, strValue;
+    for (const uint256& hash : vHashes) {
+        // The key as CTxDB lays it out: ("tx", hash).
+        strKey.clear();
+        CStringWriter(strKey, SERIAL_DISK, SERIAL_DEFAULT_VERSION) << std::make_pair(std::string("tx"), hash);
+        // The connecting thread commits a block every fraction of a millisecond, and an
+        // answer that a commit overlapped is not kept; a few tries get most of them through.
+        for (int nTry = 0; nTry < 4; nTry++) {
+            uint64_t nGeneration = 0;
+            const RecentTxRecords::AbsenceLookUp next = recent.BeginAbsenceLookUp(strKey, &nGeneration);
+            if (next == RecentTxRecords::AbsenceLookUp::kNeedless) break;
+            if (next == RecentTxRecords::AbsenceLookUp::kBusy) {
+                std::this_thread::yield();
+                continue;
+            }
+            leveldb::DB* const db = txdb;
+            if (db == nullptr) return;
+            if (!db->Get(leveldb::ReadOptions(), strKey, &strValue).IsNotFound()) break;
+            if (recent.KeepAbsence(strKey, nGeneration)) break;
+        }
+    }
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -757,6 +760,85 @@ TEST_F(TxDBTest, RecentTransactionRecordsTooLongToKeepAreReadFromTheDatabase) {
         ASSERT_TRUE(writer.UpdateTxIndex(hash, txindex));
         EXPECT_EQ(read(), bytes(txindex)) << nOutputs << " outputs without a batch";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Absences noted by a reader ahead answer reads of records the index lacks, and a record
+// written afterwards, in a batch or alone, is read back, never the absence. So is one whose
+// absence was looked up again after the write.
+TEST_F(TxDBTest, AbsencesNotedAheadNeverHideARecordWrittenLater) {
+    // Too long for the memory of recent records, which would otherwise answer first.
+    const CTxIndex record(CDiskTxPos(1, 100, 180), 12);
+    TxDBProbe writer("cr+");
+    std::vector<uint256> vHashes;
+    for (int n = 0; n < 40; n++) vHashes.push_back(uint256(5000 + n));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    for (const uint256& hash : vHashes) {
+        CTxIndex txindex;
+        EXPECT_FALSE(TxDBProbe("r").ReadTxIndex(hash, txindex));
+        EXPECT_FALSE(TxDBProbe("r").ContainsTx(hash));
+    }
+    // Half in one batch, the other half alone; each looked up ahead once more before its
+    // write is read, as a reader ahead of the writer would.
+    ASSERT_TRUE(writer.TxnBegin());
+    for (int n = 0; n < 20; n++) ASSERT_TRUE(writer.UpdateTxIndex(vHashes[n], record));
+    ASSERT_TRUE(writer.TxnCommit());
+    for (int n = 20; n < 40; n++) ASSERT_TRUE(writer.UpdateTxIndex(vHashes[n], record));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    for (const uint256& hash : vHashes) {
+        CTxIndex txindex;
+        EXPECT_TRUE(TxDBProbe("r").ReadTxIndex(hash, txindex)) << hash.GetHex();
+        EXPECT_TRUE(TxDBProbe("r").ContainsTx(hash)) << hash.GetHex();
+    }
+    // An erased record is absent again, and so noted.
+    ASSERT_TRUE(writer.Erase(std::make_pair(std::string("tx"), vHashes[0])));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    CTxIndex txindex;
+    EXPECT_FALSE(TxDBProbe("r").ReadTxIndex(vHashes[0], txindex));
+    ASSERT_TRUE(writer.UpdateTxIndex(vHashes[0], record));
+    EXPECT_TRUE(TxDBProbe("r").ReadTxIndex(vHashes[0], txindex));
+}
+
+// The reader ahead runs on its own thread while blocks are committed. Here it looks up the
+// records of the next batches over and over while the writer commits them one batch after
+// another and then reads each record it committed: an absence looked up while its record
+// was being written must never be kept.
+TEST_F(TxDBTest, AbsencesLookedUpDuringCommitsAreNeverKeptStale) {
+    const int nBatches = 3000, nPerBatch = 6;
+    // Records too long for the memory of recent ones, which would otherwise answer first.
+    const unsigned int nOutputs = 12;
+    auto hashOf = [](int nBatch, int i) { return uint256(1000000 + nBatch * nPerBatch + i); };
+    TxDBProbe writer("cr+");
+    std::atomic<int> nCommitted{0};
+    std::atomic<bool> fStop{false};
+    std::thread ahead([&] {
+        std::vector<uint256> vHashes;
+        while (!fStop) {
+            const int nFirst = nCommitted.load();
+            vHashes.clear();
+            for (int b = nFirst; b < std::min(nBatches, nFirst + 3); b++)
+                for (int i = 0; i < nPerBatch; i++) vHashes.push_back(hashOf(b, i));
+            LookUpAbsentTxRecordsAhead(vHashes);
+        }
+    });
+    int nMissing = 0;
+    for (int b = 0; b < nBatches; b++) {
+        ASSERT_TRUE(writer.TxnBegin());
+        for (int i = 0; i < nPerBatch; i++)
+            ASSERT_TRUE(writer.UpdateTxIndex(hashOf(b, i), CTxIndex(CDiskTxPos(1, 100 + b, 180 + i), nOutputs)));
+        ASSERT_TRUE(writer.TxnCommit());
+        nCommitted = b + 1;
+        for (int i = 0; i < nPerBatch; i++) {
+            CTxIndex txindex;
+            if (!writer.ReadTxIndex(hashOf(b, i), txindex)) nMissing++;
+        }
+    }
+    fStop = true;
+    ahead.join();
+    EXPECT_EQ(nMissing, 0);
 }
 
 }  // namespace
