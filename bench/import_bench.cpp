@@ -15,7 +15,9 @@
 // and one on eight (BENCH_THREADS sets another count). Counters are medians over the
 // rounds with their extremes (_min, _max): raw_ms, import_ms and import8_ms, import_ratio
 // and import8_ratio (each import over the raw work of its round), import8_us_per_block
-// beside raw_us_per_block; stolen_ms is the processor time the host took away meanwhile.
+// beside raw_us_per_block, and import_cpu_us_per_block and import8_cpu_us_per_block, the
+// connecting thread's processor time per block; stolen_ms is the processor time the host
+// took away meanwhile.
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <random>
@@ -318,42 +321,64 @@ double RawWorkMillis(const BuiltChain& chain) {
     return ms;
 }
 
+// The processor time of the calling thread so far, in milliseconds.
+double ThreadCpuMillis() {
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+// What one import measured: its time, and the processor time of the thread that connects
+// the blocks, the path every block waits on. A busy host stretches the time by making
+// threads wait for a processor; the processor time it changes far less.
+struct ImportRun {
+    double ms = -1;
+    double connectingCpuMs = -1;
+};
+
 // In a fresh process (child_process.h): imports the file into an empty data directory on
-// nCheckThreads and returns the import's time in milliseconds, or a negative number when
-// not every one of the file's nBlocks blocks was accepted.
+// nCheckThreads and returns the import's time and the connecting thread's processor time
+// in milliseconds, or nothing when not every one of the file's nBlocks blocks was accepted.
 // Arguments: the file, the data directory, nCheckThreads, nBlocks.
-double ImportInThisProcess(const std::vector<std::string>& args) {
-    if (args.size() != 4) return -1;
+std::vector<double> ImportInThisProcess(const std::vector<std::string>& args) {
+    if (args.size() != 4) return {};
     const fs::path dir(args[1]);
     const int nCheckThreads = std::stoi(args[2]);
     const int nBlocks = std::stoi(args[3]);
-    double ms = -1;
+    std::vector<double> results;
     UseTestNetwork(dir);
     if (LoadBlockIndex(true)) {
         bnProofOfWorkLimit = EasyLimit();
         SetSignatureCheckThreads(nCheckThreads);
         FILE* file = fopen(args[0].c_str(), "rb");
+        const double cpuStart = ThreadCpuMillis();
         const auto start = std::chrono::steady_clock::now();
         const bool fOk = file && LoadExternalBlockFile(file);
         const double elapsed = Millis(std::chrono::steady_clock::now() - start);
-        if (fOk && nBestHeight == nBlocks) ms = elapsed;
+        const double cpu = ThreadCpuMillis() - cpuStart;
+        if (fOk && nBestHeight == nBlocks) results = {elapsed, cpu};
         SetSignatureCheckThreads(0);
     }
     CloseIndexDatabase();
-    return ms;
+    return results;
 }
 const bench_util::RegisterChildEntry registeredImport("import", ImportInThisProcess);
 
-// Imports the file into a fresh data directory in a fresh process; the import's time in
-// milliseconds, or a negative number when not every block was accepted.
-double ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::string& strRun) {
+// Imports the file into a fresh data directory in a fresh process; ms stays negative when
+// not every block was accepted.
+ImportRun ImportMillis(const BuiltChain& chain, int nCheckThreads, const std::string& strRun) {
     const fs::path dir = chain.dir / strRun;
     fs::create_directories(dir);
-    const double result = bench_util::RunInFreshProcess(
+    const std::vector<double> results = bench_util::RunInFreshProcess(
         "import", {chain.file.string(), dir.string(), std::to_string(nCheckThreads), std::to_string(chain.vBlocks.size())});
     boost::system::error_code ignored;
     fs::remove_all(dir, ignored);
-    return result;
+    ImportRun run;
+    if (results.size() == 2) {
+        run.ms = results[0];
+        run.connectingCpuMs = results[1];
+    }
+    return run;
 }
 
 // Time the hypervisor gave this machine's processors to others so far, in milliseconds
@@ -392,24 +417,26 @@ void BM_ImportBlockFile(benchmark::State& state) {
     // import is set against the raw work of its own round, which follows the machine's pace.
     const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
     const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
-    std::vector<double> vRaw, vImport1, vImport8, vRatio1, vRatio8, vPerBlock8;
+    std::vector<double> vRaw, vImport1, vImport8, vRatio1, vRatio8, vPerBlock8, vCpuPerBlock1, vCpuPerBlock8;
     int nRun = 0;
     const double nStolenBefore = StolenMillis();
     for (auto _ : state) {
         for (int nRound = 0; nRound < nRounds; nRound++) {
             const double r = RawWorkMillis(chain);
-            const double i1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
-            const double i8 = ImportMillis(chain, nThreads, "run" + std::to_string(nRun++));
-            if (r < 0 || i1 < 0 || i8 < 0) {
+            const ImportRun i1 = ImportMillis(chain, 1, "run" + std::to_string(nRun++));
+            const ImportRun i8 = ImportMillis(chain, nThreads, "run" + std::to_string(nRun++));
+            if (r < 0 || i1.ms < 0 || i8.ms < 0) {
                 state.SkipWithError("a signature or a block was refused");
                 return;
             }
             vRaw.push_back(r);
-            vImport1.push_back(i1);
-            vImport8.push_back(i8);
-            vRatio1.push_back(i1 / r);
-            vRatio8.push_back(i8 / r);
-            vPerBlock8.push_back(i8 * 1000 / nBlocks);
+            vImport1.push_back(i1.ms);
+            vImport8.push_back(i8.ms);
+            vRatio1.push_back(i1.ms / r);
+            vRatio8.push_back(i8.ms / r);
+            vPerBlock8.push_back(i8.ms * 1000 / nBlocks);
+            vCpuPerBlock1.push_back(i1.connectingCpuMs * 1000 / nBlocks);
+            vCpuPerBlock8.push_back(i8.connectingCpuMs * 1000 / nBlocks);
         }
         state.SetIterationTime(Median(vImport1) / 1000);
     }
@@ -424,6 +451,10 @@ void BM_ImportBlockFile(benchmark::State& state) {
     SetSpreadCounters(state, "import8_ms", vImport8);
     SetSpreadCounters(state, "import8_ratio", vRatio8);
     SetSpreadCounters(state, "import8_us_per_block", vPerBlock8);
+    // The connecting thread's processor time per block (ImportRun), on one thread and on
+    // nThreads: what the cost per block is made of where the host is busy.
+    SetSpreadCounters(state, "import_cpu_us_per_block", vCpuPerBlock1);
+    SetSpreadCounters(state, "import8_cpu_us_per_block", vCpuPerBlock8);
     // The raw work per block, the flat line the import's cost per block is set beside.
     state.counters["raw_us_per_block"] = Median(vRaw) * 1000 / nBlocks;
     // The file's size and the import's pace over it, to set beside other reads of files.
