@@ -124,32 +124,34 @@ public:
         nGeneration++;
         nWritesUnderWay--;
     }
-    enum class AbsenceLookUp {
-        kNeedless,  // memory holds the record or its absence
-        kBusy,      // a write is under way: an answer now could not be kept
-        kGo,
-    };
-    AbsenceLookUp BeginAbsenceLookUp(const std::string& key, uint64_t* pnGeneration) {
-        const unsigned char* hash = HashOfKey(key);
+    // Of vKeys, those worth looking up (neither the record nor its absence in memory), in
+    // vWanted; false when a write is under way, whose answers could not be kept.
+    bool BeginAbsenceLookUp(const std::vector<std::string>& vKeys, std::vector<const std::string*>& vWanted,
+                            uint64_t* pnGeneration) {
+        vWanted.clear();
         std::lock_guard<std::mutex> lock(mutex);
-        if (Lookup(hash) != nullptr || FindAbsence(hash) != nullptr) return AbsenceLookUp::kNeedless;
-        if (nWritesUnderWay > 0) return AbsenceLookUp::kBusy;
+        if (nWritesUnderWay > 0) return false;
+        for (const std::string& key : vKeys)
+            if (Lookup(HashOfKey(key)) == nullptr && FindAbsence(HashOfKey(key)) == nullptr) vWanted.push_back(&key);
         *pnGeneration = nGeneration;
-        return AbsenceLookUp::kGo;
+        return true;
     }
-    // False when a write began or ended since the look-up began: its answer may be stale.
-    bool KeepAbsence(const std::string& key, uint64_t nLookUpGeneration) {
-        const unsigned char* hash = HashOfKey(key);
+    // Keeps the absences of vAbsent, all looked up since BeginAbsenceLookUp gave
+    // nLookUpGeneration; false, keeping none, when a write began since: they may be stale.
+    bool KeepAbsences(const std::vector<const std::string*>& vAbsent, uint64_t nLookUpGeneration) {
         std::lock_guard<std::mutex> lock(mutex);
         if (nWritesUnderWay > 0 || nGeneration != nLookUpGeneration) return false;
-        if (vAbsences.empty()) vAbsences.resize(kAbsenceSets);
-        AbsenceSet& set = vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
-        size_t nWay = set.nNext;
-        for (size_t i = 0; i < kWays; i++)
-            if (!(set.nValid & (1u << i))) nWay = i;
-        if (nWay == set.nNext) set.nNext = (unsigned char)((set.nNext + 1) % kWays);
-        std::memcpy(set.hash[nWay], hash, 32);
-        set.nValid |= (unsigned char)(1u << nWay);
+        if (vAbsences.empty() && !vAbsent.empty()) vAbsences.resize(kAbsenceSets);
+        for (const std::string* pkey : vAbsent) {
+            const unsigned char* hash = HashOfKey(*pkey);
+            AbsenceSet& set = vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
+            size_t nWay = set.nNext;
+            for (size_t i = 0; i < kWays; i++)
+                if (!(set.nValid & (1u << i))) nWay = i;
+            if (nWay == set.nNext) set.nNext = (unsigned char)((set.nNext + 1) % kWays);
+            std::memcpy(set.hash[nWay], hash, 32);
+            set.nValid |= (unsigned char)(1u << nWay);
+        }
         return true;
     }
 
@@ -624,25 +626,31 @@ void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, b
 
 void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes) {
     RecentTxRecords& recent = TheRecentTxRecords();
-    std::string strKey, strValue;
+    // The keys as CTxDB lays them out: ("tx", hash).
+    std::vector<std::string> vKeys;
+    vKeys.reserve(vHashes.size());
     for (const uint256& hash : vHashes) {
-        // The key as CTxDB lays it out: ("tx", hash).
-        strKey.clear();
-        CStringWriter(strKey, SERIAL_DISK, SERIAL_DEFAULT_VERSION) << std::make_pair(std::string("tx"), hash);
-        // The connecting thread commits a block every fraction of a millisecond, and an
-        // answer that a commit overlapped is not kept; a few tries get most of them through.
-        for (int nTry = 0; nTry < 4; nTry++) {
-            uint64_t nGeneration = 0;
-            const RecentTxRecords::AbsenceLookUp next = recent.BeginAbsenceLookUp(strKey, &nGeneration);
-            if (next == RecentTxRecords::AbsenceLookUp::kNeedless) break;
-            if (next == RecentTxRecords::AbsenceLookUp::kBusy) {
-                std::this_thread::yield();
-                continue;
-            }
-            leveldb::DB* const db = txdb;
-            if (db == nullptr) return;
-            if (!db->Get(leveldb::ReadOptions(), strKey, &strValue).IsNotFound()) break;
-            if (recent.KeepAbsence(strKey, nGeneration)) break;
+        vKeys.emplace_back();
+        CStringWriter(vKeys.back(), SERIAL_DISK, SERIAL_DEFAULT_VERSION) << std::make_pair(std::string("tx"), hash);
+    }
+    // A block's keys together, one lock on each side of their reads: the connecting thread
+    // takes the same lock for every record it reads or stores. It commits a block every
+    // fraction of a millisecond, and answers that a commit overlapped are not kept; a few
+    // tries get most of them through.
+    std::vector<const std::string*> vWanted, vAbsent;
+    std::string strValue;
+    for (int nTry = 0; nTry < 4; nTry++) {
+        uint64_t nGeneration = 0;
+        if (!recent.BeginAbsenceLookUp(vKeys, vWanted, &nGeneration)) {
+            std::this_thread::yield();
+            continue;
         }
+        if (vWanted.empty()) return;
+        leveldb::DB* const db = txdb;
+        if (db == nullptr) return;
+        vAbsent.clear();
+        for (const std::string* pkey : vWanted)
+            if (db->Get(leveldb::ReadOptions(), *pkey, &strValue).IsNotFound()) vAbsent.push_back(pkey);
+        if (recent.KeepAbsences(vAbsent, nGeneration)) return;
     }
 }
