@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
-#include <vector>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 #include <leveldb/cache.h>
@@ -38,10 +38,10 @@ const char* const kIndexDirectory = "txleveldb";
 // Set-associative, with the records' bytes in place: a look-up reads four neighbouring
 // places of one set and copies one value, where a node-based map chased three or four
 // pointers to scattered memory, the record's string among them. The connecting thread
-// looks up and stores a score of records per block, and once such a map outgrew the
-// processor's caches those misses alone grew the cost of a block by a tenth from 5,000 to
-// 20,000 blocks. In a full set the record stored longest ago gives way; a rewrite counts as
-// a store, so a transaction whose outputs are being spent stays.
+// looks up and stores a score of records per block, and such a map, growing with the chain
+// up to its bound, soon outgrew the processor's caches. In a full set the record stored
+// longest ago gives way; a rewrite counts as a store, so a transaction whose outputs are
+// being spent stays.
 class RecentTxRecords {
 public:
     static bool IsTxKey(const std::string& key) {
@@ -104,7 +104,7 @@ public:
     }
 
     // ---- Records known to be absent ----
-    // A reader ahead notes absences (BeginAbsenceLookUp, a leveldb read, KeepAbsence); a
+    // A reader ahead notes absences (BeginAbsenceLookUp, leveldb reads, KeepAbsences); a
     // writer brackets every write of transaction records (BeginWrites before the database
     // is asked to write, EndWrites once it answered). An absence is kept only when no write
     // began or ended between the start of its look-up and its keeping, so it was true when
