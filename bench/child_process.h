@@ -1,6 +1,7 @@
 // Runs one measurement in a child process, so that each run starts from a fresh process
 // state (the chain's globals, caches and open databases) and leaves none behind.
-// The child's result travels back through a pipe; any failure reads as -1.
+// The child's results travel back through a pipe; any failure reads as -1 (RunInChild) or
+// as no results (RunInFreshProcess).
 //
 // RunInChild forks: cheap, and the child sees everything the parent built. RunInFreshProcess
 // starts this program anew on a registered entry instead. A forked child shares the
@@ -17,6 +18,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -48,7 +50,8 @@ inline double RunInChild(const std::function<double()>& measure) {
     return result;
 }
 
-using ChildEntry = std::function<double(const std::vector<std::string>& args)>;
+// An entry returns its measurements; none (an empty list) is a failure.
+using ChildEntry = std::function<std::vector<double>(const std::vector<std::string>& args)>;
 
 inline std::map<std::string, ChildEntry>& ChildEntries() {
     static std::map<std::string, ChildEntry> entries;
@@ -63,10 +66,10 @@ struct RegisterChildEntry {
 inline const char* ChildFlag() { return "--bench-child"; }
 
 // Starts this program as "--bench-child NAME FD ARGS..." and returns what the entry wrote
-// to descriptor FD.
-inline double RunInFreshProcess(const std::string& strName, const std::vector<std::string>& args) {
+// to descriptor FD (a count, then that many doubles); empty on any failure.
+inline std::vector<double> RunInFreshProcess(const std::string& strName, const std::vector<std::string>& args) {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return -1;
+    if (pipe2(fds, O_CLOEXEC) != 0) return {};
     // The write end goes to the child under a fixed number, without the close-on-exec flag.
     const int nChildFd = 3;
     posix_spawn_file_actions_t actions;
@@ -81,14 +84,19 @@ inline double RunInFreshProcess(const std::string& strName, const std::vector<st
     const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
-    double result = -1;
+    std::vector<double> results;
     if (rc == 0) {
-        if (read(fds[0], &result, sizeof(result)) != sizeof(result)) result = -1;
+        uint32_t nCount = 0;
+        if (read(fds[0], &nCount, sizeof(nCount)) == sizeof(nCount) && nCount <= 64) {
+            results.resize(nCount);
+            const ssize_t nWant = (ssize_t)(nCount * sizeof(double));
+            if (nCount == 0 || read(fds[0], results.data(), (size_t)nWant) != nWant) results.clear();
+        }
         int status = 0;
         waitpid(pid, &status, 0);
     }
     close(fds[0]);
-    return result;
+    return results;
 }
 
 // In main(), before anything else: runs the entry when this process was started as one and
@@ -100,8 +108,12 @@ inline bool RunChildEntry(int argc, char** argv, int* pnExit) {
     if (it == ChildEntries().end()) return true;
     const int fd = std::stoi(argv[3]);
     const std::vector<std::string> args(argv + 4, argv + argc);
-    const double result = it->second(args);
-    if (write(fd, &result, sizeof(result)) == sizeof(result)) *pnExit = 0;
+    const std::vector<double> results = it->second(args);
+    const uint32_t nCount = (uint32_t)results.size();
+    const ssize_t nSize = (ssize_t)(nCount * sizeof(double));
+    if (write(fd, &nCount, sizeof(nCount)) == sizeof(nCount) &&
+        (nCount == 0 || write(fd, results.data(), (size_t)nSize) == nSize) && nCount > 0)
+        *pnExit = 0;
     return true;
 }
 

@@ -95,7 +95,8 @@ thread_local BlockFileHandles* pReadHandles = nullptr;
 // owns it.
 class BlockFileForReading {
 public:
-    BlockFileForReading(unsigned int nFile, unsigned int nPos) {
+    // fSeek false leaves the handle where it is, for positioned reads of its descriptor.
+    BlockFileForReading(unsigned int nFile, unsigned int nPos, bool fSeek = true) {
         if (pReadHandles == nullptr) {
             file = OpenBlockFile(nFile, 0, "rb");
             fOwned = true;
@@ -109,7 +110,7 @@ public:
             // An earlier read may have ended in an error or at the end of the file.
             if (file != nullptr) clearerr(file);
         }
-        if (file != nullptr && fseek(file, nPos, SEEK_SET) != 0) fSeekFailed = true;
+        if (fSeek && file != nullptr && fseek(file, nPos, SEEK_SET) != 0) fSeekFailed = true;
     }
     ~BlockFileForReading() {
         if (fOwned && file != nullptr) fclose(file);
@@ -396,7 +397,38 @@ bool CBlock::ReadFromDisk(const CBlockIndex* pindex, bool fReadTransactions) {
     return true;
 }
 
+namespace {
+
+// Most transactions are a few hundred bytes: one read at their position gets them whole.
+const size_t kTxReadAhead = 2048;
+
+// The transaction at nPos parsed from one positioned read of file's descriptor, which
+// leaves the stream's position and buffer alone (every read through the stream seeks
+// first). False when the bytes read do not hold a whole transaction or a read fails; the
+// caller then reads through the stream, whose verdict and log lines stand.
+bool ReadTransactionAt(FILE* file, unsigned int nPos, CTransaction& tx) {
+    char buffer[kTxReadAhead];
+    const ssize_t nRead = pread(fileno(file), buffer, sizeof(buffer), (off_t)nPos);
+    if (nRead <= 0) return false;
+    try {
+        CBytesReader(buffer, (size_t)nRead, SERIAL_DISK, SERIAL_DEFAULT_VERSION) >> tx;
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool CTransaction::ReadFromDisk(CDiskTxPos pos) {
+    // Connecting a block reads every spent transaction: within a scope of shared handles
+    // (the connection's), a positioned read costs one system call instead of a seek, a
+    // buffer's worth of reading and a locked stream call per field.
+    if (pReadHandles != nullptr) {
+        BlockFileForReading shared(pos.nFile, pos.nTxPos, false);
+        if (shared.Get() != nullptr && ReadTransactionAt(shared.Get(), pos.nTxPos, *this))
+            return true;
+    }
     BlockFileForReading source(pos.nFile, pos.nTxPos);
     if (source.Get() == nullptr) return error("CTransaction::ReadFromDisk() : OpenBlockFile failed");
     if (source.SeekFailed()) return error("CTransaction::ReadFromDisk() : fseek failed");

@@ -12,6 +12,7 @@
 #include "chain/chainstate.h"
 #include "chain/deferredchecks.h"
 #include "chain/outputmemory.h"
+#include "chain/txdb.h"
 #include "crypto/interpreter.h"
 #include "crypto/key.h"
 #include "primitives/block.h"
@@ -163,6 +164,7 @@ void ImportLookAhead::ReadLoop() {
 
     PreadBuffer file(fd);
     uint64_t nPos = 0;
+    std::vector<uint256> vHashes;
     try {
         for (;;) {
             if (!WaitForScanRoom(nPos)) break;
@@ -204,26 +206,37 @@ void ImportLookAhead::ReadLoop() {
                 vJobs.push_back(Job{nRecordEnd, std::move(check)});
             });
             hold.Discard();
-            if (vJobs.empty()) continue;
-            // The helpers start with the first checks they can make: a file without
-            // records, or whose outputs are all spent elsewhere, costs no threads.
-            if (verifiers.empty()) {
-                for (int i = 0; i < nVerifierThreads; i++) verifiers.emplace_back([this] { VerifyLoop(); });
-            }
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (nImportPos >= nRecordEnd) continue;
-                vAhead.emplace_back(nRecordEnd, vJobs.size());
-                nSigsAhead += vJobs.size();
-                for (Job& job : vJobs) jobs.push_back(std::move(job));
-            }
-            cvWork.notify_all();
+            if (!vJobs.empty()) HandOut(std::move(vJobs), nRecordEnd);
+
+            // Connecting the block asks the index for every one of its transactions, to be
+            // sure none overwrites an older one; for new transactions leveldb then searches
+            // every level in vain, on the connecting thread. Asked here, the answers wait
+            // in memory (chain/txdb.h).
+            vHashes.clear();
+            for (const CTransaction& tx : block.vtx) vHashes.push_back(tx.GetHash());
+            LookUpAbsentTxRecordsAhead(vHashes);
         }
     } catch (const std::exception&) {
         // Out of memory or the like: stop looking ahead; the import needs none of it.
     }
     SetThreadSignatureDeferral(nullptr);
     hold.Discard();
+}
+
+void ImportLookAhead::HandOut(std::vector<Job>&& vJobs, uint64_t nRecordEnd) {
+    // The helpers start with the first checks they can make: a file without records, or
+    // whose outputs are all spent elsewhere, costs no threads.
+    if (verifiers.empty()) {
+        for (int i = 0; i < nVerifierThreads; i++) verifiers.emplace_back([this] { VerifyLoop(); });
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (nImportPos >= nRecordEnd) return;
+        vAhead.emplace_back(nRecordEnd, vJobs.size());
+        nSigsAhead += vJobs.size();
+        for (Job& job : vJobs) jobs.push_back(std::move(job));
+    }
+    cvWork.notify_all();
 }
 
 void ImportLookAhead::VerifyLoop() {

@@ -8,7 +8,9 @@
 // verified, which the import's own check would have accepted anyway, so verdicts, scores
 // and log lines are those of an import without it. Its own log lines are dropped. It reads
 // the file through pread on the descriptor, so the position of the import's stream never
-// moves; a record it cannot read or parse is skipped (the import judges it as usual).
+// moves; a record it cannot read or parse is skipped (the import judges it as usual). It
+// also asks the index ahead whether the records' transactions are new, which only ever
+// leaves true answers in memory (LookUpAbsentTxRecordsAhead, chain/txdb.h).
 //
 // Bounded: it neither searches nor parses further than a window beyond the import's
 // position (a long stretch without records is searched by the import alone, not read
@@ -48,6 +50,8 @@ private:
     };
 
     void ReadLoop();
+    // On the reader: queues a record's checks for the helpers, starting them at the first.
+    void HandOut(std::vector<Job>&& vJobs, uint64_t nRecordEnd);
     void VerifyLoop();
     // Waits until the file from nPos on may be searched, moving nPos up to the import's
     // position; false when stopping.

@@ -1,11 +1,12 @@
 #include "chain/txdb.h"
 
-#include <array>
 #include <cassert>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 #include <leveldb/cache.h>
@@ -31,8 +32,16 @@ const char* const kIndexDirectory = "txleveldb";
 // The latest committed "tx" records of recent writes: a block spends mostly outputs of recent
 // transactions, whose records a read finds here before leveldb. Only writes fill it, and only
 // once they are in the database (a batch at its commit), so it never holds a record the
-// database does not; a write that may have failed, and every erase, drop the key, so a read
-// then asks leveldb. Bounded; the oldest insertions leave first. Guarded by its mutex.
+// database does not; a write that may have failed, every erase, and a record too long for a
+// place drop the key, so a read then asks leveldb. Guarded by its mutex.
+//
+// Set-associative, with the records' bytes in place: a look-up reads four neighbouring
+// places of one set and copies one value, where a node-based map chased three or four
+// pointers to scattered memory, the record's string among them. The connecting thread
+// looks up and stores a score of records per block, and such a map, growing with the chain
+// up to its bound, soon outgrew the processor's caches. In a full set the record stored
+// longest ago gives way; a rewrite counts as a store, so a transaction whose outputs are
+// being spent stays.
 class RecentTxRecords {
 public:
     static bool IsTxKey(const std::string& key) {
@@ -40,80 +49,183 @@ public:
         return key.size() == 35 && key[0] == 2 && key[1] == 't' && key[2] == 'x';
     }
 
-    // Callers pass transaction keys only (IsTxKey).
-    bool Find(const std::string& key, std::string* pvalue) {
-        const TxHash hash = HashOfKey(key);
+    // Callers pass transaction keys only (IsTxKey). False when not held; *pfKnownAbsent
+    // (when given) then tells whether the database is known to lack the record.
+    bool Find(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = records.find(hash);
-        if (it == records.end()) return false;
-        if (pvalue) *pvalue = it->second;
+        const Slot* slot = Lookup(hash);
+        if (slot == nullptr) {
+            if (pfKnownAbsent) *pfKnownAbsent = FindAbsence(hash) != nullptr;
+            return false;
+        }
+        if (pvalue) pvalue->assign((const char*)slot->value, slot->nLen);
         return true;
     }
 
     void Store(const std::string& key, const std::string& value) {
-        const TxHash hash = HashOfKey(key);
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        const auto it = records.find(hash);
-        if (it != records.end()) {
-            it->second.assign(value);  // reuses the held string's storage when it can
+        ForgetAbsence(hash);
+        if (value.size() > kMaxValue) {
+            // Too long to keep: an older value kept under the key must not answer for it.
+            if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
             return;
         }
-        // Once full, the oldest record's node, string and all, carries the new one: a
-        // block's records then cost no allocation.
-        Records::node_type spare;
-        while (!spare && order.size() >= kMaxRecords) {
-            spare = records.extract(order.front());
-            order.pop_front();
+        if (vSlots.empty()) vSlots.resize(kSets * kWays);
+        Slot* set = &vSlots[SetOf(hash) * kWays];
+        Slot* target = nullptr;
+        for (size_t i = 0; i < kWays && target == nullptr; i++)
+            if (set[i].nStamp != 0 && std::memcmp(set[i].hash, hash, 32) == 0) target = &set[i];
+        if (target == nullptr) {
+            target = &set[0];
+            for (size_t i = 1; i < kWays; i++)
+                if (set[i].nStamp < target->nStamp) target = &set[i];
+            std::memcpy(target->hash, hash, 32);
         }
-        if (spare) {
-            spare.key() = hash;
-            spare.mapped().assign(value);
-            records.insert(std::move(spare));
-        } else {
-            records.try_emplace(hash, value);
-        }
-        order.push_back(hash);
+        target->nStamp = ++nLastStamp;
+        target->nLen = (unsigned char)value.size();
+        std::memcpy(target->value, value.data(), value.size());
     }
 
     void Drop(const std::string& key) {
-        const TxHash hash = HashOfKey(key);
+        const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
-        records.erase(hash);
+        ForgetAbsence(hash);
+        if (Slot* slot = Lookup(hash)) slot->nStamp = 0;
     }
 
     void Clear() {
         std::lock_guard<std::mutex> lock(mutex);
-        records.clear();
-        order.clear();
+        std::vector<Slot>().swap(vSlots);
+        std::vector<AbsenceSet>().swap(vAbsences);
+        nLastStamp = 0;
+        nGeneration++;
+    }
+
+    // ---- Records known to be absent ----
+    // A reader ahead notes absences (BeginAbsenceLookUp, leveldb reads, KeepAbsences); a
+    // writer brackets every write of transaction records (BeginWrites before the database
+    // is asked to write, EndWrites once it answered). An absence is kept only when no write
+    // began or ended between the start of its look-up and its keeping, so it was true when
+    // kept and stays true until a write begins, which forgets the absences of the keys it
+    // writes first.
+
+    // forEachKey(note) calls note(key) with every transaction key the write may change.
+    template <typename ForEachKey>
+    void BeginWrites(ForEachKey forEachKey) {
+        std::lock_guard<std::mutex> lock(mutex);
+        nWritesUnderWay++;
+        nGeneration++;
+        forEachKey([this](const std::string& key) { ForgetAbsence(HashOfKey(key)); });
+    }
+    void EndWrites() {
+        std::lock_guard<std::mutex> lock(mutex);
+        nGeneration++;
+        nWritesUnderWay--;
+    }
+    // Of vKeys, those worth looking up (neither the record nor its absence in memory), in
+    // vWanted; false when a write is under way, whose answers could not be kept.
+    bool BeginAbsenceLookUp(const std::vector<std::string>& vKeys, std::vector<const std::string*>& vWanted,
+                            uint64_t* pnGeneration) {
+        vWanted.clear();
+        std::lock_guard<std::mutex> lock(mutex);
+        if (nWritesUnderWay > 0) return false;
+        for (const std::string& key : vKeys)
+            if (Lookup(HashOfKey(key)) == nullptr && FindAbsence(HashOfKey(key)) == nullptr) vWanted.push_back(&key);
+        *pnGeneration = nGeneration;
+        return true;
+    }
+    // Keeps the absences of vAbsent, all looked up since BeginAbsenceLookUp gave
+    // nLookUpGeneration; false, keeping none, when a write began since: they may be stale.
+    bool KeepAbsences(const std::vector<const std::string*>& vAbsent, uint64_t nLookUpGeneration) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (nWritesUnderWay > 0 || nGeneration != nLookUpGeneration) return false;
+        if (vAbsences.empty() && !vAbsent.empty()) vAbsences.resize(kAbsenceSets);
+        for (const std::string* pkey : vAbsent) {
+            const unsigned char* hash = HashOfKey(*pkey);
+            AbsenceSet& set = vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
+            size_t nWay = set.nNext;
+            for (size_t i = 0; i < kWays; i++)
+                if (!(set.nValid & (1u << i))) nWay = i;
+            if (nWay == set.nNext) set.nNext = (unsigned char)((set.nNext + 1) % kWays);
+            std::memcpy(set.hash[nWay], hash, 32);
+            set.nValid |= (unsigned char)(1u << nWay);
+        }
+        return true;
     }
 
 private:
-    // Some 10 MB with records of a few outputs.
-    static constexpr size_t kMaxRecords = 50000;
-    // The transaction hash of a key: the table hashes 32 bytes of it, not the whole string.
-    using TxHash = std::array<unsigned char, 32>;
-    static TxHash HashOfKey(const std::string& key) {
-        TxHash hash;
-        std::memcpy(hash.data(), key.data() + 3, hash.size());
-        return hash;
-    }
-    // Eight of the hash's bytes mixed with a secret drawn at start: transaction hashes can
-    // be ground, so that many of them fall into one bucket, only by someone who knows it.
-    struct TxHashHasher {
-        uint64_t nSecret;
-        TxHashHasher() { GetRandBytes((unsigned char*)&nSecret, sizeof(nSecret)); }
-        size_t operator()(const TxHash& hash) const {
-            uint64_t a, b;
-            std::memcpy(&a, hash.data(), 8);
-            std::memcpy(&b, hash.data() + 8, 8);
-            const unsigned __int128 m = (unsigned __int128)(a ^ nSecret) * (b | 1);
-            return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64));
-        }
+    // 65,536 records of up to six outputs (12 bytes each beside the 13 of the position and
+    // the count) in 8 MiB, taken at the first store.
+    static constexpr size_t kWays = 4;
+    static constexpr size_t kSets = 16384;
+    static constexpr size_t kMaxValue = 86;
+    struct Slot {
+        unsigned char hash[32];
+        uint64_t nStamp = 0;  // order of the stores; 0: empty
+        unsigned char nLen = 0;
+        unsigned char value[kMaxValue];
     };
-    using Records = std::unordered_map<TxHash, std::string, TxHashHasher>;
+    static_assert(sizeof(Slot) == 128, "two cache lines a record");
+
+    // The transaction hash of a key: the table hashes its 32 bytes, not the whole string.
+    static const unsigned char* HashOfKey(const std::string& key) { return (const unsigned char*)key.data() + 3; }
+    // Eight of the hash's bytes mixed with a secret drawn at start: transaction hashes can
+    // be ground, so that many of them fall into one set, only by someone who knows it.
+    size_t SetOf(const unsigned char* hash) const {
+        uint64_t a, b;
+        std::memcpy(&a, hash, 8);
+        std::memcpy(&b, hash + 8, 8);
+        const unsigned __int128 m = (unsigned __int128)(a ^ nSecret) * (b | 1);
+        return (size_t)((uint64_t)m ^ (uint64_t)(m >> 64)) & (kSets - 1);
+    }
+    // Under mutex.
+    Slot* Lookup(const unsigned char* hash) {
+        if (vSlots.empty()) return nullptr;
+        Slot* set = &vSlots[SetOf(hash) * kWays];
+        for (size_t i = 0; i < kWays; i++)
+            if (set[i].nStamp != 0 && std::memcmp(set[i].hash, hash, 32) == 0) return &set[i];
+        return nullptr;
+    }
+
+    struct AbsenceSet {
+        unsigned char hash[kWays][32];
+        unsigned char nValid = 0;  // a bit per way
+        unsigned char nNext = 0;   // the way a full set gives up next
+    };
+    // 16,384 absences: the transactions of the blocks within a look-ahead's reach.
+    static constexpr size_t kAbsenceSets = 4096;
+    // Under mutex.
+    AbsenceSet* FindAbsenceSet(const unsigned char* hash) {
+        return vAbsences.empty() ? nullptr : &vAbsences[SetOf(hash) & (kAbsenceSets - 1)];
+    }
+    const unsigned char* FindAbsence(const unsigned char* hash) {
+        AbsenceSet* set = FindAbsenceSet(hash);
+        if (set == nullptr) return nullptr;
+        for (size_t i = 0; i < kWays; i++)
+            if ((set->nValid & (1u << i)) && std::memcmp(set->hash[i], hash, 32) == 0) return set->hash[i];
+        return nullptr;
+    }
+    void ForgetAbsence(const unsigned char* hash) {
+        AbsenceSet* set = FindAbsenceSet(hash);
+        if (set == nullptr) return;
+        for (size_t i = 0; i < kWays; i++)
+            if ((set->nValid & (1u << i)) && std::memcmp(set->hash[i], hash, 32) == 0)
+                set->nValid &= (unsigned char)~(1u << i);
+    }
+
+    const uint64_t nSecret = [] {
+        uint64_t n;
+        GetRandBytes((unsigned char*)&n, sizeof(n));
+        return n;
+    }();
     std::mutex mutex;
-    Records records;
-    std::deque<TxHash> order;  // insertion order; may name keys dropped since
+    std::vector<Slot> vSlots;  // kSets sets of kWays places, or none before the first store
+    uint64_t nLastStamp = 0;
+    std::vector<AbsenceSet> vAbsences;  // kAbsenceSets sets, or none before the first absence
+    uint64_t nGeneration = 0;           // moves at every begin and end of a write
+    int nWritesUnderWay = 0;
 };
 
 // Never destroyed: reads may come while the process exits.
@@ -371,15 +483,22 @@ bool CTxDB::WriteCarriedBlockIndex() {
 bool CTxDB::TxnCommit() {
     assert(activeBatch);
     if (!activeBatch) return false;
+    RecentTxRecords& recent = TheRecentTxRecords();
+    recent.BeginWrites([&](auto note) {
+        activeBatch->ForEachLatest([&](const std::string& key, const std::string*) {
+            if (RecentTxRecords::IsTxKey(key)) note(key);
+        });
+    });
     leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &activeBatch->Batch())
                                       : leveldb::Status::IOError("index database is closed");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;
         if (status.ok() && pvalue)
-            TheRecentTxRecords().Store(key, *pvalue);
+            recent.Store(key, *pvalue);
         else
-            TheRecentTxRecords().Drop(key);
+            recent.Drop(key);
     });
+    recent.EndWrites();
     delete activeBatch;
     activeBatch = nullptr;
     if (status.ok() && fCarriedInBatch) pCarriedBlockIndex.reset();
@@ -491,8 +610,13 @@ bool CTxDB::WriteCheckpointPubKey(const std::string& strPubKey) {
     return Write(std::string("strCheckpointPubKey"), strPubKey);
 }
 
-bool CTxDB::FindRecentRecord(const std::string& key, std::string* pvalue) {
-    return RecentTxRecords::IsTxKey(key) && TheRecentTxRecords().Find(key, pvalue);
+bool CTxDB::FindRecentRecord(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
+    return RecentTxRecords::IsTxKey(key) && TheRecentTxRecords().Find(key, pvalue, pfKnownAbsent);
+}
+
+void CTxDB::NoteDirectWriteBegins(const std::string& key) {
+    if (!RecentTxRecords::IsTxKey(key)) return;
+    TheRecentTxRecords().BeginWrites([&](auto note) { note(key); });
 }
 
 void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk) {
@@ -501,4 +625,36 @@ void CTxDB::NoteDirectWrite(const std::string& key, const std::string* pvalue, b
         TheRecentTxRecords().Store(key, *pvalue);
     else
         TheRecentTxRecords().Drop(key);
+    TheRecentTxRecords().EndWrites();
+}
+
+void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes) {
+    RecentTxRecords& recent = TheRecentTxRecords();
+    // The keys as CTxDB lays them out: ("tx", hash).
+    std::vector<std::string> vKeys;
+    vKeys.reserve(vHashes.size());
+    for (const uint256& hash : vHashes) {
+        vKeys.emplace_back();
+        CStringWriter(vKeys.back(), SERIAL_DISK, SERIAL_DEFAULT_VERSION) << std::make_pair(std::string("tx"), hash);
+    }
+    // A block's keys together, one lock on each side of their reads: the connecting thread
+    // takes the same lock for every record it reads or stores. It commits a block every
+    // fraction of a millisecond, and answers that a commit overlapped are not kept; a few
+    // tries get most of them through.
+    std::vector<const std::string*> vWanted, vAbsent;
+    std::string strValue;
+    for (int nTry = 0; nTry < 4; nTry++) {
+        uint64_t nGeneration = 0;
+        if (!recent.BeginAbsenceLookUp(vKeys, vWanted, &nGeneration)) {
+            std::this_thread::yield();
+            continue;
+        }
+        if (vWanted.empty()) return;
+        leveldb::DB* const db = txdb;
+        if (db == nullptr) return;
+        vAbsent.clear();
+        for (const std::string* pkey : vWanted)
+            if (db->Get(leveldb::ReadOptions(), *pkey, &strValue).IsNotFound()) vAbsent.push_back(pkey);
+        if (recent.KeepAbsences(vAbsent, nGeneration)) return;
+    }
 }

@@ -4,7 +4,8 @@
 // and must be built before other threads use the index. A write batch belongs to its object,
 // is seen by that object's reads (last write wins) and never reaches the database unless
 // committed. Transaction records written recently are also kept, once in the database, in a
-// bounded process-wide table (guarded by its own mutex) that reads consult before leveldb.
+// bounded process-wide table (guarded by its own mutex) that reads consult before leveldb,
+// beside the hashes a reader ahead found without a record (LookUpAbsentTxRecordsAhead).
 // Opening failures throw std::runtime_error (BlockStoreDamaged when the stored index is
 // damaged or missing beside block files); reads and writes report false. Every read checks
 // leveldb's block checksums, so a damaged table reads as a failure, never as other values.
@@ -202,8 +203,11 @@ protected:
                 fReadFromDb = false;
             }
         }
-        // A recently committed transaction record is read from memory (see txdb.cpp).
-        if (fReadFromDb && FindRecentRecord(strKey, &strValue)) fReadFromDb = false;
+        // A recently committed transaction record is read from memory, and so is the absence
+        // of one that a reader ahead found missing (see txdb.cpp).
+        bool fKnownAbsent = false;
+        if (fReadFromDb && FindRecentRecord(strKey, &strValue, &fKnownAbsent)) fReadFromDb = false;
+        if (fKnownAbsent) return false;
         if (fReadFromDb) {
             if (!pIndexDb) return false;
             leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &strValue);
@@ -235,6 +239,7 @@ protected:
             activeBatch->Put(std::move(strKey), std::move(strValue));
             return true;
         }
+        NoteDirectWriteBegins(strKey);
         leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
         NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
@@ -253,6 +258,7 @@ protected:
             activeBatch->Delete(std::move(strKey));
             return true;
         }
+        NoteDirectWriteBegins(strKey);
         leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
         NoteDirectWrite(strKey, nullptr, status.ok());
         return status.ok() || status.IsNotFound();
@@ -269,17 +275,21 @@ protected:
             if (ScanBatch(strKey, &strValue, &fDeleted)) return !fDeleted;
         }
         if (!pIndexDb) return false;
-        if (FindRecentRecord(strKey, nullptr)) return true;
+        bool fKnownAbsent = false;
+        if (FindRecentRecord(strKey, nullptr, &fKnownAbsent)) return true;
+        if (fKnownAbsent) return false;
         std::string unused;
         leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &unused);
         // An unreadable record still exists; callers use this to refuse duplicates.
         return !status.IsNotFound();
     }
 
-    // The recently committed transaction records (txdb.cpp): a lookup before leveldb, and
-    // the note of a write made without a batch (pvalue null for an erase; fOk false when the
-    // database may not hold what was written).
-    static bool FindRecentRecord(const std::string& key, std::string* pvalue);
+    // The recently committed transaction records (txdb.cpp): a lookup before leveldb (true
+    // when found; *pfKnownAbsent set when the database is known not to hold the record), and
+    // the notes around a write made without a batch: Begins before it, NoteDirectWrite after
+    // it (pvalue null for an erase; fOk false when the database may not hold what was written).
+    static bool FindRecentRecord(const std::string& key, std::string* pvalue, bool* pfKnownAbsent);
+    static void NoteDirectWriteBegins(const std::string& key);
     static void NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk);
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
@@ -296,6 +306,15 @@ private:
 
     bool WriteVersion(int nVersion);
 };
+
+// For a thread that reads blocks ahead of the one connecting them (the import look-ahead):
+// looks up in the committed index the transaction records of vHashes that memory does not
+// hold, and remembers those the index lacks, so that the duplicate check of each block's
+// transactions answers from memory instead of searching every level of leveldb. An absence
+// is remembered only if no transaction record was written while it was looked up, and every
+// later write or erase of the record forgets it, so a read never misses a stored record.
+// The shared handle must be open. Thread-safe; nothing happens while it is closed.
+void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes);
 
 // The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).
 size_t IndexCacheBytes();

@@ -249,6 +249,67 @@ TEST_F(BlockFileTest, TransactionsReadFromTheirPositions) {
     EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos())) << "null position";
 }
 
+// Within shared handles a transaction is parsed from one positioned read. Whatever the
+// position (each transaction's, of every size, past that read's length too; any byte
+// between; the end and past it) the answer must be the stream's, read without the handles:
+// the same transaction or the same refusal, also with block reads through the stream between.
+TEST_F(BlockFileTest, TransactionsReadWithSharedHandlesAsThroughTheStream) {
+    CBlock block = StakeBlock(12);
+    for (size_t nScript : {10, 2000, 2040, 2100, 6000, 100}) {
+        CTransaction tx;
+        tx.nTime = block.nTime;
+        tx.vin.push_back(CTxIn(uint256(70 + nScript), 1));
+        tx.vin[0].scriptSig = CScript() << std::vector<unsigned char>(nScript, 0x5a);
+        tx.vout.push_back(CTxOut(1000 + nScript, CScript() << OP_TRUE));
+        block.vtx.push_back(tx);
+    }
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+
+    std::vector<unsigned int> vPositions;
+    unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+    for (const CTransaction& expected : block.vtx) {
+        vPositions.push_back(nTxPos);
+        nTxPos += ::GetSerializeSize(expected, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    }
+    const size_t nTransactions = vPositions.size();
+    for (unsigned int p = vPositions[1]; p < vPositions[1] + 80; p++) vPositions.push_back(p);
+    for (unsigned int p = nTxPos - 40; p < nTxPos + 10; p++) vPositions.push_back(p);
+
+    struct Answer {
+        bool fRead;
+        CTransaction tx;
+    };
+    std::vector<Answer> vStream;
+    for (unsigned int p : vPositions) {
+        Answer answer;
+        answer.fRead = answer.tx.ReadFromDisk(CDiskTxPos(nFile, nPos, p));
+        vStream.push_back(answer);
+    }
+    for (size_t i = 0; i < nTransactions; i++) {
+        ASSERT_TRUE(vStream[i].fRead) << i;
+        EXPECT_EQ(vStream[i].tx, block.vtx[i]) << i;
+    }
+
+    ScopedBlockFileReads sharedReads;
+    // Last to first and back, with a block read through the stream after each.
+    for (int nPass = 0; nPass < 2; nPass++) {
+        for (size_t k = 0; k < vPositions.size(); k++) {
+            const size_t i = nPass == 0 ? vPositions.size() - 1 - k : k;
+            CTransaction tx;
+            const bool fRead = tx.ReadFromDisk(CDiskTxPos(nFile, nPos, vPositions[i]));
+            ASSERT_EQ(fRead, vStream[i].fRead) << "at " << vPositions[i];
+            if (fRead) {
+                EXPECT_EQ(tx, vStream[i].tx) << "at " << vPositions[i];
+            }
+            CBlock read;
+            ASSERT_TRUE(read.ReadFromDisk(nFile, nPos)) << i;
+            EXPECT_EQ(read.GetHash(), block.GetHash()) << i;
+        }
+    }
+}
+
 TEST_F(BlockFileTest, SharedReadHandlesSeeLaterWritesAndRecoverFromFailedReads) {
     // The reads of a block connection share one handle per file: a block appended while
     // the handle is open, and a read after one that ran off the end, must read as without.

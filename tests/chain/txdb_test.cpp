@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -671,11 +674,11 @@ TEST_F(TxDBTest, RecentTransactionRecordsAgreeWithTheDatabase) {
     CloseIndexDatabase();
 }
 
-// Past its bound the memory hands the oldest records' places to new ones, while erased
-// records still wait in its order. Every read must still give the record written last
-// under its own hash, never one that took over another's place.
+// Past its bound the memory hands the places of records stored longest ago to new ones,
+// while erased records leave empty places behind. Every read must still give the record
+// written last under its own hash, never one that took over another's place.
 TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) {
-    const int nRecords = 50000 + 300;  // the memory holds 50,000
+    const int nRecords = 65536 + 4000;  // the memory has 65,536 places
     auto recordOf = [](int n, int nVersion) { return CTxIndex(CDiskTxPos(1 + nVersion, 100 + n, 180 + n), 1 + n % 4); };
     auto bytes = [](const CTxIndex& txindex) {
         CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
@@ -722,6 +725,120 @@ TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) 
             ASSERT_EQ(bytes(txindex), bytes(recordOf(n, it->second))) << n;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A record with more outputs than a place of the memory holds is read from the database,
+// and a shorter one kept under its hash before must not answer for it; written short again,
+// it is kept again.
+TEST_F(TxDBTest, RecentTransactionRecordsTooLongToKeepAreReadFromTheDatabase) {
+    const uint256 hash(777);
+    auto bytes = [](const CTxIndex& txindex) {
+        CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+        ss << txindex;
+        return ss.str();
+    };
+    auto read = [&]() {
+        TxDBProbe reader("r");
+        CTxIndex txindex;
+        EXPECT_TRUE(reader.ReadTxIndex(hash, txindex));
+        return bytes(txindex);
+    };
+    // From one output to past any place's size, each committed over the one before.
+    TxDBProbe writer("cr+");
+    for (unsigned int nOutputs : {1u, 2u, 6u, 7u, 40u, 3u, 200u, 6u}) {
+        CTxIndex txindex(CDiskTxPos(1, 100 + nOutputs, 180 + nOutputs), nOutputs);
+        txindex.vSpent[nOutputs - 1] = CDiskTxPos(2, 300, 380 + nOutputs);
+        ASSERT_TRUE(writer.TxnBegin());
+        ASSERT_TRUE(writer.UpdateTxIndex(hash, txindex));
+        ASSERT_TRUE(writer.TxnCommit());
+        EXPECT_EQ(read(), bytes(txindex)) << nOutputs << " outputs in a batch";
+        txindex.vSpent[0] = CDiskTxPos(3, 400, 480);
+        ASSERT_TRUE(writer.UpdateTxIndex(hash, txindex));
+        EXPECT_EQ(read(), bytes(txindex)) << nOutputs << " outputs without a batch";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Absences noted by a reader ahead answer reads of records the index lacks, and a record
+// written afterwards, in a batch or alone, is read back, never the absence. So is one whose
+// absence was looked up again after the write.
+TEST_F(TxDBTest, AbsencesNotedAheadNeverHideARecordWrittenLater) {
+    // Too long for the memory of recent records, which would otherwise answer first.
+    const CTxIndex record(CDiskTxPos(1, 100, 180), 12);
+    TxDBProbe writer("cr+");
+    std::vector<uint256> vHashes;
+    for (int n = 0; n < 40; n++) vHashes.push_back(uint256(5000 + n));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    for (const uint256& hash : vHashes) {
+        CTxIndex txindex;
+        EXPECT_FALSE(TxDBProbe("r").ReadTxIndex(hash, txindex));
+        EXPECT_FALSE(TxDBProbe("r").ContainsTx(hash));
+    }
+    // Half in one batch, the other half alone; each looked up ahead once more before its
+    // write is read, as a reader ahead of the writer would.
+    ASSERT_TRUE(writer.TxnBegin());
+    for (int n = 0; n < 20; n++) ASSERT_TRUE(writer.UpdateTxIndex(vHashes[n], record));
+    ASSERT_TRUE(writer.TxnCommit());
+    for (int n = 20; n < 40; n++) ASSERT_TRUE(writer.UpdateTxIndex(vHashes[n], record));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    for (const uint256& hash : vHashes) {
+        CTxIndex txindex;
+        EXPECT_TRUE(TxDBProbe("r").ReadTxIndex(hash, txindex)) << hash.GetHex();
+        EXPECT_TRUE(TxDBProbe("r").ContainsTx(hash)) << hash.GetHex();
+    }
+    // An erased record is absent again, and so noted.
+    ASSERT_TRUE(writer.Erase(std::make_pair(std::string("tx"), vHashes[0])));
+    LookUpAbsentTxRecordsAhead(vHashes);
+    CTxIndex txindex;
+    EXPECT_FALSE(TxDBProbe("r").ReadTxIndex(vHashes[0], txindex));
+    ASSERT_TRUE(writer.UpdateTxIndex(vHashes[0], record));
+    EXPECT_TRUE(TxDBProbe("r").ReadTxIndex(vHashes[0], txindex));
+}
+
+// The reader ahead runs on its own thread while blocks are committed. Here it looks up the
+// records of the next batches over and over while the writer commits them one batch after
+// another and then reads each record it committed: an absence looked up while its record
+// was being written must never be kept.
+TEST_F(TxDBTest, AbsencesLookedUpDuringCommitsAreNeverKeptStale) {
+    const int nBatches = 3000, nPerBatch = 6;
+    // Records too long for the memory of recent ones, which would otherwise answer first.
+    const unsigned int nOutputs = 12;
+    auto hashOf = [](int nBatch, int i) { return uint256(1000000 + nBatch * nPerBatch + i); };
+    TxDBProbe writer("cr+");
+    std::atomic<int> nCommitted{0};
+    std::atomic<bool> fStop{false};
+    std::thread ahead([&] {
+        std::vector<uint256> vHashes;
+        while (!fStop) {
+            const int nFirst = nCommitted.load();
+            vHashes.clear();
+            for (int b = nFirst; b < std::min(nBatches, nFirst + 3); b++)
+                for (int i = 0; i < nPerBatch; i++) vHashes.push_back(hashOf(b, i));
+            LookUpAbsentTxRecordsAhead(vHashes);
+        }
+    });
+    int nMissing = 0;
+    for (int b = 0; b < nBatches; b++) {
+        ASSERT_TRUE(writer.TxnBegin());
+        for (int i = 0; i < nPerBatch; i++)
+            ASSERT_TRUE(writer.UpdateTxIndex(hashOf(b, i), CTxIndex(CDiskTxPos(1, 100 + b, 180 + i), nOutputs)));
+        ASSERT_TRUE(writer.TxnCommit());
+        nCommitted = b + 1;
+        for (int i = 0; i < nPerBatch; i++) {
+            CTxIndex txindex;
+            if (!writer.ReadTxIndex(hashOf(b, i), txindex)) nMissing++;
+        }
+    }
+    fStop = true;
+    ahead.join();
+    EXPECT_EQ(nMissing, 0);
 }
 
 }  // namespace

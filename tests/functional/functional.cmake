@@ -5,7 +5,9 @@
 # The chains the tests mine come from build/mosVantrel-testchain (cmake/testchain.cmake);
 # tests/functional/data/testnet-blocks-2000.dat (2,000 proof-of-work blocks on the
 # test-network genesis, 600 s apart) is kept because mining it takes minutes:
-# `build/mosVantrel-testchain 2000 <file>` makes it again.
+# `build/mosVantrel-testchain 2000 <file>` makes it again. testnet-spends-400.dat (400 blocks
+# that spend coinbases, `mosVantrel-testchain --spends 400 <file>`) holds signatures with
+# random nonces, so test_import_stored_bytes.py's digests belong to that very file.
 
 set(FUNCTIONAL_PYTHON /usr/bin/python3)
 set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
