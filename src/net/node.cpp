@@ -14,6 +14,7 @@
 #include "net/netbase.h"
 #include "net/netwake.h"
 #include "primitives/block.h"
+#include "support/hash.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -53,7 +54,8 @@ CNetMessage::CNetMessage(int nTypeIn, int nVersionIn)
       ssHeaderBuf(nTypeIn, nVersionIn),
       nHeaderBytes(0),
       ssPayload(nTypeIn, nVersionIn),
-      nPayloadBytes(0) {
+      nPayloadBytes(0),
+      fRequested(false) {
     ssHeaderBuf.resize(CMessageHeader::HEADER_SIZE);
 }
 
@@ -104,6 +106,8 @@ void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::stri
     nSendSize = 0;
     nSendOffset = 0;
     nRecvStreamVersion = INIT_PROTO_VERSION;
+    fRecvPaused = false;
+    nRecvPausedSince = 0;
     nLastSendTime = 0;
     nLastRecvTime = 0;
     nLastQueueEmptyTime = GetTime();
@@ -153,7 +157,9 @@ bool CNode::CanBeDeleted() {
     TRY_LOCK(cs_vAddrQueue, lockAddr);
     if (!lockAddr) return false;
     TRY_LOCK(cs_setHashesSeen, lockHashes);
-    return static_cast<bool>(lockHashes);
+    if (!lockHashes) return false;
+    TRY_LOCK(cs_mapAskedInFlight, lockAsked);
+    return static_cast<bool>(lockAsked);
 }
 
 bool CNode::ReceiveMsgBytes(const char* pch, unsigned int nBytes) {
@@ -173,6 +179,34 @@ size_t CNode::GetTotalRecvSize() const {
     size_t nTotal = 0;
     for (const CNetMessage& msg : vRecvQueue) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
     return nTotal;
+}
+
+size_t CNode::GetUnrequestedRecvSize() const {
+    size_t nTotal = 0;
+    for (const CNetMessage& msg : vRecvQueue)
+        if (!msg.fRequested) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
+    return nTotal;
+}
+
+void CNode::MarkRequestedAnswers(size_t nFirst) {
+    for (size_t n = nFirst; n < vRecvQueue.size(); n++) {
+        CNetMessage& msg = vRecvQueue[n];
+        if (!msg.IsComplete() || msg.fRequested || msg.ssPayload.empty()) continue;
+        const std::string strCommand = msg.hdr.GetCommand();
+        CInv inv;
+        if (strCommand == "block" && msg.ssPayload.size() >= 80)
+            inv = CInv(MSG_BLOCK, Hash256Bytes(&msg.ssPayload[0], 80));
+        else if (strCommand == "tx")
+            inv = CInv(MSG_TX, Hash256Bytes(&msg.ssPayload[0], msg.ssPayload.size()));
+        else
+            continue;
+        LOCK(cs_mapAskedInFlight);
+        std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
+        // One answer per request: a second copy counts as unasked-for data.
+        if (it == mapAskedInFlight.end() || it->second.fArrived) continue;
+        it->second.fArrived = true;
+        msg.fRequested = true;
+    }
 }
 
 void CNode::BeginMessage(const char* pszCommand) {
@@ -397,6 +431,73 @@ void CNode::ReleaseUnsentRequests() {
     }
     mapGetDataSchedule.clear();
     setGetDataScheduled.clear();
+}
+
+void CNode::NoteRequestSent(const CInv& inv, int64_t nTime) {
+    LOCK(cs_mapAskedInFlight);
+    std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
+    if (it != mapAskedInFlight.end())
+        it->second = AskedItem{nTime, false};
+    else if (mapAskedInFlight.size() < MAX_ASK_FOR)
+        mapAskedInFlight.insert(std::make_pair(inv, AskedItem{nTime, false}));
+}
+
+void CNode::ForgetRequest(const CInv& inv) {
+    LOCK(cs_mapAskedInFlight);
+    mapAskedInFlight.erase(inv);
+}
+
+void CNode::ReleaseRequestsInFlight() {
+    std::map<CInv, AskedItem> mapItems;
+    {
+        LOCK(cs_mapAskedInFlight);
+        mapItems.swap(mapAskedInFlight);
+    }
+    if (mapItems.empty()) return;
+    // As AskFor's "now": a request moved here goes out in the next sending step.
+    const int64_t nNow = (GetTime() - 1) * 1000000;
+    bool fMoved = false;
+    for (const auto& [inv, item] : mapItems) {
+        (void)item;
+        // The peer whose schedule holds the item soonest, unless it is on its way from one.
+        CNode* pnodeNext = nullptr;
+        std::multimap<int64_t, CInv>::iterator itNext;
+        bool fOnItsWay = false;
+        for (CNode* pnode : vNodes) {
+            if (pnode == this || pnode->fMarkedForDisconnect) continue;
+            {
+                LOCK(pnode->cs_mapAskedInFlight);
+                if (pnode->mapAskedInFlight.count(inv)) {
+                    fOnItsWay = true;
+                    break;
+                }
+            }
+            if (!pnode->setGetDataScheduled.count(inv)) continue;
+            for (auto it = pnode->mapGetDataSchedule.begin(); it != pnode->mapGetDataSchedule.end(); ++it) {
+                if (it->second != inv) continue;
+                if (!pnodeNext || it->first < itNext->first) {
+                    pnodeNext = pnode;
+                    itNext = it;
+                }
+                break;
+            }
+        }
+        if (fOnItsWay) continue;
+        if (pnodeNext) {
+            const int64_t nDue = std::min(itNext->first, nNow);
+            if (itNext->first > nNow) {
+                pnodeNext->mapGetDataSchedule.erase(itNext);
+                pnodeNext->mapGetDataSchedule.insert(std::make_pair(nDue, inv));
+                fMoved = true;
+            }
+            // Later peers' requests are spaced after this one.
+            NoteAskedFor(inv, nDue);
+        } else {
+            // Nobody else was to ask: the next peer to announce it is asked at once.
+            mapAlreadyAskedFor.erase(inv);
+        }
+    }
+    if (fMoved) WakeMessageHandler();
 }
 
 void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd) {
