@@ -127,6 +127,7 @@ bool AcceptConnection(SOCKET hListenSocket) {
         return false;
     }
     OutputDebugStringF("accepted connection %s\n", addr.ToString().c_str());
+    SetSocketNoDelay(hSocket);
     CNode* pnode = new CNode(hSocket, addr, "", true);
     LOCK(cs_vNodes);
     pnode->AcquireRef();
@@ -418,6 +419,10 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
         else
             SendMessages(pnode, fTrickle);
     }
+    // A block announcement still queued found cs_main taken by the thread that made the
+    // block (it announces under the lock and holds it a little longer): it is tried again
+    // in a millisecond, not at the next timed pass.
+    if (!fBusy && pnode->nPeerVersion != 0 && pnode->HasBlockInventoryQueued()) fBusy = true;
 
     if (fWriteDeferred.exchange(false)) WakeSocketHandler();
     return fBusy;

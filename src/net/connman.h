@@ -4,8 +4,8 @@
 // peers for disconnection; its poll also watches the socket wake-up (net/netwake.h), raised
 // when a message is queued, so it never sleeps a fixed time. The message handler runs, for
 // each peer, the message pump (ProcessMessages) and the sending step (SendMessages), then
-// waits up to 100 ms: a complete received message or output drained below the send buffer
-// size wakes it at once.
+// waits up to 100 ms: a complete received message, output drained below the send buffer
+// size or a new best block to announce wakes it at once.
 // Both take cs_vNodes only to copy the peer list, adjust references and register or remove
 // nodes; a peer's locks are only ever try-locked, so a busy peer is skipped for one pass.
 // A node is deleted only by the socket handler, once it left vNodes, nobody holds a

@@ -348,6 +348,11 @@ void CNode::AddInventoryKnown(const CInv& inv) {
     setInvSeen.insert(inv);
 }
 
+bool CNode::HasBlockInventoryQueued() {
+    LOCK(cs_vInvQueue);
+    return std::any_of(vInvQueue.begin(), vInvQueue.end(), [](const CInv& inv) { return inv.nInvType == MSG_BLOCK; });
+}
+
 void CNode::PushAddress(const CAddress& addr) {
     // The sending step checks the known set again; this only keeps the queue short.
     if (!addr.IsValid()) return;

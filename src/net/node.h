@@ -242,6 +242,8 @@ public:
     // for by name (a "getblocks" range), which it evidently no longer holds.
     void PushInventoryAgain(const CInv& inv);
     void AddInventoryKnown(const CInv& inv);
+    // Whether a block announcement waits in vInvQueue (takes cs_vInvQueue).
+    bool HasBlockInventoryQueued();
     // Queues a valid address for the next "addr" unless the peer already knows it.
     void PushAddress(const CAddress& addr);
     void AddAddressKnown(const CAddress& addr);
