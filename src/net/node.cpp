@@ -459,48 +459,66 @@ void CNode::ReleaseRequestsInFlight() {
         mapItems.swap(mapAskedInFlight);
     }
     if (mapItems.empty()) return;
+
+    // Per item, the staying peer that has it scheduled soonest, and whether it is on its way
+    // from one. Each peer's tables are looked up from the smaller side and its schedule is
+    // walked at most once, so peers holding tens of thousands of requests cost one pass each.
+    typedef std::multimap<int64_t, CInv>::iterator ScheduleEntry;
+    std::map<CInv, std::pair<CNode*, ScheduleEntry>> mapSoonest;
+    std::set<CInv> setOnItsWay;
+    for (CNode* pnode : vNodes) {
+        if (pnode == this || pnode->fMarkedForDisconnect) continue;
+        {
+            LOCK(pnode->cs_mapAskedInFlight);
+            if (pnode->mapAskedInFlight.size() < mapItems.size()) {
+                for (const auto& entry : pnode->mapAskedInFlight)
+                    if (mapItems.count(entry.first)) setOnItsWay.insert(entry.first);
+            } else {
+                for (const auto& entry : mapItems)
+                    if (pnode->mapAskedInFlight.count(entry.first)) setOnItsWay.insert(entry.first);
+            }
+        }
+        bool fScheduled = false;
+        if (pnode->setGetDataScheduled.size() < mapItems.size()) {
+            for (const CInv& inv : pnode->setGetDataScheduled)
+                if ((fScheduled = mapItems.count(inv) > 0)) break;
+        } else {
+            for (const auto& entry : mapItems)
+                if ((fScheduled = pnode->setGetDataScheduled.count(entry.first) > 0)) break;
+        }
+        if (!fScheduled) continue;
+        for (ScheduleEntry it = pnode->mapGetDataSchedule.begin(); it != pnode->mapGetDataSchedule.end(); ++it) {
+            if (!mapItems.count(it->second)) continue;
+            auto found = mapSoonest.find(it->second);
+            if (found == mapSoonest.end())
+                mapSoonest.insert(std::make_pair(it->second, std::make_pair(pnode, it)));
+            else if (it->first < found->second.second->first)
+                found->second = std::make_pair(pnode, it);
+        }
+    }
+
     // As AskFor's "now": a request moved here goes out in the next sending step.
     const int64_t nNow = (GetTime() - 1) * 1000000;
     bool fMoved = false;
-    for (const auto& [inv, item] : mapItems) {
-        (void)item;
-        // The peer whose schedule holds the item soonest, unless it is on its way from one.
-        CNode* pnodeNext = nullptr;
-        std::multimap<int64_t, CInv>::iterator itNext;
-        bool fOnItsWay = false;
-        for (CNode* pnode : vNodes) {
-            if (pnode == this || pnode->fMarkedForDisconnect) continue;
-            {
-                LOCK(pnode->cs_mapAskedInFlight);
-                if (pnode->mapAskedInFlight.count(inv)) {
-                    fOnItsWay = true;
-                    break;
-                }
-            }
-            if (!pnode->setGetDataScheduled.count(inv)) continue;
-            for (auto it = pnode->mapGetDataSchedule.begin(); it != pnode->mapGetDataSchedule.end(); ++it) {
-                if (it->second != inv) continue;
-                if (!pnodeNext || it->first < itNext->first) {
-                    pnodeNext = pnode;
-                    itNext = it;
-                }
-                break;
-            }
-        }
-        if (fOnItsWay) continue;
-        if (pnodeNext) {
-            const int64_t nDue = std::min(itNext->first, nNow);
-            if (itNext->first > nNow) {
-                pnodeNext->mapGetDataSchedule.erase(itNext);
-                pnodeNext->mapGetDataSchedule.insert(std::make_pair(nDue, inv));
-                fMoved = true;
-            }
-            // Later peers' requests are spaced after this one.
-            NoteAskedFor(inv, nDue);
-        } else {
+    for (const auto& entry : mapItems) {
+        const CInv& inv = entry.first;
+        if (setOnItsWay.count(inv)) continue;
+        auto found = mapSoonest.find(inv);
+        if (found == mapSoonest.end()) {
             // Nobody else was to ask: the next peer to announce it is asked at once.
             mapAlreadyAskedFor.erase(inv);
+            continue;
         }
+        CNode* pnodeNext = found->second.first;
+        const ScheduleEntry itNext = found->second.second;
+        const int64_t nDue = std::min(itNext->first, nNow);
+        if (itNext->first > nNow) {
+            pnodeNext->mapGetDataSchedule.erase(itNext);
+            pnodeNext->mapGetDataSchedule.insert(std::make_pair(nDue, inv));
+            fMoved = true;
+        }
+        // Later peers' requests are spaced after this one.
+        NoteAskedFor(inv, nDue);
     }
     if (fMoved) WakeMessageHandler();
 }
