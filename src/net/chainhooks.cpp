@@ -6,6 +6,7 @@
 #include "chain/peerhooks.h"
 #include "chain/syncpoint.h"
 #include "net/alert.h"
+#include "net/netwake.h"
 #include "net/node.h"
 #include "net/protocol.h"
 #include "net/relay.h"
@@ -14,12 +15,18 @@
 namespace {
 
 void AnnounceBestBlock(const uint256& hash, int nBlockEstimate) {
-    LOCK(cs_vNodes);
-    for (CNode* pnode : vNodes) {
-        // Peers still far below us are downloading and would only queue the announcement.
-        int nThreshold = pnode->nPeerStartHeight != -1 ? pnode->nPeerStartHeight - 2000 : nBlockEstimate;
-        if (nBestHeight > nThreshold) pnode->PushInventory(CInv(MSG_BLOCK, hash));
+    {
+        LOCK(cs_vNodes);
+        for (CNode* pnode : vNodes) {
+            // Peers still far below us are downloading and would only queue the announcement.
+            int nThreshold = pnode->nPeerStartHeight != -1 ? pnode->nPeerStartHeight - 2000 : nBlockEstimate;
+            if (nBestHeight > nThreshold) pnode->PushInventory(CInv(MSG_BLOCK, hash));
+        }
     }
+    // A block made here (by the minter or submitted over RPC) goes out in the next sending
+    // step, not after the message handler's timed wait. (A received block is announced on
+    // the message handler's own thread, where the wake-up only ends its next wait early.)
+    WakeMessageHandler();
 }
 
 bool SendCheckpoint(CNode* pnode, const CSyncCheckpoint& checkpoint) {

@@ -83,6 +83,7 @@ void RemoveDisconnectedNodes(std::list<CNode*>& vNodesDisconnected) {
                 ++it;
                 continue;
             }
+            pnode->ReleaseRequestsInFlight();
             pnode->ReleaseUnsentRequests();
             it = vNodesDisconnected.erase(it);
             delete pnode;
@@ -126,6 +127,7 @@ bool AcceptConnection(SOCKET hListenSocket) {
         return false;
     }
     OutputDebugStringF("accepted connection %s\n", addr.ToString().c_str());
+    SetSocketNoDelay(hSocket);
     CNode* pnode = new CNode(hSocket, addr, "", true);
     LOCK(cs_vNodes);
     pnode->AcquireRef();
@@ -154,11 +156,26 @@ bool ReceiveFromNode(CNode* pnode) {
         fReadDeferred = true;
         return false;
     }
+    if (pnode->fRecvPaused) return false;
+    const size_t nLimit = ReceiveFloodSize();
     const size_t nTotal = pnode->GetTotalRecvSize();
-    if (nTotal > ReceiveFloodSize()) {
-        if (!pnode->fMarkedForDisconnect)
-            OutputDebugStringF("socket recv flood control disconnect (%u bytes)\n", static_cast<unsigned int>(nTotal));
-        pnode->CloseSocketDisconnect();
+    if (nTotal > nLimit) {
+        // What the peer sent unasked is held to the limit as ever. Answers to this node's own
+        // requests are not the peer's fault: a batch of blocks easily outgrows the limit while
+        // the handler verifies, so they only hold the reading back (as a full send queue holds
+        // back the handler) until the handler has used them.
+        if (pnode->GetUnrequestedRecvSize() > nLimit) {
+            if (!pnode->fMarkedForDisconnect)
+                OutputDebugStringF("socket recv flood control disconnect (%u bytes)\n",
+                                   static_cast<unsigned int>(nTotal));
+            pnode->CloseSocketDisconnect();
+            return true;
+        }
+        pnode->fRecvPaused = true;
+        pnode->nRecvPausedSince = GetTime();
+        if (fDebugNet)
+            OutputDebugStringF("receive queue of %s full (%u bytes), reading held back\n", pnode->strPeerName.c_str(),
+                               static_cast<unsigned int>(nTotal));
         return true;
     }
     char pchBuf[0x10000];
@@ -169,6 +186,7 @@ bool ReceiveFromNode(CNode* pnode) {
         size_t nFirstNew = pnode->vRecvQueue.size();
         if (nFirstNew > 0 && !pnode->vRecvQueue.back().IsComplete()) nFirstNew--;
         if (!pnode->ReceiveMsgBytes(pchBuf, static_cast<unsigned int>(nBytes))) pnode->CloseSocketDisconnect();
+        pnode->MarkRequestedAnswers(nFirstNew);
         OfferCompletedBlocks(pnode, nFirstNew);
         pnode->nLastRecvTime = GetTime();
         // A whole message is waiting: the message handler need not wait for its next round.
@@ -209,6 +227,18 @@ void CheckInactivity(CNode* pnode) {
         if (lockSend && pnode->vSendQueue.empty()) pnode->nLastQueueEmptyTime = GetTime();
     }
     const int64_t nNow = GetTime();
+    {
+        // A full queue that the handler cannot use (two nodes each waiting for the other to
+        // read) is broken up as the flood limit always did.
+        TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
+        if (lockRecv && pnode->fRecvPaused && nNow - pnode->nRecvPausedSince > RECV_PAUSE_LIMIT &&
+            !pnode->fMarkedForDisconnect) {
+            OutputDebugStringF("socket recv flood control disconnect (%u bytes)\n",
+                               static_cast<unsigned int>(pnode->GetTotalRecvSize()));
+            pnode->CloseSocketDisconnect();
+            return;
+        }
+    }
     if (nNow - pnode->nConnectTime <= CONNECT_SILENCE_LIMIT) return;
     if (pnode->nLastRecvTime == 0 || pnode->nLastSendTime == 0) {
         OutputDebugStringF("socket no message in first 60 seconds, %d %d\n", pnode->nLastRecvTime != 0,
@@ -274,6 +304,9 @@ void ThreadSocketHandler2(void*) {
                         fReadDeferred = true;
                         continue;
                     }
+                    // A full receive queue is not read until the message handler drained it
+                    // and woke this thread.
+                    if (pnode->fRecvPaused) continue;
                     nEvents = POLLIN;
                 }
                 vPolledNodes.push_back({pnode, vPollFds.size()});
@@ -365,10 +398,16 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
     bool fBusy = false;
     {
         TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
-        if (!lockRecv)
+        if (!lockRecv) {
             fBusy = true;
-        else if (!ProcessMessages(pnode))
-            pnode->CloseSocketDisconnect();
+        } else {
+            if (!ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
+            // Room again for what the peer is sending: the socket handler reads on.
+            if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= ReceiveFloodSize()) {
+                pnode->fRecvPaused = false;
+                WakeSocketHandler();
+            }
+        }
     }
     // A read or write the socket thread put off while this thread held a queue can go ahead.
     if (fReadDeferred.exchange(false)) WakeSocketHandler();
@@ -380,6 +419,11 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
         else
             SendMessages(pnode, fTrickle);
     }
+    // A block announcement still queued found cs_main taken by the thread that made the
+    // block (it announces under the lock and holds it a little longer): it is tried again
+    // in a millisecond, not at the next timed pass.
+    if (!fBusy && pnode->nPeerVersion != 0 && pnode->HasBlockInventoryQueued()) fBusy = true;
+
     if (fWriteDeferred.exchange(false)) WakeSocketHandler();
     return fBusy;
 }

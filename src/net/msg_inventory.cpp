@@ -275,6 +275,7 @@ HandlerResult ProcessTxMessage(CNode* pfrom, CDataStream& vRecv) {
 
     const CInv inv(MSG_TX, tx.GetHash());
     pfrom->AddInventoryKnown(inv);
+    pfrom->ForgetRequest(inv);
 
     bool fMissingInputs = false;
     if (mempool.accept(txdb, tx, true, &fMissingInputs)) {
@@ -326,6 +327,7 @@ HandlerResult ProcessBlockMessage(CNode* pfrom, CDataStream& vRecv) {
 
     const CInv inv(MSG_BLOCK, hashBlock);
     pfrom->AddInventoryKnown(inv);
+    pfrom->ForgetRequest(inv);
     if (ProcessBlock(pfrom, &block)) mapAlreadyAskedFor.erase(inv);
     if (block.nMisbehaviour) pfrom->Misbehaving(block.nMisbehaviour);
     return HandlerResult::Completed;

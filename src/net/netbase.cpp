@@ -3,6 +3,8 @@
 #include "net/netbase.h"
 
 #include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -213,6 +215,11 @@ bool SetSocketNonBlocking(SOCKET hSocket, bool fNonBlocking) {
     if (fFlags == SOCKET_ERROR) return false;
     const int fNewFlags = fNonBlocking ? (fFlags | O_NONBLOCK) : (fFlags & ~O_NONBLOCK);
     return fcntl(fd, F_SETFL, fNewFlags) != SOCKET_ERROR;
+}
+
+bool SetSocketNoDelay(SOCKET hSocket) {
+    const int nOne = 1;
+    return setsockopt(static_cast<int>(hSocket), IPPROTO_TCP, TCP_NODELAY, &nOne, sizeof(nOne)) != SOCKET_ERROR;
 }
 
 std::string NetworkErrorString(int nErr) {

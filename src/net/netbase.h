@@ -71,6 +71,12 @@ bool ConnectSocketByName(CService& addr, SOCKET& hSocketRet, const char* pszDest
 bool CloseSocket(SOCKET& hSocket);
 // Switches a socket between blocking and non-blocking mode.
 bool SetSocketNonBlocking(SOCKET hSocket, bool fNonBlocking);
+// Sends each write of a peer connection at once instead of holding a small one back until
+// the previous one is acknowledged (TCP_NODELAY). Messages are queued whole and written
+// one by one, so this only takes away the wait: without it a block announcement that
+// follows another small message sat up to the peer's delayed acknowledgement (40 ms).
+// False when the socket is not TCP or the system refused.
+bool SetSocketNoDelay(SOCKET hSocket);
 // The system's text for an error number (strerror_r), for log lines.
 std::string NetworkErrorString(int nErr);
 

@@ -14,6 +14,7 @@
 #include "net/netbase.h"
 #include "net/netwake.h"
 #include "primitives/block.h"
+#include "support/hash.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -53,7 +54,8 @@ CNetMessage::CNetMessage(int nTypeIn, int nVersionIn)
       ssHeaderBuf(nTypeIn, nVersionIn),
       nHeaderBytes(0),
       ssPayload(nTypeIn, nVersionIn),
-      nPayloadBytes(0) {
+      nPayloadBytes(0),
+      fRequested(false) {
     ssHeaderBuf.resize(CMessageHeader::HEADER_SIZE);
 }
 
@@ -104,6 +106,8 @@ void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::stri
     nSendSize = 0;
     nSendOffset = 0;
     nRecvStreamVersion = INIT_PROTO_VERSION;
+    fRecvPaused = false;
+    nRecvPausedSince = 0;
     nLastSendTime = 0;
     nLastRecvTime = 0;
     nLastQueueEmptyTime = GetTime();
@@ -153,7 +157,9 @@ bool CNode::CanBeDeleted() {
     TRY_LOCK(cs_vAddrQueue, lockAddr);
     if (!lockAddr) return false;
     TRY_LOCK(cs_setHashesSeen, lockHashes);
-    return static_cast<bool>(lockHashes);
+    if (!lockHashes) return false;
+    TRY_LOCK(cs_mapAskedInFlight, lockAsked);
+    return static_cast<bool>(lockAsked);
 }
 
 bool CNode::ReceiveMsgBytes(const char* pch, unsigned int nBytes) {
@@ -173,6 +179,34 @@ size_t CNode::GetTotalRecvSize() const {
     size_t nTotal = 0;
     for (const CNetMessage& msg : vRecvQueue) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
     return nTotal;
+}
+
+size_t CNode::GetUnrequestedRecvSize() const {
+    size_t nTotal = 0;
+    for (const CNetMessage& msg : vRecvQueue)
+        if (!msg.fRequested) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
+    return nTotal;
+}
+
+void CNode::MarkRequestedAnswers(size_t nFirst) {
+    for (size_t n = nFirst; n < vRecvQueue.size(); n++) {
+        CNetMessage& msg = vRecvQueue[n];
+        if (!msg.IsComplete() || msg.fRequested || msg.ssPayload.empty()) continue;
+        const std::string strCommand = msg.hdr.GetCommand();
+        CInv inv;
+        if (strCommand == "block" && msg.ssPayload.size() >= 80)
+            inv = CInv(MSG_BLOCK, Hash256Bytes(&msg.ssPayload[0], 80));
+        else if (strCommand == "tx")
+            inv = CInv(MSG_TX, Hash256Bytes(&msg.ssPayload[0], msg.ssPayload.size()));
+        else
+            continue;
+        LOCK(cs_mapAskedInFlight);
+        std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
+        // One answer per request: a second copy counts as unasked-for data.
+        if (it == mapAskedInFlight.end() || it->second.fArrived) continue;
+        it->second.fArrived = true;
+        msg.fRequested = true;
+    }
 }
 
 void CNode::BeginMessage(const char* pszCommand) {
@@ -314,6 +348,11 @@ void CNode::AddInventoryKnown(const CInv& inv) {
     setInvSeen.insert(inv);
 }
 
+bool CNode::HasBlockInventoryQueued() {
+    LOCK(cs_vInvQueue);
+    return std::any_of(vInvQueue.begin(), vInvQueue.end(), [](const CInv& inv) { return inv.nInvType == MSG_BLOCK; });
+}
+
 void CNode::PushAddress(const CAddress& addr) {
     // The sending step checks the known set again; this only keeps the queue short.
     if (!addr.IsValid()) return;
@@ -397,6 +436,91 @@ void CNode::ReleaseUnsentRequests() {
     }
     mapGetDataSchedule.clear();
     setGetDataScheduled.clear();
+}
+
+void CNode::NoteRequestSent(const CInv& inv, int64_t nTime) {
+    LOCK(cs_mapAskedInFlight);
+    std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
+    if (it != mapAskedInFlight.end())
+        it->second = AskedItem{nTime, false};
+    else if (mapAskedInFlight.size() < MAX_ASK_FOR)
+        mapAskedInFlight.insert(std::make_pair(inv, AskedItem{nTime, false}));
+}
+
+void CNode::ForgetRequest(const CInv& inv) {
+    LOCK(cs_mapAskedInFlight);
+    mapAskedInFlight.erase(inv);
+}
+
+void CNode::ReleaseRequestsInFlight() {
+    std::map<CInv, AskedItem> mapItems;
+    {
+        LOCK(cs_mapAskedInFlight);
+        mapItems.swap(mapAskedInFlight);
+    }
+    if (mapItems.empty()) return;
+
+    // Per item, the staying peer that has it scheduled soonest, and whether it is on its way
+    // from one. Each peer's tables are looked up from the smaller side and its schedule is
+    // walked at most once, so peers holding tens of thousands of requests cost one pass each.
+    typedef std::multimap<int64_t, CInv>::iterator ScheduleEntry;
+    std::map<CInv, std::pair<CNode*, ScheduleEntry>> mapSoonest;
+    std::set<CInv> setOnItsWay;
+    for (CNode* pnode : vNodes) {
+        if (pnode == this || pnode->fMarkedForDisconnect) continue;
+        {
+            LOCK(pnode->cs_mapAskedInFlight);
+            if (pnode->mapAskedInFlight.size() < mapItems.size()) {
+                for (const auto& entry : pnode->mapAskedInFlight)
+                    if (mapItems.count(entry.first)) setOnItsWay.insert(entry.first);
+            } else {
+                for (const auto& entry : mapItems)
+                    if (pnode->mapAskedInFlight.count(entry.first)) setOnItsWay.insert(entry.first);
+            }
+        }
+        bool fScheduled = false;
+        if (pnode->setGetDataScheduled.size() < mapItems.size()) {
+            for (const CInv& inv : pnode->setGetDataScheduled)
+                if ((fScheduled = mapItems.count(inv) > 0)) break;
+        } else {
+            for (const auto& entry : mapItems)
+                if ((fScheduled = pnode->setGetDataScheduled.count(entry.first) > 0)) break;
+        }
+        if (!fScheduled) continue;
+        for (ScheduleEntry it = pnode->mapGetDataSchedule.begin(); it != pnode->mapGetDataSchedule.end(); ++it) {
+            if (!mapItems.count(it->second)) continue;
+            auto found = mapSoonest.find(it->second);
+            if (found == mapSoonest.end())
+                mapSoonest.insert(std::make_pair(it->second, std::make_pair(pnode, it)));
+            else if (it->first < found->second.second->first)
+                found->second = std::make_pair(pnode, it);
+        }
+    }
+
+    // As AskFor's "now": a request moved here goes out in the next sending step.
+    const int64_t nNow = (GetTime() - 1) * 1000000;
+    bool fMoved = false;
+    for (const auto& entry : mapItems) {
+        const CInv& inv = entry.first;
+        if (setOnItsWay.count(inv)) continue;
+        auto found = mapSoonest.find(inv);
+        if (found == mapSoonest.end()) {
+            // Nobody else was to ask: the next peer to announce it is asked at once.
+            mapAlreadyAskedFor.erase(inv);
+            continue;
+        }
+        CNode* pnodeNext = found->second.first;
+        const ScheduleEntry itNext = found->second.second;
+        const int64_t nDue = std::min(itNext->first, nNow);
+        if (itNext->first > nNow) {
+            pnodeNext->mapGetDataSchedule.erase(itNext);
+            pnodeNext->mapGetDataSchedule.insert(std::make_pair(nDue, inv));
+            fMoved = true;
+        }
+        // Later peers' requests are spaced after this one.
+        NoteAskedFor(inv, nDue);
+    }
+    if (fMoved) WakeMessageHandler();
 }
 
 void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd) {

@@ -5,8 +5,9 @@
 // Locks of a node, each recursive: cs_vSendQueue (ssSend and the send queue; held by a
 // sender for a whole message), cs_vRecvQueue (the receive queue), cs_vInvQueue (known and
 // queued inventory), cs_vAddrQueue (known and queued addresses, addrLocalReported),
-// cs_setHashesSeen (alerts exchanged), cs_mapPendingRequests. Order: cs_main, cs_vNodes,
-// then a node's locks, innermost cs_vSendQueue; cs_setBanned is a leaf. AskFor and the
+// cs_setHashesSeen (alerts exchanged), cs_mapPendingRequests, cs_mapAskedInFlight (items
+// asked of the peer and not yet handled). Order: cs_main, cs_vNodes, then a node's locks,
+// innermost cs_vSendQueue; cs_setBanned and cs_mapAskedInFlight are leaves. AskFor and the
 // request schedule need cs_main. A node is reference counted and deleted only by the
 // socket handler once nobody uses it (CanBeDeleted). Only the serialisation throws here.
 #pragma once
@@ -60,6 +61,9 @@ public:
     unsigned int nHeaderBytes;
     CDataStream ssPayload;
     unsigned int nPayloadBytes;
+    // A complete "block" or "tx" that answers a request this node sent the peer (set by the
+    // socket handler as it completes): it does not count toward the flood limit.
+    bool fRequested;
 
     CNetMessage(int nTypeIn, int nVersionIn);
 
@@ -102,6 +106,12 @@ public:
     std::deque<CNetMessage> vRecvQueue;  // cs_vRecvQueue
     CCriticalSection cs_vRecvQueue;
     int nRecvStreamVersion;              // cs_vRecvQueue
+    // Set by the socket handler when the receive queue holds the most the peer may make this
+    // node hold, and what is there answers this node's own requests: the socket is not read
+    // until the message handler has drained the queue and cleared the flag. nRecvPausedSince
+    // is when it was set (GetTime()). cs_vRecvQueue.
+    bool fRecvPaused;
+    int64_t nRecvPausedSince;
 
     int64_t nLastSendTime;
     int64_t nLastRecvTime;
@@ -156,6 +166,17 @@ public:
     // Items of the peer's "getdata" not yet served because its send queue was full; served
     // before its next message. cs_vRecvQueue (the pump's).
     std::deque<CInv> vGetDataPending;
+    // What this node asked the peer for with "getdata" and has not yet handled from it: when
+    // the request went out (microseconds) and whether the answer has arrived in the receive
+    // queue. At most MAX_ASK_FOR entries; beyond that a request goes out untracked.
+    // cs_mapAskedInFlight, a leaf lock (the socket handler marks answers under cs_vRecvQueue,
+    // the sending step records requests under cs_main).
+    struct AskedItem {
+        int64_t nSentTime;
+        bool fArrived;
+    };
+    std::map<CInv, AskedItem> mapAskedInFlight;
+    CCriticalSection cs_mapAskedInFlight;
 
     // A connection on hSocketIn (an outbound one sends "version" at once). The name is the
     // one used to reach the peer; empty gives the address and port.
@@ -182,6 +203,12 @@ public:
     bool ReceiveMsgBytes(const char* pch, unsigned int nBytes);
     // Bytes held by the receive queue (headers and payload received); cs_vRecvQueue.
     size_t GetTotalRecvSize() const;
+    // The part of them that answers no request of this node's (fRequested clear; a message
+    // still arriving counts here); cs_vRecvQueue.
+    size_t GetUnrequestedRecvSize() const;
+    // Marks the complete messages from nFirst on that answer an item in mapAskedInFlight not
+    // yet arrived (fRequested). Caller holds cs_vRecvQueue.
+    void MarkRequestedAnswers(size_t nFirst);
 
     // ---- Sending ----
     // BeginMessage takes cs_vSendQueue, which EndMessage or AbortMessage releases; between
@@ -215,6 +242,8 @@ public:
     // for by name (a "getblocks" range), which it evidently no longer holds.
     void PushInventoryAgain(const CInv& inv);
     void AddInventoryKnown(const CInv& inv);
+    // Whether a block announcement waits in vInvQueue (takes cs_vInvQueue).
+    bool HasBlockInventoryQueued();
     // Queues a valid address for the next "addr" unless the peer already knows it.
     void PushAddress(const CAddress& addr);
     void AddAddressKnown(const CAddress& addr);
@@ -232,6 +261,18 @@ public:
     // For a peer going away: the requests it was to send and never did stop delaying the
     // same items from other peers. Caller holds cs_main.
     void ReleaseUnsentRequests();
+
+    // The sending step sent "getdata" for the item at nTime (microseconds).
+    void NoteRequestSent(const CInv& inv, int64_t nTime);
+    // The message handler took the peer's answer for the item (whatever became of it).
+    void ForgetRequest(const CInv& inv);
+    // For a peer going away: what it was asked for and this node never handled from it (not
+    // sent, or lost with its receive queue) is asked at once of the peer that has it
+    // scheduled soonest, instead of when the spacing of AskFor would let that peer ask;
+    // with no such peer, the next announcement of the item is asked for at once. An item
+    // on its way from another peer is left to it. Caller holds cs_main and cs_vNodes; this
+    // node is no longer listed in vNodes.
+    void ReleaseRequestsInFlight();
 
     // Sends "getblocks" from pindexBegin's locator up to hashEnd, unless it repeats the
     // previous request to this peer.

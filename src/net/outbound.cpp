@@ -92,6 +92,7 @@ CNode* ConnectNode(CAddress addrConnect, const char* pszDest) {
 
     if (!SetSocketNonBlocking(hSocket, true))
         OutputDebugStringF("ConnectSocket() : fcntl non-blocking setting failed, error %d\n", errno);
+    SetSocketNoDelay(hSocket);
 
     CNode* pnode = new CNode(hSocket, addrConnect, pszDest ? pszDest : "", false);
     {

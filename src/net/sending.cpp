@@ -119,6 +119,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
                 vGetData.clear();
             }
             NoteAskedFor(inv, nNow);
+            pto->NoteRequestSent(inv, nNow);
         }
         pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
         pto->setGetDataScheduled.erase(inv);

@@ -1,4 +1,6 @@
 // The socket and message threads against scripted peers on loopback.
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/select.h>
 #include <unistd.h>
@@ -45,6 +47,23 @@ TEST_F(ConnManChain, AcceptsReadsAndAnswersAVersion) {
     EXPECT_TRUE(vNodes[0]->fHandshakeDone);
     EXPECT_NE(vNodes[0]->nLastRecvTime, 0);
     EXPECT_NE(vNodes[0]->nLastSendTime, 0);
+}
+
+// A small message (a block announcement) must not wait for the peer to acknowledge the one
+// before it.
+TEST_F(ConnMan, AnAcceptedConnectionSendsWithoutDelay) {
+    Listen();
+    StartThreads(false);
+    TcpPeer peer(nListenPort);
+    ASSERT_TRUE(peer.Connected());
+    ASSERT_TRUE(WaitFor([] { return NodeCount() == 1; }));
+    int nNoDelay = 0;
+    socklen_t nLen = sizeof(nNoDelay);
+    {
+        LOCK(cs_vNodes);
+        ASSERT_EQ(getsockopt(static_cast<int>(vNodes[0]->hConnSocket), IPPROTO_TCP, TCP_NODELAY, &nNoDelay, &nLen), 0);
+    }
+    EXPECT_NE(nNoDelay, 0);
 }
 
 // Two peers, one telling addresses and one asking for them: what the first told, the node

@@ -6,7 +6,10 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chain/accept.h"
@@ -14,6 +17,8 @@
 #include "chain/targets.h"
 #include "chain/orphantx.h"
 #include "common/chain_fixture.h"
+#include "net/connman.h"
+#include "net/sending.h"
 #include "peer_fixture.h"
 #include "support/hash.h"
 
@@ -436,6 +441,35 @@ TEST_F(InventoryTest, MempoolAnnouncesAtMostFiftyThousandInOneInv) {
     mempool.queryHashes(vHashes);
     EXPECT_EQ(vInv.back(), CInv(MSG_TX, vHashes[49999])) << "the first 50,000 in hash order";
     EXPECT_TRUE(std::is_sorted(vInv.begin(), vInv.end()));
+}
+
+// A block made on this node is announced while its maker still holds cs_main: the message
+// handler, woken, finds the lock taken and must try again within a millisecond, not at its
+// next timed pass.
+TEST_F(InventoryTest, ABlockAnnouncementThatFindsTheChainLockTakenIsTriedAgainSoon) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.44")), true);
+    peer.Handshake();
+    peer.node->PushInventory(CInv(MSG_BLOCK, BlockHash(7)));
+    std::atomic<bool> fHeld{false}, fRelease{false};
+    std::thread maker([&] {
+        LOCK(cs_main);
+        fHeld = true;
+        while (!fRelease) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    while (!fHeld) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(HandleNodeMessages(peer.node, false)) << "to be tried again soon";
+    EXPECT_TRUE(peer.Drain().empty());
+    fRelease = true;
+    maker.join();
+    EXPECT_FALSE(HandleNodeMessages(peer.node, false));
+    const std::vector<QueuedMessage> vMessages = peer.Drain();
+    ASSERT_EQ(Commands(vMessages), std::vector<std::string>{"inv"});
+    EXPECT_EQ(PayloadVector<CInv>(vMessages[0]), std::vector<CInv>{CInv(MSG_BLOCK, BlockHash(7))});
+
+    // Transactions waiting for the trickle pass are no reason to hurry.
+    hashTrickleSalt = 0;
+    for (uint64_t i = 1; i <= 20; i++) peer.node->PushInventory(CInv(MSG_TX, uint256(i)));
+    EXPECT_FALSE(HandleNodeMessages(peer.node, false));
 }
 
 TEST_F(InventoryTest, TransactionsWaitForTheTricklePassUnlessTheirSaltedHashSaysGo) {

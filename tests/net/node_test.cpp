@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -192,6 +193,76 @@ TEST_F(NodeTest, RepeatedAsksOfOnePeerAndPeersThatLeftDoNotPushARequestAway) {
     a.ReleaseUnsentRequests();
     EXPECT_EQ(mapAlreadyAskedFor[item], nFirst + 120 * 1000000);
 
+}
+
+// A request as the sending step sends it: out of the schedule, its time recorded.
+void SendRequest(CNode& node, const CInv& inv) {
+    for (auto it = node.mapGetDataSchedule.begin(); it != node.mapGetDataSchedule.end(); ++it) {
+        if (it->second != inv) continue;
+        const int64_t nSent = std::max(it->first, (GetTime() - 1) * 1000000);
+        node.mapGetDataSchedule.erase(it);
+        node.setGetDataScheduled.erase(inv);
+        NoteAskedFor(inv, nSent);
+        node.NoteRequestSent(inv, nSent);
+        return;
+    }
+    ADD_FAILURE() << "nothing scheduled for " << inv.ToString();
+}
+
+TEST_F(NodeTest, APeerLeavingWithRequestsInFlightHandsThemOnAtOnce) {
+    CNode leaving(IPv4("192.0.2.11")), next(IPv4("192.0.2.12")), last(IPv4("192.0.2.13")),
+        other(IPv4("192.0.2.14"));
+    const CInv handed(MSG_BLOCK, HashOf(81)), unclaimed(MSG_BLOCK, HashOf(82)), elsewhere(MSG_BLOCK, HashOf(83)),
+        answered(MSG_BLOCK, HashOf(84));
+    for (const CInv& inv : {handed, unclaimed, elsewhere, answered}) {
+        leaving.AskFor(inv);
+        SendRequest(leaving, inv);
+    }
+    const int64_t nSent = mapAlreadyAskedFor[handed];
+    // Announced by two more peers while on its way: they wait two and four minutes.
+    next.AskFor(handed);
+    last.AskFor(handed);
+    ASSERT_EQ(next.mapGetDataSchedule.begin()->first, nSent + 120 * 1000000);
+    // Asked of another peer as well, and on its way from there.
+    other.AskFor(elsewhere);
+    other.mapGetDataSchedule.clear();
+    other.setGetDataScheduled.clear();
+    other.NoteRequestSent(elsewhere, nSent + 120 * 1000000);
+    NoteAskedFor(elsewhere, nSent + 120 * 1000000);
+    // The answer came and was taken.
+    leaving.ForgetRequest(answered);
+    mapAlreadyAskedFor.erase(answered);
+
+    SetMockTime(GetTime() + 5);
+    {
+        LOCK(cs_vNodes);
+        vNodes = {&next, &last, &other};
+        leaving.ReleaseRequestsInFlight();
+        vNodes.clear();
+    }
+    EXPECT_TRUE(leaving.mapAskedInFlight.empty());
+    const int64_t nNow = (GetTime() - 1) * 1000000;
+    ASSERT_EQ(next.mapGetDataSchedule.size(), 1u);
+    EXPECT_EQ(next.mapGetDataSchedule.begin()->first, nNow) << "the soonest waiting peer asks now";
+    EXPECT_EQ(last.mapGetDataSchedule.begin()->first, nSent + 240 * 1000000) << "the others keep their turn";
+    EXPECT_EQ(mapAlreadyAskedFor[handed], nNow);
+    EXPECT_EQ(mapAlreadyAskedFor.count(unclaimed), 0u) << "nobody waits: the next announcer asks at once";
+    EXPECT_EQ(mapAlreadyAskedFor[elsewhere], nSent + 120 * 1000000) << "on its way from another peer";
+    CNode newcomer(IPv4("192.0.2.15"));
+    newcomer.AskFor(unclaimed);
+    EXPECT_LE(newcomer.mapGetDataSchedule.begin()->first, nNow + 1);
+}
+
+TEST_F(NodeTest, RequestsInFlightAreBounded) {
+    // A peer that announces and never answers cannot make the node remember without end.
+    CNode silent(IPv4("192.0.2.16"));
+    for (uint64_t i = 1; i <= MAX_ASK_FOR + 5; i++) silent.NoteRequestSent(CInv(MSG_TX, HashOf(i)), i);
+    EXPECT_EQ(silent.mapAskedInFlight.size(), MAX_ASK_FOR);
+    // Sent again, a recorded request is the newest one and awaits its answer anew.
+    silent.mapAskedInFlight[CInv(MSG_TX, HashOf(1))].fArrived = true;
+    silent.NoteRequestSent(CInv(MSG_TX, HashOf(1)), 99);
+    EXPECT_EQ(silent.mapAskedInFlight[CInv(MSG_TX, HashOf(1))].nSentTime, 99);
+    EXPECT_FALSE(silent.mapAskedInFlight[CInv(MSG_TX, HashOf(1))].fArrived);
 }
 
 TEST_F(NodeTest, AClockSetBackDoesNotHoldRequestsBack) {

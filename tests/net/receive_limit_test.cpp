@@ -1,0 +1,162 @@
+// The receive side's flood limit over a real socket pair: what a peer sends unasked is cut
+// off at -maxreceivebuffer as ever, while a queue full of answers to this node's own
+// requests only holds the reading back until the message handler has used them.
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "common/log_capture.h"
+#include "net/connman.h"
+#include "net/node.h"
+#include "net_test_helpers.h"
+#include "support/hash.h"
+#include "support/options.h"
+#include "support/timedata.h"
+
+namespace {
+
+// A "block" payload: an 80-byte header (its hash names the block) and filler.
+std::vector<char> BlockPayload(char cFill, size_t nSize) {
+    std::vector<char> vch(nSize, cFill);
+    for (size_t i = 0; i < 80; i++) vch[i] = static_cast<char>(cFill + i);
+    return vch;
+}
+
+CInv BlockInv(const std::vector<char>& vchPayload) { return CInv(MSG_BLOCK, Hash256Bytes(vchPayload.data(), 80)); }
+
+class ReceiveLimitTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, fds), 0);
+        SetMockTime(1700000000);
+        mapArgsSaved = mapArgs;
+        mapArgs["-maxreceivebuffer"] = "2";  // 2000 bytes
+    }
+    void TearDown() override {
+        if (fds[1] >= 0) close(fds[1]);
+        mapArgs = mapArgsSaved;
+        SetMockTime(0);
+    }
+    void Send(const std::vector<char>& vch) {
+        ASSERT_EQ(send(fds[1], vch.data(), vch.size(), 0), static_cast<ssize_t>(vch.size()));
+    }
+    SOCKET NodeEnd() const { return static_cast<SOCKET>(fds[0]); }
+    size_t Queued(CNode& node) {
+        LOCK(node.cs_vRecvQueue);
+        return node.vRecvQueue.size();
+    }
+
+    int fds[2] = {-1, -1};
+    std::map<std::string, std::string> mapArgsSaved;
+};
+
+// Two blocks of 1,104 bytes each pass the 2,000-byte limit together; then a ping waits in
+// the socket. Whether the peer is cut off or only held back depends on what was asked of it.
+struct LimitCase {
+    const char* what;
+    bool fAskFirst;
+    bool fAskSecond;
+    bool fSecondIsCopy;  // the second block is the first one again
+    bool fCut;
+};
+const LimitCase kLimitCases[] = {
+    {"both blocks asked for", true, true, false, false},
+    {"nothing asked for", false, false, false, true},
+    {"one of them asked for: 1,104 unasked bytes stay within the limit", true, false, false, false},
+    {"the block asked for, sent twice: the copy counts as unasked", true, false, true, false},
+};
+
+TEST_F(ReceiveLimitTest, AnswersHoldReadingBackWhileUnaskedDataPastTheLimitIsCut) {
+    const std::vector<char> vchFirst = BlockPayload('a', 1080), vchSecond = BlockPayload('k', 1080);
+    for (const LimitCase& c : kLimitCases) {
+        SCOPED_TRACE(c.what);
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        CNode node(static_cast<SOCKET>(pair[0]), CAddress(IPv4("203.0.113.9")), "", true);
+        if (c.fAskFirst) node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
+        if (c.fAskSecond) node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
+        std::vector<char> vch = FramedMessage("block", vchFirst);
+        const std::vector<char> vchNext = FramedMessage("block", c.fSecondIsCopy ? vchFirst : vchSecond);
+        vch.insert(vch.end(), vchNext.begin(), vchNext.end());
+        ASSERT_EQ(send(pair[1], vch.data(), vch.size(), 0), static_cast<ssize_t>(vch.size()));
+
+        LogCapture capture;
+        ASSERT_TRUE(ReceiveFromNode(&node));
+        ASSERT_EQ(Queued(node), 2u);
+        const std::vector<char> vchPing = FramedMessage("ping", std::vector<char>(8, 0));
+        ASSERT_EQ(send(pair[1], vchPing.data(), vchPing.size(), 0), static_cast<ssize_t>(vchPing.size()));
+        EXPECT_TRUE(ReceiveFromNode(&node));
+        if (c.fCut) {
+            EXPECT_TRUE(node.fMarkedForDisconnect);
+            EXPECT_NE(capture.Text().find("socket recv flood control disconnect (2208 bytes)\n"), std::string::npos)
+                << capture.Text();
+        } else {
+            EXPECT_FALSE(node.fMarkedForDisconnect);
+            EXPECT_TRUE(node.fRecvPaused);
+            EXPECT_EQ(capture.Text().find("flood control"), std::string::npos) << capture.Text();
+            EXPECT_FALSE(ReceiveFromNode(&node)) << "held back: nothing is read";
+            EXPECT_EQ(Queued(node), 2u);
+        }
+        close(pair[1]);
+    }
+}
+
+TEST_F(ReceiveLimitTest, TheHandlerDrainingTheQueueLetsTheReadingGoOn) {
+    CNode node(NodeEnd(), CAddress(IPv4("203.0.113.10")), "", true);
+    const std::vector<char> vchFirst = BlockPayload('a', 1080), vchSecond = BlockPayload('k', 1080);
+    node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
+    node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
+    Send(FramedMessage("block", vchFirst));
+    Send(FramedMessage("block", vchSecond));
+    // One read can take both, or only the first if the second had not arrived yet.
+    while (Queued(node) < 2 && ReceiveFromNode(&node)) {
+    }
+    ASSERT_EQ(Queued(node), 2u);
+    Send(FramedMessage("ping", std::vector<char>(8, 0)));
+    ASSERT_TRUE(ReceiveFromNode(&node));
+    ASSERT_TRUE(node.fRecvPaused);
+    {
+        LOCK(node.cs_mapAskedInFlight);
+        EXPECT_TRUE(node.mapAskedInFlight[BlockInv(vchFirst)].fArrived);
+        EXPECT_TRUE(node.mapAskedInFlight[BlockInv(vchSecond)].fArrived);
+    }
+
+    // The handler takes both messages (before the handshake they only cost a point each).
+    LogCapture capture;
+    HandleNodeMessages(&node, false);
+    EXPECT_EQ(Queued(node), 0u);
+    EXPECT_FALSE(node.fRecvPaused);
+    ASSERT_TRUE(ReceiveFromNode(&node));
+    LOCK(node.cs_vRecvQueue);
+    ASSERT_EQ(node.vRecvQueue.size(), 1u);
+    EXPECT_EQ(node.vRecvQueue[0].hdr.GetCommand(), "ping");
+}
+
+TEST_F(ReceiveLimitTest, AReadingHeldBackPastThePauseLimitIsCutAsAFlood) {
+    CNode node(NodeEnd(), CAddress(IPv4("203.0.113.11")), "", true);
+    const std::vector<char> vchFirst = BlockPayload('a', 1080), vchSecond = BlockPayload('k', 1080);
+    node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
+    node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
+    Send(FramedMessage("block", vchFirst));
+    Send(FramedMessage("block", vchSecond));
+    while (Queued(node) < 2 && ReceiveFromNode(&node)) {
+    }
+    ASSERT_TRUE(ReceiveFromNode(&node));
+    ASSERT_TRUE(node.fRecvPaused);
+    node.nLastRecvTime = node.nLastSendTime = GetTime();  // not a silent peer
+
+    LogCapture capture;
+    SetMockTime(GetTime() + RECV_PAUSE_LIMIT);
+    CheckInactivity(&node);
+    EXPECT_FALSE(node.fMarkedForDisconnect) << "still within the limit";
+    SetMockTime(GetTime() + 1);
+    CheckInactivity(&node);
+    EXPECT_TRUE(node.fMarkedForDisconnect);
+    EXPECT_NE(capture.Text().find("socket recv flood control disconnect (2208 bytes)\n"), std::string::npos)
+        << capture.Text();
+}
+
+}  // namespace
