@@ -98,7 +98,9 @@ def stop_during_download(test):
     fetcher.start("-connect=127.0.0.1:%d" % source.port)
     check_equal(int(re.findall(r"^nBestHeight = (\d+)$", fetcher.new_log(), re.M)[-1]), reached,
                 "the height kept over the stop")
-    wait_until(lambda: TEST_BLOCK_COUNT in heights(fetcher.new_log()), 120, "the whole chain downloaded")
+    # A quick download can be through before the stop lands; the rest then has nothing to do.
+    if reached < TEST_BLOCK_COUNT:
+        wait_until(lambda: TEST_BLOCK_COUNT in heights(fetcher.new_log()), 120, "the whole chain downloaded")
     check_equal(fetcher.stop(), 0, "exit status of the fetcher")
     check_equal(source.stop(signal.SIGINT), 0, "exit status of the source")
 
