@@ -182,20 +182,28 @@ bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet
            SelectCoinsMinConf(nTargetValue, nSpendTime, 0, 1, vCoins, setCoinsRet, nValueRet);
 }
 
-bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
-                                int64_t& nValueRet) const {
+void CWallet::ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf,
+                               std::vector<COutput>& vChosen, int64_t& nValueRet) const {
     std::vector<COutput> vCoins;
     AvailableCoinsMinConf(vCoins, nMinConf);
-    setCoinsRet.clear();
+    vChosen.clear();
     nValueRet = 0;
     for (const COutput& output : vCoins) {
         if (nValueRet >= nTargetValue) break;
         const CWalletTx* pcoin = output.pwtx;
         if (pcoin->nTime > nSpendTime) continue;
         const int64_t n = pcoin->vout[output.nOut].nValue;
-        setCoinsRet.insert(std::make_pair(pcoin, (unsigned int)output.nOut));
+        vChosen.push_back(output);
         nValueRet += n;
         if (n >= nTargetValue) break;
     }
+}
+
+bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
+                                int64_t& nValueRet) const {
+    std::vector<COutput> vChosen;
+    ChooseStakeCoins(nTargetValue, nSpendTime, nMinConf, vChosen, nValueRet);
+    setCoinsRet.clear();
+    for (const COutput& output : vChosen) setCoinsRet.insert(std::make_pair(output.pwtx, (unsigned int)output.nOut));
     return true;
 }

@@ -1,5 +1,6 @@
 #include "wallet/wallettx.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -33,6 +34,10 @@ void CWalletTx::Init(const CWallet* pwalletIn) {
     nOrderPosition = -1;
     fCacheDebit = fCacheCredit = fCacheAvailable = fCacheChange = false;
     nCacheDebit = nCacheCredit = nCacheAvailable = nCacheChange = 0;
+    nDepthEpoch = 0;
+    nCachedDepth = 0;
+    nMineGeneration = 0;
+    nMineMask = 0;
 }
 
 char CWalletTx::PackInfo() {
@@ -85,6 +90,7 @@ void CWalletTx::MarkSpent(unsigned int nOut) {
     if (!vfOutputSpent[nOut]) {
         vfOutputSpent[nOut] = 1;
         fCacheAvailable = false;
+        if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
     }
 }
 
@@ -94,11 +100,44 @@ void CWalletTx::MarkUnspent(unsigned int nOut) {
     if (vfOutputSpent[nOut]) {
         vfOutputSpent[nOut] = 0;
         fCacheAvailable = false;
+        if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
     }
 }
 
 void CWalletTx::MarkDirty() {
     fCacheDebit = fCacheCredit = fCacheAvailable = fCacheChange = false;
+    nDepthEpoch = 0;
+    nMineGeneration = 0;
+    if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
+}
+
+int CWalletTx::GetCachedDepth() const {
+    if (!pwalletOwner) return GetDepthInMainChain();
+    const uint64_t nEpoch = pwalletOwner->StatusEpoch();
+    if (nDepthEpoch != nEpoch) {
+        nCachedDepth = GetDepthInMainChain();
+        nDepthEpoch = nEpoch;
+    }
+    return nCachedDepth;
+}
+
+int CWalletTx::GetCachedBlocksToMaturity() const {
+    if (!(IsCoinbaseTx() || IsCoinstakeTx())) return 0;
+    return std::max(0, (nCoinbaseMaturity + 10) - GetCachedDepth());
+}
+
+bool CWalletTx::IsOutputMine(unsigned int nOut) const {
+    if (!pwalletOwner) return false;
+    if (nOut >= 64) return pwalletOwner->IsMine(vout[nOut]);
+    const uint64_t nGeneration = pwalletOwner->KeyGeneration();
+    if (nMineGeneration != nGeneration) {
+        uint64_t nMask = 0;
+        for (unsigned int i = 0; i < vout.size() && i < 64; i++)
+            if (pwalletOwner->IsMine(vout[i])) nMask |= uint64_t(1) << i;
+        nMineMask = nMask;
+        nMineGeneration = nGeneration;
+    }
+    return ((nMineMask >> nOut) & 1) != 0;
 }
 
 bool CWalletTx::WriteToDisk() {
@@ -196,7 +235,7 @@ void CWalletTx::GetAccountAmounts(const std::string& strAccount, int64_t& nRecei
 
 bool CWalletTx::IsTrusted() const {
     if (!IsFinal()) return false;
-    int nDepth = GetDepthInMainChain();
+    int nDepth = GetCachedDepth();
     if (nDepth >= 1) return true;
     if (nDepth < 0) return false;
     if (fConfChange || GetCachedDebit() <= 0) return false;
