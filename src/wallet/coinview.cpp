@@ -74,13 +74,18 @@ int64_t CoinView::AvailableCredit(Tx& tx, int nDepth) const {
 }
 
 void CoinView::Touch(const CWalletTx* pwtx) {
-    if (fTouchedOverflow) return;
+    if (fTouchedOverflow || !fValid) return;
+    // Only a transaction the view holds has a slot whose entry is that very object; a copy
+    // carries its original's slot, an object being built none. (A new one is read when the
+    // view takes it in.)
+    const uint32_t nSlot = pwtx->nCoinViewSlot;
+    if (nSlot >= vTx.size() || vTx[nSlot].pwtx != pwtx) return;
     if (vTouched.size() >= std::max(kTouchedBeforeRebuild, vTx.size() / 8)) {
         fTouchedOverflow = true;
         vTouched.clear();
         return;
     }
-    vTouched.push_back(pwtx);
+    vTouched.push_back(nSlot);
 }
 
 void CoinView::Read(const CWallet& wallet, const CWalletTx& wtx, Tx& tx) {
@@ -94,6 +99,7 @@ void CoinView::Read(const CWallet& wallet, const CWalletTx& wtx, Tx& tx) {
         if (prev.nLockTime != 0) tx.fClock = true;
     tx.fCoinbase = wtx.IsCoinbaseTx();
     tx.fCoinstake = wtx.IsCoinstakeTx();
+    tx.nTime = wtx.nTime;
     // A transaction's outputs never change in number; a new range only for a new one (or
     // one replaced behind the wallet's back).
     if (tx.nOutCount != wtx.vout.size() || tx.nFirstOut + tx.nOutCount > vOut.size()) {
@@ -109,22 +115,33 @@ void CoinView::Read(const CWallet& wallet, const CWalletTx& wtx, Tx& tx) {
         out.fSpent = wtx.IsSpent(i);
         out.fMine = fBound ? wtx.IsOutputMine(i) : wallet.IsMine(wtx.vout[i]);
     }
+    // Everything the passes ask of the transaction, while its lines are at hand: where it
+    // sits (the depth of one in no block is read later, when first asked) and, for one that
+    // is not minted, its available credit (one that throws is asked again, and throws, when
+    // a figure needs it).
+    CBlockIndex* pindex = nullptr;
+    if (wtx.GetDepthInMainChainINTERNAL(pindex) > 0 && pindex) tx.pindexBlock = pindex;
     tx.fAvailableKnown = false;
+    if (!tx.fCoinbase && !tx.fCoinstake) {
+        try {
+            tx.nAvailable = wtx.GetAvailableCredit();
+            tx.fAvailableKnown = true;
+        } catch (const std::runtime_error&) {
+        }
+    }
 }
 
 void CoinView::Rebuild(const CWallet& wallet) {
     vTx.clear();
     vOut.clear();
     vOrder.clear();
-    mapSlot.clear();
     vTx.reserve(wallet.mapWallet.size());
     vOrder.reserve(wallet.mapWallet.size());
-    mapSlot.reserve(wallet.mapWallet.size());
     for (const auto& item : wallet.mapWallet) {
         Tx tx;
         tx.hash = item.first;
         Read(wallet, item.second, tx);
-        mapSlot[&item.second] = (uint32_t)vTx.size();
+        item.second.nCoinViewSlot = (uint32_t)vTx.size();
         vOrder.push_back((uint32_t)vTx.size());
         vTx.push_back(tx);
     }
@@ -143,10 +160,6 @@ void CoinView::Refresh(const CWallet& wallet) {
         return;
     }
     for (const auto& added : vAdded) {
-        if (mapSlot.count(added.second)) {
-            vTouched.push_back(added.second);
-            continue;
-        }
         const auto mi = wallet.mapWallet.find(added.first);
         if (mi == wallet.mapWallet.end() || &mi->second != added.second) {
             Rebuild(wallet);  // the map changed in a way the view was not told of
@@ -156,17 +169,14 @@ void CoinView::Refresh(const CWallet& wallet) {
         tx.hash = added.first;
         Read(wallet, mi->second, tx);
         const uint32_t nSlot = (uint32_t)vTx.size();
-        mapSlot[added.second] = nSlot;
+        mi->second.nCoinViewSlot = nSlot;
         vTx.push_back(tx);
         const auto pos = std::lower_bound(vOrder.begin(), vOrder.end(), added.first,
                                           [this](uint32_t nIndex, const uint256& hash) { return vTx[nIndex].hash < hash; });
         vOrder.insert(pos, nSlot);
     }
     vAdded.clear();
-    for (const CWalletTx* pwtx : vTouched) {
-        const auto it = mapSlot.find(pwtx);
-        if (it != mapSlot.end()) Read(wallet, *pwtx, vTx[it->second]);
-    }
+    for (uint32_t nSlot : vTouched) Read(wallet, *vTx[nSlot].pwtx, vTx[nSlot]);
     vTouched.clear();
     nTransactions = wallet.mapWallet.size();
 }

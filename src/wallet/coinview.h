@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,6 +40,7 @@ public:
         uint32_t nFirstOut = 0;       // its outputs: vOut[nFirstOut, nFirstOut + nOutCount)
         uint32_t nOutCount = 0;
         int64_t nAvailable = 0;  // GetAvailableCredit's answer, when fAvailableKnown
+        unsigned int nTime = 0;  // the transaction's timestamp
         bool fFinalAlways = false;  // no lock time: final at any height and time
         // It or an unconfirmed ancestor carried along has a lock time: whether it counts may
         // change with the clock alone.
@@ -93,8 +93,9 @@ private:
     std::vector<Tx> vTx;
     std::vector<Out> vOut;
     std::vector<uint32_t> vOrder;  // indices into vTx by hash
-    std::unordered_map<const CWalletTx*, uint32_t> mapSlot;
-    std::vector<const CWalletTx*> vTouched;
+    // The slots of the touched transactions (each transaction knows its slot, and a slot
+    // whose transaction is another object is not its).
+    std::vector<uint32_t> vTouched;
     std::vector<std::pair<uint256, const CWalletTx*>> vAdded;
     bool fValid = false;
     bool fTouchedOverflow = false;

@@ -111,7 +111,7 @@ bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight
     if (nBalance <= nReserve) return false;
 
     // SelectCoinsSimple's coins, as a list: the weights only add up, in any order.
-    std::vector<COutput> vChosen;
+    std::vector<StakeCandidate> vChosen;
     int64_t nValueIn = 0;
     const int64_t nNow = GetTime();
     ChooseStakeCoins(nBalance - nReserve, (unsigned int)nNow, nCoinbaseMaturity + 10, vChosen, nValueIn);
@@ -124,10 +124,10 @@ bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight
     // 100,000 coins would read as many index records and block headers each time the stake
     // cache is cold.) Creating a coinstake still reads them, through stakeInputCache.
     nMinWeight = nMaxWeight = nWeight = 0;
-    for (const COutput& coin : vChosen) {
-        const int64_t nTimeWeight = GetWeight((int64_t)coin.pwtx->nTime, nNow);
+    for (const StakeCandidate& coin : vChosen) {
+        const int64_t nTimeWeight = GetWeight((int64_t)coin.nTime, nNow);
         if (nTimeWeight <= 0) continue;  // counts nowhere
-        const uint64_t nCoinWeight = CoinDayWeight(coin.pwtx->vout[coin.nOut].nValue, nTimeWeight);
+        const uint64_t nCoinWeight = CoinDayWeight(coin.nValue, nTimeWeight);
         nWeight += nCoinWeight;
         if (nTimeWeight < (int64_t)nStakeMaxAge) nMinWeight += nCoinWeight;
         if (nTimeWeight == (int64_t)nStakeMaxAge) nMaxWeight += nCoinWeight;

@@ -323,9 +323,15 @@ public:
     bool SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
                             std::vector<COutput> vCoins, CoinSet& setCoinsRet, int64_t& nValueRet) const;
     // Deep coins in wallet order until the target is reached (staking); always true.
-    // ChooseStakeCoins makes the same choice as a list, in that order.
-    void ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, std::vector<COutput>& vChosen,
-                          int64_t& nValueRet) const;
+    // ChooseStakeCoins makes the same choice as a list, in that order, with each coin's
+    // transaction time and value.
+    struct StakeCandidate {
+        COutput output;
+        unsigned int nTime;
+        int64_t nValue;
+    };
+    void ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf,
+                          std::vector<StakeCandidate>& vChosen, int64_t& nValueRet) const;
     bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
                            int64_t& nValueRet) const;
 

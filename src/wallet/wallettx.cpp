@@ -38,6 +38,7 @@ void CWalletTx::Init(const CWallet* pwalletIn) {
     nCachedDepth = 0;
     nMineGeneration = 0;
     nMineMask = 0;
+    nCoinViewSlot = UINT32_MAX;
 }
 
 char CWalletTx::PackInfo() {
@@ -158,9 +159,17 @@ int64_t CWalletTx::GetCachedDebit() const {
 
 int64_t CWalletTx::GetCredit(bool fUseCache) const {
     // Minted coins count only once they can be spent.
-    if ((IsCoinbaseTx() || IsCoinstakeTx()) && GetBlocksToMaturity() > 0) return 0;
+    if ((IsCoinbaseTx() || IsCoinstakeTx()) && GetCachedBlocksToMaturity() > 0) return 0;
     if (fUseCache && fCacheCredit) return nCacheCredit;
-    nCacheCredit = pwalletOwner->GetCredit((const CTransaction&)*this);
+    // CWallet::GetCredit of the transaction, with the ownership mask answering IsMine: the
+    // history's rows and the available credit ask the same outputs again.
+    int64_t nCredit = 0;
+    for (unsigned int i = 0; i < vout.size(); i++) {
+        if (!MoneyRange(vout[i].nValue)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
+        if (IsOutputMine(i)) nCredit += vout[i].nValue;
+        if (!MoneyRange(nCredit)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
+    }
+    nCacheCredit = nCredit;
     fCacheCredit = true;
     return nCacheCredit;
 }

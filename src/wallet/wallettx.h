@@ -62,6 +62,8 @@ public:
     // key store's generation (CKeyStore::KeyGeneration) is nMineGeneration; 0 = not read.
     mutable uint64_t nMineGeneration;
     mutable uint64_t nMineMask;
+    // Where the owning wallet's coin view keeps this transaction (CoinView), when it does.
+    mutable uint32_t nCoinViewSlot;
 
     CWalletTx() { Init(nullptr); }
     explicit CWalletTx(const CWallet* pwalletIn) { Init(pwalletIn); }
