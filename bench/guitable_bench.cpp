@@ -1,4 +1,6 @@
-// The wallet history of 10,000 and 100,000 transactions as the GUI holds it: the refresh
+// The program's start with a wallet of 10,000 and 100,000 transactions, from cold (the
+// wallet model, the history and overview filters, the balances and the stake weight over a
+// freshly loaded wallet). Then the wallet history as the GUI holds it: the refresh
 // (the transaction table filled from the wallet, with the history's and the overview's
 // filters over it) and the update after a new block (every status recomputed, both
 // filters re-run). Each runs beside its reference: the same work with a filter that reads
@@ -9,7 +11,10 @@
 
 #include <QCoreApplication>
 
+#include <malloc.h>
+
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "chain/chainstate.h"
@@ -192,6 +197,75 @@ void BlockUpdate(benchmark::State& state, bool fDecoding)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// A copy of the history wallet as the node hands a freshly loaded one to the program: new
+// objects in a new map, every cache empty and every merkle branch unchecked, the same keys
+// and labels. (The node's own load of the file is the wallet load benchmark's.)
+std::unique_ptr<CWallet> ColdCopy(HistoryWallet& hw)
+{
+    std::unique_ptr<CWallet> cold(new CWallet());
+    LOCK2(cs_main, hw.wallet.cs_wallet);
+    LOCK(cold->cs_wallet);
+    std::set<CKeyID> setKeys;
+    hw.wallet.GetKeys(setKeys);
+    for (const CKeyID& id : setKeys) {
+        CKey key;
+        hw.wallet.GetKey(id, key);
+        cold->AddKey(key);
+    }
+    for (const auto& entry : hw.wallet.mapAddressBook) cold->SetAddressBookName(entry.first, entry.second);
+    for (const auto& item : hw.wallet.mapWallet) {
+        CWalletTx wtx(cold.get(), (const CMerkleTx&)item.second);
+        wtx.fMerkleVerified = false;
+        wtx.nReceivedTime = item.second.nReceivedTime;
+        wtx.nSmartTime = item.second.nSmartTime;
+        wtx.nOrderPosition = item.second.nOrderPosition;
+        wtx.vfOutputSpent = item.second.vfOutputSpent;
+        cold->mapWallet[item.first] = wtx;
+    }
+    return cold;
+}
+
+// What the program does with a wallet at start, from cold: the wallet model (its address and
+// transaction tables, the history's rows with their statuses), the history's and the
+// overview's filters, the four balances the overview shows and the staking indicator's
+// stake weight. Beside it, the reference: the same refresh over caches a running wallet has
+// warmed (BM_HistoryRefresh).
+void StartFromCold(benchmark::State& state)
+{
+    EnsureApplication();
+    const int n = (int)state.range(0);
+    HistoryWallet& hw = Wallet(n);
+    double dBytesPerRow = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CWallet> cold = ColdCopy(hw);
+        const size_t nHeapBefore = mallinfo2().uordblks;
+        state.ResumeTiming();
+        {
+            WalletModel model(cold.get(), nullptr);
+            Views views(model.getTransactionTableModel(), model.getAddressTableModel(), false);
+            benchmark::DoNotOptimize(model.getBalance() + model.getStake() + model.getUnconfirmedBalance() +
+                                     model.getImmatureBalance());
+            uint64_t nMinWeight = 0, nMaxWeight = 0, nWeight = 0;
+            {
+                LOCK2(cs_main, cold->cs_wallet);
+                cold->GetStakeWeight(*cold, nMinWeight, nMaxWeight, nWeight);
+            }
+            benchmark::DoNotOptimize(nWeight);
+            if (views.history->rowCount() != n || views.overview->rowCount() != 5) state.SkipWithError("rows missing");
+            state.PauseTiming();
+            // What the program holds for the wallet beyond the wallet itself: the rows, the
+            // filters' mappings, the wallet's own caches.
+            dBytesPerRow = ((double)mallinfo2().uordblks - (double)nHeapBefore) / n;
+        }
+        cold.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["bytes_per_row"] = dBytesPerRow;
+}
+
+void BM_DesktopStartFromCold(benchmark::State& state) { StartFromCold(state); }
 void BM_HistoryRefresh(benchmark::State& state) { Refresh(state, false); }
 void BM_HistoryRefreshDecodingLabels(benchmark::State& state) { Refresh(state, true); }
 void BM_HistoryBlockUpdate(benchmark::State& state) { BlockUpdate(state, false); }
@@ -199,10 +273,12 @@ void BM_HistoryBlockUpdateDecodingLabels(benchmark::State& state) { BlockUpdate(
 
 // Grouped by size, so that each size's wallet is built once. The small refresh is short
 // enough that three runs of it on a loaded machine swing by half; ten hold it steadier.
+BENCHMARK(BM_DesktopStartFromCold)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_DesktopStartFromCold)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryRefresh)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryBlockUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -1,18 +1,29 @@
 // Wallet commands on a wallet of 10,000 transactions: getbalance (total and over every
 // account) and listtransactions 10, each beside what it is built on (CWallet::GetBalance,
 // and CWallet::OrderedTxItems, which listtransactions must take whole before it slices).
+//
+// Then payments and balances from wallets of 10,000 and 100,000 confirmed coins, in blocks
+// of a mined test-network chain (real block files and index records, so that a payment's
+// inputs are found and checked as the node finds them): sendtoaddress, each payment
+// committed, so that every one starts from a wallet the previous one changed; getbalance
+// asked again and again, and getbalance after each new block (every coin's depth moved);
+// beside the floor of any pass over such a wallet, one walk over its transactions summing
+// their unspent values. Compare the sizes: the growth for ten times the coins.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <list>
 #include <memory>
 #include <string>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
+#include "common/chain_fixture.h"
 #include "node/init.h"
 #include "rpc/table.h"
 #include "support/options.h"
+#include "support/timedata.h"
 #include "wallet/wallet.h"
 #include "scratch_wallet_dir.h"
 
@@ -100,5 +111,149 @@ void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond);
+
+// A file-backed wallet of nCoins confirmed coins from a tenth of a coin to five coins (many
+// small ones and some larger, as a wallet that receives many payments holds), to 200 of its
+// keys, 1,000 a block, with ten more blocks on top so that every coin is past the first
+// confirmation tier of coin selection. Installed as the node's wallet while it lives.
+class CoinWallet {
+public:
+    static const int kPerBlock = 1000;
+    static const int kKeys = 200;
+
+    explicit CoinWallet(int nCoins) : dir("mosvantrel-sendbench") {
+        installed.reset(new InstalledChain(MinedChain::Get()));
+        wallet.reset(new CWallet("wallet.dat"));
+        bool fFirstRun;
+        wallet->LoadWallet(fFirstRun);
+        std::vector<CScript> scripts;
+        {
+            LOCK2(cs_main, wallet->cs_wallet);
+            for (int k = 0; k < kKeys; k++) scripts.push_back(GetScriptForDestination(wallet->GenerateNewKey().GetID()));
+        }
+        for (int b = 0; b < nCoins / kPerBlock; b++) {
+            std::vector<CTransaction> vtx;
+            for (int i = 0; i < kPerBlock; i++) {
+                const int n = b * kPerBlock + i;
+                CTransaction tx;
+                tx.nTime = installed->Tip()->nTime;
+                tx.vin.push_back(CTxIn(uint256((uint64_t)(n + 1)), 0));
+                tx.vout.push_back(CTxOut(COIN / 10 * (1 + n % 50), scripts[n % kKeys]));
+                vtx.push_back(tx);
+            }
+            CBlockIndex* pindex = installed->MineAndAppend(vtx);
+            CBlock block;
+            block.ReadFromDisk(pindex);
+            // Straight into the map, as a load puts them: adding one by one would order each
+            // against the history, which is not what is measured here.
+            LOCK2(cs_main, wallet->cs_wallet);
+            for (const CTransaction& tx : vtx) {
+                CWalletTx wtx(wallet.get(), tx);
+                wtx.SetMerkleBranch(&block);
+                wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
+                wtx.nOrderPosition = wallet->IncOrderPosNext();
+                wallet->mapWallet[tx.GetHash()] = wtx;
+            }
+        }
+        for (int i = 0; i < 10; i++) installed->MineAndAppend();
+        pwalletMain = wallet.get();
+    }
+    ~CoinWallet() {
+        pwalletMain = nullptr;
+        {
+            LOCK(cs_main);
+            mempool.clear();
+        }
+        wallet.reset();
+        installed.reset();
+    }
+
+    void NewBlock() { installed->MineAndAppend(); }
+
+private:
+    TestNetScope testnet;
+    ScratchWalletDir dir;
+    std::unique_ptr<InstalledChain> installed;
+
+public:
+    std::unique_ptr<CWallet> wallet;
+};
+
+// One wallet at a time, built once per size (the benchmarks are grouped by size).
+CoinWallet& Coins(int nCoins) {
+    static std::unique_ptr<CoinWallet> current;
+    static int currentSize = 0;
+    if (!current || currentSize != nCoins) {
+        current.reset();
+        current.reset(new CoinWallet(nCoins));
+        currentSize = nCoins;
+    }
+    return *current;
+}
+
+void BM_RPCSendToAddress(benchmark::State& state) {
+    CoinWallet& coins = Coins((int)state.range(0));
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    const std::string strAddress = KeyAddress(foreign);
+    for (auto _ : state) {
+        const Value txid = tableRPC.execute("sendtoaddress", {strAddress, 12.3333});
+        if (txid.type() != str_type) state.SkipWithError("payment failed");
+    }
+    benchmark::DoNotOptimize(coins.wallet->mapWallet.size());
+}
+
+void BM_RPCGetBalanceRepeated(benchmark::State& state) {
+    Coins((int)state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
+}
+
+void BM_RPCGetBalanceAfterBlock(benchmark::State& state) {
+    CoinWallet& coins = Coins((int)state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        coins.NewBlock();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
+    }
+}
+
+// The floor: one pass over the wallet's transactions and their spent flags.
+void BM_WalletWalkReference(benchmark::State& state) {
+    CWallet& wallet = *Coins((int)state.range(0)).wallet;
+    for (auto _ : state) {
+        LOCK2(cs_main, wallet.cs_wallet);
+        int64_t nTotal = 0;
+        for (const auto& item : wallet.mapWallet) {
+            const CWalletTx& wtx = item.second;
+            for (unsigned int i = 0; i < wtx.vout.size(); i++)
+                if (!wtx.IsSpent(i)) nTotal += wtx.vout[i].nValue;
+        }
+        benchmark::DoNotOptimize(nTotal);
+    }
+}
+
+// Grouped by size, so that each size's wallet is built once. Medians with their spread:
+// run with --benchmark_repetitions=3 (or more); min and max come beside the median.
+const bool fCoinWalletBenchmarksRegistered = [] {
+    for (int n : {10000, 100000}) {
+        std::vector<benchmark::internal::Benchmark*> group = {
+            benchmark::RegisterBenchmark("BM_RPCSendToAddress", BM_RPCSendToAddress)
+                ->Unit(benchmark::kMillisecond)->Iterations(20),
+            benchmark::RegisterBenchmark("BM_RPCGetBalanceRepeated", BM_RPCGetBalanceRepeated)
+                ->Unit(benchmark::kMicrosecond),
+            benchmark::RegisterBenchmark("BM_RPCGetBalanceAfterBlock", BM_RPCGetBalanceAfterBlock)
+                ->Unit(benchmark::kMillisecond)->Iterations(10),
+            benchmark::RegisterBenchmark("BM_WalletWalkReference", BM_WalletWalkReference)
+                ->Unit(benchmark::kMillisecond),
+        };
+        for (benchmark::internal::Benchmark* b : group) {
+            b->Arg(n);
+            b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+            b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+        }
+    }
+    return true;
+}();
 
 }  // namespace

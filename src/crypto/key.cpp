@@ -18,6 +18,7 @@
 #include <openssl/err.h>
 #include <openssl/obj_mac.h>
 #include <openssl/rand.h>
+#include <secp256k1_recovery.h>
 
 #include "support/hash.h"
 
@@ -126,14 +127,25 @@ int EC_KEY_regenerate_key(EC_KEY* eckey, BIGNUM* priv_key) {
         BN_cmp(priv_key, EC_GROUP_get0_order(group)) >= 0)
         return 0;
 
+    // The point comes from libsecp256k1: every key a payment signs with is rebuilt from its
+    // secret here, and its constant-time multiplication costs a fraction of EC_POINT_mul's.
+    // OpenSSL then only decodes the point, which checks that it lies on the curve.
+    unsigned char secret[32];
+    if (BN_bn2binpad(priv_key, secret, sizeof(secret)) != (int)sizeof(secret)) return 0;
+    secp256k1_pubkey point;
+    unsigned char encoded[65];
+    size_t encodedLen = sizeof(encoded);
+    const bool fDerived = secp256k1_ec_pubkey_create(KeyContext(), &point, secret) == 1;
+    OPENSSL_cleanse(secret, sizeof(secret));
+    if (!fDerived) return 0;
+    secp256k1_ec_pubkey_serialize(KeyContext(), encoded, &encodedLen, &point, SECP256K1_EC_UNCOMPRESSED);
+
     int ok = 0;
-    BN_CTX* ctx = BN_CTX_new();
-    EC_POINT* pub_key = ctx ? EC_POINT_new(group) : nullptr;
-    if (pub_key != nullptr && EC_POINT_mul(group, pub_key, priv_key, nullptr, nullptr, ctx) &&
+    EC_POINT* pub_key = EC_POINT_new(group);
+    if (pub_key != nullptr && EC_POINT_oct2point(group, pub_key, encoded, encodedLen, nullptr) &&
         EC_KEY_set_private_key(eckey, priv_key) && EC_KEY_set_public_key(eckey, pub_key))
         ok = 1;
     EC_POINT_free(pub_key);
-    BN_CTX_free(ctx);
     return ok;
 }
 
@@ -724,48 +736,38 @@ CPubKey CKey::GetPubKey() const {
     return CPubKey(vchPubKey);
 }
 
+namespace {
+
+// The key's 32-byte secret, when it holds a valid one (libsecp256k1 refuses zero and
+// anything from n up, as OpenSSL's signing does). The caller wipes it.
+bool SecretBytes(const EC_KEY* key, unsigned char* secret32) {
+    const BIGNUM* bn = EC_KEY_get0_private_key(key);
+    if (bn == nullptr || BN_is_negative(bn) || BN_bn2binpad(bn, secret32, 32) != 32) return false;
+    return secp256k1_ec_seckey_verify(KeyContext(), secret32) == 1;
+}
+
+}  // namespace
+
 bool CKey::Sign(uint256 hash, std::vector<unsigned char>& vchSig) const {
     vchSig.clear();
-    ECDSA_SIG* sig = ECDSA_do_sign(hash.begin(), sizeof(hash), ecKey);
-    if (sig == nullptr) return false;
-
-    // Only the lower of s and n - s is relayed as standard, so never sign with the other.
-    bool ok = false;
-    const BIGNUM* order = EC_GROUP_get0_order(EC_KEY_get0_group(ecKey));
-    const BIGNUM* r = nullptr;
-    const BIGNUM* s = nullptr;
-    ECDSA_SIG_get0(sig, &r, &s);
-    BIGNUM* halforder = BN_new();
-    if (order != nullptr && halforder != nullptr && BN_rshift1(halforder, order)) {
-        if (BN_cmp(s, halforder) > 0) {
-            BIGNUM* newR = BN_dup(r);
-            BIGNUM* newS = BN_new();
-            if (newR != nullptr && newS != nullptr && BN_sub(newS, order, s) &&
-                ECDSA_SIG_set0(sig, newR, newS)) {
-                ok = true;
-            } else {
-                BN_free(newR);
-                BN_free(newS);
-            }
-        } else {
-            ok = true;
-        }
+    // libsecp256k1 signs in constant time with an RFC 6979 nonce (no random source to fail
+    // or repeat) and always yields the lower of s and n - s: only that half is relayed as
+    // standard. Its DER is the strict minimal form every verifier here accepts.
+    unsigned char secret[32];
+    if (!SecretBytes(ecKey, secret)) {
+        OPENSSL_cleanse(secret, sizeof(secret));
+        ERR_clear_error();
+        return false;
     }
-    BN_free(halforder);
-
-    if (ok) {
-        vchSig.resize(ECDSA_size(ecKey));
-        unsigned char* pos = vchSig.data();
-        const int nSize = i2d_ECDSA_SIG(sig, &pos);
-        if (nSize > 0) {
-            vchSig.resize(nSize);
-        } else {
-            vchSig.clear();
-            ok = false;
-        }
-    }
-    ECDSA_SIG_free(sig);
-    return ok;
+    secp256k1_ecdsa_signature sig;
+    const bool fSigned = secp256k1_ecdsa_sign(KeyContext(), &sig, hash.begin(), secret, nullptr, nullptr) == 1;
+    OPENSSL_cleanse(secret, sizeof(secret));
+    if (!fSigned) return false;
+    unsigned char der[72];
+    size_t derLen = sizeof(der);
+    if (!secp256k1_ecdsa_signature_serialize_der(KeyContext(), der, &derLen, &sig)) return false;
+    vchSig.assign(der, der + derLen);
+    return true;
 }
 
 void CKey::PrepareVerify() const {
@@ -806,37 +808,33 @@ bool CKey::Verify(uint256 hash, const std::vector<unsigned char>& vchSig) const 
 }
 
 bool CKey::SignCompact(uint256 hash, std::vector<unsigned char>& vchSig) const {
-    ECDSA_SIG* sig = ECDSA_do_sign(hash.begin(), sizeof(hash), ecKey);
-    if (sig == nullptr) return false;
-    vchSig.clear();
-    vchSig.resize(65, 0);
-    const BIGNUM* r = nullptr;
-    const BIGNUM* s = nullptr;
-    ECDSA_SIG_get0(sig, &r, &s);
-    if (BN_num_bits(r) > 256 || BN_num_bits(s) > 256) {
-        ECDSA_SIG_free(sig);
+    unsigned char secret[32];
+    if (!SecretBytes(ecKey, secret)) {
+        OPENSSL_cleanse(secret, sizeof(secret));
+        ERR_clear_error();
         return false;
     }
-    const CPubKey pubkey = GetPubKey();
+    secp256k1_ecdsa_recoverable_signature sig;
+    secp256k1_pubkey derived;
+    const bool fSigned =
+        secp256k1_ecdsa_sign_recoverable(KeyContext(), &sig, hash.begin(), secret, nullptr, nullptr) == 1 &&
+        secp256k1_ec_pubkey_create(KeyContext(), &derived, secret) == 1;
+    OPENSSL_cleanse(secret, sizeof(secret));
+    if (!fSigned) return false;
+    vchSig.assign(65, 0);
     int nRecId = -1;
-    for (int i = 0; i < 4; i++) {
-        CKey keyRec;
-        keyRec.fLoaded = true;
-        if (fCompressedPub) keyRec.SetCompressedPubKey();
-        if (ECDSA_SIG_recover_key_GFp(keyRec.ecKey, sig, hash.begin(), sizeof(hash), i, 1) == 1 &&
-            keyRec.GetPubKey() == pubkey) {
-            nRecId = i;
-            break;
-        }
-    }
-    if (nRecId == -1) {
-        ECDSA_SIG_free(sig);
+    secp256k1_ecdsa_recoverable_signature_serialize_compact(KeyContext(), &vchSig[1], &nRecId, &sig);
+    // The recovery id names the secret's point; a key whose stored public point is another
+    // one (it never should be) could not be recovered from this signature.
+    unsigned char encoded[65];
+    size_t encodedLen = sizeof(encoded);
+    secp256k1_ec_pubkey_serialize(KeyContext(), encoded, &encodedLen, &derived,
+                                  fCompressedPub ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    const CPubKey pubkey = GetPubKey();
+    if (nRecId < 0 || nRecId > 3 || pubkey.size() != encodedLen ||
+        std::memcmp(pubkey.begin(), encoded, encodedLen) != 0)
         throw key_error("CKey::SignCompact() : unable to construct recoverable key");
-    }
-    vchSig[0] = nRecId + 27 + (fCompressedPub ? 4 : 0);
-    BN_bn2binpad(r, &vchSig[1], 32);
-    BN_bn2binpad(s, &vchSig[33], 32);
-    ECDSA_SIG_free(sig);
+    vchSig[0] = (unsigned char)(nRecId + 27 + (fCompressedPub ? 4 : 0));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Keys and signatures on secp256k1. CKey owns an OpenSSL EC_KEY that is never null while
-// the object lives; key encodings, signing and public-key recovery run on OpenSSL, and
-// Verify runs through libsecp256k1 with OpenSSL's exact acceptance set (secp256k1_verify.h).
+// the object lives; key encodings and public-key recovery run on OpenSSL, signing (DER and
+// compact) and the point of a secret on libsecp256k1, and Verify through libsecp256k1 with
+// OpenSSL's exact acceptance set (secp256k1_verify.h).
 // Operations on untrusted bytes return false; key_error is thrown only on internal faults
 // and on misuse (a secret of the wrong size, asking a public-only key for its secret).
 // A CKey is used by one thread at a time. Secrets leave OpenSSL only in locked, wiped memory.
@@ -120,12 +121,13 @@ public:
     // a key that holds no public point.
     CPubKey GetPubKey() const;
 
-    // A DER signature whose S is at most n/2.
+    // A strict DER signature whose S is at most n/2, with a deterministic (RFC 6979) nonce.
+    // False for a key without a valid secret.
     bool Sign(uint256 hash, std::vector<unsigned char>& vchSig) const;
     // True exactly when OpenSSL's ECDSA_verify would return 1 for these bytes and key.
     bool Verify(uint256 hash, const std::vector<unsigned char>& vchSig) const;
 
-    // The 65-byte recoverable form: header 27 + recovery id (+4 if compressed), r, s.
+    // The 65-byte recoverable form: header 27 + recovery id (+4 if compressed), r, s (low S).
     bool SignCompact(uint256 hash, std::vector<unsigned char>& vchSig) const;
     // Makes this key the public key that signed hash; false if none can be recovered.
     bool SetCompactSignature(uint256 hash, const std::vector<unsigned char>& vchSig);
@@ -197,7 +199,8 @@ private:
     mutable secp256k1_pubkey verifyKey;
 };
 
-// The public point scalar * G, set together with the scalar on key. 1 on success, else 0.
+// The public point scalar * G (computed by libsecp256k1), set together with the scalar on
+// key. 1 on success, else 0 (also for zero and for scalars from n up).
 int EC_KEY_regenerate_key(EC_KEY* eckey, BIGNUM* priv_key);
 
 // Public-key recovery (SEC 1 v2, 4.1.6): sets on eckey the key for which sig is a valid

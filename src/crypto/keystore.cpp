@@ -20,6 +20,21 @@ bool CKeyStore::GetSecret(const CKeyID& address, CSecret& vchSecret, bool& fComp
     return true;
 }
 
+namespace {
+
+// FreshKeyScope objects alive on this thread.
+thread_local int nFreshKeyScopes = 0;
+
+}  // namespace
+
+CKeyStore::FreshKeyScope::FreshKeyScope() { nFreshKeyScopes++; }
+CKeyStore::FreshKeyScope::~FreshKeyScope() { nFreshKeyScopes--; }
+
+void CKeyStore::NoteKeysChanged() {
+    if (nFreshKeyScopes > 0) return;
+    nKeyGeneration.fetch_add(1, std::memory_order_acq_rel);
+}
+
 bool CBasicKeyStore::AddKey(const CKey& key) {
     bool fCompressed = false;
     const CSecret secret = key.GetSecret(fCompressed);
@@ -30,6 +45,7 @@ bool CBasicKeyStore::AddKeyPair(const CPubKey& vchPubKey, const CSecret& vchSecr
     const CKeyID id = vchPubKey.GetID();
     LOCK(cs_store);
     mapPlainKeys[id] = std::make_pair(vchSecret, fCompressed);
+    NoteKeysChanged();
     return true;
 }
 
@@ -60,6 +76,7 @@ bool CBasicKeyStore::AddCScript(const CScript& redeemScript) {
 
     LOCK(cs_store);
     mapRedeemScripts[CScriptID(Hash160(redeemScript.begin(), redeemScript.end()))] = redeemScript;
+    NoteKeysChanged();
     return true;
 }
 
@@ -195,6 +212,7 @@ bool CCryptoKeyStore::AddCryptedKey(const CPubKey& vchPubKey, const std::vector<
     LOCK(cs_store);
     if (!SetCrypted()) return false;
     mapEncryptedKeys[vchPubKey.GetID()] = std::make_pair(vchPubKey, vchCryptedSecret);
+    NoteKeysChanged();
     return true;
 }
 
@@ -256,5 +274,6 @@ bool CCryptoKeyStore::EncryptKeys(const CSecureBytes& vMasterKeyIn) {
     }
     // The secrets are wiped as their blocks are released.
     mapPlainKeys.clear();
+    NoteKeysChanged();
     return true;
 }

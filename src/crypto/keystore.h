@@ -7,6 +7,8 @@
 // stored secret passes through. Nothing secret is logged.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <utility>
@@ -40,6 +42,29 @@ public:
 
     // GetKey, then the key's 32-byte secret and compressed flag.
     virtual bool GetSecret(const CKeyID& address, CSecret& vchSecret, bool& fCompressed) const;
+
+    // A number that grows with every key or script the store takes in (so with every
+    // change of what IsMine answers for it), never 0; readers that remember an answer
+    // remember it with this number. Any thread, no lock.
+    uint64_t KeyGeneration() const { return nKeyGeneration.load(std::memory_order_acquire); }
+
+    // While one lives on a thread, the keys that thread adds are keys it has just made: no
+    // transaction can pay them yet, so they change no answer of IsMine and leave the
+    // generation as it is (a wallet's change key, taken from a pool it refills, would
+    // otherwise make every remembered answer be asked again).
+    class FreshKeyScope {
+    public:
+        FreshKeyScope();
+        ~FreshKeyScope();
+        FreshKeyScope(const FreshKeyScope&) = delete;
+        FreshKeyScope& operator=(const FreshKeyScope&) = delete;
+    };
+
+protected:
+    void NoteKeysChanged();
+
+private:
+    std::atomic<uint64_t> nKeyGeneration{1};
 };
 
 typedef std::map<CKeyID, std::pair<CSecret, bool> > KeyMap;

@@ -16,10 +16,66 @@ std::string COutput::ToString() const {
 namespace {
 
 bool IsImmatureMint(const CWalletTx& wtx) {
-    return (wtx.IsCoinbaseTx() || wtx.IsCoinstakeTx()) && wtx.GetBlocksToMaturity() > 0;
+    return (wtx.IsCoinbaseTx() || wtx.IsCoinstakeTx()) && wtx.GetCachedBlocksToMaturity() > 0;
+}
+
+// Output i of a transaction the wallet holds is the wallet's. Its owner's ownership mask
+// answers when the transaction is bound to this wallet, as every one in mapWallet should be.
+bool IsOwnOutput(const CWallet& wallet, const CWalletTx& wtx, unsigned int i) {
+    return wtx.pwalletOwner == &wallet ? wtx.IsOutputMine(i) : wallet.IsMine(wtx.vout[i]);
 }
 
 }  // namespace
+
+void CWallet::NoteTransactionChanged(const CWalletTx* pwtx) const {
+    nTransactionChanges.fetch_add(1, std::memory_order_acq_rel);
+    LOCK(cs_wallet);
+    if (pwtx)
+        coinView.Touch(pwtx);
+    else
+        coinView.Invalidate();
+}
+
+uint64_t CWallet::StatusEpoch() const {
+    LOCK(cs_wallet);
+    StatusStamp now;
+    now.pindexBest = pindexBest;
+    now.hashBestChain = hashBestChain;
+    now.nBestHeight = nBestHeight.load();
+    now.nPoolUpdates = nTransactionsUpdated;
+    now.nTransactionChanges = nTransactionChanges.load(std::memory_order_acquire);
+    now.nTransactions = mapWallet.size();
+    now.nKeyGeneration = KeyGeneration();
+    now.fConfChange = fConfChange;
+    if (!(now == lastStatusStamp)) {
+        lastStatusStamp = now;
+        ++nStatusEpoch;
+    }
+    return nStatusEpoch;
+}
+
+template <typename Share>
+int64_t CWallet::SumFigure(int nFigure, Share share) const {
+    LOCK(cs_wallet);
+    const uint64_t nEpoch = StatusEpoch();
+    RememberedFigure& remembered = rememberedFigures[nFigure];
+    if (remembered.nEpoch == nEpoch) return remembered.nValue;
+    coinView.Refresh(*this);
+    int64_t nTotal = 0;
+    bool fClock = false;
+    for (CoinView::Tx& tx : coinView.All()) {
+        nTotal += share(tx, coinView.Depth(tx));
+        // Whether or not it counts now: a time-locked one may start or stop counting.
+        fClock = fClock || tx.fClock;
+    }
+    // A figure summed while the status moved on (a throw leaves nothing remembered) or one
+    // the clock may change is not kept.
+    if (!fClock && StatusEpoch() == nEpoch) {
+        remembered.nEpoch = nEpoch;
+        remembered.nValue = nTotal;
+    }
+    return nTotal;
+}
 
 int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const {
     if (IsImmatureMint(*this)) return 0;
@@ -30,7 +86,7 @@ int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const {
         if (IsSpent(i)) continue;
         const CTxOut& txout = vout[i];
         if (!MoneyRange(txout.nValue)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
-        if (!pwalletOwner->IsMine(txout)) continue;
+        if (!IsOutputMine(i)) continue;
         nCredit += txout.nValue;
         if (!MoneyRange(nCredit)) throw std::runtime_error("CWalletTx::GetAvailableCredit() : value out of range");
     }
@@ -40,57 +96,43 @@ int64_t CWalletTx::GetAvailableCredit(bool fUseCache) const {
 }
 
 int64_t CWallet::GetBalance() const {
-    LOCK(cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (wtx.IsTrusted()) nTotal += wtx.GetAvailableCredit();
-    }
-    return nTotal;
+    return SumFigure(FIGURE_BALANCE, [this](CoinView::Tx& tx, int nDepth) -> int64_t {
+        return CoinView::Trusted(tx, nDepth) ? coinView.AvailableCredit(tx, nDepth) : 0;
+    });
 }
 
 int64_t CWallet::GetUnconfirmedBalance() const {
-    LOCK(cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (!wtx.IsFinal() || (!wtx.IsTrusted() && wtx.GetDepthInMainChain() == 0))
-            nTotal += wtx.GetAvailableCredit();
-    }
-    return nTotal;
+    return SumFigure(FIGURE_UNCONFIRMED, [this](CoinView::Tx& tx, int nDepth) -> int64_t {
+        if (!CoinView::Final(tx) || (!CoinView::Trusted(tx, nDepth) && nDepth == 0))
+            return coinView.AvailableCredit(tx, nDepth);
+        return 0;
+    });
 }
 
+// Immature minted coins in the main chain (a positive depth, which the memory pool never
+// gives): their whole credit.
 int64_t CWallet::GetImmatureBalance() const {
-    LOCK(cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (wtx.IsCoinbaseTx() && wtx.GetBlocksToMaturity() > 0 && wtx.IsInMainChain())
-            nTotal += GetCredit((const CTransaction&)wtx);
-    }
-    return nTotal;
+    return SumFigure(FIGURE_IMMATURE, [this](CoinView::Tx& tx, int nDepth) -> int64_t {
+        if (tx.fCoinbase && CoinView::ImmatureMint(tx, nDepth) && nDepth > 0)
+            return GetCredit((const CTransaction&)*tx.pwtx);
+        return 0;
+    });
 }
 
 int64_t CWallet::GetNewMint() const {
-    LOCK(cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (wtx.IsCoinbaseTx() && wtx.GetBlocksToMaturity() > 0 && wtx.GetDepthInMainChain() > 0)
-            nTotal += GetCredit((const CTransaction&)wtx);
-    }
-    return nTotal;
+    return SumFigure(FIGURE_NEWMINT, [this](CoinView::Tx& tx, int nDepth) -> int64_t {
+        if (tx.fCoinbase && CoinView::ImmatureMint(tx, nDepth) && nDepth > 0)
+            return GetCredit((const CTransaction&)*tx.pwtx);
+        return 0;
+    });
 }
 
 int64_t CWallet::GetStake() const {
-    LOCK(cs_wallet);
-    int64_t nTotal = 0;
-    for (const auto& item : mapWallet) {
-        const CWalletTx& wtx = item.second;
-        if (wtx.IsCoinstakeTx() && wtx.GetBlocksToMaturity() > 0 && wtx.GetDepthInMainChain() > 0)
-            nTotal += GetCredit((const CTransaction&)wtx);
-    }
-    return nTotal;
+    return SumFigure(FIGURE_STAKE, [this](CoinView::Tx& tx, int nDepth) -> int64_t {
+        if (tx.fCoinstake && CoinView::ImmatureMint(tx, nDepth) && nDepth > 0)
+            return GetCredit((const CTransaction&)*tx.pwtx);
+        return 0;
+    });
 }
 
 void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyConfirmed,
@@ -98,18 +140,19 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyConfirmed,
     vCoins.clear();
     LOCK(cs_wallet);
     const bool fChosenOnly = coinControl && coinControl->HasChosen();
-    for (const auto& item : mapWallet) {
-        const CWalletTx* pcoin = &item.second;
-        if (!pcoin->IsFinal()) continue;
-        if (fOnlyConfirmed && !pcoin->IsTrusted()) continue;
-        if (IsImmatureMint(*pcoin)) continue;
-        const int nDepth = pcoin->GetDepthInMainChain();
+    coinView.Refresh(*this);
+    for (size_t k = 0; k < coinView.Count(); k++) {
+        CoinView::Tx& tx = coinView.InOrder(k);
+        if (!CoinView::Final(tx)) continue;
+        const int nDepth = coinView.Depth(tx);
+        if (fOnlyConfirmed && !CoinView::Trusted(tx, nDepth)) continue;
+        if (CoinView::ImmatureMint(tx, nDepth)) continue;
         if (nDepth < 0) continue;
-        for (unsigned int i = 0; i < pcoin->vout.size(); i++) {
-            if (pcoin->IsSpent(i) || !IsMine(pcoin->vout[i]) || pcoin->vout[i].nValue < nMinimumInputValue)
-                continue;
-            if (fChosenOnly && !coinControl->IsChosen(item.first, i)) continue;
-            vCoins.push_back(COutput(pcoin, i, nDepth));
+        for (uint32_t i = 0; i < tx.nOutCount; i++) {
+            const CoinView::Out& out = coinView.Output(tx, i);
+            if (out.fSpent || !out.fMine || out.nValue < nMinimumInputValue) continue;
+            if (fChosenOnly && !coinControl->IsChosen(tx.hash, i)) continue;
+            vCoins.push_back(COutput(tx.pwtx, (int)i, nDepth));
         }
     }
 }
@@ -117,14 +160,16 @@ void CWallet::AvailableCoins(std::vector<COutput>& vCoins, bool fOnlyConfirmed,
 void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) const {
     vCoins.clear();
     LOCK(cs_wallet);
-    for (const auto& item : mapWallet) {
-        const CWalletTx* pcoin = &item.second;
-        if (!pcoin->IsFinal()) continue;
-        const int nDepth = pcoin->GetDepthInMainChain();
+    coinView.Refresh(*this);
+    for (size_t k = 0; k < coinView.Count(); k++) {
+        CoinView::Tx& tx = coinView.InOrder(k);
+        if (!CoinView::Final(tx)) continue;
+        const int nDepth = coinView.Depth(tx);
         if (nDepth < nConf) continue;
-        for (unsigned int i = 0; i < pcoin->vout.size(); i++) {
-            if (!pcoin->IsSpent(i) && IsMine(pcoin->vout[i]) && pcoin->vout[i].nValue >= nMinimumInputValue)
-                vCoins.push_back(COutput(pcoin, i, nDepth));
+        for (uint32_t i = 0; i < tx.nOutCount; i++) {
+            const CoinView::Out& out = coinView.Output(tx, i);
+            if (!out.fSpent && out.fMine && out.nValue >= nMinimumInputValue)
+                vCoins.push_back(COutput(tx.pwtx, (int)i, nDepth));
         }
     }
 }
@@ -136,11 +181,11 @@ std::map<CDestination, int64_t> CWallet::GetAddressBalances() {
         CWalletTx* pcoin = &item.second;
         if (!pcoin->IsFinal() || !pcoin->IsTrusted()) continue;
         if (IsImmatureMint(*pcoin)) continue;
-        const int nDepth = pcoin->GetDepthInMainChain();
+        const int nDepth = pcoin->GetCachedDepth();
         if (nDepth < (pcoin->IsFromMe() ? 0 : 1)) continue;
         for (unsigned int i = 0; i < pcoin->vout.size(); i++) {
             CDestination addr;
-            if (!IsMine(pcoin->vout[i])) continue;
+            if (!IsOwnOutput(*this, *pcoin, i)) continue;
             if (!ExtractDestination(pcoin->vout[i].scriptPubKey, addr)) continue;
             const int64_t n = pcoin->IsSpent(i) ? 0 : pcoin->vout[i].nValue;
             balances[addr] += n;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "chain/chainstate.h"
 #include "chain/txcheck.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -182,20 +183,37 @@ bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet
            SelectCoinsMinConf(nTargetValue, nSpendTime, 0, 1, vCoins, setCoinsRet, nValueRet);
 }
 
+void CWallet::ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf,
+                               std::vector<StakeCandidate>& vChosen, int64_t& nValueRet) const {
+    vChosen.clear();
+    nValueRet = 0;
+    // AvailableCoinsMinConf's list, walked in its order straight from the coin view, so
+    // that the staking indicator's weight of a large wallet visits no transaction object.
+    LOCK(cs_wallet);
+    coinView.Refresh(*this);
+    for (size_t k = 0; k < coinView.Count(); k++) {
+        CoinView::Tx& tx = coinView.InOrder(k);
+        if (!CoinView::Final(tx)) continue;
+        const int nDepth = coinView.Depth(tx);
+        if (nDepth < nMinConf) continue;
+        for (uint32_t i = 0; i < tx.nOutCount; i++) {
+            const CoinView::Out& out = coinView.Output(tx, i);
+            if (out.fSpent || !out.fMine || out.nValue < nMinimumInputValue) continue;
+            if (nValueRet >= nTargetValue) return;
+            if (tx.nTime > nSpendTime) continue;
+            vChosen.push_back(StakeCandidate{COutput(tx.pwtx, (int)i, nDepth), tx.nTime, out.nValue});
+            nValueRet += out.nValue;
+            if (out.nValue >= nTargetValue) return;
+        }
+    }
+}
+
 bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
                                 int64_t& nValueRet) const {
-    std::vector<COutput> vCoins;
-    AvailableCoinsMinConf(vCoins, nMinConf);
+    std::vector<StakeCandidate> vChosen;
+    ChooseStakeCoins(nTargetValue, nSpendTime, nMinConf, vChosen, nValueRet);
     setCoinsRet.clear();
-    nValueRet = 0;
-    for (const COutput& output : vCoins) {
-        if (nValueRet >= nTargetValue) break;
-        const CWalletTx* pcoin = output.pwtx;
-        if (pcoin->nTime > nSpendTime) continue;
-        const int64_t n = pcoin->vout[output.nOut].nValue;
-        setCoinsRet.insert(std::make_pair(pcoin, (unsigned int)output.nOut));
-        nValueRet += n;
-        if (n >= nTargetValue) break;
-    }
+    for (const StakeCandidate& coin : vChosen)
+        setCoinsRet.insert(std::make_pair(coin.output.pwtx, (unsigned int)coin.output.nOut));
     return true;
 }

@@ -32,8 +32,15 @@ const int64_t kMaxStakeSearchInterval = 60;
 const unsigned int kMaxCoinstakeInputs = 100;
 const unsigned int kMaxCoinstakeSize = 400000;
 
-// value x weight seconds in coin-days, truncated after each step.
+// value x weight seconds in coin-days, truncated after each step. The stake weight sums this
+// over every deep coin, so the common case (neither factor negative, which the money range
+// and a positive weight give) is worked in 128-bit integers: the product of two 64-bit
+// numbers fits, and truncating division of non-negative numbers is the big numbers' own.
 uint64_t CoinDayWeight(int64_t nValue, int64_t nWeight) {
+    if (nValue >= 0 && nWeight >= 0) {
+        const unsigned __int128 nProduct = (unsigned __int128)(uint64_t)nValue * (uint64_t)nWeight;
+        return (uint64_t)(nProduct / (uint64_t)kCoin / (uint64_t)(24 * 60 * 60));
+    }
     return (CBigNum(nValue) * CBigNum(nWeight) / CBigNum(kCoin) / CBigNum((int64_t)(24 * 60 * 60))).getuint64();
 }
 
@@ -103,24 +110,26 @@ bool CWallet::GetStakeWeight(const CKeyStore& /*keystore*/, uint64_t& nMinWeight
     const int64_t nReserve = nReserveBalance.load();  // one figure for the whole pass
     if (nBalance <= nReserve) return false;
 
-    CoinSet setCoins;
+    // SelectCoinsSimple's coins, as a list: the weights only add up, in any order.
+    std::vector<StakeCandidate> vChosen;
     int64_t nValueIn = 0;
     const int64_t nNow = GetTime();
-    SelectCoinsSimple(nBalance - nReserve, (unsigned int)nNow, nCoinbaseMaturity + 10, setCoins, nValueIn);
-    if (setCoins.empty()) return false;
+    ChooseStakeCoins(nBalance - nReserve, (unsigned int)nNow, nCoinbaseMaturity + 10, vChosen, nValueIn);
+    if (vChosen.empty()) return false;
 
+    // Every chosen coin lies at least nCoinbaseMaturity + 10 blocks deep in the best chain,
+    // proven by its merkle branch against a block of that chain, so the transaction index
+    // holds it: the weight reads neither the index nor the block files. (The main window
+    // asks for the weight of every coin at start and then every few seconds; a wallet of
+    // 100,000 coins would read as many index records and block headers each time the stake
+    // cache is cold.) Creating a coinstake still reads them, through stakeInputCache.
     nMinWeight = nMaxWeight = nWeight = 0;
-    CTxDB txdb("r");
-    for (const auto& coin : setCoins) {
-        StakeInputLocation location;
-        {
-            LOCK2(cs_main, cs_wallet);
-            if (!stakeInputCache.Lookup(txdb, coin.first->GetHash(), location)) continue;
-        }
-        const int64_t nTimeWeight = GetWeight((int64_t)coin.first->nTime, nNow);
-        const uint64_t nCoinWeight = CoinDayWeight(coin.first->vout[coin.second].nValue, nTimeWeight);
-        if (nTimeWeight > 0) nWeight += nCoinWeight;
-        if (nTimeWeight > 0 && nTimeWeight < (int64_t)nStakeMaxAge) nMinWeight += nCoinWeight;
+    for (const StakeCandidate& coin : vChosen) {
+        const int64_t nTimeWeight = GetWeight((int64_t)coin.nTime, nNow);
+        if (nTimeWeight <= 0) continue;  // counts nowhere
+        const uint64_t nCoinWeight = CoinDayWeight(coin.nValue, nTimeWeight);
+        nWeight += nCoinWeight;
+        if (nTimeWeight < (int64_t)nStakeMaxAge) nMinWeight += nCoinWeight;
         if (nTimeWeight == (int64_t)nStakeMaxAge) nMaxWeight += nCoinWeight;
     }
     return true;

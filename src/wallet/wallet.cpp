@@ -346,6 +346,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     wtx.BindWallet(this);
     bool fInsertedNew = ret.second;
     if (fInsertedNew) {
+        coinView.Added(hash, &wtx);
         wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
         wtx.nOrderPosition = IncOrderPosNext();
         // Keep the smart-time index in step; anything else changed mapWallet, rebuild later.
@@ -468,6 +469,7 @@ void CWallet::DisableTransaction(const CTransaction& tx) {
 
 void CWallet::MarkDirty() {
     LOCK(cs_wallet);
+    coinView.Invalidate();
     for (auto& item : mapWallet) item.second.MarkDirty();
 }
 
@@ -476,6 +478,8 @@ bool CWallet::EraseFromWallet(const uint256& hash) {
     LOCK(cs_wallet);
     if (mapWallet.erase(hash)) {
         fTxByOrderValid = false;
+        coinView.Invalidate();
+        NoteTransactionChanged(nullptr);
         CWalletDB(strFileName).EraseTx(hash);
     }
     return true;

@@ -11,6 +11,7 @@
 // (key generation while locked, a bad pool record, amounts out of range).
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -32,6 +33,7 @@
 #include "support/ui_interface.h"
 #include "support/uint256.h"
 #include "wallet/coincontrol.h"
+#include "wallet/coinview.h"
 #include "wallet/stake.h"
 #include "wallet/walletdb.h"
 #include "wallet/wallettx.h"
@@ -282,8 +284,20 @@ public:
     bool IsChange(const CTxOut& txout) const;
     int64_t GetChange(const CTransaction& tx) const;
 
+    // ---- Status epochs (balance.cpp) ----
+    // A number that moves on whenever the depth or trust of one of the wallet's transactions
+    // may have changed: a new best block, a change of the memory pool, of the wallet's
+    // transactions or spent flags, of its keys or of -confchange. The per-transaction depth
+    // and the balance figures are remembered with it. Takes cs_wallet.
+    uint64_t StatusEpoch() const;
+    // Counts a change of a transaction of this wallet (its caches cleared, a spent flag
+    // changed, one erased): pwtx, or null for one unknown. Takes cs_wallet.
+    void NoteTransactionChanged(const CWalletTx* pwtx) const;
+
     // ---- Balances and spendable coins (balance.cpp) ----
-    // Each takes cs_wallet; callers may hold cs_main (taken first).
+    // Each takes cs_wallet; callers may hold cs_main (taken first). The figures are
+    // remembered per status epoch, unless a transaction whose finality depends on the clock
+    // took part, and are then answered without a pass over the wallet.
     int64_t GetBalance() const;
     int64_t GetUnconfirmedBalance() const;
     int64_t GetImmatureBalance() const;
@@ -309,6 +323,15 @@ public:
     bool SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, int nConfMine, int nConfTheirs,
                             std::vector<COutput> vCoins, CoinSet& setCoinsRet, int64_t& nValueRet) const;
     // Deep coins in wallet order until the target is reached (staking); always true.
+    // ChooseStakeCoins makes the same choice as a list, in that order, with each coin's
+    // transaction time and value.
+    struct StakeCandidate {
+        COutput output;
+        unsigned int nTime;
+        int64_t nValue;
+    };
+    void ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf,
+                          std::vector<StakeCandidate>& vChosen, int64_t& nValueRet) const;
     bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
                            int64_t& nValueRet) const;
 
@@ -346,6 +369,37 @@ public:
 private:
     friend class CWalletBulkWrite;
     CWalletDB* pwalletdbBulk;
+
+    // What StatusEpoch compares: everything a transaction's depth and trust are read from.
+    struct StatusStamp {
+        const void* pindexBest = nullptr;
+        uint256 hashBestChain;
+        int nBestHeight = -1;
+        unsigned int nPoolUpdates = 0;
+        uint64_t nTransactionChanges = 0;
+        size_t nTransactions = 0;
+        uint64_t nKeyGeneration = 0;
+        bool fConfChange = false;
+        bool operator==(const StatusStamp&) const = default;
+    };
+    mutable std::atomic<uint64_t> nTransactionChanges{0};
+    // Under cs_wallet: the stamp last seen and its epoch (never 0, which marks "not read").
+    mutable StatusStamp lastStatusStamp;
+    mutable uint64_t nStatusEpoch = 1;
+    // What the balance figures and the spendable-coin lists read of each transaction, in
+    // one dense array. Under cs_wallet.
+    mutable CoinView coinView;
+    // A balance figure at the epoch it was summed at (0: none). Under cs_wallet.
+    struct RememberedFigure {
+        uint64_t nEpoch = 0;
+        int64_t nValue = 0;
+    };
+    enum { FIGURE_BALANCE, FIGURE_UNCONFIRMED, FIGURE_IMMATURE, FIGURE_NEWMINT, FIGURE_STAKE, FIGURE_COUNT };
+    mutable RememberedFigure rememberedFigures[FIGURE_COUNT];
+    // The figure's remembered value when still current; else sums with sum (a callable
+    // from a transaction to its share) and remembers the result when it may.
+    template <typename Share>
+    int64_t SumFigure(int nFigure, Share share) const;
 
     void InitWallet();
     // Derives a key from the passphrase with the record's parameters and decrypts the

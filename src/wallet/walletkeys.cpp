@@ -73,6 +73,8 @@ CPubKey CWallet::GenerateNewKey() {
     mapKeyMeta[pubkey.GetID()] = CKeyMetadata(nCreationTime);
     if (!nEarliestKeyTime || nCreationTime < nEarliestKeyTime) nEarliestKeyTime = nCreationTime;
 
+    // A key made just now: nothing the wallet holds can pay it yet.
+    CKeyStore::FreshKeyScope fresh;
     if (!AddKey(key)) throw std::runtime_error("CWallet::GenerateNewKey() : AddKey failed");
     return pubkey;
 }

@@ -1,5 +1,6 @@
 #include "wallet/wallettx.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <set>
@@ -33,6 +34,11 @@ void CWalletTx::Init(const CWallet* pwalletIn) {
     nOrderPosition = -1;
     fCacheDebit = fCacheCredit = fCacheAvailable = fCacheChange = false;
     nCacheDebit = nCacheCredit = nCacheAvailable = nCacheChange = 0;
+    nDepthEpoch = 0;
+    nCachedDepth = 0;
+    nMineGeneration = 0;
+    nMineMask = 0;
+    nCoinViewSlot = UINT32_MAX;
 }
 
 char CWalletTx::PackInfo() {
@@ -85,6 +91,7 @@ void CWalletTx::MarkSpent(unsigned int nOut) {
     if (!vfOutputSpent[nOut]) {
         vfOutputSpent[nOut] = 1;
         fCacheAvailable = false;
+        if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
     }
 }
 
@@ -94,11 +101,44 @@ void CWalletTx::MarkUnspent(unsigned int nOut) {
     if (vfOutputSpent[nOut]) {
         vfOutputSpent[nOut] = 0;
         fCacheAvailable = false;
+        if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
     }
 }
 
 void CWalletTx::MarkDirty() {
     fCacheDebit = fCacheCredit = fCacheAvailable = fCacheChange = false;
+    nDepthEpoch = 0;
+    nMineGeneration = 0;
+    if (pwalletOwner) pwalletOwner->NoteTransactionChanged(this);
+}
+
+int CWalletTx::GetCachedDepth() const {
+    if (!pwalletOwner) return GetDepthInMainChain();
+    const uint64_t nEpoch = pwalletOwner->StatusEpoch();
+    if (nDepthEpoch != nEpoch) {
+        nCachedDepth = GetDepthInMainChain();
+        nDepthEpoch = nEpoch;
+    }
+    return nCachedDepth;
+}
+
+int CWalletTx::GetCachedBlocksToMaturity() const {
+    if (!(IsCoinbaseTx() || IsCoinstakeTx())) return 0;
+    return std::max(0, (nCoinbaseMaturity + 10) - GetCachedDepth());
+}
+
+bool CWalletTx::IsOutputMine(unsigned int nOut) const {
+    if (!pwalletOwner) return false;
+    if (nOut >= 64) return pwalletOwner->IsMine(vout[nOut]);
+    const uint64_t nGeneration = pwalletOwner->KeyGeneration();
+    if (nMineGeneration != nGeneration) {
+        uint64_t nMask = 0;
+        for (unsigned int i = 0; i < vout.size() && i < 64; i++)
+            if (pwalletOwner->IsMine(vout[i])) nMask |= uint64_t(1) << i;
+        nMineMask = nMask;
+        nMineGeneration = nGeneration;
+    }
+    return ((nMineMask >> nOut) & 1) != 0;
 }
 
 bool CWalletTx::WriteToDisk() {
@@ -119,9 +159,17 @@ int64_t CWalletTx::GetCachedDebit() const {
 
 int64_t CWalletTx::GetCredit(bool fUseCache) const {
     // Minted coins count only once they can be spent.
-    if ((IsCoinbaseTx() || IsCoinstakeTx()) && GetBlocksToMaturity() > 0) return 0;
+    if ((IsCoinbaseTx() || IsCoinstakeTx()) && GetCachedBlocksToMaturity() > 0) return 0;
     if (fUseCache && fCacheCredit) return nCacheCredit;
-    nCacheCredit = pwalletOwner->GetCredit((const CTransaction&)*this);
+    // CWallet::GetCredit of the transaction, with the ownership mask answering IsMine: the
+    // history's rows and the available credit ask the same outputs again.
+    int64_t nCredit = 0;
+    for (unsigned int i = 0; i < vout.size(); i++) {
+        if (!MoneyRange(vout[i].nValue)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
+        if (IsOutputMine(i)) nCredit += vout[i].nValue;
+        if (!MoneyRange(nCredit)) throw std::runtime_error("CWallet::GetCredit() : value out of range");
+    }
+    nCacheCredit = nCredit;
     fCacheCredit = true;
     return nCacheCredit;
 }
@@ -196,7 +244,7 @@ void CWalletTx::GetAccountAmounts(const std::string& strAccount, int64_t& nRecei
 
 bool CWalletTx::IsTrusted() const {
     if (!IsFinal()) return false;
-    int nDepth = GetDepthInMainChain();
+    int nDepth = GetCachedDepth();
     if (nDepth >= 1) return true;
     if (nDepth < 0) return false;
     if (fConfChange || GetCachedDebit() <= 0) return false;

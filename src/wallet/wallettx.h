@@ -53,6 +53,17 @@ public:
     mutable int64_t nCacheCredit;
     mutable int64_t nCacheAvailable;
     mutable int64_t nCacheChange;
+    // The depth (GetDepthInMainChain) as last read, valid while the owning wallet's status
+    // epoch (CWallet::StatusEpoch) is nDepthEpoch; 0 = not read. Balances, the spendable
+    // coins and trust ask for it on every pass over a wallet of many transactions.
+    mutable uint64_t nDepthEpoch;
+    mutable int nCachedDepth;
+    // Which of the first 64 outputs are the wallet's (bit i for output i), valid while the
+    // key store's generation (CKeyStore::KeyGeneration) is nMineGeneration; 0 = not read.
+    mutable uint64_t nMineGeneration;
+    mutable uint64_t nMineMask;
+    // Where the owning wallet's coin view keeps this transaction (CoinView), when it does.
+    mutable uint32_t nCoinViewSlot;
 
     CWalletTx() { Init(nullptr); }
     explicit CWalletTx(const CWallet* pwalletIn) { Init(pwalletIn); }
@@ -98,7 +109,8 @@ public:
     void MarkSpent(unsigned int nOut);
     void MarkUnspent(unsigned int nOut);
 
-    // Clears the four cached amounts.
+    // Clears the cached amounts, depth and ownership, and tells the owning wallet that its
+    // transactions changed.
     void MarkDirty();
     void BindWallet(const CWallet* pwalletIn) {
         pwalletOwner = pwalletIn;
@@ -108,6 +120,15 @@ public:
     // Writes this object's "tx" record to its wallet's file.
     bool WriteToDisk();
     unsigned int GetTxTime() const { return nSmartTime ? nSmartTime : nReceivedTime; }
+
+    // ---- Depth and ownership through the caches (need pwalletOwner for the caches) ----
+    // GetDepthInMainChain, answered from the cache while the wallet's status is unchanged.
+    // Callers hold cs_main and the wallet's lock, as for GetDepthInMainChain.
+    int GetCachedDepth() const;
+    // GetBlocksToMaturity from GetCachedDepth.
+    int GetCachedBlocksToMaturity() const;
+    // Whether output nOut (below the output count) is the wallet's; the owner's IsMine.
+    bool IsOutputMine(unsigned int nOut) const;
 
     // ---- Amounts and trust (need pwalletOwner) ----
     int64_t GetCachedDebit() const;

@@ -21,6 +21,7 @@
 
 #include "crypto/key.h"
 #include "crypto/secp256k1_verify.h"
+#include "crypto/sighash.h"
 #include "support/hash.h"
 #include "support/strencodings.h"
 
@@ -331,4 +332,93 @@ TEST_F(VerifyDifferential, ARememberedKeyAnswersOnlyForItsOwnEncoding) {
     other.join();
     EXPECT_TRUE(here.empty()) << here.front();
     EXPECT_TRUE(there.empty()) << there.front();
+}
+
+namespace {
+
+uint256 TextHash(const std::string& text) { return Hash256(text.begin(), text.end()); }
+
+}  // namespace
+
+// Signatures are made by libsecp256k1; what it makes must be what OpenSSL has always taken
+// and what peers relay: the reference verifier accepts them, they are strict DER with a low
+// S (canonical with a hash-type byte), every fast path accepts them, the nonce is
+// deterministic (the same hash and key sign alike, other hashes differently), and the public
+// key SetSecret derives is the point OpenSSL's own multiplication gives.
+TEST(SignedHere, SignaturesAreCanonicalAndTheReferenceAcceptsThem) {
+    EC_GROUP* group = EC_GROUP_new_by_curve_name(NID_secp256k1);
+    ASSERT_NE(group, nullptr);
+    for (int k = 0; k < 24; k++) {
+        const bool fCompressed = k % 2 == 0;
+        CKey key;
+        key.MakeNewKey(fCompressed);
+        bool fCompr = false;
+        const CSecret secret = key.GetSecret(fCompr);
+
+        // The point of the secret through OpenSSL alone.
+        BIGNUM* scalar = BN_bin2bn(secret.data(), (int)secret.size(), nullptr);
+        EC_POINT* point = EC_POINT_new(group);
+        ASSERT_TRUE(EC_POINT_mul(group, point, scalar, nullptr, nullptr, nullptr));
+        Bytes expected(fCompressed ? 33 : 65);
+        ASSERT_EQ(EC_POINT_point2oct(group, point, fCompressed ? POINT_CONVERSION_COMPRESSED : POINT_CONVERSION_UNCOMPRESSED,
+                                     expected.data(), expected.size(), nullptr),
+                  expected.size());
+        EC_POINT_free(point);
+        BN_free(scalar);
+        CKey rebuilt;
+        ASSERT_TRUE(rebuilt.SetSecret(secret, fCompressed));
+        EXPECT_EQ(rebuilt.GetPubKey().Raw(), expected) << k;
+        EXPECT_TRUE(rebuilt.IsValid());
+
+        const Bytes pubkey = key.GetPubKey().Raw();
+        for (int m = 0; m < 8; m++) {
+            const uint256 hash = TextHash("signed " + std::to_string(k) + "/" + std::to_string(m));
+            Bytes sig;
+            ASSERT_TRUE(rebuilt.Sign(hash, sig));
+            EXPECT_TRUE(ReferenceVerify(pubkey, hash, sig)) << k << "/" << m;
+            EXPECT_TRUE(key.Verify(hash, sig));
+            EXPECT_TRUE(CPubKey(pubkey).Verify(hash, sig));
+            EXPECT_TRUE(secp256k1_verify::VerifyDER(pubkey.data(), pubkey.size(), hash.begin(), sig.data(), sig.size()));
+            Bytes withType = sig;
+            withType.push_back(1);  // SIGHASH_ALL
+            EXPECT_TRUE(IsCanonicalSignature(withType)) << HexStr(sig);
+
+            Bytes again;
+            ASSERT_TRUE(key.Sign(hash, again));
+            EXPECT_EQ(again, sig) << "deterministic nonce";
+            const uint256 other = TextHash("other " + std::to_string(k) + "/" + std::to_string(m));
+            Bytes sigOther;
+            ASSERT_TRUE(key.Sign(other, sigOther));
+            EXPECT_NE(sigOther, sig);
+            EXPECT_FALSE(ReferenceVerify(pubkey, other, sig));
+        }
+    }
+    EC_GROUP_free(group);
+}
+
+TEST(SignedHere, CompactSignaturesRecoverThroughOpenSSL) {
+    // The recovery id libsecp256k1 reports must be the one OpenSSL's recovery needs.
+    for (int k = 0; k < 16; k++) {
+        CKey key;
+        key.MakeNewKey(k % 2 == 0);
+        const uint256 hash = TextHash("compact " + std::to_string(k));
+        Bytes sig;
+        ASSERT_TRUE(key.SignCompact(hash, sig));
+        ASSERT_EQ(sig.size(), 65u);
+        EXPECT_TRUE(CKey::CheckSignatureElement(&sig[33], 32, true)) << "low S";
+        CKey recovered;
+        ASSERT_TRUE(recovered.SetCompactSignature(hash, sig));
+        EXPECT_EQ(recovered.GetPubKey(), key.GetPubKey()) << k;
+    }
+}
+
+TEST(SignedHere, AKeyWithoutASecretSignsNothing) {
+    CKey signer;
+    signer.MakeNewKey(true);
+    CKey publicOnly;
+    ASSERT_TRUE(publicOnly.SetPubKey(signer.GetPubKey()));
+    Bytes sig{1, 2, 3};
+    EXPECT_FALSE(publicOnly.Sign(TextHash("nothing"), sig));
+    EXPECT_TRUE(sig.empty());
+    EXPECT_FALSE(publicOnly.SignCompact(uint256(uint64_t(5)), sig));
 }

@@ -50,20 +50,31 @@ bool TransactionRecord::showTransaction(const CWalletTx& wtx)
 
 QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx)
 {
+    return decomposeTransaction(wallet, wtx, wtx.GetHash());
+}
+
+QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx,
+                                                                 const uint256& hash)
+{
     QList<TransactionRecord> parts;
     const qint64 nTime = wtx.GetTxTime();
     const qint64 nCredit = wtx.GetCredit(true);
     const qint64 nDebit = wtx.GetCachedDebit();
     const qint64 nNet = nCredit - nDebit;
-    const uint256 hash = wtx.GetHash();
     const mapValue_t& mapValue = wtx.mapTxInfo;
+    // A transaction of the wallet answers for its outputs from its ownership mask.
+    const bool fBound = wtx.pwalletOwner == wallet;
+    const auto outputIsMine = [&](unsigned int i) {
+        return fBound ? wtx.IsOutputMine(i) : wallet->IsMine(wtx.vout[i]);
+    };
 
     const bool fCoinbase = wtx.IsCoinbaseTx();
     const bool fCoinstake = wtx.IsCoinstakeTx();
     if (nNet > 0 || fCoinbase || fCoinstake) {
         bool fStakeRecorded = false;
-        for (const CTxOut& txout : wtx.vout) {
-            if (!wallet->IsMine(txout)) continue;
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            const CTxOut& txout = wtx.vout[i];
+            if (!outputIsMine(i)) continue;
             // Only the first own output of a coinstake gives the reward row: the others are
             // the same stake split back to the staker.
             if (fCoinstake && fStakeRecorded) continue;
@@ -92,7 +103,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
     bool fAllFromMe = true;
     for (const CTxIn& txin : wtx.vin) fAllFromMe = fAllFromMe && wallet->IsMine(txin);
     bool fAllToMe = true;
-    for (const CTxOut& txout : wtx.vout) fAllToMe = fAllToMe && wallet->IsMine(txout);
+    for (unsigned int i = 0; i < wtx.vout.size() && fAllToMe; i++) fAllToMe = outputIsMine(i);
 
     if (fAllFromMe && fAllToMe) {
         const qint64 nChange = wtx.GetCachedChange();
@@ -105,8 +116,9 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
         // Burned (OP_RETURN) value is not in GetValueOut: take it out of the fee so that the
         // rows add up to what the wallet lost.
         qint64 nTxFee = nDebit - wtx.GetValueOut() - wtx.GetBurnedValue();
-        for (const CTxOut& txout : wtx.vout) {
-            if (wallet->IsMine(txout)) continue;  // change
+        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+            const CTxOut& txout = wtx.vout[i];
+            if (outputIsMine(i)) continue;  // change
             TransactionRecord sub(hash, nTime);
             sub.outputIndex = parts.size();
             CDestination address;
@@ -145,9 +157,10 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
     status.fSortKeyPacked = nBlockHeight >= 0 && outputIndex >= 0 && outputIndex <= 999;
     status.nSortKeyHigh = ((quint64)(unsigned int)nBlockHeight << 1) | (quint64)nCoinbase;
     status.nSortKeyLow = ((quint64)wtx.nReceivedTime << 10) | (quint64)(outputIndex & 1023);
-    const int nBlocksToMaturity = wtx.GetBlocksToMaturity();
+    // One depth look-up (the wallet's cached reading) serves the three questions.
+    const int nBlocksToMaturity = wtx.GetCachedBlocksToMaturity();
     status.inBalance = wtx.IsTrusted() && nBlocksToMaturity == 0;
-    status.depth = wtx.GetDepthInMainChain();
+    status.depth = wtx.GetCachedDepth();
     status.heightSeen = nBestHeight;
     status.maturesIn = 0;
     status.openFor = 0;

@@ -79,6 +79,10 @@ public:
     static bool showTransaction(const CWalletTx& wtx);
     // The rows of wtx; may be empty. Caller holds the wallet's lock.
     static QList<TransactionRecord> decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx);
+    // The same for a transaction whose hash the caller knows (its key in mapWallet), which
+    // spares hashing it again.
+    static QList<TransactionRecord> decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx,
+                                                         const uint256& hash);
 
     // Recomputes the status from the chain. Caller holds cs_main, then the wallet's lock.
     void updateStatus(const CWalletTx& wtx);

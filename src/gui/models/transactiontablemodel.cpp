@@ -125,7 +125,7 @@ public:
             if (k + kPrefetchNear < order.size()) PrefetchScripts(entries[order[k + kPrefetchNear]].wtx);
             Entry& entry = entries[order[k]];
             if (!TransactionRecord::showTransaction(*entry.wtx)) continue;
-            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, *entry.wtx);
+            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, *entry.wtx, *entry.hash);
             if (records.isEmpty()) continue;
             entry.fRows = true;
             // The statuses now, while the locks are held, so that the views' first reads
@@ -176,7 +176,7 @@ public:
         const auto itTime = FindTime(hash);
         const bool inModel = itTime != timeByHash.end() && itTime->first == hash;
         QList<TransactionRecord> toInsert;
-        if (!inModel && showTransaction) toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second);
+        if (!inModel && showTransaction) toInsert = TransactionRecord::decomposeTransaction(wallet, mi->second, mi->first);
         const HistoryKey key{inModel ? itTime->second : (toInsert.isEmpty() ? 0 : toInsert.first().time), hash};
         const auto lower = std::lower_bound(cachedWallet.begin(), cachedWallet.end(), key, HistoryOrder());
         const auto upper = std::upper_bound(cachedWallet.begin(), cachedWallet.end(), key, HistoryOrder());
