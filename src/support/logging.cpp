@@ -12,12 +12,14 @@
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <time.h>
 #include <unistd.h>
@@ -167,6 +169,26 @@ void FlushDebugLogOnCrash(int nSignal) {
 
 void FlushDebugLogAtExit() { FlushDebugLog(); }
 
+// A child of fork has none of the parent's other threads, nor a writer that was at work
+// on one of them. It starts with the writer's role free and without the lines that writer
+// was writing for the parent (they are the parent's to write).
+void LockLogForFork() { LogState().mutex.lock(); }
+void UnlockLogAfterFork() { LogState().mutex.unlock(); }
+void ResetLogInForkChild() {
+    DebugLogState& s = LogState();
+    LogBuffer& writing = s.buffers[1 - s.nFilling.load()];
+    writing.nUsed = 0;
+    writing.nWritten = 0;
+    s.fWriterActive = false;
+    s.fWriteInProgress = false;
+    fThisThreadWrites = false;
+    // The parent's waiters are counted in the condition variable but do not exist here: a
+    // notification would wait for them for ever. Made anew, not destroyed, for the same
+    // reason.
+    new (&s.cvWriter) std::condition_variable();
+    s.mutex.unlock();
+}
+
 // Once debug.log is open: its buffered lines must survive a crash and the process's end.
 void InstallDebugLogSafeguards() {
     static std::once_flag once;
@@ -180,6 +202,7 @@ void InstallDebugLogSafeguards() {
             sigaction(nSignal, &action, &actionsBeforeOurs[nSignal]);
         }
         atexit(FlushDebugLogAtExit);
+        pthread_atfork(LockLogForFork, UnlockLogAfterFork, ResetLogInForkChild);
     });
 }
 

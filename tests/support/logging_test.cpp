@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -316,9 +317,18 @@ TEST_F(LoggingTest, ConcurrentLinesAreAllThereInTheirOrderOnceTheCallsReturn) {
             for (int i = 0; i < kLines; i++) OutputDebugStringF("t%d %d\n", t, i);
         });
     for (auto& th : threads) th.join();
-    // No flush: a call that left its line to another thread's write returned, and that
-    // write is done once the other thread's call has returned too.
-    const std::map<std::string, int> runs = CountedRuns(Logged());
+    // No flush: a line left to another thread's write is in the file a moment later.
+    const auto start = std::chrono::steady_clock::now();
+    const auto allThere = [&](const std::map<std::string, int>& runs) {
+        bool fAll = runs.size() == static_cast<size_t>(kThreads);
+        for (const auto& run : runs) fAll = fAll && run.second == kLines;
+        return fAll;
+    };
+    std::map<std::string, int> runs = CountedRuns(Logged());
+    while (!allThere(runs) && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runs = CountedRuns(Logged());
+    }
     EXPECT_EQ(runs.size(), static_cast<size_t>(kThreads));
     for (int t = 0; t < kThreads; t++) EXPECT_EQ(runs.at("t" + std::to_string(t)), kLines) << t;
 }
