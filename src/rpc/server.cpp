@@ -207,10 +207,11 @@ private:
 // The lists are made once and never destroyed: a program that ends without stopping the
 // server (a benchmark, a test) still has handler threads that release their slots while
 // static objects are destroyed.
+typedef std::list<AcceptedConnectionImpl*> ConnectionList;
 static std::mutex csSlots;
-static std::list<AcceptedConnectionImpl*>& lWaiting = *new std::list<AcceptedConnectionImpl*>();  // oldest first; guarded by csSlots
-static std::list<AcceptedConnectionImpl*>& lServed = *new std::list<AcceptedConnectionImpl*>();   // guarded by csSlots
-static int nServedConnections = 0;                                                                 // guarded by csSlots
+static ConnectionList& lWaiting = *new ConnectionList();  // oldest first; guarded by csSlots
+static ConnectionList& lServed = *new ConnectionList();   // guarded by csSlots
+static int nServedConnections = 0;                        // guarded by csSlots
 
 static void AddWaiting(AcceptedConnectionImpl& conn) {
     std::lock_guard<std::mutex> lock(csSlots);
@@ -295,7 +296,7 @@ static const int64_t kWrongPasswordDelayMs = 250;
 static const int64_t kWrongPasswordCheckMs = 50;
 // Front first: the attempt whose turn runs; guarded by csWrongPasswordQueue. Never
 // destroyed, as the slot lists.
-static std::list<AcceptedConnectionImpl*>& lWrongPasswordQueue = *new std::list<AcceptedConnectionImpl*>();
+static ConnectionList& lWrongPasswordQueue = *new ConnectionList();
 static int64_t nWrongPasswordTurnStartMs = 0;  // guarded by csWrongPasswordQueue
 
 // True once the attempt's turn has passed; false when the connection was evicted, its
