@@ -285,43 +285,44 @@ static void ReleaseSlot(AcceptedConnectionImpl& conn) {
 
 // ---- Wrong passwords ----
 //
-// Every wrong password in the process waits its turn of kWrongPasswordDelayMs, one turn
+// Every wrong password in the process waits its turn of kWrongPasswordDelay, one turn
 // after the other, so guessing in parallel over many connections is no faster than
 // guessing over one. A waiting attempt holds no lock: an eviction, the client's close or
 // the server's stop ends its wait at once (a closed client is seen within one check
 // slice), so that a flood of attempts costs neither threads nor time at shutdown beyond
 // the server's bounds.
 
-static const int64_t kWrongPasswordDelayMs = 250;
-static const int64_t kWrongPasswordCheckMs = 50;
+static const std::chrono::milliseconds kWrongPasswordDelay{250};
+static const std::chrono::milliseconds kWrongPasswordCheck{50};
 // Front first: the attempt whose turn runs; guarded by csWrongPasswordQueue. Never
 // destroyed, as the slot lists.
 static ConnectionList& lWrongPasswordQueue = *new ConnectionList();
-static int64_t nWrongPasswordTurnStartMs = 0;  // guarded by csWrongPasswordQueue
+// Of the clock's full resolution: the turn lasts at least its 250 ms, never a fraction less.
+static std::chrono::steady_clock::time_point tpWrongPasswordTurnStart;  // guarded by csWrongPasswordQueue
 
 // True once the attempt's turn has passed; false when the connection was evicted, its
 // client closed it or the server stops first.
 static bool WaitWrongPasswordTurn(AcceptedConnectionImpl& conn) {
     std::unique_lock<std::mutex> lock(csWrongPasswordQueue);
     const auto it = lWrongPasswordQueue.insert(lWrongPasswordQueue.end(), &conn);
-    if (lWrongPasswordQueue.front() == &conn) nWrongPasswordTurnStartMs = GetMonotonicMillis();
+    if (lWrongPasswordQueue.front() == &conn) tpWrongPasswordTurnStart = std::chrono::steady_clock::now();
     bool fTurnPassed = false;
     while (!conn.Evicted() && !RPCStopRequested() && !conn.ClientHasGone()) {
-        int64_t nWaitMs = kWrongPasswordCheckMs;
+        std::chrono::steady_clock::duration wait = kWrongPasswordCheck;
         if (lWrongPasswordQueue.front() == &conn) {
-            const int64_t nLeft = nWrongPasswordTurnStartMs + kWrongPasswordDelayMs - GetMonotonicMillis();
-            if (nLeft <= 0) {
+            const auto left = tpWrongPasswordTurnStart + kWrongPasswordDelay - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero()) {
                 fTurnPassed = true;
                 break;
             }
-            nWaitMs = std::min(nWaitMs, nLeft);
+            wait = std::min(wait, left);
         }
-        conn.cvWrongPassword.wait_for(lock, std::chrono::milliseconds(nWaitMs));
+        conn.cvWrongPassword.wait_for(lock, wait);
     }
     const bool fHadTurn = lWrongPasswordQueue.front() == &conn;
     lWrongPasswordQueue.erase(it);
     if (fHadTurn && !lWrongPasswordQueue.empty()) {
-        nWrongPasswordTurnStartMs = GetMonotonicMillis();
+        tpWrongPasswordTurnStart = std::chrono::steady_clock::now();
         lWrongPasswordQueue.front()->cvWrongPassword.notify_all();
     }
     return fTurnPassed;
