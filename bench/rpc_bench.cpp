@@ -1,10 +1,13 @@
-// Requests per second over kept-alive connections, with 1 and 8 client threads, beside a
-// minimal HTTP responder (read a request, write a fixed reply, one thread per connection)
+// Requests per second over kept-alive connections, with 1, 8 and 64 client threads, beside
+// a minimal HTTP responder (read a request, write a fixed reply, one thread per connection)
 // over the same loopback sockets, answering with the very bytes the server sent for that
-// request: the gap is what the server's parsing, credentials, dispatch, locks, handler and
-// reply formatting cost. The server runs in-process over a small test-network chain with a
-// file-backed wallet whose key pool is full, as a node's is. Commands: help (no locks),
-// getblockcount and getinfo.
+// request: the gap is what the server's parsing, credentials, dispatch, locks, handler,
+// reply formatting and logging cost. The server runs in-process over a small test-network
+// chain with a file-backed wallet whose key pool is full, as a node's is, and logs as the
+// node does: every call's method line goes to debug.log in the data directory, on disk.
+// Commands: help (no locks), getblockcount and getinfo. Each runs three rounds (more with
+// --benchmark_repetitions) and reports the median, min and max of its rounds; run with
+// --benchmark_enable_random_interleaving=true so that server and responder rounds alternate.
 #include <benchmark/benchmark.h>
 
 #include <arpa/inet.h>
@@ -12,6 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -110,7 +114,11 @@ public:
             wallet->TopUpKeyPool();
         }
         pwalletMain = wallet.get();
-        fPrintToDebugger = true;  // the method log line would otherwise be written per call
+        // The log as the node writes it: debug.log of this data directory, whatever an
+        // earlier benchmark of the process had open.
+        fPrintToConsole = fPrintToDebugger = false;
+        fReopenDebugLog = true;
+        OutputDebugStringF("RPC benchmark node started\n");
         port = rpc_test::FreeLoopbackPort();
         mapArgs["-rpcuser"] = "user";
         mapArgs["-rpcpassword"] = "password";
@@ -182,11 +190,20 @@ void BM_ResponderGetInfoKeepAlive(benchmark::State& state) {
     RunKeptAlive(state, ResponderPort(kInfoRequest), kInfoRequest);
 }
 
-BENCHMARK(BM_RPCServerKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_MinimalResponderKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_RPCGetBlockCountKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_ResponderGetBlockCountKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_RPCGetInfoKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
-BENCHMARK(BM_ResponderGetInfoKeepAlive)->Threads(1)->Threads(8)->UseRealTime();
+double MinOf(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double MaxOf(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// Rounds of a second each; the rounds' median with its spread.
+void KeepAliveRuns(benchmark::internal::Benchmark* b) {
+    b->Threads(1)->Threads(8)->Threads(64)->UseRealTime()->MinTime(1.0)->Repetitions(3);
+    b->ComputeStatistics("min", MinOf)->ComputeStatistics("max", MaxOf)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_RPCServerKeepAlive)->Apply(KeepAliveRuns);
+BENCHMARK(BM_MinimalResponderKeepAlive)->Apply(KeepAliveRuns);
+BENCHMARK(BM_RPCGetBlockCountKeepAlive)->Apply(KeepAliveRuns);
+BENCHMARK(BM_ResponderGetBlockCountKeepAlive)->Apply(KeepAliveRuns);
+BENCHMARK(BM_RPCGetInfoKeepAlive)->Apply(KeepAliveRuns);
+BENCHMARK(BM_ResponderGetInfoKeepAlive)->Apply(KeepAliveRuns);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -47,16 +48,45 @@ int RPCHandlerThreadCount() {
     return nRPCHandlerThreads;
 }
 
-static void ChangeHandlerCount(int nDelta) {
-    LOCK(cs_THREAD_RPCHANDLER);
-    nRPCHandlerThreads += nDelta;
-}
-
 // Set by StopRPCThreads; every wait of a handler and the listener's loop give up on it,
 // as they do on fShutdown.
 static std::atomic<bool> fRPCStopping{false};
 
 static bool RPCStopRequested() { return fShutdown || fRPCStopping; }
+
+// Every connection costs a thread for its whole life, so the handler threads are bounded
+// by the connections the server keeps (served and waiting ones together); the listener
+// waits for a thread to end before it starts one past the bound.
+static int MaxHandlerThreads() { return nRPCMaxConnections + nRPCMaxUnauthenticated; }
+
+static std::mutex csHandlerRoom;  // taken before cs_THREAD_RPCHANDLER, never under it
+static std::condition_variable cvHandlerRoom;
+
+static void ChangeHandlerCount(int nDelta) {
+    {
+        LOCK(cs_THREAD_RPCHANDLER);
+        nRPCHandlerThreads += nDelta;
+    }
+    if (nDelta < 0) {
+        std::lock_guard<std::mutex> lock(csHandlerRoom);
+        cvHandlerRoom.notify_all();
+    }
+}
+
+// False when the server stops first.
+static bool WaitForHandlerRoom() {
+    std::unique_lock<std::mutex> lock(csHandlerRoom);
+    while (RPCHandlerThreadCount() >= MaxHandlerThreads()) {
+        if (RPCStopRequested()) return false;
+        // fShutdown is set without a notification: look again every tenth of a second.
+        cvHandlerRoom.wait_for(lock, std::chrono::milliseconds(100));
+    }
+    return !RPCStopRequested();
+}
+
+// Guards the queue of wrong-password attempts (below) and every connection's
+// cvWrongPassword; taken after csSlots, never before it.
+static std::mutex csWrongPasswordQueue;
 
 // ---- The listener's state, for start, stop and those who wait for it ----
 
@@ -117,18 +147,39 @@ public:
     SSLIOStreamDevice& Device() { return device; }
     int64_t AcceptedMillis() const { return nAcceptedMs; }
 
-    // Called by the listener, under csSlots, while the connection is still waiting for its
-    // first authorised head: the handler's wait ends at once and the connection closes.
+    // Called under csSlots, for a connection still waiting for its first authorised head
+    // or a served one waiting for its client: the handler's wait ends at once, whether on
+    // the socket or for its wrong password's turn, and the connection closes.
     void Evict() {
         fEvicted = true;
         ::shutdown(descriptor.fd, SHUT_RDWR);
+        std::lock_guard<std::mutex> lock(csWrongPasswordQueue);
+        cvWrongPassword.notify_all();
+    }
+    bool Evicted() const { return fEvicted; }
+
+    // True when the client has closed its end (or the socket has failed): nothing it
+    // could still be sent would reach it. Does not wait.
+    bool ClientHasGone() const {
+        pollfd pfd = {descriptor.fd, POLLRDHUP, 0};
+        return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
-    // The connection's place among the unauthenticated ones, or its served slot; guarded
-    // by csSlots.
+    // The connection's place among the unauthenticated ones, or its served slot and what
+    // it is doing there; guarded by csSlots.
+    enum class Phase { Busy, AwaitingRequest, ReadingBody };
     bool fWaiting = false;
     bool fServed = false;
     std::list<AcceptedConnectionImpl*>::iterator itWaiting;
+    std::list<AcceptedConnectionImpl*>::iterator itServed;
+    Phase phase = Phase::Busy;
+    int64_t nPhaseSinceMs = 0;
+    // Whether the handler took a served slot (which an eviction may take away since);
+    // only the handler thread reads and writes it.
+    bool fTookSlot = false;
+
+    // Wakes the handler waiting for its wrong password's turn; guarded by csWrongPasswordQueue.
+    std::condition_variable cvWrongPassword;
 
 private:
     struct Descriptor {
@@ -153,10 +204,20 @@ private:
 // authenticated client out: when the unauthenticated ones are full, the oldest of them is
 // evicted for the newcomer, and each must send its whole first head (after the TLS
 // handshake) within nRPCFirstHeadTimeoutSeconds of its accept.
+// Clients with the password cannot keep one another out either: when every served slot is
+// taken, an authorised newcomer takes the slot of the served connection that has waited
+// for its client the longest, between requests first (a client library's idle pool), else
+// in the middle of a body (a client that trickles it). Only a server whose every slot is
+// running a call answers 503.
 
+// The lists are made once and never destroyed: a program that ends without stopping the
+// server (a benchmark, a test) still has handler threads that release their slots while
+// static objects are destroyed.
+typedef std::list<AcceptedConnectionImpl*> ConnectionList;
 static std::mutex csSlots;
-static std::list<AcceptedConnectionImpl*> lWaiting;  // oldest first; guarded by csSlots
-static int nServedConnections = 0;                   // guarded by csSlots
+static ConnectionList& lWaiting = *new ConnectionList();  // oldest first; guarded by csSlots
+static ConnectionList& lServed = *new ConnectionList();   // guarded by csSlots
+static int nServedConnections = 0;                        // guarded by csSlots
 
 static void AddWaiting(AcceptedConnectionImpl& conn) {
     std::lock_guard<std::mutex> lock(csSlots);
@@ -170,16 +231,50 @@ static void AddWaiting(AcceptedConnectionImpl& conn) {
     conn.fWaiting = true;
 }
 
-// False when the connection was evicted meanwhile or every served slot is taken.
+// Under csSlots: frees the slot of the served connection that has waited for its client
+// the longest; false when every served connection is running a call.
+static bool EvictLongestWaitingServed() {
+    AcceptedConnectionImpl* pVictim = nullptr;
+    for (AcceptedConnectionImpl* pConn : lServed) {
+        if (pConn->phase == AcceptedConnectionImpl::Phase::Busy) continue;
+        if (pVictim == nullptr) {
+            pVictim = pConn;
+            continue;
+        }
+        const bool fIdle = pConn->phase == AcceptedConnectionImpl::Phase::AwaitingRequest;
+        const bool fVictimIdle = pVictim->phase == AcceptedConnectionImpl::Phase::AwaitingRequest;
+        if (fIdle != fVictimIdle ? fIdle : pConn->nPhaseSinceMs < pVictim->nPhaseSinceMs) pVictim = pConn;
+    }
+    if (pVictim == nullptr) return false;
+    lServed.erase(pVictim->itServed);
+    pVictim->fServed = false;
+    --nServedConnections;
+    pVictim->Evict();
+    return true;
+}
+
+// False when the connection was evicted meanwhile or every served slot is running a call.
 static bool TakeServedSlot(AcceptedConnectionImpl& conn, bool& fEvicted) {
     std::lock_guard<std::mutex> lock(csSlots);
     fEvicted = !conn.fWaiting;
     if (fEvicted) return false;
-    if (nServedConnections >= nRPCMaxConnections) return false;
+    if (nServedConnections >= nRPCMaxConnections && !EvictLongestWaitingServed()) return false;
     lWaiting.erase(conn.itWaiting);
     conn.fWaiting = false;
     conn.fServed = true;
+    conn.itServed = lServed.insert(lServed.end(), &conn);
+    conn.phase = AcceptedConnectionImpl::Phase::Busy;
+    conn.fTookSlot = true;
     ++nServedConnections;
+    return true;
+}
+
+// What a served connection does now; false when it has lost its slot (evicted).
+static bool SetServedPhase(AcceptedConnectionImpl& conn, AcceptedConnectionImpl::Phase phase) {
+    std::lock_guard<std::mutex> lock(csSlots);
+    if (!conn.fServed) return false;
+    conn.phase = phase;
+    conn.nPhaseSinceMs = GetMonotonicMillis();
     return true;
 }
 
@@ -187,8 +282,61 @@ static bool TakeServedSlot(AcceptedConnectionImpl& conn, bool& fEvicted) {
 static void ReleaseSlot(AcceptedConnectionImpl& conn) {
     std::lock_guard<std::mutex> lock(csSlots);
     if (conn.fWaiting) lWaiting.erase(conn.itWaiting);
-    if (conn.fServed) --nServedConnections;
+    if (conn.fServed) {
+        lServed.erase(conn.itServed);
+        --nServedConnections;
+    }
     conn.fWaiting = conn.fServed = false;
+}
+
+// ---- Wrong passwords ----
+//
+// Every wrong password in the process waits its turn of kWrongPasswordDelay, one turn
+// after the other, so guessing in parallel over many connections is no faster than
+// guessing over one. A waiting attempt holds no lock: an eviction, the client's close or
+// the server's stop ends its wait at once (a closed client is seen within one check
+// slice), so that a flood of attempts costs neither threads nor time at shutdown beyond
+// the server's bounds.
+
+static const std::chrono::milliseconds kWrongPasswordDelay{250};
+static const std::chrono::milliseconds kWrongPasswordCheck{50};
+// Front first: the attempt whose turn runs; guarded by csWrongPasswordQueue. Never
+// destroyed, as the slot lists.
+static ConnectionList& lWrongPasswordQueue = *new ConnectionList();
+// Of the clock's full resolution: the turn lasts at least its 250 ms, never a fraction less.
+static std::chrono::steady_clock::time_point tpWrongPasswordTurnStart;  // guarded by csWrongPasswordQueue
+
+// True once the attempt's turn has passed; false when the connection was evicted, its
+// client closed it or the server stops first.
+static bool WaitWrongPasswordTurn(AcceptedConnectionImpl& conn) {
+    std::unique_lock<std::mutex> lock(csWrongPasswordQueue);
+    const auto it = lWrongPasswordQueue.insert(lWrongPasswordQueue.end(), &conn);
+    if (lWrongPasswordQueue.front() == &conn) tpWrongPasswordTurnStart = std::chrono::steady_clock::now();
+    bool fTurnPassed = false;
+    while (!conn.Evicted() && !RPCStopRequested() && !conn.ClientHasGone()) {
+        std::chrono::steady_clock::duration wait = kWrongPasswordCheck;
+        if (lWrongPasswordQueue.front() == &conn) {
+            const auto left = tpWrongPasswordTurnStart + kWrongPasswordDelay - std::chrono::steady_clock::now();
+            if (left <= std::chrono::steady_clock::duration::zero()) {
+                fTurnPassed = true;
+                break;
+            }
+            wait = std::min(wait, left);
+        }
+        conn.cvWrongPassword.wait_for(lock, wait);
+    }
+    const bool fHadTurn = lWrongPasswordQueue.front() == &conn;
+    lWrongPasswordQueue.erase(it);
+    if (fHadTurn && !lWrongPasswordQueue.empty()) {
+        tpWrongPasswordTurnStart = std::chrono::steady_clock::now();
+        lWrongPasswordQueue.front()->cvWrongPassword.notify_all();
+    }
+    return fTurnPassed;
+}
+
+static void WakeWrongPasswordQueue() {
+    std::lock_guard<std::mutex> lock(csWrongPasswordQueue);
+    for (AcceptedConnectionImpl* pConn : lWrongPasswordQueue) pConn->cvWrongPassword.notify_all();
 }
 
 bool ClientAllowed(const asio::ip::address& address) {
@@ -237,6 +385,10 @@ static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* c
         return;
     }
     AddWaiting(*conn);
+    if (!WaitForHandlerRoom()) {
+        ReleaseSlot(*conn);
+        return;
+    }
     ChangeHandlerCount(1);
     AcceptedConnection* pconn = conn.release();
     if (!NewThread(ThreadRPCServer3, pconn)) {
@@ -256,10 +408,6 @@ static void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, boo
 }
 
 // ---- Handler thread ----
-
-// Every wrong password in the process waits its turn here, so guessing in parallel over
-// many connections is no faster than guessing over one.
-static std::mutex csWrongPasswordDelay;
 
 // The reply objects of a batch, one per element in order; an element's failure never
 // stops the batch.
@@ -288,12 +436,14 @@ static std::string JSONRPCExecBatch(const Array& vReq) {
 static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     std::iostream& stream = conn.stream();
     SSLIOStreamDevice& device = conn.Device();
+    using Phase = AcceptedConnectionImpl::Phase;
+    if (conn.fTookSlot && !SetServedPhase(conn, Phase::AwaitingRequest)) return false;
 
     // The head (request line and headers) must arrive within the idle time from the moment
     // we start waiting, however slowly it trickles in; the first one, with the handshake,
     // within the shorter time from the accept, since until then the client is a stranger.
     int64_t nDeadline = GetMonotonicMillis() + int64_t(nRPCIdleTimeoutSeconds) * 1000;
-    if (!conn.fServed)
+    if (!conn.fTookSlot)
         nDeadline = std::min(nDeadline, conn.AcceptedMillis() + int64_t(nRPCFirstHeadTimeoutSeconds) * 1000);
     device.SetDeadline(nDeadline);
     HTTPHeaders mapHeaders;
@@ -317,14 +467,11 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     if (!fAuthorized) {
         OutputDebugStringF("ThreadRPCServer incorrect password attempt from %s\n",
                            conn.peer_address_to_string().c_str());
-        if (GetArg("-rpcpassword", "").size() < 20) {
-            std::lock_guard<std::mutex> lock(csWrongPasswordDelay);
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
+        if (GetArg("-rpcpassword", "").size() < 20 && !WaitWrongPasswordTurn(conn)) return false;
         stream << HTTPReply(401, "", false) << std::flush;
         return false;
     }
-    if (!conn.fServed) {
+    if (!conn.fTookSlot) {
         bool fEvicted = false;
         if (!TakeServedSlot(conn, fEvicted)) {
             // Each served connection costs a thread for its whole life; past the bound,
@@ -337,9 +484,20 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     CRequestText strRequest;
     // An oversized body is left unread and arrives as an empty one: "Parse error".
     if (static_cast<unsigned int>(nLen) <= MAX_HTTP_BODY_SIZE) {
-        if (nLen > 0) ReadHTTPBody(stream, static_cast<size_t>(nLen), strRequest);
+        if (nLen > 0) {
+            // The body must come within the idle time, and a second more for each 64 KiB
+            // beyond the first: a client that trickles it cannot keep its slot for ever.
+            if (!SetServedPhase(conn, Phase::ReadingBody)) return false;
+            device.SetDeadline(GetMonotonicMillis() + int64_t(nRPCIdleTimeoutSeconds) * 1000 +
+                               int64_t(nLen) * 1000 / 65536);
+            ReadHTTPBody(stream, static_cast<size_t>(nLen), strRequest);
+            device.SetDeadline(0);
+            // Too late, or the client went: there is nobody to answer.
+            if (device.Failed()) return false;
+        }
         NormaliseConnectionHeader(mapHeaders, nProto);
     }
+    if (!SetServedPhase(conn, Phase::Busy)) return false;
     const auto itConnection = mapHeaders.find("connection");
     if (itConnection != mapHeaders.end() && itConnection->second == "close") fRun = false;
 
@@ -637,6 +795,11 @@ bool StartRPCThreadsForStartup(int nMilliseconds, std::string& strRefusal) {
 
 void StopRPCThreads() {
     fRPCStopping = true;
+    WakeWrongPasswordQueue();
+    {
+        std::lock_guard<std::mutex> lock(csHandlerRoom);
+        cvHandlerRoom.notify_all();
+    }
     {
         std::unique_lock<std::mutex> lock(csListener);
         if (pListenerIO != nullptr) pListenerIO->stop();

@@ -4,12 +4,19 @@
 // Basic credentials before it reads a body, runs single calls and batches through
 // tableRPC and writes the replies, keeping the connection open when asked.
 // Bounds: at most nRPCMaxConnections connections are served at once, a connection taking
-// its slot with its first authorised head (503 beyond); until then it is one of at most
-// nRPCMaxUnauthenticated connections, the oldest of which is evicted when a new one comes,
-// and must have sent that head within nRPCFirstHeadTimeoutSeconds of its accept, so that
-// clients without the password cannot crowd out those with it. A connection that sends
-// nothing for nRPCIdleTimeoutSeconds (between requests or within one) is closed; a wrong
-// password delays every wrong attempt in the process one after the other.
+// its slot with its first authorised head; when all are taken, the served connection that
+// has waited for its client the longest (between requests first, else within a body) is
+// closed for an authorised newcomer, and only a server whose every slot runs a call
+// answers 503. Until its first authorised head a connection is one of at most
+// nRPCMaxUnauthenticated, the oldest of which is evicted when a new one comes, and must have
+// sent that head within nRPCFirstHeadTimeoutSeconds of its accept, so that clients without
+// the password cannot crowd out those with it. A connection that sends nothing for
+// nRPCIdleTimeoutSeconds (between requests or within one) is closed, and a body must
+// arrive within that time and a second per 64 KiB beyond the first. Wrong passwords (when
+// the password is short) are answered one after the other, 250 ms each; a waiting one ends
+// at once when evicted, closed by its client or stopped. Handler threads never outnumber
+// the connections kept (nRPCMaxConnections + nRPCMaxUnauthenticated): the listener waits for
+// one to end before it starts another.
 // The listener's state is guarded by its own mutex, the slots by another, the handler
 // count by cs_THREAD_RPCHANDLER. Nothing here throws to its callers.
 #pragma once

@@ -4,15 +4,24 @@
 #include "support/timedata.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <condition_variable>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <mutex>
+#include <new>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <boost/filesystem/operations.hpp>
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 #if defined(__has_include)
 #if __has_include(<execinfo.h>)
@@ -45,17 +54,61 @@ std::string GetMiscWarning() {
 
 namespace {
 
-// Created on first use and never destroyed, so that static objects may still log
-// while the process exits.
-std::mutex& DebugLogMutex() {
-    static std::mutex* const mutexDebugLog = new std::mutex();
-    return *mutexDebugLog;
+// The lines held for this thread's innermost ScopedLogHold; null when none is active.
+thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
+
+// ---- The debug.log writer ----
+//
+// A line is appended to an in-memory buffer under a mutex held only for the copy. The
+// thread that finds no writer at work becomes the writer: it writes out what the buffer
+// holds (its own line, and whatever others appended meanwhile) with the mutex released,
+// and goes on until the buffer is empty. So a thread alone writes its line before its call
+// returns, as an unbuffered file would, while threads that log at the same moment leave
+// their lines to the one already writing instead of queueing for the file one by one.
+// Two buffers take turns, so appends go on while the other one is written.
+
+constexpr size_t kLogBufferSize = 256 * 1024;
+
+struct LogBuffer {
+    char* data = nullptr;          // kLogBufferSize bytes, never freed
+    // Atomic so that the crash handler reads a consistent prefix without a lock.
+    std::atomic<size_t> nUsed{0};     // bytes appended
+    std::atomic<size_t> nWritten{0};  // of those, bytes already in the file
+};
+
+struct DebugLogState {
+    std::mutex mutex;  // leaf: guards the appends, fWriterActive and fStartedNewLine
+    std::condition_variable cvWriter;  // a writer finished a round or left its role
+    bool fWriterActive = false;
+    bool fStartedNewLine = true;
+    LogBuffer buffers[2];
+    std::atomic<int> nFilling{0};  // the buffer taking appends; the other is being written
+    std::atomic<int> fd{-1};       // debug.log; changed only by the writer
+    std::atomic<bool> fWriteInProgress{false};
+    std::atomic<bool> fCrashFlushed{false};
+
+    DebugLogState() {
+        for (LogBuffer& buffer : buffers) buffer.data = new char[kLogBufferSize];
+    }
+};
+
+// Created on first use and never destroyed, so that static objects may still log while
+// the process exits. Also published for the crash handler, which may not call into the
+// function-local static's guard.
+std::atomic<DebugLogState*> pDebugLogState{nullptr};
+
+DebugLogState& LogState() {
+    static DebugLogState* const state = [] {
+        DebugLogState* p = new DebugLogState();
+        pDebugLogState = p;
+        return p;
+    }();
+    return *state;
 }
 
-// Written under DebugLogMutex(); atomic so a caller can see without the lock whether
-// it must resolve the path first.
-std::atomic<FILE*> fileout(nullptr);
-bool fStartedNewLine = true;
+// Set while this thread holds the writer's role; a line it logs meanwhile (from the path
+// lookup, say) is appended for its own next round.
+thread_local bool fThisThreadWrites = false;
 
 // The data directory's debug.log, or an empty path when there is no usable data
 // directory (the line is then dropped rather than written to the working directory).
@@ -70,12 +123,190 @@ boost::filesystem::path DebugLogPath() {
     }
 }
 
-}  // namespace
+// Writes all n bytes with plain write calls (async-signal-safe); false on a failure.
+bool WriteAllTo(int fd, const char* p, size_t n, std::atomic<size_t>* pnWritten) {
+    while (n > 0) {
+        const ssize_t nDone = ::write(fd, p, n);
+        if (nDone < 0 && errno == EINTR) continue;
+        if (nDone <= 0) return false;
+        p += nDone;
+        n -= static_cast<size_t>(nDone);
+        if (pnWritten) *pnWritten += static_cast<size_t>(nDone);
+    }
+    return true;
+}
 
-namespace {
+// ---- Crash signals ----
 
-// The lines held for this thread's innermost ScopedLogHold; null when none is active.
-thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
+const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+struct sigaction actionsBeforeOurs[NSIG];
+
+// Writes out what the buffers still hold, older buffer first, then lets the signal take
+// its course as it would have without us. Only atomics and write(2) are used here.
+void FlushDebugLogOnCrash(int nSignal) {
+    DebugLogState* s = pDebugLogState.load();
+    if (s != nullptr && !s->fCrashFlushed.exchange(true)) {
+        // A writer on another thread finishes the round it is in (the flag stops it
+        // before the next one); waiting on ourselves would never end.
+        for (int i = 0; i < 1000 && !fThisThreadWrites && s->fWriteInProgress.load(); ++i) {
+            struct timespec ts = {0, 200000};
+            nanosleep(&ts, nullptr);
+        }
+        const int fd = s->fd.load();
+        const int nFilling = s->nFilling.load();
+        if (fd >= 0) {
+            for (const int i : {1 - nFilling, nFilling}) {
+                LogBuffer& buffer = s->buffers[i];
+                const size_t nWritten = buffer.nWritten.load();
+                const size_t nUsed = buffer.nUsed.load();
+                if (nUsed > nWritten) WriteAllTo(fd, buffer.data + nWritten, nUsed - nWritten, nullptr);
+            }
+        }
+    }
+    sigaction(nSignal, &actionsBeforeOurs[nSignal], nullptr);
+    raise(nSignal);  // delivered once this handler returns; a fault recurs at once
+}
+
+void FlushDebugLogAtExit() { FlushDebugLog(); }
+
+// A child of fork has none of the parent's other threads, nor a writer that was at work
+// on one of them. It starts with the writer's role free and without the lines that writer
+// was writing for the parent (they are the parent's to write).
+void LockLogForFork() { LogState().mutex.lock(); }
+void UnlockLogAfterFork() { LogState().mutex.unlock(); }
+void ResetLogInForkChild() {
+    DebugLogState& s = LogState();
+    LogBuffer& writing = s.buffers[1 - s.nFilling.load()];
+    writing.nUsed = 0;
+    writing.nWritten = 0;
+    s.fWriterActive = false;
+    s.fWriteInProgress = false;
+    fThisThreadWrites = false;
+    // The parent's waiters are counted in the condition variable but do not exist here: a
+    // notification would wait for them for ever. Made anew, not destroyed, for the same
+    // reason.
+    new (&s.cvWriter) std::condition_variable();
+    s.mutex.unlock();
+}
+
+// Once debug.log is open: its buffered lines must survive a crash and the process's end.
+void InstallDebugLogSafeguards() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        for (const int nSignal : kCrashSignals) {
+            struct sigaction action;
+            memset(&action, 0, sizeof(action));
+            action.sa_handler = FlushDebugLogOnCrash;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            sigaction(nSignal, &action, &actionsBeforeOurs[nSignal]);
+        }
+        atexit(FlushDebugLogAtExit);
+        pthread_atfork(LockLogForFork, UnlockLogAfterFork, ResetLogInForkChild);
+    });
+}
+
+// ---- Writer ----
+
+// Opens debug.log when it is not open, or opens it anew after a hang-up. False when there
+// is no file to write to; the lines of this round are then dropped, and a later line
+// tries again. Called by the writer without the mutex held: GetDataDir takes its own lock.
+bool EnsureLogFileOpen(DebugLogState& s) {
+    const bool fReopen = fReopenDebugLog.load();
+    if (s.fd.load() >= 0 && !fReopen) return true;
+    const boost::filesystem::path pathDebug = DebugLogPath();
+    if (pathDebug.empty()) return false;
+    // A flag raised after this look is left for the next round.
+    if (fReopen) fReopenDebugLog = false;
+    const int fdNew = ::open(pathDebug.string().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    const int fdOld = s.fd.load();
+    if (fdNew < 0) {
+        // After a hang-up the old file may have been rotated away; without a new one the
+        // old handle is given up, as a reopen that failed would have closed it.
+        if (fdOld >= 0) {
+            s.fd = -1;
+            ::close(fdOld);
+        }
+        return false;
+    }
+    if (fdOld >= 0) {
+        // The same descriptor number, so that a crash handler holding it writes to the new file.
+        if (::dup2(fdNew, fdOld) >= 0) {
+            ::close(fdNew);
+            return true;
+        }
+        ::close(fdOld);
+    }
+    s.fd = fdNew;
+    InstallDebugLogSafeguards();
+    return true;
+}
+
+// Writes the buffer that stopped taking appends; false when nothing could be written.
+bool WriteOutBuffer(DebugLogState& s, LogBuffer& buffer) {
+    if (!EnsureLogFileOpen(s)) return false;
+    const size_t nUsed = buffer.nUsed.load();
+    const size_t nWritten = buffer.nWritten.load();
+    return WriteAllTo(s.fd.load(), buffer.data + nWritten, nUsed - nWritten, &buffer.nWritten);
+}
+
+// With the mutex held and the writer's role taken: writes rounds until the buffer is
+// empty. Returns with the mutex held. False when a round could not be written.
+// A round is marked in progress from before it looks at the crash flag until its buffer
+// is empty again, and the crash handler, which raises the flag first, waits for the mark
+// to go: so it finds the buffers either before a round or after one, never half swapped,
+// and no round starts once it has looked.
+bool DrainLogBuffers(DebugLogState& s, std::unique_lock<std::mutex>& lock) {
+    bool fAllWritten = true;
+    while (true) {
+        const int nRound = s.nFilling.load();
+        LogBuffer& buffer = s.buffers[nRound];
+        if (buffer.nUsed.load() == 0) return fAllWritten;
+        s.fWriteInProgress = true;
+        if (s.fCrashFlushed.load()) {
+            s.fWriteInProgress = false;
+            return false;
+        }
+        s.nFilling = 1 - nRound;  // empty since the last round
+        lock.unlock();
+        fAllWritten = WriteOutBuffer(s, buffer) && fAllWritten;
+        lock.lock();
+        if (s.fCrashFlushed.load()) {
+            // The handler may be writing this buffer still: leave it as it is.
+            s.fWriteInProgress = false;
+            return false;
+        }
+        // In this order: the crash handler, reading nWritten before nUsed, must never see
+        // a written buffer as unwritten.
+        buffer.nUsed = 0;
+        buffer.nWritten = 0;
+        s.fWriteInProgress = false;
+        s.cvWriter.notify_all();  // room again for those who waited for it
+    }
+}
+
+void TakeWriterRole(DebugLogState& s, std::unique_lock<std::mutex>& lock) {
+    s.cvWriter.wait(lock, [&] { return !s.fWriterActive; });
+    s.fWriterActive = true;
+    fThisThreadWrites = true;
+}
+
+void LeaveWriterRole(DebugLogState& s) {
+    s.fWriterActive = false;
+    fThisThreadWrites = false;
+    s.cvWriter.notify_all();
+}
+
+// The stamp of a line that starts now, and its separating blank.
+std::string LogTimestamp() {
+    struct tm tmBuf;
+    const time_t now = static_cast<time_t>(GetTime());
+    char pszTime[200] = "";
+    if (gmtime_r(&now, &tmBuf) != nullptr) strftime(pszTime, sizeof(pszTime), "%x %H:%M:%S", &tmBuf);
+    std::string strStamp(pszTime);
+    strStamp += ' ';
+    return strStamp;
+}
 
 // Writes text as one call's output; fEndsLine tells whether that call's format ended a line,
 // which is what decides whether the next call gets a timestamp.
@@ -86,51 +317,74 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
     }
     if (fPrintToDebugger) return 0;
 
-    // GetDataDir takes its own lock; resolve the path before the leaf lock is held.
-    boost::filesystem::path pathDebug;
-    if (fileout == nullptr || fReopenDebugLog) {
-        pathDebug = DebugLogPath();
-        if (pathDebug.empty()) return 0;
+    DebugLogState& s = LogState();
+    // Made before the lock is taken; used only when this call starts a line.
+    const std::string strStamp = fLogTimestamps ? LogTimestamp() : std::string();
+
+    std::unique_lock<std::mutex> lock(s.mutex);
+    const size_t nMost = strStamp.size() + strText.size();
+    if (nMost > kLogBufferSize / 4) {
+        // A line this long goes to the file directly, after what is buffered before it.
+        if (fThisThreadWrites) return 0;
+        TakeWriterRole(s, lock);
+        bool fOk = DrainLogBuffers(s, lock);
+        const bool fStamp = fLogTimestamps && s.fStartedNewLine;
+        s.fStartedNewLine = fEndsLine;
+        lock.unlock();
+        fOk = fOk && EnsureLogFileOpen(s);
+        if (fOk && fStamp) fOk = WriteAllTo(s.fd.load(), strStamp.data(), strStamp.size(), nullptr);
+        if (fOk) fOk = WriteAllTo(s.fd.load(), strText.data(), strText.size(), nullptr);
+        lock.lock();
+        // Whatever came meanwhile goes out before the role is given up.
+        DrainLogBuffers(s, lock);
+        LeaveWriterRole(s);
+        return fOk ? (int)strText.size() : 0;
     }
 
-    std::lock_guard<std::mutex> lock(DebugLogMutex());
-    if (fileout == nullptr) {
-        fileout = fopen(pathDebug.string().c_str(), "a");
-        if (fileout == nullptr) return 0;
-        setbuf(fileout, nullptr);  // unbuffered: a crash must not lose the last lines
-        fReopenDebugLog = false;
-    } else if (!pathDebug.empty() && fReopenDebugLog.exchange(false)) {
-        // After a hang-up the file may have been rotated away; start a fresh one. A flag
-        // raised after this call looked for a path is left for the next line.
-        if (freopen(pathDebug.string().c_str(), "a", fileout) != nullptr) {
-            setbuf(fileout, nullptr);
-        } else {
-            fileout = nullptr;  // freopen closed the old stream
-            return 0;
+    while (true) {
+        // The process is going down; the handler has taken what there was.
+        if (s.fCrashFlushed.load()) return 0;
+        LogBuffer& buffer = s.buffers[s.nFilling.load()];
+        size_t nUsed = buffer.nUsed.load();
+        if (nUsed + nMost <= kLogBufferSize) {
+            if (fLogTimestamps && s.fStartedNewLine) {
+                memcpy(buffer.data + nUsed, strStamp.data(), strStamp.size());
+                nUsed += strStamp.size();
+            }
+            memcpy(buffer.data + nUsed, strText.data(), strText.size());
+            buffer.nUsed = nUsed + strText.size();
+            s.fStartedNewLine = fEndsLine;
+            break;
         }
+        // Full: the writer at work makes room, or this thread makes it itself.
+        if (fThisThreadWrites) return 0;
+        if (s.fWriterActive) {
+            s.cvWriter.wait(lock);
+            continue;
+        }
+        TakeWriterRole(s, lock);
+        DrainLogBuffers(s, lock);
+        LeaveWriterRole(s);
     }
+    // The writer at work takes this line in its next round.
+    if (s.fWriterActive) return (int)strText.size();
 
-    // The stream is unbuffered, so each call below is a write of its own: the time stamp
-    // and the text go out together.
-    if (fLogTimestamps && fStartedNewLine) {
-        struct tm tmBuf;
-        time_t now = static_cast<time_t>(GetTime());
-        char pszTime[200] = "";
-        if (gmtime_r(&now, &tmBuf) != nullptr) strftime(pszTime, sizeof(pszTime), "%x %H:%M:%S", &tmBuf);
-        std::string strLine(pszTime);
-        strLine += ' ';
-        const size_t nStamp = strLine.size();
-        strLine += strText;
-        fStartedNewLine = fEndsLine;
-        const size_t nWritten = fwrite(strLine.data(), 1, strLine.size(), fileout);
-        return (int)(nWritten > nStamp ? nWritten - nStamp : 0);
-    }
-    fStartedNewLine = fEndsLine;
-
-    return (int)fwrite(strText.data(), 1, strText.size(), fileout);
+    TakeWriterRole(s, lock);
+    const bool fOk = DrainLogBuffers(s, lock);
+    LeaveWriterRole(s);
+    return fOk ? (int)strText.size() : 0;
 }
 
 }  // namespace
+
+void FlushDebugLog() {
+    DebugLogState& s = LogState();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (fThisThreadWrites) return;
+    TakeWriterRole(s, lock);
+    DrainLogBuffers(s, lock);
+    LeaveWriterRole(s);
+}
 
 int OutputDebugStringF(const char* pszFormat, ...) {
     va_list arg_ptr;
@@ -247,13 +501,24 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread) {
 void LogStackTrace() {
     OutputDebugStringF("\n\n******* exception encountered *******\n");
 #ifdef HAVE_BACKTRACE
-    std::lock_guard<std::mutex> lock(DebugLogMutex());
-    if (fileout) {
+    if (fPrintToConsole || fPrintToDebugger) return;
+    DebugLogState& s = LogState();
+    std::unique_lock<std::mutex> lock(s.mutex);
+    if (fThisThreadWrites) return;
+    // The frames follow the header in the file: what is buffered goes first, and lines
+    // logged meanwhile wait for the frames.
+    TakeWriterRole(s, lock);
+    DrainLogBuffers(s, lock);
+    lock.unlock();
+    if (s.fd.load() >= 0) {
         void* pszBuffer[32];
         int size = backtrace(pszBuffer, 32);
         // Straight to the descriptor: the symbol strings are never allocated.
-        backtrace_symbols_fd(pszBuffer, size, fileno(fileout));
+        backtrace_symbols_fd(pszBuffer, size, s.fd.load());
     }
+    lock.lock();
+    DrainLogBuffers(s, lock);
+    LeaveWriterRole(s);
 #endif
 }
 

@@ -1,8 +1,13 @@
 // The node's log and printf-style text formatting.
 // OutputDebugStringF appends to "debug.log" in the data directory (or prints to standard
-// output with fPrintToConsole); it never throws and drops a line it cannot write.
-// File writes are serialised by a leaf mutex that nothing under it logs. error() logs
-// "ERROR: " + text and returns false, so a failed check can both log and fail.
+// output with fPrintToConsole); it never throws and drops a line it cannot write. Lines
+// pass through a buffer under a leaf mutex (held for the copy alone; nothing under it
+// logs) and are written by whichever caller finds no other at work, so a caller alone
+// finds its line in the file when its call returns, and one that logs while another writes
+// finds it there a moment later. Whole lines keep the order of their calls. Once the file
+// is open, what is buffered is also written at exit() and, with async-signal-safe calls,
+// on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
+// error() logs "ERROR: " + text and returns false, so a failed check can both log and fail.
 #pragma once
 
 #include <atomic>
@@ -17,6 +22,10 @@
 
 // Writes the formatted text to the log; returns the characters written, 0 when dropped.
 int OutputDebugStringF(const char* pszFormat, ...) ATTR_PRINTF(1, 2);
+
+// Returns once every line logged before the call is in debug.log (a line being written by
+// another thread included). A no-op on the thread that is writing.
+void FlushDebugLog();
 
 // While one lives on a thread, the log lines of that thread are kept instead of written, so
 // that work done on speculation can either let them out as if written at once (Release, or

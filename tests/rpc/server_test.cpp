@@ -9,12 +9,14 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/filesystem.hpp>
 
+#include "chain/chainstate.h"
 #include "common/log_capture.h"
 #include "rpc/http.h"
 #include "rpc/server.h"
 #include "rpc_test_helpers.h"
 #include "support/options.h"
 #include "support/strencodings.h"
+#include "support/sync.h"
 #include "support/version.h"
 #include "support/ui_interface.h"
 
@@ -201,23 +203,121 @@ TEST_F(RPCServerTest, IdleAndSlowConnectionsTimeOut) {
     nRPCIdleTimeoutSeconds = nSaved;
 }
 
-TEST_F(RPCServerTest, ServedConnectionsAreBounded) {
+TEST_F(RPCServerTest, ServedConnectionsAreBoundedButIdleOnesGiveWay) {
     StopRPCThreads();
     const int nSaved = nRPCMaxConnections;
     nRPCMaxConnections = 2;
     StartServer({});
-    // Two authorised clients kept alive hold both served slots.
+    // Two authorised clients kept alive and idle hold both served slots.
     const int a = ConnectLoopback(port), b = ConnectLoopback(port);
     for (int fd : {a, b}) {
         SendAll(fd, Request("{\"method\":\"help\",\"id\":1}"));
         EXPECT_EQ(StatusLineOf(ReadOneReply(fd)), "HTTP/1.1 200 OK");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 503 ");
-    close(a);
-    for (int i = 0; i < 100 && RPCHandlerThreadCount() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // A newcomer is served in the slot of the one idle the longest; the other stays.
     EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 200 OK");
-    close(b);
+    bool fClosed = false;
+    ReadUntilClosed(a, 1000, &fClosed);
+    EXPECT_TRUE(fClosed) << "the longest idle connection was not closed";
+    ReadUntilClosed(b, 200, &fClosed);
+    EXPECT_FALSE(fClosed);
+    close(a);
+
+    // With every slot running a call (held up on cs_main here), a newcomer is refused.
+    const int d = ConnectLoopback(port);
+    {
+        LOCK(cs_main);
+        for (int fd : {b, d}) SendAll(fd, Request("{\"method\":\"getbestblockhash\",\"id\":2}"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 503 ");
+    }
+    for (int fd : {b, d}) {
+        EXPECT_FALSE(ReadOneReply(fd).empty()) << "a call that held its slot was not answered";
+        close(fd);
+    }
     nRPCMaxConnections = nSaved;
+}
+
+TEST_F(RPCServerTest, TrickledBodiesGiveWayAndTimeOut) {
+    StopRPCThreads();
+    const int nSavedMax = nRPCMaxConnections, nSavedIdle = nRPCIdleTimeoutSeconds;
+    nRPCMaxConnections = 1;
+    nRPCIdleTimeoutSeconds = 1;
+    StartServer({});
+    // An authorised head announcing a body that then comes a byte at a time, never idle
+    // for the idle time-out: the body's own deadline ends it.
+    const int slow = ConnectLoopback(port);
+    SendAll(slow, "POST / HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNzd29yZA==\r\nContent-Length: 100000\r\n\r\n{");
+    const auto start = std::chrono::steady_clock::now();
+    bool fClosed = false;
+    while (!fClosed && MillisSince(start) < 5000) {
+        if (!SendAll(slow, " ")) break;
+        ReadUntilClosed(slow, 200, &fClosed);
+    }
+    EXPECT_TRUE(fClosed) << "the trickled body was never cut off";
+    EXPECT_LT(MillisSince(start), 4000);
+    close(slow);
+
+    // While one trickles, an authorised newcomer takes its slot at once.
+    nRPCIdleTimeoutSeconds = 30;
+    RestartServer({});
+    const int trickler = ConnectLoopback(port);
+    SendAll(trickler, "POST / HTTP/1.1\r\nAuthorization: Basic dXNlcjpwYXNzd29yZA==\r\nContent-Length: 100000\r\n\r\n{");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto newcomer = std::chrono::steady_clock::now();
+    EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 200 OK");
+    EXPECT_LT(MillisSince(newcomer), 1000);
+    ReadUntilClosed(trickler, 1000, &fClosed);
+    EXPECT_TRUE(fClosed);
+    close(trickler);
+    nRPCMaxConnections = nSavedMax;
+    nRPCIdleTimeoutSeconds = nSavedIdle;
+}
+
+TEST_F(RPCServerTest, WrongPasswordFloodKeepsThreadsBoundedAndStopsAtOnce) {
+    StopRPCThreads();
+    const int nSavedMax = nRPCMaxConnections, nSavedWaiting = nRPCMaxUnauthenticated;
+    nRPCMaxConnections = 4;
+    nRPCMaxUnauthenticated = 8;
+    StartServer({});
+    const std::string wrong = Request("{}", "", "HTTP/1.1", "Basic dXNlcjp3cm9uZw==");
+    // Senders that hold their connections open: the queue of 250 ms turns would take
+    // seconds to drain, but evictions end the waits of the oldest at once.
+    std::vector<int> vOpen;
+    int nMostThreads = 0;
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ConnectLoopback(port);
+        if (fd >= 0) {
+            SendAll(fd, wrong);
+            vOpen.push_back(fd);
+        }
+        nMostThreads = std::max(nMostThreads, RPCHandlerThreadCount());
+    }
+    // And senders that close at once: their attempts leave the queue without their turn.
+    for (int i = 0; i < 40; ++i) {
+        const int fd = ConnectLoopback(port);
+        if (fd >= 0) {
+            SendAll(fd, wrong);
+            close(fd);
+        }
+        nMostThreads = std::max(nMostThreads, RPCHandlerThreadCount());
+    }
+    EXPECT_LE(nMostThreads, nRPCMaxConnections + nRPCMaxUnauthenticated);
+    for (int i = 0; i < 100 && RPCHandlerThreadCount() > 8; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_LE(RPCHandlerThreadCount(), 8) << "closed attempts still wait for their turn";
+    // An authorised client is answered at once meanwhile.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(StatusLineOf(Exchange(Request("{\"method\":\"help\",\"id\":1}"))), "HTTP/1.1 200 OK");
+    EXPECT_LT(MillisSince(start), 500);
+    // And the stop does not wait for the queued turns.
+    const auto stop = std::chrono::steady_clock::now();
+    StopRPCThreads();
+    EXPECT_LT(MillisSince(stop), 1000);
+    EXPECT_EQ(RPCHandlerThreadCount(), 0);
+    for (int fd : vOpen) close(fd);
+    nRPCMaxConnections = nSavedMax;
+    nRPCMaxUnauthenticated = nSavedWaiting;
 }
 
 TEST_F(RPCServerTest, SilentConnectionsNeitherTakeServedSlotsNorStay) {

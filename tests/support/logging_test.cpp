@@ -9,7 +9,12 @@
 
 #include <arpa/inet.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -278,4 +283,96 @@ TEST_F(LoggingTest, LinesFromManyThreadsStayWholeWithOneStampEach) {
     // but every write is whole and every line carries exactly one stamp.
     EXPECT_EQ(count, kThreads * kLines);
     EXPECT_GT(whole, 0);
+}
+
+namespace {
+
+// Lines "<source> <n>\n" with n counting up from 0 per source, as the tests below log them:
+// for each source, how many came in an unbroken run from 0; -1 when a line is not whole, a
+// number repeats or one is missing before a later one.
+std::map<std::string, int> CountedRuns(const std::string& text) {
+    std::map<std::string, int> runs;
+    std::istringstream lines(text);
+    std::string line;
+    const std::regex counted(R"(([a-z0-9]+) (\d+)( p+)?)");
+    std::smatch m;
+    while (std::getline(lines, line)) {
+        if (!std::regex_match(line, m, counted)) {
+            runs["broken"] = -1;
+            continue;
+        }
+        int& n = runs[m[1]];
+        if (n >= 0) n = std::stoi(m[2]) == n ? n + 1 : -1;
+    }
+    return runs;
+}
+
+}  // namespace
+
+TEST_F(LoggingTest, ConcurrentLinesAreAllThereInTheirOrderOnceTheCallsReturn) {
+    const int kThreads = 8, kLines = 5000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; t++)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; i++) OutputDebugStringF("t%d %d\n", t, i);
+        });
+    for (auto& th : threads) th.join();
+    // No flush: a line left to another thread's write is in the file a moment later.
+    const auto start = std::chrono::steady_clock::now();
+    const auto allThere = [&](const std::map<std::string, int>& runs) {
+        bool fAll = runs.size() == static_cast<size_t>(kThreads);
+        for (const auto& run : runs) fAll = fAll && run.second == kLines;
+        return fAll;
+    };
+    std::map<std::string, int> runs = CountedRuns(Logged());
+    while (!allThere(runs) && std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        runs = CountedRuns(Logged());
+    }
+    EXPECT_EQ(runs.size(), static_cast<size_t>(kThreads));
+    for (int t = 0; t < kThreads; t++) EXPECT_EQ(runs.at("t" + std::to_string(t)), kLines) << t;
+}
+
+TEST_F(LoggingTest, LinesLongerThanTheBufferGoOutWholeInTheirPlace) {
+    const std::string strLong(200000, 'x');
+    OutputDebugStringF("before\n");
+    OutputDebugStringF("%s\n", strLong.c_str());
+    OutputDebugStringF("after\n");
+    EXPECT_EQ(Logged(), "before\n" + strLong + "\nafter\n");
+}
+
+// A crash signal writes out what other threads' writes had not yet taken, then ends the
+// process as the signal would have: the file holds every line the crashing thread logged,
+// and from every other thread an unbroken run of whole lines.
+TEST_F(LoggingTest, CrashSignalsLeaveEveryLoggedLineInTheFile) {
+    struct CrashCase { int nSignal; const char* name; };
+    const CrashCase kCases[] = {{SIGABRT, "abrt"}, {SIGSEGV, "segv"}};
+    const int kMainLines = 20000;
+    for (const auto& c : kCases) {
+        const size_t nBefore = Logged().size();
+        EXPECT_EXIT(
+            {
+                // Long lines from the others keep a writer at work most of the time, so
+                // that lines of the crashing thread are often still in the buffer.
+                std::atomic<bool> fStop{false};
+                const std::string strPad(2000, 'p');
+                for (int t = 0; t < 3; t++)
+                    std::thread([t, &fStop, &c, &strPad] {
+                        for (int i = 0; !fStop; i++) OutputDebugStringF("%s%d %d %s\n", c.name, t, i, strPad.c_str());
+                    }).detach();
+                for (int i = 0; i < kMainLines; i++) OutputDebugStringF("%smain %d\n", c.name, i);
+                if (c.nSignal == SIGABRT) abort();
+                raise(c.nSignal);
+            },
+            ::testing::KilledBySignal(c.nSignal), "");
+        const std::map<std::string, int> runs = CountedRuns(Logged().substr(nBefore));
+        EXPECT_EQ(runs.count("broken"), 0u) << c.name;
+        EXPECT_EQ(runs.at(std::string(c.name) + "main"), kMainLines) << c.name;
+        for (int t = 0; t < 3; t++) {
+            const auto it = runs.find(c.name + std::to_string(t));
+            if (it != runs.end()) {
+                EXPECT_GE(it->second, 0) << c.name << t;
+            }
+        }
+    }
 }
