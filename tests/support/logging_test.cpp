@@ -287,22 +287,32 @@ TEST_F(LoggingTest, LinesFromManyThreadsStayWholeWithOneStampEach) {
 
 namespace {
 
-// Lines "<source> <n>\n" with n counting up from 0 per source, as the tests below log them:
-// for each source, how many came in an unbroken run from 0; -1 when a line is not whole, a
-// number repeats or one is missing before a later one.
+// Lines "<source> <n>\n" or "<source> <n> ppp…\n" with n counting up from 0 per source, as
+// the tests below log them: for each source, how many came in an unbroken run from 0; -1
+// when a line is not whole, a number repeats or one is missing before a later one. Parsed by
+// hand: a regular expression's matcher recurses per character of a megabytes-long pad.
 std::map<std::string, int> CountedRuns(const std::string& text) {
     std::map<std::string, int> runs;
     std::istringstream lines(text);
     std::string line;
-    const std::regex counted(R"(([a-z0-9]+) (\d+)( p+)?)");
-    std::smatch m;
+    const auto isSourceChar = [](char ch) { return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9'); };
+    const auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
     while (std::getline(lines, line)) {
-        if (!std::regex_match(line, m, counted)) {
+        size_t nSourceEnd = 0;
+        while (nSourceEnd < line.size() && isSourceChar(line[nSourceEnd])) nSourceEnd++;
+        size_t nNumberEnd = nSourceEnd + 1;
+        while (nNumberEnd < line.size() && isDigit(line[nNumberEnd])) nNumberEnd++;
+        bool fWhole = nSourceEnd > 0 && nSourceEnd < line.size() && line[nSourceEnd] == ' ' &&
+                      nNumberEnd > nSourceEnd + 1;
+        if (fWhole && nNumberEnd < line.size())
+            fWhole = line[nNumberEnd] == ' ' && nNumberEnd + 1 < line.size() &&
+                     line.find_first_not_of('p', nNumberEnd + 1) == std::string::npos;
+        if (!fWhole) {
             runs["broken"] = -1;
             continue;
         }
-        int& n = runs[m[1]];
-        if (n >= 0) n = std::stoi(m[2]) == n ? n + 1 : -1;
+        int& n = runs[line.substr(0, nSourceEnd)];
+        if (n >= 0) n = std::stoi(line.substr(nSourceEnd + 1, nNumberEnd - nSourceEnd - 1)) == n ? n + 1 : -1;
     }
     return runs;
 }
@@ -348,19 +358,47 @@ TEST_F(LoggingTest, CrashSignalsLeaveEveryLoggedLineInTheFile) {
     struct CrashCase { int nSignal; const char* name; };
     const CrashCase kCases[] = {{SIGABRT, "abrt"}, {SIGSEGV, "segv"}};
     const int kMainLines = 20000;
+    const int kLastLines = 100;
     for (const auto& c : kCases) {
         const size_t nBefore = Logged().size();
         EXPECT_EXIT(
             {
-                // Long lines from the others keep a writer at work most of the time, so
-                // that lines of the crashing thread are often still in the buffer.
-                std::atomic<bool> fStop{false};
-                const std::string strPad(2000, 'p');
+                // Lines from the others, in step with the main thread's (one each for
+                // every one of its own, neither side far ahead: an unpaced writer on a
+                // loaded machine could hold the file for minutes), keep a writer at work
+                // much of the time.
+                std::atomic<int> nMainWritten{0};
+                std::atomic<int> nPadWritten[3];  // zero, as atomics start
+                const std::string strPad(200, 'p');
                 for (int t = 0; t < 3; t++)
-                    std::thread([t, &fStop, &c, &strPad] {
-                        for (int i = 0; !fStop; i++) OutputDebugStringF("%s%d %d %s\n", c.name, t, i, strPad.c_str());
+                    std::thread([t, &nMainWritten, &nPadWritten, &c, &strPad] {
+                        for (int i = 0; i < kMainLines; i++) {
+                            while (i > nMainWritten.load()) std::this_thread::yield();
+                            OutputDebugStringF("%s%d %d %s\n", c.name, t, i, strPad.c_str());
+                            nPadWritten[t].store(i + 1);
+                        }
                     }).detach();
-                for (int i = 0; i < kMainLines; i++) OutputDebugStringF("%smain %d\n", c.name, i);
+                // Near the end one line too long for the buffer goes to the file directly;
+                // the main thread's last lines, logged while it is written, wait in the
+                // buffer when the signal comes.
+                const size_t nLongLine = 64 * 1024 * 1024;
+                std::thread([&nMainWritten, &c, nLongLine] {
+                    while (nMainWritten.load() < kMainLines - kLastLines) std::this_thread::yield();
+                    const std::string strLong(nLongLine, 'p');
+                    OutputDebugStringF("%slong 0 %s\n", c.name, strLong.c_str());
+                }).detach();
+                for (int i = 0; i < kMainLines; i++) {
+                    for (const auto& n : nPadWritten)
+                        while (n.load() < i - 64) std::this_thread::yield();
+                    if (i == kMainLines - kLastLines) {
+                        // Until the file grows by a first part of the long line: its write
+                        // is under way.
+                        const auto nSizeBefore = fs::file_size(LogPath());
+                        while (fs::file_size(LogPath()) < nSizeBefore + nLongLine / 16) std::this_thread::yield();
+                    }
+                    OutputDebugStringF("%smain %d\n", c.name, i);
+                    nMainWritten.store(i + 1);
+                }
                 if (c.nSignal == SIGABRT) abort();
                 raise(c.nSignal);
             },
