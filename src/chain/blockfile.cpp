@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -19,6 +20,7 @@
 #include "chain/chainstate.h"
 #include "chain/status.h"
 #include "chain/targets.h"
+#include "chain/txcheck.h"
 #include "primitives/block.h"
 #include "primitives/transaction.h"
 #include "support/globals.h"
@@ -400,22 +402,41 @@ bool CBlock::ReadFromDisk(const CBlockIndex* pindex, bool fReadTransactions) {
 namespace {
 
 // Most transactions are a few hundred bytes: one read at their position gets them whole.
+// A larger one (a payment from a hundred coins is some 15 KB) is read again with sixteen
+// times the room, up to the largest a block can hold.
 const size_t kTxReadAhead = 2048;
+const size_t kTxReadGrowth = 16;
 
-// The transaction at nPos parsed from one positioned read of file's descriptor, which
-// leaves the stream's position and buffer alone (every read through the stream seeks
-// first). False when the bytes read do not hold a whole transaction or a read fails; the
-// caller then reads through the stream, whose verdict and log lines stand.
-bool ReadTransactionAt(FILE* file, unsigned int nPos, CTransaction& tx) {
-    char buffer[kTxReadAhead];
-    const ssize_t nRead = pread(fileno(file), buffer, sizeof(buffer), (off_t)nPos);
-    if (nRead <= 0) return false;
+// tx parsed from the first nBytes of pch; false when they do not hold a whole transaction.
+bool ParseTransaction(const char* pch, size_t nBytes, CTransaction& tx) {
     try {
-        CBytesReader(buffer, (size_t)nRead, SERIAL_DISK, SERIAL_DEFAULT_VERSION) >> tx;
+        CBytesReader(pch, nBytes, SERIAL_DISK, SERIAL_DEFAULT_VERSION, false) >> tx;
     } catch (const std::exception&) {
         return false;
     }
     return true;
+}
+
+// The transaction at nPos parsed from positioned reads of file's descriptor, which leave
+// the stream's position and buffer alone (every read through the stream seeks first).
+// False when no read holds a whole transaction or a read fails; the caller then reads
+// through the stream, whose verdict and log lines stand.
+bool ReadTransactionAt(FILE* file, unsigned int nPos, CTransaction& tx) {
+    char buffer[kTxReadAhead];
+    const ssize_t nRead = pread(fileno(file), buffer, sizeof(buffer), (off_t)nPos);
+    if (nRead <= 0) return false;
+    if (ParseTransaction(buffer, (size_t)nRead, tx)) return true;
+    std::vector<char> larger;
+    for (size_t nSize = kTxReadAhead, nGot = (size_t)nRead; nGot == nSize && nSize < MAX_BLOCK_SIZE;) {
+        // The read filled its room, so the file goes on: the transaction may be longer.
+        nSize = std::min<size_t>(nSize * kTxReadGrowth, MAX_BLOCK_SIZE);
+        larger.resize(nSize);
+        const ssize_t nLarger = pread(fileno(file), larger.data(), nSize, (off_t)nPos);
+        if (nLarger <= 0) return false;
+        nGot = (size_t)nLarger;
+        if (ParseTransaction(larger.data(), nGot, tx)) return true;
+    }
+    return false;
 }
 
 }  // namespace

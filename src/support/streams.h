@@ -303,20 +303,23 @@ public:
 class CBytesReader {
     const char* pch;
     size_t nLeft;
+    bool fTraceShortData;
 
 public:
     int nType;
     int nVersion;
 
-    CBytesReader(const char* pchIn, size_t nSizeIn, int nTypeIn, int nVersionIn)
-        : pch(pchIn), nLeft(nSizeIn), nType(nTypeIn), nVersion(nVersionIn) {}
+    // fTraceShortData false: running out of bytes is expected (a guess at how much to read
+    // was too small) and throws without logging a stack trace.
+    CBytesReader(const char* pchIn, size_t nSizeIn, int nTypeIn, int nVersionIn, bool fTraceShortDataIn = true)
+        : pch(pchIn), nLeft(nSizeIn), fTraceShortData(fTraceShortDataIn), nType(nTypeIn), nVersion(nVersionIn) {}
 
     int GetType() const { return nType; }
     int GetVersion() const { return nVersion; }
 
     CBytesReader& read(char* pchOut, int nSize) {
         assert(nSize >= 0);
-        if ((size_t)nSize > nLeft) ThrowStreamFailure("CDataStream::read() : end of data", true);
+        if ((size_t)nSize > nLeft) ThrowStreamFailure("CDataStream::read() : end of data", fTraceShortData);
         if (nSize > 0) std::memcpy(pchOut, pch, (size_t)nSize);
         pch += nSize;
         nLeft -= (size_t)nSize;

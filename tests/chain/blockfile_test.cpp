@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -22,6 +24,7 @@
 #include "primitives/block.h"
 #include "primitives/transaction.h"
 #include "support/globals.h"
+#include "support/logging.h"
 #include "support/serialize.h"
 #include "support/ui_interface.h"
 
@@ -308,6 +311,43 @@ TEST_F(BlockFileTest, TransactionsReadWithSharedHandlesAsThroughTheStream) {
             EXPECT_EQ(read.GetHash(), block.GetHash()) << i;
         }
     }
+}
+
+// A transaction longer than the first positioned read (payments from many coins, up to the
+// largest a block holds) is read whole without falling back to the stream, and without a
+// failure's stack trace in the log for each such read.
+TEST_F(BlockFileTest, LongTransactionsReadWithSharedHandlesLogNoFailure) {
+    CBlock block = StakeBlock(13);
+    for (size_t nScript : {2100, 40000, 600000, 3000000}) {
+        CTransaction tx;
+        tx.nTime = block.nTime;
+        tx.vin.push_back(CTxIn(uint256(90 + nScript), 1));
+        tx.vin[0].scriptSig = CScript() << std::vector<unsigned char>(nScript, 0x5b);
+        tx.vout.push_back(CTxOut(1000 + nScript, CScript() << OP_TRUE));
+        block.vtx.push_back(tx);
+    }
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    unsigned int nFile = 0, nPos = 0;
+    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+    FlushDebugLog();
+    const auto nLogBefore = fs::exists(dir / "debug.log") ? fs::file_size(dir / "debug.log") : 0;
+
+    ScopedBlockFileReads sharedReads;
+    unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size());
+    for (const CTransaction& expected : block.vtx) {
+        CTransaction tx;
+        ASSERT_TRUE(tx.ReadFromDisk(CDiskTxPos(nFile, nPos, nTxPos))) << nTxPos;
+        EXPECT_EQ(tx, expected) << nTxPos;
+        nTxPos += ::GetSerializeSize(expected, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    }
+    FlushDebugLog();
+    std::string strLogged;
+    if (fs::exists(dir / "debug.log")) {
+        std::ifstream log((dir / "debug.log").string());
+        log.seekg((std::streamoff)nLogBefore);
+        strLogged.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(strLogged, "");
 }
 
 TEST_F(BlockFileTest, SharedReadHandlesSeeLaterWritesAndRecoverFromFailedReads) {
