@@ -252,21 +252,27 @@ TEST_F(BlockFileTest, TransactionsReadFromTheirPositions) {
     EXPECT_FALSE(tx.ReadFromDisk(CDiskTxPos())) << "null position";
 }
 
+// Appends to block one transaction per script length, each spending a made-up output
+// (numbered from nSeed) with a signature script of that many bytes, and mends its root.
+void AppendPaddedTransactions(CBlock& block, std::initializer_list<size_t> scriptLengths, int nSeed) {
+    for (size_t nScript : scriptLengths) {
+        CTransaction tx;
+        tx.nTime = block.nTime;
+        tx.vin.push_back(CTxIn(uint256(nSeed + nScript), 1));
+        tx.vin[0].scriptSig = CScript() << std::vector<unsigned char>(nScript, (unsigned char)nSeed);
+        tx.vout.push_back(CTxOut(1000 + nScript, CScript() << OP_TRUE));
+        block.vtx.push_back(tx);
+    }
+    block.hashMerkleRoot = block.BuildMerkleTree();
+}
+
 // Within shared handles a transaction is parsed from one positioned read. Whatever the
 // position (each transaction's, of every size, past that read's length too; any byte
 // between; the end and past it) the answer must be the stream's, read without the handles:
 // the same transaction or the same refusal, also with block reads through the stream between.
 TEST_F(BlockFileTest, TransactionsReadWithSharedHandlesAsThroughTheStream) {
     CBlock block = StakeBlock(12);
-    for (size_t nScript : {10, 2000, 2040, 2100, 6000, 100}) {
-        CTransaction tx;
-        tx.nTime = block.nTime;
-        tx.vin.push_back(CTxIn(uint256(70 + nScript), 1));
-        tx.vin[0].scriptSig = CScript() << std::vector<unsigned char>(nScript, 0x5a);
-        tx.vout.push_back(CTxOut(1000 + nScript, CScript() << OP_TRUE));
-        block.vtx.push_back(tx);
-    }
-    block.hashMerkleRoot = block.BuildMerkleTree();
+    AppendPaddedTransactions(block, {10, 2000, 2040, 2100, 6000, 100}, 70);
     unsigned int nFile = 0, nPos = 0;
     ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
 
@@ -318,15 +324,7 @@ TEST_F(BlockFileTest, TransactionsReadWithSharedHandlesAsThroughTheStream) {
 // failure's stack trace in the log for each such read.
 TEST_F(BlockFileTest, LongTransactionsReadWithSharedHandlesLogNoFailure) {
     CBlock block = StakeBlock(13);
-    for (size_t nScript : {2100, 40000, 600000, 3000000}) {
-        CTransaction tx;
-        tx.nTime = block.nTime;
-        tx.vin.push_back(CTxIn(uint256(90 + nScript), 1));
-        tx.vin[0].scriptSig = CScript() << std::vector<unsigned char>(nScript, 0x5b);
-        tx.vout.push_back(CTxOut(1000 + nScript, CScript() << OP_TRUE));
-        block.vtx.push_back(tx);
-    }
-    block.hashMerkleRoot = block.BuildMerkleTree();
+    AppendPaddedTransactions(block, {2100, 40000, 600000, 3000000}, 90);
     unsigned int nFile = 0, nPos = 0;
     ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
     FlushDebugLog();

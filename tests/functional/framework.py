@@ -164,6 +164,15 @@ def best_height(log):
     return int(heights[-1])
 
 
+def flip_bit(path, offset, mask):
+    """Damages a stored file in place: the byte at offset with the bits of mask inverted."""
+    with open(path, "r+b") as f:
+        f.seek(offset)
+        byte = f.read(1)[0]
+        f.seek(offset)
+        f.write(bytes([byte ^ mask]))
+
+
 class Node:
     """One mosVantreld process and its data directory; started and stopped as often as needed."""
 

@@ -12,7 +12,7 @@ import hashlib
 import os
 import shutil
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, check, check_equal
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, flip_bit, best_height, check, check_equal
 
 # Written or rewritten by every start whatever the chain holds.
 RUN_FILES = ["debug.log", "db.log", ".lock", "mosVantreld.pid", "database/*"]
@@ -41,14 +41,6 @@ def snapshot(directory, ignored):
             with open(path, "rb") as f:
                 files[relative] = hashlib.sha256(f.read()).hexdigest()
     return files
-
-
-def flip_bit(path, offset, mask=0x01):
-    with open(path, "r+b") as f:
-        f.seek(offset)
-        byte = f.read(1)[0]
-        f.seek(offset)
-        f.write(bytes([byte ^ mask]))
 
 
 def read_compact_size(data, pos):
@@ -108,7 +100,7 @@ def flip_in_manifest(node):
     manifest = [name for name in os.listdir(index) if name.startswith("MANIFEST-")]
     check_equal(len(manifest), 1, "manifests of the index")
     path = os.path.join(index, manifest[0])
-    flip_bit(path, os.path.getsize(path) // 2)
+    flip_bit(path, os.path.getsize(path) // 2, 0x01)
 
 
 def truncate_to_half(path):

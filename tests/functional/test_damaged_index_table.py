@@ -10,21 +10,13 @@ its block index and its footer); each starts from a copy of one data directory h
 import os
 import shutil
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, check, check_equal, wait_until
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, flip_bit, check, check_equal, wait_until
 from rpc_util import PASSWORD, USER, can_connect, result
 from test_damaged_block_store import (INDEX_MESSAGE, LEVELDB_BOOKKEEPING, RUN_FILES, largest_table, snapshot)
 
 FLIPS = 12
 # Heights whose blocks are compared: spread over the chain, and the newest ones.
 HEIGHTS = sorted(set(list(range(0, TEST_BLOCK_COUNT + 1, 97)) + list(range(TEST_BLOCK_COUNT - 5, TEST_BLOCK_COUNT + 1))))
-
-
-def flip_bit(path, offset, mask=0x10):
-    with open(path, "r+b") as f:
-        f.seek(offset)
-        byte = f.read(1)[0]
-        f.seek(offset)
-        f.write(bytes([byte ^ mask]))
 
 
 def chain_view(node):
@@ -63,7 +55,7 @@ def body(test):
         node = test.add_node()
         shutil.rmtree(node.datadir)
         shutil.copytree(origin.datadir, node.datadir)
-        flip_bit(node.path(table), offset)
+        flip_bit(node.path(table), offset, 0x10)
         ignored = RUN_FILES + LEVELDB_BOOKKEEPING
         before = snapshot(node.net_dir, ignored)
 

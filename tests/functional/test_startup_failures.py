@@ -80,16 +80,23 @@ def check_rpc_port_taken(test):
         for s in held:
             s.close()
     # Freed, the same start comes up and names the port on its start line.
+    line = start_line_then_stop(test, node, SERVER)
+    check("RPC port %d." % node.rpcport in line, "the start line names the RPC port once it is bound: %r" % line)
+
+
+def start_line_then_stop(test, node, args):
+    """Starts the node with args on a terminal; returns the first line it prints there, after
+    stopping it with SIGTERM and checking that it exits 0."""
     master, slave = pty.openpty()
     try:
-        process = subprocess.Popen(node.command(SERVER), stdin=subprocess.DEVNULL, stdout=slave,
+        process = subprocess.Popen(node.command(args), stdin=subprocess.DEVNULL, stdout=slave,
                                    stderr=subprocess.DEVNULL, env=test.node_environment())
         os.close(slave)
         slave = None
         line = read_terminal(master, "\n", 60)
-        check("RPC port %d." % node.rpcport in line, "the start line names the RPC port once it is bound: %r" % line)
         process.terminate()
         check_equal(process.wait(60), 0, "exit status after SIGTERM")
+        return line
     finally:
         if slave is not None:
             os.close(slave)
@@ -103,21 +110,9 @@ def check_listener_failure_claims_no_port(test):
     os.makedirs(node.net_dir, exist_ok=True)
     with open(node.path("server.cert"), "w") as f:
         f.write("not a certificate\n")
-    master, slave = pty.openpty()
-    try:
-        process = subprocess.Popen(node.command(SERVER + ["-rpcssl"]), stdin=subprocess.DEVNULL, stdout=slave,
-                                   stderr=subprocess.DEVNULL, env=test.node_environment())
-        os.close(slave)
-        slave = None
-        line = read_terminal(master, "\n", 60)
-        check("RPC not listening (see debug.log)." in line and "RPC port" not in line,
-              "the start line without a listener: %r" % line)
-        process.terminate()
-        check_equal(process.wait(60), 0, "exit status after SIGTERM")
-    finally:
-        if slave is not None:
-            os.close(slave)
-        os.close(master)
+    line = start_line_then_stop(test, node, SERVER + ["-rpcssl"])
+    check("RPC not listening (see debug.log)." in line and "RPC port" not in line,
+          "the start line without a listener: %r" % line)
 
 
 def check_passwords_refused(test):

@@ -48,6 +48,17 @@ protected:
         LOCK(node.cs_vRecvQueue);
         return node.vRecvQueue.size();
     }
+    // Asks node for two blocks of 1,104 bytes, sends them and reads until both are queued
+    // (one read can take both, or only the first if the second had not arrived yet).
+    void QueueTwoAskedBlocks(CNode& node, const std::vector<char>& vchFirst, const std::vector<char>& vchSecond) {
+        node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
+        node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
+        Send(FramedMessage("block", vchFirst));
+        Send(FramedMessage("block", vchSecond));
+        while (Queued(node) < 2 && ReceiveFromNode(&node)) {
+        }
+        ASSERT_EQ(Queued(node), 2u);
+    }
 
     int fds[2] = {-1, -1};
     std::map<std::string, std::string> mapArgsSaved;
@@ -107,14 +118,7 @@ TEST_F(ReceiveLimitTest, AnswersHoldReadingBackWhileUnaskedDataPastTheLimitIsCut
 TEST_F(ReceiveLimitTest, TheHandlerDrainingTheQueueLetsTheReadingGoOn) {
     CNode node(NodeEnd(), CAddress(IPv4("203.0.113.10")), "", true);
     const std::vector<char> vchFirst = BlockPayload('a', 1080), vchSecond = BlockPayload('k', 1080);
-    node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
-    node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
-    Send(FramedMessage("block", vchFirst));
-    Send(FramedMessage("block", vchSecond));
-    // One read can take both, or only the first if the second had not arrived yet.
-    while (Queued(node) < 2 && ReceiveFromNode(&node)) {
-    }
-    ASSERT_EQ(Queued(node), 2u);
+    ASSERT_NO_FATAL_FAILURE(QueueTwoAskedBlocks(node, vchFirst, vchSecond));
     Send(FramedMessage("ping", std::vector<char>(8, 0)));
     ASSERT_TRUE(ReceiveFromNode(&node));
     ASSERT_TRUE(node.fRecvPaused);
@@ -138,12 +142,7 @@ TEST_F(ReceiveLimitTest, TheHandlerDrainingTheQueueLetsTheReadingGoOn) {
 TEST_F(ReceiveLimitTest, AReadingHeldBackPastThePauseLimitIsCutAsAFlood) {
     CNode node(NodeEnd(), CAddress(IPv4("203.0.113.11")), "", true);
     const std::vector<char> vchFirst = BlockPayload('a', 1080), vchSecond = BlockPayload('k', 1080);
-    node.NoteRequestSent(BlockInv(vchFirst), GetTime() * 1000000);
-    node.NoteRequestSent(BlockInv(vchSecond), GetTime() * 1000000);
-    Send(FramedMessage("block", vchFirst));
-    Send(FramedMessage("block", vchSecond));
-    while (Queued(node) < 2 && ReceiveFromNode(&node)) {
-    }
+    ASSERT_NO_FATAL_FAILURE(QueueTwoAskedBlocks(node, vchFirst, vchSecond));
     ASSERT_TRUE(ReceiveFromNode(&node));
     ASSERT_TRUE(node.fRecvPaused);
     node.nLastRecvTime = node.nLastSendTime = GetTime();  // not a silent peer
