@@ -46,6 +46,7 @@ def body(test):
     log = fresh.new_log()
     check("flood control" not in log, "no flood-control disconnect")
     check("disconnecting node" not in log, "the fresh node kept its one connection")
+    check("exception encountered" not in log, "no failure's stack trace in the fresh node's log")
     check(re.search(r"^receive queue of \S+ full \(\d+ bytes\), reading held back$", log, re.M),
           "the receive queue did fill up during the download (the case under test was reached)")
     tip = re.findall(r"^SetBestChain: new best=(\S+)  height=%d\b" % LARGE_CHAIN_BLOCKS, log, re.M)
