@@ -152,6 +152,10 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
     const auto mi = mapBlockIndex.find(wtx.hashBlock);
     if (mi != mapBlockIndex.end() && mi->second) nBlockHeight = mi->second->nHeight;
 
+    // The row knows its transaction's hash: the first depth query checks the block proof
+    // of a freshly loaded transaction without hashing it again, and so does the request count.
+    wtx.VerifyMerkleBranch(hash);
+
     const int nCoinbase = wtx.IsCoinbaseTx() ? 1 : 0;
     status.sortKey = strprintf("%010d-%01d-%010u-%03d", nBlockHeight, nCoinbase, wtx.nReceivedTime, outputIndex);
     status.fSortKeyPacked = nBlockHeight >= 0 && outputIndex >= 0 && outputIndex <= 999;
@@ -167,7 +171,7 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
 
     const int64_t nAdjustedTime = GetAdjustedTime();
     const bool fUnrequested = nAdjustedTime - (int64_t)wtx.nReceivedTime > kOfflineAfterSeconds &&
-                              wtx.GetRequestCount() == 0;
+                              wtx.GetRequestCount(hash) == 0;
     if (!wtx.IsFinal(nBestHeight, nAdjustedTime)) {
         if (wtx.nLockTime > 499999999) {
             status.state = TransactionRecordStatus::StatusOpenUntilDate;

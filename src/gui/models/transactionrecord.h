@@ -84,7 +84,8 @@ public:
     static QList<TransactionRecord> decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx,
                                                          const uint256& hash);
 
-    // Recomputes the status from the chain. Caller holds cs_main, then the wallet's lock.
+    // Recomputes the status from the chain. wtx is the row's transaction (hash is its
+    // hash). Caller holds cs_main, then the wallet's lock.
     void updateStatus(const CWalletTx& wtx);
     bool statusUpdateNeeded() const;
     // The hash in hexadecimal, "-" and the row index in three digits.
