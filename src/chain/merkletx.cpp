@@ -68,6 +68,14 @@ int CMerkleTx::GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const {
     return pindexBest->nHeight - pindex->nHeight + 1;
 }
 
+void CMerkleTx::VerifyMerkleBranch(const uint256& hashTx) const {
+    if (fMerkleVerified || hashBlock == 0 || nIndex == -1) return;
+    const CBlockIndex* pindex = MainChainEntry(hashBlock);
+    // A failed check is left to the depth queries, which fail it again.
+    if (pindex && CBlock::CheckMerkleBranch(hashTx, vMerkleBranch, nIndex) == pindex->hashMerkleRoot)
+        fMerkleVerified = true;
+}
+
 int CMerkleTx::GetDepthInMainChain(CBlockIndex*& pindexRet) const {
     int nResult = GetDepthInMainChainINTERNAL(pindexRet);
     if (nResult == 0 && !mempool.exists(GetHash())) return -1;

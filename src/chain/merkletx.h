@@ -51,6 +51,10 @@ public:
 
     // Depth through the stored proof only; 0 when not in a block of the best chain.
     int GetDepthInMainChainINTERNAL(CBlockIndex*& pindexRet) const;
+    // Checks the stored proof now, unless done before, with the transaction's hash from a
+    // caller that knows it (a wallet's map key): the depth queries then need not serialise
+    // and hash the transaction. hashTx must be GetHash()'s answer.
+    void VerifyMerkleBranch(const uint256& hashTx) const;
     // The depth; 0 when not in a block but in the memory pool, -1 when in neither.
     int GetDepthInMainChain(CBlockIndex*& pindexRet) const;
     int GetDepthInMainChain() const {

@@ -278,7 +278,11 @@ bool CWalletTx::IsTrusted() const {
     return true;
 }
 
-int CWalletTx::GetRequestCount() const {
+int CWalletTx::GetRequestCount() const { return RequestCount(nullptr); }
+
+int CWalletTx::GetRequestCount(const uint256& hashTx) const { return RequestCount(&hashTx); }
+
+int CWalletTx::RequestCount(const uint256* phashTx) const {
     LOCK(pwalletOwner->cs_wallet);
     int nRequests = -1;
     if (IsCoinbaseTx() || IsCoinstakeTx()) {
@@ -287,7 +291,7 @@ int CWalletTx::GetRequestCount() const {
             if (mi != pwalletOwner->mapRequests.end()) nRequests = mi->second;
         }
     } else {
-        auto mi = pwalletOwner->mapRequests.find(GetHash());
+        auto mi = pwalletOwner->mapRequests.find(phashTx ? *phashTx : GetHash());
         if (mi != pwalletOwner->mapRequests.end()) {
             nRequests = mi->second;
             if (nRequests == 0 && hashBlock != 0) {

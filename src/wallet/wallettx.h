@@ -148,6 +148,8 @@ public:
     bool IsTrusted() const;
     // Peer requests for it (or its block); -1 when the wallet does not track it.
     int GetRequestCount() const;
+    // The same for a caller that knows the transaction's hash (its key in mapWallet).
+    int GetRequestCount(const uint256& hashTx) const;
 
     // Refills vtxSupporting with the shallow ancestors (below depth 3) the wallet, their own
     // supporting lists or the block files know, oldest first. Takes the wallet's lock.
@@ -166,5 +168,7 @@ private:
     // Puts the packed fields into mapTxInfo; returns the any-spent byte.
     char PackInfo();
     void UnpackInfo(char fSpent);
+    // GetRequestCount with the hash given, or computed when phashTx is null.
+    int RequestCount(const uint256* phashTx) const;
     void DropPackedKeys();
 };

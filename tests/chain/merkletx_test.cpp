@@ -120,6 +120,28 @@ TEST_F(MerkleTxTest, WrongBranchGivesDepthZeroUntilItLeadsToTheRoot) {
     EXPECT_TRUE(tx.fMerkleVerified);
 }
 
+// The check with a hash the caller knows marks the proof as the depth queries would, and
+// marks nothing for a hash that does not lead to the root, nor for a block off the best chain.
+TEST_F(MerkleTxTest, CheckWithAKnownHashMarksOnlyAProofThatHolds) {
+    LOCK(cs_main);
+    CMerkleTx tx = PlacedCoinbase(5);
+    const uint256 hash = tx.GetHash();
+
+    tx.VerifyMerkleBranch(uint256(uint64_t(9)));
+    EXPECT_FALSE(tx.fMerkleVerified) << "not the transaction's hash";
+    CMerkleTx atTip = PlacedCoinbase(12);
+    CutTip();
+    atTip.VerifyMerkleBranch(atTip.GetHash());
+    EXPECT_FALSE(atTip.fMerkleVerified) << "its block is off the best chain";
+    PutBackTip();
+
+    tx.VerifyMerkleBranch(hash);
+    EXPECT_TRUE(tx.fMerkleVerified);
+    CBlockIndex* pindex = nullptr;
+    EXPECT_EQ(tx.GetDepthInMainChainINTERNAL(pindex), 8);
+    EXPECT_EQ(pindex, chain->Index(5));
+}
+
 TEST_F(MerkleTxTest, BlockLeavingTheBestChainTakesTheDepth) {
     LOCK(cs_main);
     CMerkleTx tx = PlacedCoinbase(12);

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/log_capture.h"
+#include "crypto/base58.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
+#include "gui/pages/transactionfilterproxy.h"
 #include "gui/util/units.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -147,6 +150,76 @@ TEST_F(TransactionTableModelTest, RefreshRowsAreTheWalletsRowsNewestFirst)
         EXPECT_EQ(fresh.index(row, TTM::Date).data(Qt::EditRole).toLongLong(), want[row].time) << "row " << row;
         EXPECT_EQ(index.data(TTM::RoleAddress).toString().toStdString(), want[row].address) << "row " << row;
         EXPECT_EQ(index.data(TTM::RoleAmount).toLongLong(), want[row].credit + want[row].debit) << "row " << row;
+    }
+}
+
+// The filter reads the table's records themselves: over the table it keeps the rows it
+// keeps over the same rows given through their roles, whichever of its filters is set.
+TEST_F(TransactionTableModelTest, FilterOverTheTableKeepsWhatTheRolesWould)
+{
+    typedef TransactionFilterProxy TFP;
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        // Payments from outside in no block and not pooled (conflicted), two rows each.
+        for (int i = 0; i < 3; i++) {
+            CTransaction tx = Spend({COutPoint(uint256((uint64_t)(7000 + i)), 0)}, 2, COIN * (i + 1));
+            tx.nTime = chain->Tip()->nTime;
+            CWalletTx wtx(wallet.get(), tx);
+            wtx.nReceivedTime = wtx.nSmartTime = tx.nTime;
+            wallet->mapWallet[tx.GetHash()] = wtx;
+        }
+    }
+    TransactionTableModel fresh(wallet.get(), model.get());
+    QStandardItemModel mirror;
+    for (int row = 0; row < fresh.rowCount(); row++) {
+        const QModelIndex index = fresh.index(row, 0);
+        QStandardItem* item = new QStandardItem(index.data(TTM::RoleTxId).toString());
+        for (int role : {TTM::RoleType, TTM::RoleDate, TTM::RoleAddress, TTM::RoleLabel, TTM::RoleAmount, TTM::RoleStatus})
+            item->setData(index.data(role), role);
+        mirror.appendRow(item);
+    }
+    CDestination mine;
+    ASSERT_TRUE(ExtractDestination(scriptMine, mine));
+    const QString address = QString::fromStdString(CCaldrixAddress(mine).ToString());
+    const QDateTime middle = fresh.index(fresh.rowCount() / 2, 0).data(TTM::RoleDate).toDateTime();
+
+    struct Case {
+        const char* name;
+        quint32 types;
+        QDateTime from;
+        QString search;
+        qint64 minimum;
+        bool showInactive;
+    };
+    const Case cases[] = {
+        {"everything", TFP::ALL_TYPES, TFP::MIN_DATE, QString(), 0, true},
+        {"mined only", TFP::TYPE(TransactionRecord::TypeMined), TFP::MIN_DATE, QString(), 0, true},
+        {"received with an address only", TFP::TYPE(TransactionRecord::TypeReceivedWithAddress), TFP::MIN_DATE,
+         QString(), 0, true},
+        {"at least two coins", TFP::ALL_TYPES, TFP::MIN_DATE, QString(), 2 * COIN, true},
+        {"active only", TFP::ALL_TYPES, TFP::MIN_DATE, QString(), 0, false},
+        {"from the middle row's date", TFP::ALL_TYPES, middle, QString(), 0, true},
+        {"part of an address, in capitals", TFP::ALL_TYPES, TFP::MIN_DATE, address.mid(3, 8).toUpper(), 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFP overTable, overRoles;
+        overTable.setSourceModel(&fresh);
+        overRoles.setSourceModel(&mirror);
+        for (TFP* proxy : {&overTable, &overRoles}) {
+            proxy->setTypeFilter(c.types);
+            proxy->setDateRange(c.from, TFP::MAX_DATE);
+            proxy->setAddressPrefix(c.search);
+            proxy->setMinAmount(c.minimum);
+            proxy->setShowInactive(c.showInactive);
+        }
+        ASSERT_EQ(overTable.rowCount(), overRoles.rowCount());
+        if (c.types != TFP::ALL_TYPES || c.minimum || !c.showInactive || !c.search.isEmpty())
+            EXPECT_LT(overTable.rowCount(), fresh.rowCount()) << "the case keeps every row";
+        EXPECT_GT(overTable.rowCount(), 0);
+        for (int row = 0; row < overTable.rowCount(); row++)
+            EXPECT_EQ(overTable.index(row, 0).data(TTM::RoleTxId).toString(), overRoles.index(row, 0).data().toString())
+                << "row " << row;
     }
 }
 

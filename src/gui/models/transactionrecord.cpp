@@ -56,7 +56,18 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
 QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx,
                                                                  const uint256& hash)
 {
+    std::vector<TransactionRecord> rows;
+    decomposeTransaction(wallet, wtx, hash, rows);
     QList<TransactionRecord> parts;
+    parts.reserve((qsizetype)rows.size());
+    for (TransactionRecord& rec : rows) parts.append(std::move(rec));
+    return parts;
+}
+
+size_t TransactionRecord::decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx, const uint256& hash,
+                                               std::vector<TransactionRecord>& parts)
+{
+    const size_t nFirst = parts.size();
     const qint64 nTime = wtx.GetTxTime();
     const qint64 nCredit = wtx.GetCredit(true);
     const qint64 nDebit = wtx.GetCachedDebit();
@@ -79,7 +90,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
             // the same stake split back to the staker.
             if (fCoinstake && fStakeRecorded) continue;
             TransactionRecord sub(hash, nTime);
-            sub.outputIndex = parts.size();
+            sub.outputIndex = (int)(parts.size() - nFirst);
             sub.credit = txout.nValue;
             CDestination address;
             if (ExtractDestination(txout.scriptPubKey, address) && IsMine(*wallet, address)) {
@@ -95,9 +106,9 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
                 sub.credit = nNet > 0 ? nNet : wtx.GetValueOut() - nDebit;
                 fStakeRecorded = true;
             }
-            parts.append(sub);
+            parts.push_back(std::move(sub));
         }
-        return parts;
+        return parts.size() - nFirst;
     }
 
     bool fAllFromMe = true;
@@ -111,7 +122,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
         sub.type = TypeSentToSelf;
         sub.debit = nChange - nDebit;
         sub.credit = nCredit - nChange;
-        parts.append(sub);
+        parts.push_back(std::move(sub));
     } else if (fAllFromMe) {
         // Burned (OP_RETURN) value is not in GetValueOut: take it out of the fee so that the
         // rows add up to what the wallet lost.
@@ -120,7 +131,7 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
             const CTxOut& txout = wtx.vout[i];
             if (outputIsMine(i)) continue;  // change
             TransactionRecord sub(hash, nTime);
-            sub.outputIndex = parts.size();
+            sub.outputIndex = (int)(parts.size() - nFirst);
             CDestination address;
             if (ExtractDestination(txout.scriptPubKey, address)) {
                 sub.type = TypeSentToAddress;
@@ -135,15 +146,15 @@ QList<TransactionRecord> TransactionRecord::decomposeTransaction(const CWallet* 
                 nTxFee = 0;
             }
             sub.debit = -nValue;
-            parts.append(sub);
+            parts.push_back(std::move(sub));
         }
     } else {
         TransactionRecord sub(hash, nTime);
         sub.type = TypeOther;
         sub.debit = nNet;
-        parts.append(sub);
+        parts.push_back(std::move(sub));
     }
-    return parts;
+    return parts.size() - nFirst;
 }
 
 void TransactionRecord::updateStatus(const CWalletTx& wtx)
@@ -151,6 +162,10 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
     int nBlockHeight = INT_MAX;
     const auto mi = mapBlockIndex.find(wtx.hashBlock);
     if (mi != mapBlockIndex.end() && mi->second) nBlockHeight = mi->second->nHeight;
+
+    // The row knows its transaction's hash: the first depth query checks the block proof
+    // of a freshly loaded transaction without hashing it again, and so does the request count.
+    wtx.VerifyMerkleBranch(hash);
 
     const int nCoinbase = wtx.IsCoinbaseTx() ? 1 : 0;
     status.sortKey = strprintf("%010d-%01d-%010u-%03d", nBlockHeight, nCoinbase, wtx.nReceivedTime, outputIndex);
@@ -167,7 +182,7 @@ void TransactionRecord::updateStatus(const CWalletTx& wtx)
 
     const int64_t nAdjustedTime = GetAdjustedTime();
     const bool fUnrequested = nAdjustedTime - (int64_t)wtx.nReceivedTime > kOfflineAfterSeconds &&
-                              wtx.GetRequestCount() == 0;
+                              wtx.GetRequestCount(hash) == 0;
     if (!wtx.IsFinal(nBestHeight, nAdjustedTime)) {
         if (wtx.nLockTime > 499999999) {
             status.state = TransactionRecordStatus::StatusOpenUntilDate;

@@ -10,6 +10,7 @@
 #include <QtGlobal>
 
 #include <string>
+#include <vector>
 
 #include "support/uint256.h"
 
@@ -83,8 +84,13 @@ public:
     // spares hashing it again.
     static QList<TransactionRecord> decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx,
                                                          const uint256& hash);
+    // The same rows appended to parts, which a refresh of the whole wallet fills without a
+    // list for each transaction; returns how many were appended (a throw may leave some).
+    static size_t decomposeTransaction(const CWallet* wallet, const CWalletTx& wtx, const uint256& hash,
+                                       std::vector<TransactionRecord>& parts);
 
-    // Recomputes the status from the chain. Caller holds cs_main, then the wallet's lock.
+    // Recomputes the status from the chain. wtx is the row's transaction (hash is its
+    // hash). Caller holds cs_main, then the wallet's lock.
     void updateStatus(const CWalletTx& wtx);
     bool statusUpdateNeeded() const;
     // The hash in hexadecimal, "-" and the row index in three digits.

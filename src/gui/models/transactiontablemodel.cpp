@@ -56,29 +56,13 @@ struct HistoryOrder {
     bool operator()(const HistoryKey& a, const TransactionRecord& b) const { return Less(a.time, a.hash, b.time, b.hash); }
 };
 
-// How many transactions ahead the refresh asks for a wallet transaction's lines, for its
-// inputs' and outputs' arrays (which it can only find once the transaction's own lines are
-// there), and for the outputs' scripts (once the arrays are there).
-const size_t kPrefetchFar = 12;
-const size_t kPrefetchMid = 6;
-const size_t kPrefetchNear = 2;
+// How many transactions ahead the refresh's move into the history's order asks for rows.
+const size_t kPrefetchAhead = 8;
 
-void PrefetchObject(const CWalletTx* wtx)
+void PrefetchRows(const std::vector<TransactionRecord>& made, uint32_t nFirst)
 {
-    const char* p = reinterpret_cast<const char*>(wtx);
-    for (size_t offset = 0; offset < sizeof(CWalletTx); offset += 64) __builtin_prefetch(p + offset);
-}
-
-void PrefetchInputsOutputs(const CWalletTx* wtx)
-{
-    if (!wtx->vin.empty()) __builtin_prefetch(wtx->vin.data());
-    if (!wtx->vout.empty()) __builtin_prefetch(wtx->vout.data());
-}
-
-void PrefetchScripts(const CWalletTx* wtx)
-{
-    for (const CTxOut& txout : wtx->vout)
-        if (!txout.scriptPubKey.empty()) __builtin_prefetch(txout.scriptPubKey.data());
+    const char* p = reinterpret_cast<const char*>(&made[nFirst]);
+    for (size_t offset = 0; offset < sizeof(TransactionRecord); offset += 64) __builtin_prefetch(p + offset);
 }
 
 }  // namespace
@@ -94,50 +78,47 @@ public:
         timeByHash.clear();
         nAllStatusesAt = -1;
         LOCK2(cs_main, wallet->cs_wallet);
-        // First every transaction with its time, in the map's (hash) order: one walk of the
-        // map's nodes, which for a large wallet are spread over far more memory than the
-        // caches hold, reading nothing of their inputs and outputs yet. Whether a
-        // transaction is shown waits for the second pass: leaving one out of the order
-        // changes nothing of the others'.
+        // Every transaction's rows and their statuses in one walk of the map, in its (hash)
+        // order, which is the order a loaded wallet's transactions were made in and lie in
+        // memory: for a large wallet far more memory than the caches hold, read once and
+        // straight through. The statuses are computed now, while the locks are held, so that
+        // the views' first reads (the filters run over every row) need no lock.
         struct Entry {
             qint64 time;
             const uint256* hash;
-            const CWalletTx* wtx;
-            bool fRows;
+            uint32_t nFirst;  // its rows: made[nFirst, nFirst + nRows)
+            uint32_t nRows;
         };
         std::vector<Entry> entries;
+        std::vector<TransactionRecord> made;
         entries.reserve(wallet->mapWallet.size());
-        for (const auto& item : wallet->mapWallet)
-            entries.push_back({item.second.GetTxTime(), &item.first, &item.second, false});
-        // The history's order, newest first; a stable sort keeps the hash order among equal
-        // times. The rows are then made in that order straight into the list, so that they
-        // and their texts lie in memory in the order the filters read them.
-        std::vector<int> order(entries.size());
-        for (size_t i = 0; i < order.size(); i++) order[i] = (int)i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&entries](int a, int b) { return entries[a].time > entries[b].time; });
-        cachedWallet.reserve((qsizetype)entries.size());
-        for (size_t k = 0; k < order.size(); k++) {
-            // The transactions are now read out of their memory order: ask for the ones a
-            // few steps ahead, and for their inputs and outputs once their own lines came.
-            if (k + kPrefetchFar < order.size()) PrefetchObject(entries[order[k + kPrefetchFar]].wtx);
-            if (k + kPrefetchMid < order.size()) PrefetchInputsOutputs(entries[order[k + kPrefetchMid]].wtx);
-            if (k + kPrefetchNear < order.size()) PrefetchScripts(entries[order[k + kPrefetchNear]].wtx);
-            Entry& entry = entries[order[k]];
-            if (!TransactionRecord::showTransaction(*entry.wtx)) continue;
-            QList<TransactionRecord> records = TransactionRecord::decomposeTransaction(wallet, *entry.wtx, *entry.hash);
-            if (records.isEmpty()) continue;
-            entry.fRows = true;
-            // The statuses now, while the locks are held, so that the views' first reads
-            // (the filters run over every row) need no lock.
-            for (TransactionRecord& rec : records) {
-                rec.updateStatus(*entry.wtx);
-                cachedWallet.append(std::move(rec));
-            }
+        made.reserve(wallet->mapWallet.size());
+        for (const auto& item : wallet->mapWallet) {
+            const CWalletTx& wtx = item.second;
+            if (!TransactionRecord::showTransaction(wtx)) continue;
+            const size_t nFirst = made.size();
+            const size_t nRows = TransactionRecord::decomposeTransaction(wallet, wtx, item.first, made);
+            if (nRows == 0) continue;
+            for (size_t i = nFirst; i < made.size(); i++) made[i].updateStatus(wtx);
+            entries.push_back({wtx.GetTxTime(), &item.first, (uint32_t)nFirst, (uint32_t)nRows});
         }
+        // Sorted by hash, as the walk met them.
         timeByHash.reserve(entries.size());
-        for (const Entry& entry : entries)
-            if (entry.fRows) timeByHash.emplace_back(*entry.hash, entry.time);
+        for (const Entry& entry : entries) timeByHash.emplace_back(*entry.hash, entry.time);
+        // The history's order, newest first; a stable sort keeps the hash order among equal
+        // times. The rows move into the list in that order, so that they lie in memory in
+        // the order the filters read them.
+        std::vector<uint32_t> order(entries.size());
+        for (size_t i = 0; i < order.size(); i++) order[i] = (uint32_t)i;
+        std::stable_sort(order.begin(), order.end(),
+                         [&entries](uint32_t a, uint32_t b) { return entries[a].time > entries[b].time; });
+        cachedWallet.reserve((qsizetype)made.size());
+        for (size_t k = 0; k < order.size(); k++) {
+            // The rows are now read out of their memory order: ask for those a few steps ahead.
+            if (k + kPrefetchAhead < order.size()) PrefetchRows(made, entries[order[k + kPrefetchAhead]].nFirst);
+            const Entry& entry = entries[order[k]];
+            for (uint32_t i = 0; i < entry.nRows; i++) cachedWallet.append(std::move(made[entry.nFirst + i]));
+        }
         nAllStatusesAt = nBestHeight;
     }
 

@@ -59,8 +59,8 @@ void TransactionFilterProxy::sort(int column, Qt::SortOrder order)
 bool TransactionFilterProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     if (left.column() == TransactionTableModel::Status && right.column() == TransactionTableModel::Status &&
-        sortRole() == Qt::EditRole && !isSortLocaleAware() &&
-        qobject_cast<const TransactionTableModel*>(left.model()) != nullptr && left.model() == right.model()) {
+        sortRole() == Qt::EditRole && !isSortLocaleAware() && tableSource != nullptr && left.model() == tableSource &&
+        right.model() == tableSource) {
         // The model's indexes point at their records, statuses refreshed when the index
         // was made: what data(Qt::EditRole) would have read.
         const size_t nLeft = (size_t)left.row();
@@ -85,11 +85,24 @@ bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& 
 {
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
 
-    const int type = index.data(TransactionTableModel::RoleType).toInt();
-    const QString address = index.data(TransactionTableModel::RoleAddress).toString();
-    const QString label = index.data(TransactionTableModel::RoleLabel).toString();
-    const qint64 amount = std::llabs(index.data(TransactionTableModel::RoleAmount).toLongLong());
-    const int status = index.data(TransactionTableModel::RoleStatus).toInt();
+    // The transaction table's index points at its record, its status refreshed as data()
+    // would: the plain fields are read there, without a QVariant for each. Other models
+    // answer through their roles.
+    const TransactionRecord* rec = tableSource != nullptr && index.model() == tableSource
+                                       ? static_cast<const TransactionRecord*>(index.internalPointer())
+                                       : nullptr;
+    int type = 0;
+    qint64 amount = 0;
+    int status = 0;
+    if (rec != nullptr) {
+        type = rec->type;
+        amount = std::llabs(rec->credit + rec->debit);
+        status = rec->status.state;
+    } else {
+        type = index.data(TransactionTableModel::RoleType).toInt();
+        amount = std::llabs(index.data(TransactionTableModel::RoleAmount).toLongLong());
+        status = index.data(TransactionTableModel::RoleStatus).toInt();
+    }
 
     if (!showInactive && (status == TransactionRecordStatus::StatusConflicted ||
                           status == TransactionRecordStatus::StatusNotAccepted))
@@ -102,10 +115,22 @@ bool TransactionFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& 
         const QDateTime datetime = index.data(TransactionTableModel::RoleDate).toDateTime();
         if (datetime < dateFrom || datetime > dateTo) return false;
     }
-    if (!address.contains(addrPrefix, Qt::CaseInsensitive) && !label.contains(addrPrefix, Qt::CaseInsensitive))
-        return false;
+    // Every text contains the empty one: without a search text neither the address's text
+    // nor its label is made, twice a row for each filter at start.
+    if (!addrPrefix.isEmpty()) {
+        const QString address = index.data(TransactionTableModel::RoleAddress).toString();
+        const QString label = index.data(TransactionTableModel::RoleLabel).toString();
+        if (!address.contains(addrPrefix, Qt::CaseInsensitive) && !label.contains(addrPrefix, Qt::CaseInsensitive))
+            return false;
+    }
     if (amount < minAmount) return false;
     return true;
+}
+
+void TransactionFilterProxy::setSourceModel(QAbstractItemModel* model)
+{
+    tableSource = qobject_cast<TransactionTableModel*>(model);
+    QSortFilterProxyModel::setSourceModel(model);
 }
 
 void TransactionFilterProxy::setDateRange(const QDateTime& from, const QDateTime& to)

@@ -2,8 +2,9 @@
 // history page and the overview's recent list read. A row passes when its type is in the
 // type mask, its date within the inclusive bounds, the search text is in its address or
 // label, its absolute amount at least the minimum, and (unless inactive rows are shown)
-// it is neither conflicted nor refused. The filter reads only the model's plain roles,
-// which take no wallet lock and decode no address. Sorting by date, newest first, is the
+// it is neither conflicted nor refused. The filter reads only the model's plain roles
+// (the transaction table's records themselves), which take no wallet lock and decode no
+// address, and the address and label only for a search text. Sorting by date, newest first, is the
 // source model's own order: the proxy then keeps that order instead of sorting again
 // (sortColumn() reads -1); every other column and order sorts as usual. GUI thread only;
 // nothing throws.
@@ -15,6 +16,7 @@
 #include <vector>
 
 class TransactionRecordStatus;
+class TransactionTableModel;
 
 class TransactionFilterProxy : public QSortFilterProxyModel {
     Q_OBJECT
@@ -41,6 +43,7 @@ public:
     void setShowInactive(bool showInactive);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    void setSourceModel(QAbstractItemModel* model) override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
@@ -60,6 +63,9 @@ private:
         const TransactionRecordStatus* pStatus;  // for the texts, where the numbers do not serve
     };
     std::vector<StatusKey> statusKeys;
+    // The source model when it is the transaction table, whose records the filter reads
+    // directly; compared with each index's model, as a destroyed source is not reported.
+    const TransactionTableModel* tableSource = nullptr;
 
     QDateTime dateFrom;
     QDateTime dateTo;
