@@ -214,8 +214,9 @@ TEST_F(TransactionTableModelTest, FilterOverTheTableKeepsWhatTheRolesWould)
             proxy->setShowInactive(c.showInactive);
         }
         ASSERT_EQ(overTable.rowCount(), overRoles.rowCount());
-        if (c.types != TFP::ALL_TYPES || c.minimum || !c.showInactive || !c.search.isEmpty())
+        if (c.types != TFP::ALL_TYPES || c.minimum || !c.showInactive || !c.search.isEmpty()) {
             EXPECT_LT(overTable.rowCount(), fresh.rowCount()) << "the case keeps every row";
+        }
         EXPECT_GT(overTable.rowCount(), 0);
         for (int row = 0; row < overTable.rowCount(); row++)
             EXPECT_EQ(overTable.index(row, 0).data(TTM::RoleTxId).toString(), overRoles.index(row, 0).data().toString())
