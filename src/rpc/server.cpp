@@ -165,15 +165,27 @@ public:
         return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0;
     }
 
-    // The connection's place among the unauthenticated ones, or its served slot and what
-    // it is doing there; guarded by csSlots.
-    enum class Phase { Busy, AwaitingRequest, ReadingBody };
+    // The connection's place among the unauthenticated ones, or its served slot; guarded
+    // by csSlots.
     bool fWaiting = false;
     bool fServed = false;
     std::list<AcceptedConnectionImpl*>::iterator itWaiting;
     std::list<AcceptedConnectionImpl*>::iterator itServed;
-    Phase phase = Phase::Busy;
-    int64_t nPhaseSinceMs = 0;
+
+    // What a served connection is doing, and since when: the phase in the low two bits, the
+    // monotonic millisecond it began above them; Lost while it holds no served slot. One
+    // word, so that the handler moves it between requests without csSlots: it changes the
+    // phase only from one that is not Lost, and the listener (under csSlots) takes the slot
+    // away only by changing the very word it chose the victim by, so a connection that has
+    // begun a call is never evicted and an evicted one never begins one.
+    enum class Phase : uint64_t { Busy = 0, AwaitingRequest = 1, ReadingBody = 2, Lost = 3 };
+    static constexpr uint64_t kPhaseMask = 3;
+    static uint64_t PhaseWord(Phase phase, int64_t nSinceMs) {
+        return (static_cast<uint64_t>(nSinceMs) << 2) | static_cast<uint64_t>(phase);
+    }
+    static Phase PhaseOf(uint64_t nWord) { return static_cast<Phase>(nWord & kPhaseMask); }
+    static int64_t SinceOf(uint64_t nWord) { return static_cast<int64_t>(nWord >> 2); }
+    std::atomic<uint64_t> nServedPhase{PhaseWord(Phase::Lost, 0)};
     // Whether the handler took a served slot (which an eviction may take away since);
     // only the handler thread reads and writes it.
     bool fTookSlot = false;
@@ -234,23 +246,38 @@ static void AddWaiting(AcceptedConnectionImpl& conn) {
 // Under csSlots: frees the slot of the served connection that has waited for its client
 // the longest; false when every served connection is running a call.
 static bool EvictLongestWaitingServed() {
-    AcceptedConnectionImpl* pVictim = nullptr;
-    for (AcceptedConnectionImpl* pConn : lServed) {
-        if (pConn->phase == AcceptedConnectionImpl::Phase::Busy) continue;
-        if (pVictim == nullptr) {
-            pVictim = pConn;
-            continue;
+    using Phase = AcceptedConnectionImpl::Phase;
+    while (true) {
+        AcceptedConnectionImpl* pVictim = nullptr;
+        uint64_t nVictimWord = 0;
+        for (AcceptedConnectionImpl* pConn : lServed) {
+            const uint64_t nWord = pConn->nServedPhase.load(std::memory_order_acquire);
+            const Phase phase = AcceptedConnectionImpl::PhaseOf(nWord);
+            if (phase == Phase::Busy || phase == Phase::Lost) continue;
+            if (pVictim == nullptr) {
+                pVictim = pConn;
+                nVictimWord = nWord;
+                continue;
+            }
+            const bool fIdle = phase == Phase::AwaitingRequest;
+            const bool fVictimIdle = AcceptedConnectionImpl::PhaseOf(nVictimWord) == Phase::AwaitingRequest;
+            if (fIdle != fVictimIdle ? fIdle
+                                     : AcceptedConnectionImpl::SinceOf(nWord) < AcceptedConnectionImpl::SinceOf(nVictimWord)) {
+                pVictim = pConn;
+                nVictimWord = nWord;
+            }
         }
-        const bool fIdle = pConn->phase == AcceptedConnectionImpl::Phase::AwaitingRequest;
-        const bool fVictimIdle = pVictim->phase == AcceptedConnectionImpl::Phase::AwaitingRequest;
-        if (fIdle != fVictimIdle ? fIdle : pConn->nPhaseSinceMs < pVictim->nPhaseSinceMs) pVictim = pConn;
+        if (pVictim == nullptr) return false;
+        // Its handler moved on since it was looked at (it may have begun a call): choose again.
+        if (!pVictim->nServedPhase.compare_exchange_strong(nVictimWord, AcceptedConnectionImpl::PhaseWord(Phase::Lost, 0),
+                                                           std::memory_order_acq_rel))
+            continue;
+        lServed.erase(pVictim->itServed);
+        pVictim->fServed = false;
+        --nServedConnections;
+        pVictim->Evict();
+        return true;
     }
-    if (pVictim == nullptr) return false;
-    lServed.erase(pVictim->itServed);
-    pVictim->fServed = false;
-    --nServedConnections;
-    pVictim->Evict();
-    return true;
 }
 
 // False when the connection was evicted meanwhile or every served slot is running a call.
@@ -263,19 +290,23 @@ static bool TakeServedSlot(AcceptedConnectionImpl& conn, bool& fEvicted) {
     conn.fWaiting = false;
     conn.fServed = true;
     conn.itServed = lServed.insert(lServed.end(), &conn);
-    conn.phase = AcceptedConnectionImpl::Phase::Busy;
+    conn.nServedPhase.store(AcceptedConnectionImpl::PhaseWord(AcceptedConnectionImpl::Phase::Busy, GetMonotonicMillis()),
+                            std::memory_order_release);
     conn.fTookSlot = true;
     ++nServedConnections;
     return true;
 }
 
-// What a served connection does now; false when it has lost its slot (evicted).
+// What a served connection does now; false when it has lost its slot (evicted). Only its
+// handler calls this, without csSlots.
 static bool SetServedPhase(AcceptedConnectionImpl& conn, AcceptedConnectionImpl::Phase phase) {
-    std::lock_guard<std::mutex> lock(csSlots);
-    if (!conn.fServed) return false;
-    conn.phase = phase;
-    conn.nPhaseSinceMs = GetMonotonicMillis();
-    return true;
+    const uint64_t nWord = AcceptedConnectionImpl::PhaseWord(phase, GetMonotonicMillis());
+    uint64_t nSeen = conn.nServedPhase.load(std::memory_order_acquire);
+    while (true) {
+        if (AcceptedConnectionImpl::PhaseOf(nSeen) == AcceptedConnectionImpl::Phase::Lost) return false;
+        if (conn.nServedPhase.compare_exchange_weak(nSeen, nWord, std::memory_order_acq_rel, std::memory_order_acquire))
+            return true;
+    }
 }
 
 // Before the connection goes: the listener must never evict a connection being deleted.
@@ -287,6 +318,8 @@ static void ReleaseSlot(AcceptedConnectionImpl& conn) {
         --nServedConnections;
     }
     conn.fWaiting = conn.fServed = false;
+    conn.nServedPhase.store(AcceptedConnectionImpl::PhaseWord(AcceptedConnectionImpl::Phase::Lost, 0),
+                            std::memory_order_release);
 }
 
 // ---- Wrong passwords ----

@@ -1,5 +1,6 @@
 #include "rpc/table.h"
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -124,13 +125,50 @@ const CRPCCommand* CRPCTable::operator[](const std::string& name) const {
     return it == mapByName.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// The locks the dispatcher holds for the handler running on this thread, until the handler
+// gives them back (ReleaseRowLocks) or returns.
+struct RowLocks {
+    std::optional<CCriticalBlock> chain;
+    std::optional<CCriticalBlock> wallet;
+    void Release() {
+        wallet.reset();
+        chain.reset();
+    }
+};
+thread_local RowLocks* pRowLocks = nullptr;
+
+// Makes the row's locks the ones ReleaseRowLocks gives back, for the scope; a handler that
+// dispatches another command meanwhile gets its own back afterwards.
+class RowLockScope {
+public:
+    explicit RowLockScope(RowLocks& locks) : pOuter(pRowLocks) { pRowLocks = &locks; }
+    ~RowLockScope() { pRowLocks = pOuter; }
+    RowLockScope(const RowLockScope&) = delete;
+    RowLockScope& operator=(const RowLockScope&) = delete;
+
+private:
+    RowLocks* pOuter;
+};
+
+}  // namespace
+
+void ReleaseRowLocks() {
+    if (pRowLocks != nullptr) pRowLocks->Release();
+}
+
 // Runs the handler under the row's locks: cs_main, then the main wallet's lock. Without a
-// wallet (tests of the table) only cs_main is held.
+// wallet (tests of the table) only cs_main is held. The handler may give them back before
+// it returns; the locks are released on every path either way.
 static Value RunHandler(const CRPCCommand& command, const Array& params) {
-    if (command.locks == RPCLocks::NONE) return command.pfnHandler(params, false);
-    LOCK(cs_main);
-    if (command.locks == RPCLocks::CHAIN || pwalletMain == nullptr) return command.pfnHandler(params, false);
-    LOCK(pwalletMain->cs_wallet);
+    RowLocks locks;
+    if (command.locks != RPCLocks::NONE) {
+        locks.chain.emplace(cs_main, "cs_main", __FILE__, __LINE__);
+        if (command.locks == RPCLocks::CHAIN_AND_WALLET && pwalletMain != nullptr)
+            locks.wallet.emplace(pwalletMain->cs_wallet, "pwalletMain->cs_wallet", __FILE__, __LINE__);
+    }
+    RowLockScope scope(locks);
     return command.pfnHandler(params, false);
 }
 

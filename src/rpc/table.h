@@ -6,7 +6,9 @@
 // every std::exception wrapped as code -1. It takes the row's locks in the node's order
 // (cs_main, then the wallet's cs_wallet) around the handler call, released on every path.
 // A row holds fewer than both only when its handler reads nothing those locks guard, or
-// reads one chain value that is atomic, or takes the locks it needs itself.
+// reads one chain value that is atomic, or takes the locks it needs itself. A handler that
+// has read all it needs under the row's locks may give them back early (ReleaseRowLocks)
+// and put its reply together without them.
 #pragma once
 
 #include <map>
@@ -53,6 +55,12 @@ public:
 private:
     std::map<std::string, const CRPCCommand*> mapByName;
 };
+
+// Called by a handler that the dispatcher runs under its row's locks, once it has copied
+// out everything it reads under them: releases them (the wallet's, then cs_main) before the
+// handler returns, so that other callers need not wait while the reply is built. Does
+// nothing when the handler runs without the dispatcher or the locks are already given back.
+void ReleaseRowLocks();
 
 // The commands that serve the table itself.
 Value help(const Array& params, bool fHelp);

@@ -10,6 +10,7 @@
 #include "net/node.h"
 #include "primitives/block.h"
 #include "rpc/chain_cmds.h"
+#include "rpc/table.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
 #include "support/globals.h"
@@ -41,6 +42,25 @@ Value getinfo(const Array& params, bool fHelp) {
         throw std::runtime_error("getinfo\nReturns an object containing various state info.");
     CWallet& wallet = RequireWallet();
 
+    // Everything the chain's and the wallet's locks guard is read first, in one go; the
+    // locks go back before the reply is put together, which is most of the call's work.
+    const int nWalletVersion = wallet.GetVersion();
+    const int64_t nBalance = wallet.GetBalance();
+    const int64_t nNewMint = wallet.GetNewMint();
+    const int64_t nStake = wallet.GetStake();
+    const int nBlocks = nBestHeight.load();
+    const int64_t nMoneySupply = pindexBest ? pindexBest->nMoneySupply : 0;
+    const CNetAddr addrSeen = addrSeenByPeer;
+    const double dProofOfWork = GetLastDifficulty(false);
+    const double dProofOfStake = GetLastDifficulty(true);
+    // Read before the size: taking the oldest key may top the pool up first.
+    const int64_t nKeyPoolOldest = wallet.GetOldestKeyPoolTime();
+    const int64_t nKeyPoolSize = (int64_t)wallet.setKeyPool.size();
+    const int64_t nPayTxFee = nTransactionFee;
+    const int64_t nMinInput = nMinimumInputValue;
+    const bool fCrypted = wallet.IsCrypted();
+    ReleaseRowLocks();
+
     proxyType proxy;
     GetProxy(NET_IPV4, proxy);
 
@@ -50,13 +70,13 @@ Value getinfo(const Array& params, bool fHelp) {
     static const std::string strVersion = FormatFullVersion();
     obj.push_back(Pair("version", strVersion));
     obj.push_back(Pair("protocolversion", (int)PROTOCOL_VERSION));
-    obj.push_back(Pair("walletversion", wallet.GetVersion()));
-    obj.push_back(Pair("balance", ValueFromAmount(wallet.GetBalance())));
-    obj.push_back(Pair("newmint", ValueFromAmount(wallet.GetNewMint())));
-    obj.push_back(Pair("stake", ValueFromAmount(wallet.GetStake())));
-    obj.push_back(Pair("blocks", nBestHeight.load()));
+    obj.push_back(Pair("walletversion", nWalletVersion));
+    obj.push_back(Pair("balance", ValueFromAmount(nBalance)));
+    obj.push_back(Pair("newmint", ValueFromAmount(nNewMint)));
+    obj.push_back(Pair("stake", ValueFromAmount(nStake)));
+    obj.push_back(Pair("blocks", nBlocks));
     obj.push_back(Pair("timeoffset", GetTimeOffset()));
-    obj.push_back(Pair("moneysupply", ValueFromAmount(pindexBest ? pindexBest->nMoneySupply : 0)));
+    obj.push_back(Pair("moneysupply", ValueFromAmount(nMoneySupply)));
     int nConnections;
     {
         LOCK(cs_vNodes);
@@ -65,19 +85,18 @@ Value getinfo(const Array& params, bool fHelp) {
     obj.push_back(Pair("connections", nConnections));
     obj.push_back(Pair("proxy", proxy.first.IsValid() ? AddressText<CService>(proxy.first, &CService::ToStringIPPort)
                                                       : std::string()));
-    obj.push_back(Pair("ip", AddressText<CNetAddr>(addrSeenByPeer, &CNetAddr::ToStringIP)));
+    obj.push_back(Pair("ip", AddressText<CNetAddr>(addrSeen, &CNetAddr::ToStringIP)));
 
-    diff.push_back(Pair("proof-of-work", GetLastDifficulty(false)));
-    diff.push_back(Pair("proof-of-stake", GetLastDifficulty(true)));
+    diff.push_back(Pair("proof-of-work", dProofOfWork));
+    diff.push_back(Pair("proof-of-stake", dProofOfStake));
     obj.push_back(Pair("difficulty", std::move(diff)));
 
     obj.push_back(Pair("testnet", fTestNet));
-    // Read before the size: taking the oldest key may top the pool up first.
-    obj.push_back(Pair("keypoololdest", wallet.GetOldestKeyPoolTime()));
-    obj.push_back(Pair("keypoolsize", (int64_t)wallet.setKeyPool.size()));
-    obj.push_back(Pair("paytxfee", ValueFromAmount(nTransactionFee)));
-    obj.push_back(Pair("mininput", ValueFromAmount(nMinimumInputValue)));
-    if (wallet.IsCrypted()) {
+    obj.push_back(Pair("keypoololdest", nKeyPoolOldest));
+    obj.push_back(Pair("keypoolsize", nKeyPoolSize));
+    obj.push_back(Pair("paytxfee", ValueFromAmount(nPayTxFee)));
+    obj.push_back(Pair("mininput", ValueFromAmount(nMinInput)));
+    if (fCrypted) {
         int64_t nUnlockTime;
         {
             LOCK(cs_nWalletUnlockTime);

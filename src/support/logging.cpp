@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <csignal>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include <ctime>
 #include <mutex>
 #include <new>
+#include <thread>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -64,10 +66,18 @@ thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
 // holds (its own line, and whatever others appended meanwhile) with the mutex released,
 // and goes on until the buffer is empty. So a thread alone writes its line before its call
 // returns, as an unbuffered file would, while threads that log at the same moment leave
-// their lines to the one already writing instead of queueing for the file one by one.
-// Two buffers take turns, so appends go on while the other one is written.
+// their lines to the one already writing instead of queueing for the file one by one. A
+// line that follows another thread's by less than kTogether, with no writer at work, is
+// left to the log thread (started on first need), which writes what the buffer holds every
+// kLogThreadPeriod while lines keep coming: threads that log together then pay for an
+// append, not each for a write of its own. Two buffers take turns, so appends go on while
+// the other one is written.
 
 constexpr size_t kLogBufferSize = 256 * 1024;
+constexpr std::chrono::nanoseconds kTogether = std::chrono::milliseconds(1);
+constexpr std::chrono::milliseconds kLogThreadPeriod{5};
+// Without a line left to it for this long, the log thread sleeps until one is.
+constexpr std::chrono::seconds kLogThreadIdleAfter{1};
 
 struct LogBuffer {
     char* data = nullptr;          // kLogBufferSize bytes, never freed
@@ -77,9 +87,14 @@ struct LogBuffer {
 };
 
 struct DebugLogState {
-    std::mutex mutex;  // leaf: guards the appends, fWriterActive and fStartedNewLine
+    std::mutex mutex;  // leaf: guards the appends, the flags below and fStartedNewLine
     std::condition_variable cvWriter;  // a writer finished a round or left its role
+    std::condition_variable cvLogThread;  // wakes the log thread from its idle sleep
     bool fWriterActive = false;
+    bool fLogThreadStarted = false;
+    bool fLogThreadIdle = false;  // asleep until a line is left to it
+    std::thread::id idLastLine;   // the thread that appended the last line, and when
+    std::chrono::steady_clock::time_point tpLastLine;
     bool fStartedNewLine = true;
     LogBuffer buffers[2];
     std::atomic<int> nFilling{0};  // the buffer taking appends; the other is being written
@@ -176,16 +191,24 @@ void LockLogForFork() { LogState().mutex.lock(); }
 void UnlockLogAfterFork() { LogState().mutex.unlock(); }
 void ResetLogInForkChild() {
     DebugLogState& s = LogState();
-    LogBuffer& writing = s.buffers[1 - s.nFilling.load()];
-    writing.nUsed = 0;
-    writing.nWritten = 0;
+    // Whatever the buffers hold is the parent's to write: a writer at work there writes
+    // until they are empty, and lines left with no writer at work are its log thread's.
+    for (LogBuffer& buffer : s.buffers) {
+        buffer.nUsed = 0;
+        buffer.nWritten = 0;
+    }
     s.fWriterActive = false;
     s.fWriteInProgress = false;
+    // Nor is the parent's log thread here: the child starts its own when it needs one.
+    s.fLogThreadStarted = false;
+    s.fLogThreadIdle = false;
+    s.idLastLine = std::thread::id();
     fThisThreadWrites = false;
-    // The parent's waiters are counted in the condition variable but do not exist here: a
+    // The parent's waiters are counted in the condition variables but do not exist here: a
     // notification would wait for them for ever. Made anew, not destroyed, for the same
     // reason.
     new (&s.cvWriter) std::condition_variable();
+    new (&s.cvLogThread) std::condition_variable();
     s.mutex.unlock();
 }
 
@@ -297,6 +320,72 @@ void LeaveWriterRole(DebugLogState& s) {
     s.cvWriter.notify_all();
 }
 
+// The log thread: every kLogThreadPeriod, writes what the buffer holds unless a writer is
+// at work (which writes until the buffer is empty); asleep once nothing was left to it for
+// kLogThreadIdleAfter. Never ends; it holds nothing a process's exit needs.
+void LogThreadMain(DebugLogState* ps) {
+    DebugLogState& s = *ps;
+    std::unique_lock<std::mutex> lock(s.mutex);
+    auto tpLastWork = std::chrono::steady_clock::now();
+    while (true) {
+        if (s.fLogThreadIdle) {
+            s.cvLogThread.wait(lock, [&] { return !s.fLogThreadIdle; });
+            tpLastWork = std::chrono::steady_clock::now();
+        }
+        s.cvLogThread.wait_for(lock, kLogThreadPeriod);
+        const auto tpNow = std::chrono::steady_clock::now();
+        if (s.buffers[s.nFilling.load()].nUsed.load() == 0) {
+            if (tpNow - tpLastWork > kLogThreadIdleAfter) s.fLogThreadIdle = true;
+            continue;
+        }
+        tpLastWork = tpNow;
+        if (s.fWriterActive || s.fCrashFlushed.load()) continue;
+        s.fWriterActive = true;
+        fThisThreadWrites = true;
+        DrainLogBuffers(s, lock);
+        LeaveWriterRole(s);
+    }
+}
+
+// Set on a thread that has left lines to the log thread: the thread writes what is still
+// buffered as it ends, so that once the threads that logged are joined, their lines are in
+// the file, as when each wrote its own.
+struct LinesLeftAtExit {
+    bool fLeft = false;
+    ~LinesLeftAtExit() {
+        if (fLeft) FlushDebugLog();
+    }
+};
+thread_local LinesLeftAtExit linesLeft;
+
+// With the mutex held: makes sure the log thread will write the buffer within its period,
+// starting it on first need. False when it cannot be started; the caller then writes.
+bool LeaveToLogThread(DebugLogState& s) {
+    if (!s.fLogThreadStarted) {
+        // Signals sent to the process are for the node's own threads, not this one; a
+        // fault of its own still reaches the crash handler.
+        sigset_t all, before;
+        sigfillset(&all);
+        for (const int nSignal : kCrashSignals) sigdelset(&all, nSignal);
+        pthread_sigmask(SIG_SETMASK, &all, &before);
+        bool fStarted = true;
+        try {
+            std::thread(LogThreadMain, &s).detach();
+        } catch (...) {
+            fStarted = false;
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        if (!fStarted) return false;
+        s.fLogThreadStarted = true;
+    }
+    if (s.fLogThreadIdle) {
+        s.fLogThreadIdle = false;
+        s.cvLogThread.notify_one();
+    }
+    linesLeft.fLeft = true;
+    return true;
+}
+
 // The stamp of a line that starts now, and its separating blank.
 std::string LogTimestamp() {
     struct tm tmBuf;
@@ -320,6 +409,8 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
     DebugLogState& s = LogState();
     // Made before the lock is taken; used only when this call starts a line.
     const std::string strStamp = fLogTimestamps ? LogTimestamp() : std::string();
+    const std::thread::id idThis = std::this_thread::get_id();
+    const auto tpNow = std::chrono::steady_clock::now();
 
     std::unique_lock<std::mutex> lock(s.mutex);
     const size_t nMost = strStamp.size() + strText.size();
@@ -366,8 +457,14 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
         DrainLogBuffers(s, lock);
         LeaveWriterRole(s);
     }
+    const bool fTogether = s.idLastLine != idThis && s.idLastLine != std::thread::id() &&
+                           tpNow - s.tpLastLine < kTogether;
+    s.idLastLine = idThis;
+    s.tpLastLine = tpNow;
     // The writer at work takes this line in its next round.
     if (s.fWriterActive) return (int)strText.size();
+    // Another thread logs at the same moment: the log thread writes both in a moment.
+    if (fTogether && LeaveToLogThread(s)) return (int)strText.size();
 
     TakeWriterRole(s, lock);
     const bool fOk = DrainLogBuffers(s, lock);

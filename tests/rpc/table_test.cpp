@@ -139,3 +139,54 @@ TEST(RPCTable, CommandsOffTheChainLockAnswerWhileItIsHeld) {
     holder.join();
     EXPECT_EQ(best.get().get_str(), hashBestChain.GetHex());
 }
+
+namespace {
+
+// Whether a thread other than this one can take cs_main now.
+bool ChainLockFreeForOthers() {
+    return std::async(std::launch::async, [] {
+        TRY_LOCK(cs_main, lockMain);
+        return static_cast<bool>(lockMain);
+    }).get();
+}
+
+bool fHeldBeforeRelease = false;
+bool fFreeAfterRelease = false;
+Value ReleasesEarly(const Array& params, bool fHelp) {
+    if (fHelp) throw std::runtime_error("releasesearly");
+    fHeldBeforeRelease = !ChainLockFreeForOthers();
+    ReleaseRowLocks();
+    ReleaseRowLocks();  // a second time gives back nothing more
+    fFreeAfterRelease = ChainLockFreeForOthers();
+    if (!params.empty()) throw JSONRPCError(-5, "failed after the release");
+    return true;
+}
+
+const CRPCCommand kReleaseCommands[] = {
+    {"releasesearly", &ReleasesEarly, true, RPCLocks::CHAIN_AND_WALLET},
+};
+const CRPCTable kReleaseTable(kReleaseCommands, 1);
+
+}  // namespace
+
+// A handler may give its row's locks back once it has read what they guard; they are then
+// free to others while it goes on, and released once only, whether it returns or throws.
+TEST(RPCTable, HandlerGivesItsRowLocksBackEarly) {
+    for (const bool fThrows : {false, true}) {
+        fHeldBeforeRelease = fFreeAfterRelease = false;
+        Array params;
+        if (fThrows) params.push_back(1);
+        if (fThrows)
+            EXPECT_EQ(ErrorOf(kReleaseTable, "releasesearly", params),
+                      std::make_pair(-5, std::string("failed after the release")));
+        else
+            EXPECT_TRUE(kReleaseTable.execute("releasesearly", params).get_bool());
+        EXPECT_TRUE(fHeldBeforeRelease) << fThrows;
+        EXPECT_TRUE(fFreeAfterRelease) << fThrows;
+        EXPECT_TRUE(ChainLockFreeForOthers()) << fThrows;
+    }
+    // Outside the dispatcher it gives back nothing, not even a lock its caller holds.
+    LOCK(cs_main);
+    ReleaseRowLocks();
+    EXPECT_FALSE(ChainLockFreeForOthers());
+}

@@ -343,6 +343,27 @@ TEST_F(LoggingTest, ConcurrentLinesAreAllThereInTheirOrderOnceTheCallsReturn) {
     for (int t = 0; t < kThreads; t++) EXPECT_EQ(runs.at("t" + std::to_string(t)), kLines) << t;
 }
 
+// Threads logging together leave their lines to the log thread; a flush (as at a stop)
+// writes them at once, and a thread alone again writes its own line before its call returns.
+TEST_F(LoggingTest, LinesLoggedTogetherAreAllThereAfterAFlush) {
+    const int kThreads = 4, kLines = 2000;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; t++)
+        threads.emplace_back([t] {
+            for (int i = 0; i < kLines; i++) OutputDebugStringF("f%d %d\n", t, i);
+        });
+    for (auto& th : threads) th.join();
+    FlushDebugLog();
+    std::map<std::string, int> runs = CountedRuns(Logged());
+    EXPECT_EQ(runs.size(), static_cast<size_t>(kThreads));
+    for (int t = 0; t < kThreads; t++) EXPECT_EQ(runs["f" + std::to_string(t)], kLines) << t;
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    OutputDebugStringF("alone 0\n");
+    runs = CountedRuns(Logged());
+    EXPECT_EQ(runs["alone"], 1);
+}
+
 TEST_F(LoggingTest, LinesLongerThanTheBufferGoOutWholeInTheirPlace) {
     const std::string strLong(200000, 'x');
     OutputDebugStringF("before\n");
