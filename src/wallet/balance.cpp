@@ -161,17 +161,10 @@ void CWallet::AvailableCoinsMinConf(std::vector<COutput>& vCoins, int nConf) con
     vCoins.clear();
     LOCK(cs_wallet);
     coinView.Refresh(*this);
-    for (size_t k = 0; k < coinView.Count(); k++) {
-        CoinView::Tx& tx = coinView.InOrder(k);
-        if (!CoinView::Final(tx)) continue;
-        const int nDepth = coinView.Depth(tx);
-        if (nDepth < nConf) continue;
-        for (uint32_t i = 0; i < tx.nOutCount; i++) {
-            const CoinView::Out& out = coinView.Output(tx, i);
-            if (!out.fSpent && out.fMine && out.nValue >= nMinimumInputValue)
-                vCoins.push_back(COutput(tx.pwtx, (int)i, nDepth));
-        }
-    }
+    coinView.ForEachAvailable(nConf, nMinimumInputValue, [&](const CoinView::Tx& tx, uint32_t i, int nDepth) {
+        vCoins.push_back(COutput(tx.pwtx, (int)i, nDepth));
+        return true;
+    });
 }
 
 std::map<CDestination, int64_t> CWallet::GetAddressBalances() {

@@ -191,21 +191,14 @@ void CWallet::ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, in
     // that the staking indicator's weight of a large wallet visits no transaction object.
     LOCK(cs_wallet);
     coinView.Refresh(*this);
-    for (size_t k = 0; k < coinView.Count(); k++) {
-        CoinView::Tx& tx = coinView.InOrder(k);
-        if (!CoinView::Final(tx)) continue;
-        const int nDepth = coinView.Depth(tx);
-        if (nDepth < nMinConf) continue;
-        for (uint32_t i = 0; i < tx.nOutCount; i++) {
-            const CoinView::Out& out = coinView.Output(tx, i);
-            if (out.fSpent || !out.fMine || out.nValue < nMinimumInputValue) continue;
-            if (nValueRet >= nTargetValue) return;
-            if (tx.nTime > nSpendTime) continue;
-            vChosen.push_back(StakeCandidate{COutput(tx.pwtx, (int)i, nDepth), tx.nTime, out.nValue});
-            nValueRet += out.nValue;
-            if (out.nValue >= nTargetValue) return;
-        }
-    }
+    coinView.ForEachAvailable(nMinConf, nMinimumInputValue, [&](const CoinView::Tx& tx, uint32_t i, int nDepth) {
+        if (nValueRet >= nTargetValue) return false;
+        if (tx.nTime > nSpendTime) return true;
+        const int64_t nValue = coinView.Output(tx, i).nValue;
+        vChosen.push_back(StakeCandidate{COutput(tx.pwtx, (int)i, nDepth), tx.nTime, nValue});
+        nValueRet += nValue;
+        return nValue < nTargetValue;
+    });
 }
 
 bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,

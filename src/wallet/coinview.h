@@ -76,6 +76,25 @@ public:
     // GetAvailableCredit of the transaction, at that depth; throws as it throws.
     int64_t AvailableCredit(Tx& tx, int nDepth) const;
 
+    // Calls visit(tx, i, nDepth) for every unspent output of this wallet worth at least
+    // nMinValue, of final transactions at least nMinConf deep, in mapWallet order, as
+    // AvailableCoinsMinConf lists them; stops when visit returns false. The caller holds
+    // cs_wallet and has brought the view up to date.
+    template <typename Visit>
+    void ForEachAvailable(int nMinConf, int64_t nMinValue, Visit visit) {
+        for (size_t k = 0; k < Count(); k++) {
+            Tx& tx = InOrder(k);
+            if (!Final(tx)) continue;
+            const int nDepth = Depth(tx);
+            if (nDepth < nMinConf) continue;
+            for (uint32_t i = 0; i < tx.nOutCount; i++) {
+                const Out& out = Output(tx, i);
+                if (out.fSpent || !out.fMine || out.nValue < nMinValue) continue;
+                if (!visit(tx, i, nDepth)) return;
+            }
+        }
+    }
+
     // A transaction's caches or spent flags changed. Objects that are not in mapWallet (a
     // payment being built, a copy) are passed over when the view is brought up to date.
     void Touch(const CWalletTx* pwtx);
