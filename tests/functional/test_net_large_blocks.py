@@ -3,9 +3,11 @@
 peer over -connect. A batch of 500 such blocks is about 7.9 MB, more than the default
 -maxreceivebuffer (5,000,000 bytes) lets the receive queue hold while the message handler
 verifies: the node holds back reading from the peer until its handler has used what came,
-instead of cutting off a peer for sending what it asked for. The download ends on the
-peer's tip without a flood-control disconnect, in no more than twice the time the import
-of the same block file takes."""
+instead of cutting off a peer for sending what it asked for. A handler that keeps up on a
+quiet machine may never let the default fill, so the fresh node runs with a fifth of it
+(-maxreceivebuffer=1000, 1,000,000 bytes, some sixty blocks), which every batch passes.
+The download ends on the peer's tip without a flood-control disconnect, in no more than
+twice the time the import of the same block file takes."""
 
 import re
 import time
@@ -31,7 +33,7 @@ def body(test):
     source.start()
     fresh = test.add_node()
     started = time.monotonic()
-    fresh.start("-connect=127.0.0.1:%d" % source.port, "-debugnet")
+    fresh.start("-connect=127.0.0.1:%d" % source.port, "-debugnet", "-maxreceivebuffer=1000")
     follower = BestHeightFollower(fresh.debug_log, fresh.log_offset)
     deadline = started + max(120, 4 * import_seconds)
     while follower.poll() < LARGE_CHAIN_BLOCKS:
