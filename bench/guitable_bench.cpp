@@ -27,6 +27,7 @@
 #include "primitives/block.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
+#include "wallet_payments.h"
 
 namespace {
 
@@ -62,30 +63,8 @@ public:
                 if (k % 2 == 0) wallet.SetAddressBookName(key.GetPubKey().GetID(), "payer " + std::to_string(k));
             }
         }
-        for (int b = 0; b < nTransactions / kPerBlock; b++) {
-            std::vector<CTransaction> vtx;
-            for (int i = 0; i < kPerBlock; i++) {
-                const int n = b * kPerBlock + i;
-                CTransaction tx;
-                tx.nTime = installed->Tip()->nTime;
-                tx.vin.push_back(CTxIn(uint256((uint64_t)(n + 1)), 0));
-                tx.vout.push_back(CTxOut(kCoin + n, scripts[n % kKeys]));
-                vtx.push_back(tx);
-            }
-            CBlockIndex* pindex = installed->MineAndAppend(vtx, installed->Tip()->nTime + 600);
-            CBlock block;
-            block.ReadFromDisk(pindex);
-            // Straight into the map: adding one by one orders each against all before it,
-            // which for this many would take longer than everything measured.
-            LOCK2(cs_main, wallet.cs_wallet);
-            for (const CTransaction& tx : vtx) {
-                CWalletTx wtx(&wallet, tx);
-                wtx.SetMerkleBranch(&block);
-                wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
-                wtx.nOrderPosition = wallet.IncOrderPosNext();
-                wallet.mapWallet[tx.GetHash()] = wtx;
-            }
-        }
+        MinePaymentsIntoWallet(*installed, wallet, scripts, nTransactions, kPerBlock, 600,
+                               [](int n) { return kCoin + n; });
         SetMockTime(installed->Tip()->BlockTime() + 600);
     }
     ~HistoryWallet()

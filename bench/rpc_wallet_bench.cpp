@@ -26,6 +26,7 @@
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 #include "scratch_wallet_dir.h"
+#include "wallet_payments.h"
 
 namespace {
 
@@ -131,30 +132,8 @@ public:
             LOCK2(cs_main, wallet->cs_wallet);
             for (int k = 0; k < kKeys; k++) scripts.push_back(GetScriptForDestination(wallet->GenerateNewKey().GetID()));
         }
-        for (int b = 0; b < nCoins / kPerBlock; b++) {
-            std::vector<CTransaction> vtx;
-            for (int i = 0; i < kPerBlock; i++) {
-                const int n = b * kPerBlock + i;
-                CTransaction tx;
-                tx.nTime = installed->Tip()->nTime;
-                tx.vin.push_back(CTxIn(uint256((uint64_t)(n + 1)), 0));
-                tx.vout.push_back(CTxOut(COIN / 10 * (1 + n % 50), scripts[n % kKeys]));
-                vtx.push_back(tx);
-            }
-            CBlockIndex* pindex = installed->MineAndAppend(vtx);
-            CBlock block;
-            block.ReadFromDisk(pindex);
-            // Straight into the map, as a load puts them: adding one by one would order each
-            // against the history, which is not what is measured here.
-            LOCK2(cs_main, wallet->cs_wallet);
-            for (const CTransaction& tx : vtx) {
-                CWalletTx wtx(wallet.get(), tx);
-                wtx.SetMerkleBranch(&block);
-                wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
-                wtx.nOrderPosition = wallet->IncOrderPosNext();
-                wallet->mapWallet[tx.GetHash()] = wtx;
-            }
-        }
+        MinePaymentsIntoWallet(*installed, *wallet, scripts, nCoins, kPerBlock, 0,
+                               [](int n) { return COIN / 10 * (1 + n % 50); });
         for (int i = 0; i < 10; i++) installed->MineAndAppend();
         pwalletMain = wallet.get();
     }
