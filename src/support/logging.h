@@ -4,7 +4,10 @@
 // pass through a buffer under a leaf mutex (held for the copy alone; nothing under it
 // logs) and are written by whichever caller finds no other at work, so a caller alone
 // finds its line in the file when its call returns, and one that logs while another writes
-// finds it there a moment later. Whole lines keep the order of their calls. Once the file
+// finds it there a moment later. Lines that several threads log within a millisecond of
+// each other are left to a log thread of this file's own, started on first need, which
+// writes them within a few milliseconds; a thread that left lines to it writes what is
+// still buffered as it ends. Whole lines keep the order of their calls. Once the file
 // is open, what is buffered is also written at exit() and, with async-signal-safe calls,
 // on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
 // error() logs "ERROR: " + text and returns false, so a failed check can both log and fail.
