@@ -37,6 +37,14 @@ bool HaveCompleteParams() {
 
 CDataStream NewStream() { return CDataStream(SERIAL_NETWORK, PROTOCOL_VERSION); }
 
+// A mint that failed part-way keeps the coins made before the failure: the tests that use
+// the coins need all ten, and fail (rather than use a missing one) without them.
+bool HaveAllCoins() {
+    for (const auto& coin : gCoins)
+        if (!coin) return false;
+    return true;
+}
+
 }  // namespace
 
 void LogTestResult(const char* description, bool (*test)()) {
@@ -122,7 +130,7 @@ bool Test_MintCoin() {
 }
 
 bool Test_Accumulator() {
-    if (!HaveCompleteParams() || !gCoins[0]) return false;
+    if (!HaveCompleteParams() || !HaveAllCoins()) return false;
     try {
         Accumulator accOne(&g_Params->accumulatorParams, DENOMINATION_50);
         Accumulator accTwo(&g_Params->accumulatorParams, DENOMINATION_50);
@@ -193,9 +201,9 @@ bool Test_EqualityPoK() {
 bool Test_MintAndSpend() {
     if (!HaveCompleteParams()) return false;
     try {
-        if (!gCoins[0]) {
+        if (!HaveAllCoins()) {
             Test_MintCoin();
-            if (!gCoins[0]) return false;
+            if (!HaveAllCoins()) return false;
         }
         Accumulator acc(&g_Params->accumulatorParams, DENOMINATION_50);
         AccumulatorWitness wAcc(g_Params, acc, gCoins[0]->getPublicCoin());

@@ -105,4 +105,22 @@ TEST(SelfTest, WithoutACompleteSetTheCoinTestsFailWithoutComputing) {
     OmbrinParams = nullptr;
 }
 
+// A mint that failed part-way leaves the first coins and no others: the tests that use all
+// ten fail instead of reaching for a missing one.
+TEST(SelfTest, ACoinSetCutShortFailsTheTestsThatUseIt) {
+    FixTestModulus();
+    fTestNet = true;
+    OmbrinParams = nullptr;
+    LogCapture log;
+    ASSERT_TRUE(RunOmbrinSelfTest());  // builds the network's set
+    g_Params = OmbrinParams;
+    ASSERT_TRUE(Test_MintCoin());
+    for (int i = 3; i < 10; i++) gCoins[i].reset();
+    EXPECT_FALSE(Test_Accumulator());
+    // The spend test mints the set again first, and passes with it.
+    EXPECT_TRUE(Test_MintAndSpend());
+    for (auto& coin : gCoins) coin.reset();
+    g_Params = nullptr;
+}
+
 }  // namespace
