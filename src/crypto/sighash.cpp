@@ -243,32 +243,11 @@ void CSignatureCache::GrowSlots() {
     for (size_t n = 0; n < vEntries.size(); n++) PlaceInSlots(vEntries[n].nHashValue, n);
 }
 
-namespace {
-
-inline void PauseBriefly() {
-#if defined(__x86_64__) || defined(__i386__)
-    for (int i = 0; i < 8; i++) __builtin_ia32_pause();
-#endif
-}
-
-}  // namespace
-
-template <typename F>
-auto CSignatureCache::WithLock(F f) {
-    const int kTries = 64;
-    for (int nTry = 0; nTry < kTries; nTry++) {
-        TRY_LOCK(cs_sigcache, lockCache);
-        if (lockCache) return f();
-        PauseBriefly();
-    }
-    LOCK(cs_sigcache);
-    return f();
-}
-
 bool CSignatureCache::Get(const uint256& hash, const std::vector<unsigned char>& vchSig,
                           const std::vector<unsigned char>& pubKey) {
     const uint64_t nHash = hasher(hash, vchSig, pubKey);
-    return WithLock([&] { return FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size(); });
+    LOCK(cs_sigcache);
+    return FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size();
 }
 
 void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>& vchSig,
@@ -282,25 +261,24 @@ void CSignatureCache::Set(const uint256& hash, const std::vector<unsigned char>&
     // Eviction is random, not by age, so that an attacker cannot predict which entries a
     // flood of signatures would push out. The random generator takes no lock of ours, so
     // drawing under this leaf lock is safe.
-    WithLock([&] {
-        while ((int64_t)vEntries.size() > nMaxCacheSize) EvictOne();
-        if (FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size()) return;
-        // A slot index fits 32 bits; a cache that would need more stays as it is.
-        const size_t nMaxEntries = 0x7fffffff;
-        if (vEntries.size() >= nMaxEntries) return;
-        if ((vEntries.size() + 1) * 2 > vSlots.size()) GrowSlots();
-        // Never past the bound (the evictions above keep the size below it): room beyond it
-        // would stay unused. The first reservation takes room for the default bound at once,
-        // so that filling the cache moves no entry; the system hands out the pages of that
-        // room only as entries reach them. Past it, the room doubles.
-        if (vEntries.size() == vEntries.capacity()) {
-            const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, (int64_t)nMaxEntries);
-            const size_t nFirstRoom = 65536;
-            vEntries.reserve(std::min(std::max(nFirstRoom, 2 * vEntries.size()), nBound));
-        }
-        vEntries.emplace_back(hash, vchSig, pubKey, nHash);
-        PlaceInSlots(nHash, vEntries.size() - 1);
-    });
+    LOCK(cs_sigcache);
+    while ((int64_t)vEntries.size() > nMaxCacheSize) EvictOne();
+    if (FindSlot(nHash, hash, vchSig, pubKey) < vSlots.size()) return;
+    // A slot index fits 32 bits; a cache that would need more stays as it is.
+    const size_t nMaxEntries = 0x7fffffff;
+    if (vEntries.size() >= nMaxEntries) return;
+    if ((vEntries.size() + 1) * 2 > vSlots.size()) GrowSlots();
+    // Never past the bound (the evictions above keep the size below it): room beyond it
+    // would stay unused. The first reservation takes room for the default bound at once,
+    // so that filling the cache moves no entry; the system hands out the pages of that
+    // room only as entries reach them. Past it, the room doubles.
+    if (vEntries.size() == vEntries.capacity()) {
+        const size_t nBound = (size_t)std::min<int64_t>(nMaxCacheSize + 1, (int64_t)nMaxEntries);
+        const size_t nFirstRoom = 65536;
+        vEntries.reserve(std::min(std::max(nFirstRoom, 2 * vEntries.size()), nBound));
+    }
+    vEntries.emplace_back(hash, vchSig, pubKey, nHash);
+    PlaceInSlots(nHash, vEntries.size() - 1);
 }
 
 void CSignatureCache::EvictOne() {

@@ -144,12 +144,6 @@ private:
     // Removes one entry chosen at random. Under cs_sigcache, with the cache not empty.
     void EvictOne();
     static EntryHasher NewHasher();
-    // Runs f under cs_sigcache. A lock found taken is tried again for some microseconds
-    // before the thread sleeps on it: the cache's own sections are that short, and the
-    // threads that verify ahead of an import insert while the connecting thread looks up,
-    // which then slept and was woken again for nearly every lookup that met an insertion.
-    template <typename F>
-    auto WithLock(F f);
 
     const EntryHasher hasher;
     std::vector<Entry> vEntries;                   // guarded by cs_sigcache

@@ -1,6 +1,7 @@
 #include "support/logging.h"
 
 #include "support/options.h"
+#include "support/sync.h"
 #include "support/timedata.h"
 
 #include <algorithm>
@@ -412,7 +413,9 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
     const std::thread::id idThis = std::this_thread::get_id();
     const auto tpNow = std::chrono::steady_clock::now();
 
-    std::unique_lock<std::mutex> lock(s.mutex);
+    // Threads that log at once meet here for the copy only: spinning costs less than a sleep.
+    std::unique_lock<std::mutex> lock(s.mutex, std::defer_lock);
+    LockSpinningFirst(lock);
     const size_t nMost = strStamp.size() + strText.size();
     if (nMost > kLogBufferSize / 4) {
         // A line this long goes to the file directly, after what is buffered before it.

@@ -6,6 +6,8 @@
 // builds from the start, every test program from its main), each blocking acquisition is
 // checked against the orders seen so far in the process; an inversion that no lock held by
 // both sides rules out is reported to the violation handler before the thread waits.
+// A lock found taken is tried again for some microseconds before the thread sleeps on it
+// (LockSpinningFirst): most sections held are far shorter than a sleep and a wake-up.
 #pragma once
 
 #include <atomic>
@@ -13,9 +15,32 @@
 #include <mutex>
 #include <string>
 
+// Pauses the processor for a moment in a loop that waits for another thread.
+inline void PauseBriefly() {
+#if defined(__x86_64__) || defined(__i386__)
+    for (int i = 0; i < 8; i++) __builtin_ia32_pause();
+#endif
+}
+
+// Takes m (anything with try_lock and lock), trying it 64 times with a brief pause between
+// tries, some microseconds in all, before blocking on it: a thread that finds a short
+// section held then waits without the futex sleep and wake-up that cost many times the
+// section itself. A lock held longer costs a waiter only those microseconds.
+template <typename Lockable>
+void LockSpinningFirst(Lockable& m) {
+    const int kTries = 64;
+    for (int nTry = 0; nTry < kTries; nTry++) {
+        if (m.try_lock()) return;
+        PauseBriefly();
+    }
+    m.lock();
+}
+
 class CCriticalSection : public std::recursive_mutex {
 public:
     CCriticalSection() = default;
+    // Hides the base's lock, so that every guard and macro below spins before it sleeps.
+    void lock() { LockSpinningFirst(static_cast<std::recursive_mutex&>(*this)); }
     // A destroyed lock's address may be reused by a new one; its recorded orders go with it.
     ~CCriticalSection();
     CCriticalSection(const CCriticalSection&) = delete;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,6 +21,30 @@ TEST(Sync, LockIsRecursiveAndTryLockFailsFromAnotherThread) {
         otherGotIt = static_cast<bool>(other);
     }).join();
     EXPECT_FALSE(otherGotIt);
+}
+
+// A waiter tries a taken lock for a moment before it sleeps on it: whether the section ends
+// within those tries or long after, the waiter enters only once the holder has left.
+TEST(Sync, AWaiterEntersOnlyAfterTheHolderLeavesShortOrLongSections) {
+    CCriticalSection cs;
+    long nCount = 0;  // guarded by cs, deliberately not atomic
+    std::atomic<bool> fHolderInside{false};
+    std::atomic<int> nOverlaps{0};
+    std::vector<std::thread> threads;
+    for (int nThread = 0; nThread < 6; nThread++)
+        threads.emplace_back([&, nThread] {
+            for (int i = 0; i < 2000; i++) {
+                LOCK(cs);
+                if (fHolderInside.exchange(true)) nOverlaps++;
+                nCount++;
+                // Every so often a section far longer than the spin, so waiters also sleep.
+                if (nThread == 0 && i % 500 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                fHolderInside = false;
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(0, nOverlaps.load());
+    EXPECT_EQ(6 * 2000, nCount);
 }
 
 // Collects the reports instead of failing the test, for tests that invert on purpose.
