@@ -24,6 +24,7 @@
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/transactionfilterproxy.h"
+#include "installed_fixture.h"
 #include "primitives/block.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -84,20 +85,8 @@ private:
     std::unique_ptr<InstalledChain> installed;
 };
 
-HistoryWallet& Wallet(int nTransactions)
-{
-    // Built once per size (the benchmarks are grouped by size); the last one is left to
-    // the process's end, as the chain's globals are.
-    static HistoryWallet* current = nullptr;
-    static int currentSize = 0;
-    if (!current || currentSize != nTransactions) {
-        delete current;
-        current = nullptr;
-        current = new HistoryWallet(nTransactions);
-        currentSize = nTransactions;
-    }
-    return *current;
-}
+// Built once per size (the benchmarks are grouped by size).
+HistoryWallet& Wallet(int nTransactions) { return bench_util::InstalledFixture<HistoryWallet>(nTransactions); }
 
 // The reference filter: the label of every row looked up through the wallet's address
 // book, which decodes the base58 address and takes the wallet's lock.

@@ -35,6 +35,7 @@
 #include "chain/syncpoint.h"
 #include "chain/txdb.h"
 #include "child_process.h"
+#include "installed_fixture.h"
 #include "primitives/block.h"
 #include "support/bignum.h"
 #include "support/globals.h"
@@ -162,6 +163,8 @@ double RunOnce(const fs::path& dir, int nBlocks, bool fLoad) {
 }
 
 void BM_LoadBlockIndex(benchmark::State& state) {
+    // The forked runs must start from an empty block index.
+    bench_util::DropInstalledFixture();
     const int nBlocks = (int)state.range(0);
     const fs::path dir = BuildIndex(nBlocks);
     std::vector<double> vScan, vLoad;

@@ -13,6 +13,7 @@
 #include "chain/txdb.h"
 #include "chain/txinputs.h"
 #include "common/chain_fixture.h"
+#include "installed_fixture.h"
 #include "primitives/block.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
@@ -23,7 +24,7 @@ const int kCoins = 10000;
 
 // A file-less wallet whose kCoins payments sit in one block that is the whole best chain,
 // with an empty index database beside it for the supporting-transaction search.
-class ConfirmedCoinsWallet {
+class ConfirmedCoinsWallet : bench_util::NoOtherFixture {
 public:
     ConfirmedCoinsWallet() : dir("mosvantrel-paybench") {
         { CTxDB txdb("cr+"); }

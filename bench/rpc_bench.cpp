@@ -25,6 +25,7 @@
 
 #include "chain/chainstate.h"
 #include "common/chain_fixture.h"
+#include "installed_fixture.h"
 #include "node/init.h"
 #include "rpc/server.h"
 #include "rpc/rpc_test_helpers.h"
@@ -95,9 +96,9 @@ private:
     int listenFd;
 };
 
-// The node's side: a test-network chain of 12 blocks, a wallet with a full key pool as the
-// node's wallet, and the RPC server, all in one scratch data directory. Built once; never
-// torn down (the responders' and server's threads live until the process ends).
+// The node's side: a test-network chain of 12 blocks and a wallet with a full key pool as
+// the node's wallet, in one scratch data directory. Installed again whenever a benchmark of
+// another group installed its own chain meanwhile.
 class BenchNode {
 public:
     BenchNode() : dir("mosvantrel-rpcbench") {
@@ -119,14 +120,8 @@ public:
         fPrintToConsole = fPrintToDebugger = false;
         fReopenDebugLog = true;
         OutputDebugStringF("RPC benchmark node started\n");
-        port = rpc_test::FreeLoopbackPort();
-        mapArgs["-rpcuser"] = "user";
-        mapArgs["-rpcpassword"] = "password";
-        mapArgs["-rpcport"] = std::to_string(port);
-        StartRPCThreads();
-        WaitForRPCListener(5000);
     }
-    int port;
+    ~BenchNode() { pwalletMain = nullptr; }
 
 private:
     TestNetScope testnet;
@@ -135,9 +130,22 @@ private:
     std::unique_ptr<CWallet> wallet;
 };
 
+// The server over the installed node, started once: its threads live until the process
+// ends, as the responders' do. Every client thread of a benchmark asks; the first builds.
 int RPCServerPort() {
-    static BenchNode* node = new BenchNode();
-    return node->port;
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
+    bench_util::InstalledFixture<BenchNode>();
+    static const int port = [] {
+        const int nPort = rpc_test::FreeLoopbackPort();
+        mapArgs["-rpcuser"] = "user";
+        mapArgs["-rpcpassword"] = "password";
+        mapArgs["-rpcport"] = std::to_string(nPort);
+        StartRPCThreads();
+        WaitForRPCListener(5000);
+        return nPort;
+    }();
+    return port;
 }
 
 // The responder for a request answers with what the server answered to it first.

@@ -20,6 +20,7 @@
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/chain_fixture.h"
+#include "installed_fixture.h"
 #include "node/init.h"
 #include "rpc/table.h"
 #include "support/options.h"
@@ -158,17 +159,8 @@ public:
     std::unique_ptr<CWallet> wallet;
 };
 
-// One wallet at a time, built once per size (the benchmarks are grouped by size).
-CoinWallet& Coins(int nCoins) {
-    static std::unique_ptr<CoinWallet> current;
-    static int currentSize = 0;
-    if (!current || currentSize != nCoins) {
-        current.reset();
-        current.reset(new CoinWallet(nCoins));
-        currentSize = nCoins;
-    }
-    return *current;
-}
+// Built once per size (the benchmarks are grouped by size).
+CoinWallet& Coins(int nCoins) { return bench_util::InstalledFixture<CoinWallet>(nCoins); }
 
 void BM_RPCSendToAddress(benchmark::State& state) {
     CoinWallet& coins = Coins((int)state.range(0));

@@ -13,6 +13,7 @@
 #include "chain/mempool.h"
 #include "common/chain_fixture.h"
 #include "crypto/standard.h"
+#include "installed_fixture.h"
 #include "mining/stakeminer.h"
 #include "primitives/block.h"
 #include "support/timedata.h"
@@ -68,10 +69,7 @@ private:
     CKey key;
 };
 
-StakeWallet& Wallet() {
-    static StakeWallet* p = new StakeWallet();  // built once for both benchmarks
-    return *p;
-}
+StakeWallet& Wallet() { return bench_util::InstalledFixture<StakeWallet>(); }
 
 void RunPasses(benchmark::State& state, bool fFirstPass) {
     StakeWallet& sw = Wallet();
