@@ -44,8 +44,9 @@ FILE* AppendBlockFile(unsigned int& nFileRet);
 // Within the outermost of these on a thread, block and transaction reads of that thread keep
 // their files open (one handle per file) instead of reopening a file for every read, which
 // connecting a block does once per spent input. Handles are private to the thread. Writes
-// elsewhere stay visible, as every read seeks first. Not for scopes across which block
-// files are removed.
+// elsewhere stay visible, as every read seeks first. The scope also keeps a copy of the
+// latest block records it wrote itself (up to 16 MiB), which transaction reads take without
+// a system call. Not for scopes across which block files are removed or rewritten.
 class ScopedBlockFileReads {
 public:
     ScopedBlockFileReads();
