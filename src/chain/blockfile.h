@@ -58,6 +58,15 @@ private:
     bool fOwner;
 };
 
+// CTransaction::ReadFromDisk(pos), also giving the transaction's hash without hashing it
+// where that is known: for a transaction of a block this thread's scope of shared handles
+// wrote with its hashes frozen (fHashKnown then true and hashRet its hash, the one GetHash
+// would give). Otherwise fHashKnown is false and hashRet untouched.
+class CDiskTxPos;
+class CTransaction;
+class uint256;
+bool ReadTransactionKnowingHash(const CDiskTxPos& pos, CTransaction& tx, uint256& hashRet, bool& fHashKnown);
+
 // True when the volume of the data directory has 50 MiB plus nAdditionalBytes free.
 // Otherwise warns the user, requests the shutdown and returns false. The file system is
 // asked again unless its answer is under a second old and, less what was asked for since,

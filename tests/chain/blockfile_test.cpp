@@ -417,6 +417,66 @@ TEST_F(BlockFileTest, TransactionsOfBlocksWrittenInTheScopeReadAsFromTheFile) {
     }
 }
 
+// A transaction of a block the scope wrote with its hashes frozen comes with its hash, the
+// one GetHash gives; nowhere else (the scope's first block, whose place the stream gives; a
+// block written unfrozen; a place inside a transaction; blocks before another writer's
+// bytes; any read outside the scope) is a hash given.
+TEST_F(BlockFileTest, TransactionsOfFrozenBlocksWrittenInTheScopeComeWithTheirHash) {
+    std::vector<CBlock> vBlocks;
+    for (uint32_t n = 0; n < 5; n++) {
+        vBlocks.push_back(StakeBlock(80 + n));
+        AppendPaddedTransactions(vBlocks.back(), {10, 300, 2100}, 150 + 10 * (int)n);
+    }
+    const std::vector<bool> vFrozen = {true, true, false, true, true};
+    std::vector<std::pair<unsigned int, std::vector<unsigned int>>> vPlaces;  // file, places
+    // Reads every written block's transactions, and the byte after each one's start.
+    auto checkReads = [&](const std::vector<bool>& vExpectKnown) {
+        for (size_t i = 0; i < vPlaces.size(); i++)
+            for (size_t t = 0; t < vPlaces[i].second.size(); t++) {
+                const unsigned int p = vPlaces[i].second[t];
+                CTransaction tx;
+                uint256 hash(7);
+                bool fHashKnown = false;
+                ASSERT_TRUE(ReadTransactionKnowingHash(CDiskTxPos(vPlaces[i].first, 0, p), tx, hash, fHashKnown));
+                EXPECT_EQ(tx, vBlocks[i].vtx[t]) << i << " " << t;
+                EXPECT_EQ(fHashKnown, (bool)vExpectKnown[i]) << i << " " << t;
+                EXPECT_EQ(hash, fHashKnown ? vBlocks[i].vtx[t].GetHash() : uint256(7)) << i << " " << t;
+                fHashKnown = false;
+                ReadTransactionKnowingHash(CDiskTxPos(vPlaces[i].first, 0, p + 1), tx, hash, fHashKnown);
+                EXPECT_FALSE(fHashKnown) << "inside a transaction " << i << " " << t;
+            }
+    };
+    {
+        ScopedBlockFileReads sharedReads;
+        for (size_t i = 0; i < vBlocks.size(); i++) {
+            if (i == 4) {
+                checkReads({false, true, false, true});
+                // Another writer's bytes: the copy starts again with the next block.
+                FILE* f = fopen(BlockFilePath(1).string().c_str(), "ab");
+                ASSERT_NE(f, nullptr);
+                fputs("gap", f);
+                fclose(f);
+            }
+            unsigned int nFile = 0, nPos = 0;
+            if (vFrozen[i]) {
+                FrozenBlockHashes frozen(vBlocks[i]);
+                ASSERT_TRUE(vBlocks[i].WriteToDisk(nFile, nPos));
+            } else {
+                ASSERT_TRUE(vBlocks[i].WriteToDisk(nFile, nPos));
+            }
+            std::vector<unsigned int> vTxPos;
+            unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(vBlocks[i].vtx.size());
+            for (const CTransaction& tx : vBlocks[i].vtx) {
+                vTxPos.push_back(nTxPos);
+                nTxPos += ::GetSerializeSize(tx, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            }
+            vPlaces.emplace_back(nFile, vTxPos);
+        }
+        checkReads({false, false, false, false, true});
+    }
+    checkReads({false, false, false, false, false});
+}
+
 TEST_F(BlockFileTest, SharedReadHandlesSeeLaterWritesAndRecoverFromFailedReads) {
     // The reads of a block connection share one handle per file: a block appended while
     // the handle is open, and a read after one that ran off the end, must read as without.
