@@ -56,6 +56,12 @@ public:
     bool Find(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
         const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
+        // A key never written is in no place either: the filter answers without reading a
+        // set of places (a cache miss, in a table larger than the processor's caches).
+        if (fEveryRecordWritten && !written.MayContain(hash)) {
+            if (pfKnownAbsent) *pfKnownAbsent = true;
+            return false;
+        }
         const Slot* slot = Lookup(hash);
         if (slot == nullptr) {
             if (pfKnownAbsent) *pfKnownAbsent = KnownAbsent(hash);
@@ -116,6 +122,8 @@ public:
     // once the filter reaches its bound.
     void BeginNotingEveryRecord() {
         std::lock_guard<std::mutex> lock(mutex);
+        // The places too, so that every record held in memory was noted in the filter.
+        std::vector<Slot>().swap(vSlots);
         written.Clear();
         fEveryRecordWritten = true;
     }
