@@ -17,37 +17,7 @@ namespace {
 const unsigned char kEmpty[1] = {0};
 const unsigned char* Bytes(const void* p) { return p ? (const unsigned char*)p : kEmpty; }
 
-// Up to this many bytes fit one 64-byte block with the padding byte and the 8-byte length.
-const size_t kOneBlockBytes = 55;
-
-// SHA-256 of n <= kOneBlockBytes bytes: the block padded by hand and compressed once. The
-// stream calls would buffer the bytes, pad them in a second step and copy the state out
-// word by word; for the outer round of every double hash, and for the stake modifier's
-// selection hashes, that came to more than the compression itself.
-void Sha256OneBlock(const unsigned char* p, size_t n, unsigned char* out) {
-    assert(n <= kOneBlockBytes);
-    unsigned char block[64] = {};
-    if (n > 0) std::memcpy(block, p, n);
-    block[n] = 0x80;
-    const uint64_t nBits = (uint64_t)n * 8;
-    for (int i = 0; i < 8; i++) block[63 - i] = (unsigned char)(nBits >> (8 * i));
-    SHA256_CTX ctx;
-    SHA256_Init(&ctx);
-    SHA256_Transform(&ctx, block);
-    for (int i = 0; i < 8; i++) {
-        const uint32_t h = ctx.h[i];
-        out[4 * i] = (unsigned char)(h >> 24);
-        out[4 * i + 1] = (unsigned char)(h >> 16);
-        out[4 * i + 2] = (unsigned char)(h >> 8);
-        out[4 * i + 3] = (unsigned char)h;
-    }
-}
-
 void Sha256Once(const void* p, size_t n, unsigned char* out) {
-    if (n <= kOneBlockBytes) {
-        Sha256OneBlock(Bytes(p), n, out);
-        return;
-    }
     SHA256_CTX ctx;
     SHA256_Init(&ctx);
     SHA256_Update(&ctx, Bytes(p), n);
@@ -57,7 +27,7 @@ void Sha256Once(const void* p, size_t n, unsigned char* out) {
 // The outer round of a double SHA-256 over the inner digest.
 uint256 SecondSha256(const unsigned char (&hash1)[SHA256_DIGEST_LENGTH]) {
     uint256 hash2;
-    Sha256OneBlock(hash1, sizeof(hash1), hash2.begin());
+    Sha256Once(hash1, sizeof(hash1), hash2.begin());
     return hash2;
 }
 }  // namespace
