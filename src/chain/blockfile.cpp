@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 #include <exception>
@@ -89,6 +90,64 @@ struct BlockFileHandles {
         pAppend = nullptr;
         nAppendEnd = -1;
     }
+
+    // The latest block records this scope wrote through pAppend, as they lie in file
+    // nMirrorFile from nMirrorStart on, without a gap: connecting a block reads the
+    // transactions it spends, mostly from blocks just written, and finds them here without a
+    // system call. Block files only ever grow, and none is removed within the scope, so the
+    // bytes stay what the file holds. A record that does not follow the last one starts the
+    // copy again; past kMirrorBytes the older half goes.
+    unsigned int nMirrorFile = 0;
+    uint64_t nMirrorStart = 0;
+    std::vector<char> vMirror;
+    // Where in the copy a transaction of those blocks begins, with its hash as the block's
+    // frozen hashes gave it, in the order of the file; only of blocks written with their
+    // hashes frozen. Entries before nMirrorStart are dropped with the bytes.
+    std::vector<std::pair<uint64_t, uint256>> vMirrorTxs;
+
+    // vTxs: the record's transactions as (place in the file, hash), empty when not known.
+    void Mirror(unsigned int nFile, uint64_t nPos, const char* pHead, size_t nHead, const std::string& strBody,
+                const std::vector<std::pair<uint64_t, uint256>>& vTxs) {
+        const size_t nRecord = nHead + strBody.size();
+        if (nRecord > kMirrorBytes / 2) {
+            vMirror.clear();
+            vMirrorTxs.clear();
+            return;
+        }
+        if (vMirror.empty() || nFile != nMirrorFile || nPos != nMirrorStart + vMirror.size()) {
+            vMirror.clear();
+            vMirrorTxs.clear();
+            nMirrorFile = nFile;
+            nMirrorStart = nPos;
+        }
+        if (vMirror.size() + nRecord > kMirrorBytes) {
+            const size_t nDrop = vMirror.size() / 2;
+            vMirror.erase(vMirror.begin(), vMirror.begin() + (std::ptrdiff_t)nDrop);
+            nMirrorStart += nDrop;
+            const auto itKept = std::lower_bound(vMirrorTxs.begin(), vMirrorTxs.end(),
+                                                 std::make_pair(nMirrorStart, uint256(0)));
+            vMirrorTxs.erase(vMirrorTxs.begin(), itKept);
+        }
+        vMirror.insert(vMirror.end(), pHead, pHead + nHead);
+        vMirror.insert(vMirror.end(), strBody.begin(), strBody.end());
+        vMirrorTxs.insert(vMirrorTxs.end(), vTxs.begin(), vTxs.end());
+    }
+    // The hash of the transaction that begins at nPos of file nFile in the copy, if known.
+    const uint256* MirroredTxHash(unsigned int nFile, uint64_t nPos) const {
+        if (vMirrorTxs.empty() || nFile != nMirrorFile) return nullptr;
+        const auto it = std::lower_bound(vMirrorTxs.begin(), vMirrorTxs.end(), nPos,
+                                         [](const std::pair<uint64_t, uint256>& entry, uint64_t n) { return entry.first < n; });
+        return it != vMirrorTxs.end() && it->first == nPos ? &it->second : nullptr;
+    }
+    // The mirrored bytes of file nFile from nPos on, *pnHave of them; null when nPos is not
+    // mirrored.
+    const char* MirroredAt(unsigned int nFile, uint64_t nPos, size_t* pnHave) const {
+        if (vMirror.empty() || nFile != nMirrorFile || nPos < nMirrorStart || nPos >= nMirrorStart + vMirror.size())
+            return nullptr;
+        *pnHave = (size_t)(nMirrorStart + vMirror.size() - nPos);
+        return vMirror.data() + (nPos - nMirrorStart);
+    }
+    static constexpr size_t kMirrorBytes = 16 << 20;
 };
 thread_local BlockFileHandles* pReadHandles = nullptr;
 
@@ -354,6 +413,26 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     // What the buffer could not hand to the file is a failed write too: the index must not
     // point at a block that never reached it.
     if (fflush(fileout.Get()) != 0) return error("CBlock::WriteToDisk() : write failed");
+    // Only where the record's place is known without asking the stream: the end the scope's
+    // handle found, which is where an append-mode write goes.
+    if (nKnownEnd >= 0) {
+        char head[sizeof(pchMessageStart) + sizeof(nSize)];
+        std::memcpy(head, pchMessageStart, sizeof(pchMessageStart));
+        for (size_t i = 0; i < sizeof(nSize); i++) head[sizeof(pchMessageStart) + i] = (char)(nSize >> (8 * i));
+        // The transactions' places and hashes, where the hashes are already made: a block
+        // whose hashes are frozen does not change, so its bytes above hash to them.
+        std::vector<std::pair<uint64_t, uint256>> vTxs;
+        if (hashMemo.fFrozen) {
+            uint64_t nTxPos = (uint64_t)nBlockPosRet + HEADER_SIZE + GetSizeOfCompactSize(vtx.size());
+            vTxs.reserve(vtx.size());
+            for (size_t i = 0; i < vtx.size(); i++) {
+                vTxs.emplace_back(nTxPos, GetTxHash(i));
+                nTxPos += ::GetSerializeSize(vtx[i], fileout.GetType(), fileout.GetVersion());
+            }
+            if (nTxPos > (uint64_t)nBlockPosRet + nSize) vTxs.clear();
+        }
+        pReadHandles->Mirror(nFileRet, (uint64_t)nKnownEnd, head, sizeof(head), strBlock, vTxs);
+    }
     // During the initial download an fsync per block would dominate the sync time; a lost
     // tail is fetched again after a crash since the index entry is written afterwards.
     if (!IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0) FileCommit(fileout.Get());
@@ -441,11 +520,32 @@ bool ReadTransactionAt(FILE* file, unsigned int nPos, CTransaction& tx) {
 
 }  // namespace
 
+bool ReadTransactionKnowingHash(const CDiskTxPos& pos, CTransaction& tx, uint256& hashRet, bool& fHashKnown) {
+    fHashKnown = false;
+    if (pReadHandles != nullptr) {
+        size_t nMirrored = 0;
+        const char* p = pReadHandles->MirroredAt(pos.nFile, pos.nTxPos, &nMirrored);
+        if (p != nullptr && ParseTransaction(p, nMirrored, tx)) {
+            if (const uint256* phash = pReadHandles->MirroredTxHash(pos.nFile, pos.nTxPos)) {
+                hashRet = *phash;
+                fHashKnown = true;
+            }
+            return true;
+        }
+    }
+    return tx.ReadFromDisk(pos);
+}
+
 bool CTransaction::ReadFromDisk(CDiskTxPos pos) {
     // Connecting a block reads every spent transaction: within a scope of shared handles
     // (the connection's), a positioned read costs one system call instead of a seek, a
     // buffer's worth of reading and a locked stream call per field.
     if (pReadHandles != nullptr) {
+        // Bytes this scope wrote itself: a parse of what they hold is what a read of the
+        // file would give, and a transaction they hold only in part is read from the file.
+        size_t nMirrored = 0;
+        if (const char* p = pReadHandles->MirroredAt(pos.nFile, pos.nTxPos, &nMirrored))
+            if (ParseTransaction(p, nMirrored, *this)) return true;
         BlockFileForReading shared(pos.nFile, pos.nTxPos, false);
         if (shared.Get() != nullptr && ReadTransactionAt(shared.Get(), pos.nTxPos, *this))
             return true;

@@ -44,8 +44,9 @@ FILE* AppendBlockFile(unsigned int& nFileRet);
 // Within the outermost of these on a thread, block and transaction reads of that thread keep
 // their files open (one handle per file) instead of reopening a file for every read, which
 // connecting a block does once per spent input. Handles are private to the thread. Writes
-// elsewhere stay visible, as every read seeks first. Not for scopes across which block
-// files are removed.
+// elsewhere stay visible, as every read seeks first. The scope also keeps a copy of the
+// latest block records it wrote itself (up to 16 MiB), which transaction reads take without
+// a system call. Not for scopes across which block files are removed or rewritten.
 class ScopedBlockFileReads {
 public:
     ScopedBlockFileReads();
@@ -56,6 +57,15 @@ public:
 private:
     bool fOwner;
 };
+
+// CTransaction::ReadFromDisk(pos), also giving the transaction's hash without hashing it
+// where that is known: for a transaction of a block this thread's scope of shared handles
+// wrote with its hashes frozen (fHashKnown then true and hashRet its hash, the one GetHash
+// would give). Otherwise fHashKnown is false and hashRet untouched.
+class CDiskTxPos;
+class CTransaction;
+class uint256;
+bool ReadTransactionKnowingHash(const CDiskTxPos& pos, CTransaction& tx, uint256& hashRet, bool& fHashKnown);
 
 // True when the volume of the data directory has 50 MiB plus nAdditionalBytes free.
 // Otherwise warns the user, requests the shutdown and returns false. The file system is

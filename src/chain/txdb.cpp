@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -13,6 +14,7 @@
 #include <leveldb/filter_policy.h>
 
 #include "chain/blockfile.h"
+#include "chain/txkeyfilter.h"
 #include "support/options.h"
 #include "support/random.h"
 
@@ -54,9 +56,15 @@ public:
     bool Find(const std::string& key, std::string* pvalue, bool* pfKnownAbsent) {
         const unsigned char* hash = HashOfKey(key);
         std::lock_guard<std::mutex> lock(mutex);
+        // A key never written is in no place either: the filter answers without reading a
+        // set of places (a cache miss, in a table larger than the processor's caches).
+        if (fEveryRecordWritten && !written.MayContain(hash)) {
+            if (pfKnownAbsent) *pfKnownAbsent = true;
+            return false;
+        }
         const Slot* slot = Lookup(hash);
         if (slot == nullptr) {
-            if (pfKnownAbsent) *pfKnownAbsent = FindAbsence(hash) != nullptr;
+            if (pfKnownAbsent) *pfKnownAbsent = KnownAbsent(hash);
             return false;
         }
         if (pvalue) pvalue->assign((const char*)slot->value, slot->nLen);
@@ -101,6 +109,27 @@ public:
         std::vector<AbsenceSet>().swap(vAbsences);
         nLastStamp = 0;
         nGeneration++;
+        fEveryRecordWritten = false;
+        written.Clear();
+    }
+
+    // ---- Every record written here ----
+    // Called once the handle is open, before any record is written through it, when the
+    // database holds no transaction record at all (a new index, or one just wiped). From then
+    // on every record it holds was written through this process, which adds each key to a
+    // filter before asking the database to write it: a key the filter surely lacks has no
+    // record, with no look-up in leveldb. Off again at Clear (the handle closes), and for good
+    // once the filter reaches its bound.
+    void BeginNotingEveryRecord() {
+        std::lock_guard<std::mutex> lock(mutex);
+        // The places too, so that every record held in memory was noted in the filter.
+        std::vector<Slot>().swap(vSlots);
+        written.Clear();
+        fEveryRecordWritten = true;
+    }
+    bool NotesEveryRecord() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return fEveryRecordWritten;
     }
 
     // ---- Records known to be absent ----
@@ -117,7 +146,10 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         nWritesUnderWay++;
         nGeneration++;
-        forEachKey([this](const std::string& key) { ForgetAbsence(HashOfKey(key)); });
+        forEachKey([this](const std::string& key) {
+            ForgetAbsence(HashOfKey(key));
+            if (fEveryRecordWritten && !written.Add(HashOfKey(key))) fEveryRecordWritten = false;
+        });
     }
     void EndWrites() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -132,7 +164,7 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         if (nWritesUnderWay > 0) return false;
         for (const std::string& key : vKeys)
-            if (Lookup(HashOfKey(key)) == nullptr && FindAbsence(HashOfKey(key)) == nullptr) vWanted.push_back(&key);
+            if (Lookup(HashOfKey(key)) == nullptr && !KnownAbsent(HashOfKey(key))) vWanted.push_back(&key);
         *pnGeneration = nGeneration;
         return true;
     }
@@ -215,12 +247,20 @@ private:
                 set->nValid &= (unsigned char)~(1u << i);
     }
 
+    // Under mutex: an absence noted ahead, or a key never written to an index that held no
+    // record when it opened.
+    bool KnownAbsent(const unsigned char* hash) {
+        return FindAbsence(hash) != nullptr || (fEveryRecordWritten && !written.MayContain(hash));
+    }
+
     const uint64_t nSecret = [] {
         uint64_t n;
         GetRandBytes((unsigned char*)&n, sizeof(n));
         return n;
     }();
     std::mutex mutex;
+    bool fEveryRecordWritten = false;
+    TxHashFilter written{nSecret ^ 0x5bd1e9955bd1e995ull};
     std::vector<Slot> vSlots;  // kSets sets of kWays places, or none before the first store
     uint64_t nLastStamp = 0;
     std::vector<AbsenceSet> vAbsences;  // kAbsenceSets sets, or none before the first absence
@@ -232,6 +272,20 @@ private:
 RecentTxRecords& TheRecentTxRecords() {
     static RecentTxRecords* const recent = new RecentTxRecords();
     return *recent;
+}
+
+// Whether the committed database holds no ("tx", hash) record: the keys of that family all
+// start with the serialised string "tx", its size byte first.
+bool HoldsNoTxRecord(leveldb::DB* db) {
+    if (db == nullptr) return false;
+    leveldb::ReadOptions options;
+    options.verify_checksums = true;
+    options.fill_cache = false;
+    std::unique_ptr<leveldb::Iterator> it(db->NewIterator(options));
+    const std::string strPrefix("\x02tx", 3);
+    it->Seek(strPrefix);
+    if (it->Valid()) return !it->key().starts_with(strPrefix);
+    return it->status().ok();
 }
 
 void CloseSharedHandleOnly() {
@@ -437,6 +491,7 @@ CTxDB::CTxDB(const char* pszMode)
         WriteVersion(DATABASE_VERSION);
     }
 
+    if (HoldsNoTxRecord(txdb)) TheRecentTxRecords().BeginNotingEveryRecord();
     OutputDebugStringF("Opened LevelDB successfully\n");
 }
 
@@ -658,3 +713,5 @@ void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes) {
         if (recent.KeepAbsences(vAbsent, nGeneration)) return;
     }
 }
+
+bool IndexKnowsEveryTxRecord() { return TheRecentTxRecords().NotesEveryRecord(); }

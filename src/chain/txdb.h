@@ -5,7 +5,9 @@
 // is seen by that object's reads (last write wins) and never reaches the database unless
 // committed. Transaction records written recently are also kept, once in the database, in a
 // bounded process-wide table (guarded by its own mutex) that reads consult before leveldb,
-// beside the hashes a reader ahead found without a record (LookUpAbsentTxRecordsAhead).
+// beside the hashes a reader ahead found without a record (LookUpAbsentTxRecordsAhead) and,
+// for an index that held no transaction record when it was opened, a filter of every key
+// written since, which tells most absent records without asking leveldb.
 // Opening failures throw std::runtime_error (BlockStoreDamaged when the stored index is
 // damaged or missing beside block files); reads and writes report false. Every read checks
 // leveldb's block checksums, so a damaged table reads as a failure, never as other values.
@@ -315,6 +317,11 @@ private:
 // later write or erase of the record forgets it, so a read never misses a stored record.
 // The shared handle must be open. Thread-safe; nothing happens while it is closed.
 void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes);
+
+// Whether the open index held no transaction record when it was opened and every record
+// written since is known to this process, so that a record it never wrote is known absent
+// without a read of leveldb (txdb.cpp). For tests and diagnostics; thread-safe.
+bool IndexKnowsEveryTxRecord();
 
 // The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).
 size_t IndexCacheBytes();

@@ -159,9 +159,14 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
                 return fail(error("FetchInputs() : %s mempool Tx prev not found %s",
                                   ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
             if (!fFound) txindex.vSpent.resize(txPrev.vout.size());
-        } else if (!txPrev.ReadFromDisk(txindex.pos)) {
-            return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
-                              ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
+        } else {
+            uint256 hashRead;
+            bool fHashKnown = false;
+            if (!ReadTransactionKnowingHash(txindex.pos, txPrev, hashRead, fHashKnown))
+                return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
+                                  ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
+            // Another hash is left for ConnectInputs to find by hashing, as it always did.
+            if (fHashKnown && hashRead == prevout.hash) inputsRet.vHashKnown.push_back(prevout.hash);
         }
     }
 
@@ -273,7 +278,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
 
         if (!fSkipSignatures) {
             if (&txPrev != pHashedPrev) {
-                hashPrev = txPrev.GetHash();
+                hashPrev = inputs.HashKnown(prevout.hash) ? prevout.hash : txPrev.GetHash();
                 pHashedPrev = &txPrev;
             }
             if (!VerifySignature(txPrev, hashPrev, *this, i, 0))

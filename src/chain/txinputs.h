@@ -10,6 +10,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "chain/checkpoints.h"
 #include "primitives/block.h"
@@ -22,6 +23,16 @@ class FetchedInputs : public std::map<uint256, std::pair<CTxIndex, CTransaction>
 public:
     typedef std::map<uint256, std::pair<CTxIndex, CTransaction>> base_type;
     using base_type::base_type;
+
+    // Keys whose transaction FetchInputs read from bytes known to hash to the key (a block
+    // written within the thread's scope of shared handles), so that ConnectInputs need not
+    // hash it again. A caller that changes a fetched transaction must clear this.
+    std::vector<uint256> vHashKnown;
+    bool HashKnown(const uint256& hash) const {
+        for (const uint256& known : vHashKnown)
+            if (known == hash) return true;
+        return false;
+    }
 };
 
 // Index records changed by transactions connected earlier in the same block or template

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -346,6 +347,134 @@ TEST_F(BlockFileTest, LongTransactionsReadWithSharedHandlesLogNoFailure) {
         strLogged.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
     }
     EXPECT_EQ(strLogged, "");
+}
+
+// Within a scope, transactions of blocks the scope wrote itself are read from its copy of
+// them. Every answer (each transaction's position, bytes between, the end and past it) must
+// be the file's: also where something else appended between two of its blocks, and after
+// the copy gave up its oldest half.
+TEST_F(BlockFileTest, TransactionsOfBlocksWrittenInTheScopeReadAsFromTheFile) {
+    struct Written {
+        unsigned int nFile, nPos;
+        std::vector<unsigned int> vTxPos;
+    };
+    std::vector<CBlock> vBlocks;
+    for (uint32_t n = 0; n < 4; n++) {
+        vBlocks.push_back(StakeBlock(40 + n));
+        AppendPaddedTransactions(vBlocks.back(), {10, 2100, 100}, 100 + 10 * (int)n);
+    }
+    // Past the copy's 16 MiB: its older half goes as the last of these is written.
+    for (uint32_t n = 0; n < 6; n++) {
+        vBlocks.push_back(StakeBlock(60 + n));
+        AppendPaddedTransactions(vBlocks.back(), {3000000, 50}, 200 + 10 * (int)n);
+    }
+    std::vector<Written> vWritten;
+    std::vector<std::pair<CDiskTxPos, std::optional<CTransaction>>> vScoped;
+    {
+        ScopedBlockFileReads sharedReads;
+        for (size_t i = 0; i < vBlocks.size(); i++) {
+            if (i == 2) {
+                // Another writer's bytes between two of the scope's blocks.
+                FILE* f = fopen(BlockFilePath(1).string().c_str(), "ab");
+                ASSERT_NE(f, nullptr);
+                fputs("not a block", f);
+                fclose(f);
+            }
+            Written w{0, 0, {}};
+            ASSERT_TRUE(vBlocks[i].WriteToDisk(w.nFile, w.nPos));
+            unsigned int nTxPos = w.nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(vBlocks[i].vtx.size());
+            for (const CTransaction& tx : vBlocks[i].vtx) {
+                w.vTxPos.push_back(nTxPos);
+                nTxPos += ::GetSerializeSize(tx, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            }
+            w.vTxPos.push_back(nTxPos);  // the end of the block
+            vWritten.push_back(w);
+        }
+        for (const Written& w : vWritten) {
+            std::vector<unsigned int> vProbes = w.vTxPos;
+            for (unsigned int p = w.vTxPos[1]; p < w.vTxPos[1] + 30; p++) vProbes.push_back(p);
+            for (unsigned int p = w.vTxPos.back() - 20; p < w.vTxPos.back() + 12; p++) vProbes.push_back(p);
+            for (unsigned int p : vProbes) {
+                const CDiskTxPos pos(w.nFile, w.nPos, p);
+                CTransaction tx;
+                vScoped.emplace_back(pos, tx.ReadFromDisk(pos) ? std::optional<CTransaction>(tx) : std::nullopt);
+            }
+        }
+    }
+    for (size_t i = 0; i < vBlocks.size(); i++)
+        for (size_t t = 0; t < vBlocks[i].vtx.size(); t++) {
+            CTransaction tx;
+            ASSERT_TRUE(tx.ReadFromDisk(CDiskTxPos(vWritten[i].nFile, vWritten[i].nPos, vWritten[i].vTxPos[t])));
+            ASSERT_EQ(tx, vBlocks[i].vtx[t]) << i << " " << t;
+        }
+    for (const auto& [pos, scoped] : vScoped) {
+        CTransaction tx;
+        const bool fRead = tx.ReadFromDisk(pos);
+        ASSERT_EQ(scoped.has_value(), fRead) << "at " << pos.nTxPos;
+        if (fRead) {
+            ASSERT_EQ(*scoped, tx) << "at " << pos.nTxPos;
+        }
+    }
+}
+
+// A transaction of a block the scope wrote with its hashes frozen comes with its hash, the
+// one GetHash gives; nowhere else (the scope's first block, whose place the stream gives; a
+// block written unfrozen; a place inside a transaction; blocks before another writer's
+// bytes; any read outside the scope) is a hash given.
+TEST_F(BlockFileTest, TransactionsOfFrozenBlocksWrittenInTheScopeComeWithTheirHash) {
+    std::vector<CBlock> vBlocks;
+    for (uint32_t n = 0; n < 5; n++) {
+        vBlocks.push_back(StakeBlock(80 + n));
+        AppendPaddedTransactions(vBlocks.back(), {10, 300, 2100}, 150 + 10 * (int)n);
+    }
+    const std::vector<bool> vFrozen = {true, true, false, true, true};
+    std::vector<std::pair<unsigned int, std::vector<unsigned int>>> vPlaces;  // file, places
+    // Reads every written block's transactions, and the byte after each one's start.
+    auto checkReads = [&](const std::vector<bool>& vExpectKnown) {
+        for (size_t i = 0; i < vPlaces.size(); i++)
+            for (size_t t = 0; t < vPlaces[i].second.size(); t++) {
+                const unsigned int p = vPlaces[i].second[t];
+                CTransaction tx;
+                uint256 hash(7);
+                bool fHashKnown = false;
+                ASSERT_TRUE(ReadTransactionKnowingHash(CDiskTxPos(vPlaces[i].first, 0, p), tx, hash, fHashKnown));
+                EXPECT_EQ(tx, vBlocks[i].vtx[t]) << i << " " << t;
+                EXPECT_EQ(fHashKnown, (bool)vExpectKnown[i]) << i << " " << t;
+                EXPECT_EQ(hash, fHashKnown ? vBlocks[i].vtx[t].GetHash() : uint256(7)) << i << " " << t;
+                fHashKnown = false;
+                ReadTransactionKnowingHash(CDiskTxPos(vPlaces[i].first, 0, p + 1), tx, hash, fHashKnown);
+                EXPECT_FALSE(fHashKnown) << "inside a transaction " << i << " " << t;
+            }
+    };
+    {
+        ScopedBlockFileReads sharedReads;
+        for (size_t i = 0; i < vBlocks.size(); i++) {
+            if (i == 4) {
+                checkReads({false, true, false, true});
+                // Another writer's bytes: the copy starts again with the next block.
+                FILE* f = fopen(BlockFilePath(1).string().c_str(), "ab");
+                ASSERT_NE(f, nullptr);
+                fputs("gap", f);
+                fclose(f);
+            }
+            unsigned int nFile = 0, nPos = 0;
+            if (vFrozen[i]) {
+                FrozenBlockHashes frozen(vBlocks[i]);
+                ASSERT_TRUE(vBlocks[i].WriteToDisk(nFile, nPos));
+            } else {
+                ASSERT_TRUE(vBlocks[i].WriteToDisk(nFile, nPos));
+            }
+            std::vector<unsigned int> vTxPos;
+            unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(vBlocks[i].vtx.size());
+            for (const CTransaction& tx : vBlocks[i].vtx) {
+                vTxPos.push_back(nTxPos);
+                nTxPos += ::GetSerializeSize(tx, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+            }
+            vPlaces.emplace_back(nFile, vTxPos);
+        }
+        checkReads({false, false, false, false, true});
+    }
+    checkReads({false, false, false, false, false});
 }
 
 TEST_F(BlockFileTest, SharedReadHandlesSeeLaterWritesAndRecoverFromFailedReads) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/checkpoints.h"
 #include "chain/txcheck.h"
@@ -670,4 +671,67 @@ TEST_F(TxInputs, DisconnectInputsFailures) {
     const std::string text = log.Text();
     EXPECT_TRUE(Contains(text, "ERROR: DisconnectInputs() : ReadTxIndex failed")) << text;
     EXPECT_TRUE(Contains(text, "ERROR: DisconnectInputs() : prevout.n out of range")) << text;
+}
+
+namespace {
+
+// A block holding prev after a filler transaction, written within the caller's scope of
+// shared handles with its hashes frozen, after a first block (the scope's first write is
+// placed by the stream and not kept): returns where prev lies.
+CDiskTxPos WriteFrozenBlockHolding(const CTransaction& prev) {
+    CBlock opener;
+    opener.vtx.resize(1);
+    unsigned int nFile = 0, nPos = 0;
+    EXPECT_TRUE(opener.WriteToDisk(nFile, nPos));
+    CBlock block;
+    block.nTime = prev.nTime;
+    CTransaction filler;
+    filler.vin = {CTxIn(uint256(77), 0)};
+    filler.vout = {CTxOut(1, CScript() << OP_TRUE)};
+    block.vtx = {filler, prev};
+    FrozenBlockHashes frozen(block);
+    EXPECT_TRUE(block.WriteToDisk(nFile, nPos));
+    const unsigned int nTxPos = nPos + CBlock::HEADER_SIZE + GetSizeOfCompactSize(block.vtx.size()) +
+                                ::GetSerializeSize(filler, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    return CDiskTxPos(nFile, nPos, nTxPos);
+}
+
+}  // namespace
+
+// A spent transaction read from a block just written comes with its hash, which the
+// connection then takes instead of hashing it again; but only where it is the hash the
+// index record is kept under. A record that points at another transaction is still refused
+// as it always was, though that transaction's script would let the spend through.
+TEST_F(TxInputs, HashesKnownFromTheWriteAreTakenOnlyForTheirOwnRecord) {
+    ScopedBlockFileReads sharedReads;
+    CTransaction prev;
+    prev.nTime = 1000;
+    prev.vin = {CTxIn(uint256(4242), 0)};
+    prev.vout = {CTxOut(5 * COIN, CScript() << OP_TRUE)};
+    const CDiskTxPos pos = WriteFrozenBlockHolding(prev);
+    const uint256 hashOther(4343);
+    {
+        CTxDB writer("r+");
+        ASSERT_TRUE(writer.UpdateTxIndex(prev.GetHash(), CTxIndex(pos, 1)));
+        ASSERT_TRUE(writer.UpdateTxIndex(hashOther, CTxIndex(pos, 1)));  // a record gone wrong
+    }
+    for (const uint256& hashSpent : {prev.GetHash(), hashOther}) {
+        CTransaction spend;
+        spend.nTime = 2000;
+        spend.vin = {CTxIn(hashSpent, 0)};
+        spend.vout = {CTxOut(5 * COIN - MIN_TX_FEE, CScript() << OP_TRUE)};
+        FetchedInputs inputs;
+        bool fInvalid = false;
+        ASSERT_TRUE(Fetch(spend, true, false, inputs, fInvalid));
+        ASSERT_EQ(inputs.at(hashSpent).second, prev);
+        const bool fOwnRecord = hashSpent == prev.GetHash();
+        EXPECT_EQ(inputs.HashKnown(hashSpent), fOwnRecord);
+        PendingIndexMap pending;
+        CTxDB txdb("r");
+        LogCapture log;
+        EXPECT_EQ(spend.ConnectInputs(txdb, inputs, pending, CDiskTxPos(1, 500, 600), nullptr, true, false), fOwnRecord);
+        if (!fOwnRecord) {
+            EXPECT_TRUE(Contains(log.Text(), "VerifySignature failed")) << log.Text();
+        }
+    }
 }
