@@ -530,16 +530,18 @@ TEST_F(PaymentTest, AFeeAboveTheMinimumIsPaidPerStartedKilobyte) {
 
 TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
     LOCK2(cs_main, wallet->cs_wallet);
-    // Payment scripts of lengths around the limit, each with a few amounts (which change
-    // the signatures and so their lengths): a payment of 400,000 bytes or more is refused
-    // and every shorter one is made; the sizes met include 400,000 itself.
+    // Payment scripts of lengths around the limit, each with amounts (which change the
+    // signatures and so their lengths by a byte or two, as the keys of the run fall): a
+    // payment of 400,000 bytes or more is refused and every shorter one is made. Amounts
+    // are tried until both sides of the limit were met exactly, 399,999 and 400,000 bytes:
+    // three fixed amounts once met 399,994 to 400,007 bytes without 400,000 itself.
     CCoinControl control;
     control.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
     std::set<unsigned int> setSizes;
-    for (size_t nScript = 399820; nScript <= 399832; nScript++) {
-        CScript script;
-        script.insert(script.end(), nScript, (unsigned char)0x61);
-        for (int64_t nAmount = COIN; nAmount < COIN + 3; nAmount++) {
+    for (int64_t nAmount = COIN; nAmount < COIN + 64; nAmount++) {
+        for (size_t nScript = 399820; nScript <= 399832; nScript++) {
+            CScript script;
+            script.insert(script.end(), nScript, (unsigned char)0x61);
             CWalletTx wtx;
             CReserveKey reservekey(wallet.get());
             int64_t nFee;
@@ -548,7 +550,9 @@ TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
             setSizes.insert(nBytes);
             EXPECT_EQ(fCreated, nBytes < 400000u) << nBytes;
         }
+        if (setSizes.count(399999u) && setSizes.count(400000u) && nAmount >= COIN + 2) break;
     }
+    EXPECT_EQ(setSizes.count(399999u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
     EXPECT_EQ(setSizes.count(400000u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
 }
 
