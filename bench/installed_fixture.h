@@ -7,7 +7,8 @@
 //
 // InstalledFixture<F>(n) returns the group's fixture for size n, building it (F(n)) after
 // dropping whatever fixture is installed, its own of another size included; the fixture
-// lives until another one is asked for. Benchmarks that set the chain's globals themselves
+// lives until another one is asked for, or the program drops it at its end (bench/main.cpp)
+// so that its scratch data directory goes too. Benchmarks that set the chain's globals themselves
 // call DropInstalledFixture() first. Not thread-safe: call from the benchmark's main thread,
 // as the chain fixtures themselves require.
 #pragma once

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "child_process.h"
+#include "installed_fixture.h"
 #include "node/layerhooks.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
+    // The last group's chain goes with its scratch data directory, as the others' went.
+    bench_util::DropInstalledFixture();
     benchmark::Shutdown();
     return 0;
 }
