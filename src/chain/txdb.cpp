@@ -188,10 +188,12 @@ public:
     }
 
 private:
-    // 65,536 records of up to six outputs (12 bytes each beside the 13 of the position and
-    // the count) in 8 MiB, taken at the first store.
+    // 131,072 records of up to six outputs (12 bytes each beside the 13 of the position and
+    // the count) in 16 MiB, taken at the first store: the records of some twenty thousand
+    // blocks of several payments each, so that a spend of an output that young finds its
+    // record without a read of the database.
     static constexpr size_t kWays = 4;
-    static constexpr size_t kSets = 16384;
+    static constexpr size_t kSets = 32768;
     static constexpr size_t kMaxValue = 86;
     struct Slot {
         unsigned char hash[32];

@@ -678,7 +678,7 @@ TEST_F(TxDBTest, RecentTransactionRecordsAgreeWithTheDatabase) {
 // while erased records leave empty places behind. Every read must still give the record
 // written last under its own hash, never one that took over another's place.
 TEST_F(TxDBTest, RecentTransactionRecordsPastTheirBoundStillReadTheirOwnRecord) {
-    const int nRecords = 65536 + 4000;  // the memory has 65,536 places
+    const int nRecords = 131072 + 4000;  // the memory has 131,072 places
     auto recordOf = [](int n, int nVersion) { return CTxIndex(CDiskTxPos(1 + nVersion, 100 + n, 180 + n), 1 + n % 4); };
     auto bytes = [](const CTxIndex& txindex) {
         CDataStream ss(SERIAL_DISK, SERIAL_DEFAULT_VERSION);
