@@ -522,18 +522,15 @@ bool ReadTransactionAt(FILE* file, unsigned int nPos, CTransaction& tx) {
 
 bool ReadTransactionKnowingHash(const CDiskTxPos& pos, CTransaction& tx, uint256& hashRet, bool& fHashKnown) {
     fHashKnown = false;
-    if (pReadHandles != nullptr) {
-        size_t nMirrored = 0;
-        const char* p = pReadHandles->MirroredAt(pos.nFile, pos.nTxPos, &nMirrored);
-        if (p != nullptr && ParseTransaction(p, nMirrored, tx)) {
-            if (const uint256* phash = pReadHandles->MirroredTxHash(pos.nFile, pos.nTxPos)) {
-                hashRet = *phash;
-                fHashKnown = true;
-            }
-            return true;
+    if (!tx.ReadFromDisk(pos)) return false;
+    // The copy holds what the file holds, so the hash is that of the bytes read, whether
+    // they came from the copy or from the file.
+    if (pReadHandles != nullptr)
+        if (const uint256* phash = pReadHandles->MirroredTxHash(pos.nFile, pos.nTxPos)) {
+            hashRet = *phash;
+            fHashKnown = true;
         }
-    }
-    return tx.ReadFromDisk(pos);
+    return true;
 }
 
 bool CTransaction::ReadFromDisk(CDiskTxPos pos) {

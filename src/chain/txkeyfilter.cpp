@@ -28,10 +28,16 @@ void TxHashFilter::Probes(const unsigned char* hash, uint64_t& nBlockMix, uint64
     nBitMix = MixPair(Load64(hash + 16) ^ (nSecret * 0x9e3779b97f4a7c15ull), Load64(hash + 24));
 }
 
+size_t TxHashFilter::BlockIndex(const Part& part, uint64_t nBlockMix) {
+    return (size_t)(((unsigned __int128)nBlockMix * part.vBlocks.size()) >> 64);
+}
+
+unsigned TxHashFilter::ProbeBit(uint64_t nBitMix, int nProbe) { return (unsigned)(nBitMix >> (9 * nProbe)) & 511; }
+
 bool TxHashFilter::PartMayContain(const Part& part, uint64_t nBlockMix, uint64_t nBitMix) {
-    const Block& block = part.vBlocks[(size_t)(((unsigned __int128)nBlockMix * part.vBlocks.size()) >> 64)];
+    const Block& block = part.vBlocks[BlockIndex(part, nBlockMix)];
     for (int i = 0; i < kProbes; i++) {
-        const unsigned nBit = (unsigned)(nBitMix >> (9 * i)) & 511;
+        const unsigned nBit = ProbeBit(nBitMix, i);
         if (!(block.words[nBit >> 6] & (1ull << (nBit & 63)))) return false;
     }
     return true;
@@ -58,9 +64,9 @@ bool TxHashFilter::Add(const unsigned char* hash) {
     uint64_t nBlockMix, nBitMix;
     Probes(hash, nBlockMix, nBitMix);
     Part& part = vParts.back();
-    Block& block = part.vBlocks[(size_t)(((unsigned __int128)nBlockMix * part.vBlocks.size()) >> 64)];
+    Block& block = part.vBlocks[BlockIndex(part, nBlockMix)];
     for (int i = 0; i < kProbes; i++) {
-        const unsigned nBit = (unsigned)(nBitMix >> (9 * i)) & 511;
+        const unsigned nBit = ProbeBit(nBitMix, i);
         block.words[nBit >> 6] |= 1ull << (nBit & 63);
     }
     part.nAdded++;

@@ -46,6 +46,9 @@ private:
     static constexpr int kProbes = 6;
 
     void Probes(const unsigned char* hash, uint64_t& nBlockMix, uint64_t& nBitMix) const;
+    // The block of a part a hash's probes fall in, and the bit in it of each probe.
+    static size_t BlockIndex(const Part& part, uint64_t nBlockMix);
+    static unsigned ProbeBit(uint64_t nBitMix, int nProbe);
     static bool PartMayContain(const Part& part, uint64_t nBlockMix, uint64_t nBitMix);
 
     const uint64_t nSecret;
