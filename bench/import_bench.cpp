@@ -17,7 +17,8 @@
 // and import8_ratio (each import over the raw work of its round), import8_us_per_block
 // beside raw_us_per_block, and import_cpu_us_per_block and import8_cpu_us_per_block, the
 // connecting thread's processor time per block; stolen_ms is the processor time the host
-// took away meanwhile.
+// took away meanwhile. ImportPerBlockGrowth alternates the imports of the 5,000- and the
+// 20,000-block chain within each round and reports the growth of the cost per block.
 
 #include <benchmark/benchmark.h>
 
@@ -464,5 +465,56 @@ void BM_ImportBlockFile(benchmark::State& state) {
     state.counters["import_ms_per_64MiB"] = Median(vImport1) * 64 / nMiB;
 }
 BENCHMARK(BM_ImportBlockFile)->Arg(5000)->Arg(20000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// How the cost per block grows with the chain: the import on nThreads of a short chain and
+// of a long one (the same shape of traffic, the long one four times the blocks), alternated
+// within each round, with the raw work of both beside them. Set against each other within a
+// round, the two imports meet the same state of the machine; measured minutes apart in two
+// benchmarks, their quotient also carried the machine's drift between them.
+// import8_growth: per-block cost of the long import over the short one's; raw_growth: the
+// same for the raw work, the flat line.
+void BM_ImportPerBlockGrowth(benchmark::State& state) {
+    const int nShort = (int)state.range(0);
+    const int nLong = (int)state.range(1);
+    const BuiltChain& chainShort = ChainOf(nShort);
+    const BuiltChain& chainLong = ChainOf(nLong);
+    const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
+    const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
+    std::vector<double> vShort, vLong, vGrowth, vRawGrowth;
+    int nRun = 0;
+    for (auto _ : state) {
+        for (int nRound = 0; nRound < nRounds; nRound++) {
+            const double rShort = RawWorkMillis(chainShort);
+            const double rLong = RawWorkMillis(chainLong);
+            // Which import goes first alternates, so that neither always follows the other.
+            const bool fShortFirst = nRound % 2 == 0;
+            ImportRun iShort, iLong;
+            if (fShortFirst) iShort = ImportMillis(chainShort, nThreads, "run" + std::to_string(nRun++));
+            iLong = ImportMillis(chainLong, nThreads, "run" + std::to_string(nRun++));
+            if (!fShortFirst) iShort = ImportMillis(chainShort, nThreads, "run" + std::to_string(nRun++));
+            if (rShort < 0 || rLong < 0 || iShort.ms < 0 || iLong.ms < 0) {
+                state.SkipWithError("a signature or a block was refused");
+                return;
+            }
+            const double nShortPerBlock = iShort.ms * 1000 / nShort;
+            const double nLongPerBlock = iLong.ms * 1000 / nLong;
+            vShort.push_back(nShortPerBlock);
+            vLong.push_back(nLongPerBlock);
+            vGrowth.push_back(nLongPerBlock / nShortPerBlock);
+            vRawGrowth.push_back((rLong / nLong) / (rShort / nShort));
+        }
+        state.SetIterationTime(Median(vLong) * nLong / 1e6);
+    }
+    state.counters["rounds"] = nRounds;
+    SetSpreadCounters(state, "short_import8_us_per_block", vShort);
+    SetSpreadCounters(state, "long_import8_us_per_block", vLong);
+    SetSpreadCounters(state, "import8_growth", vGrowth);
+    SetSpreadCounters(state, "raw_growth", vRawGrowth);
+}
+BENCHMARK(BM_ImportPerBlockGrowth)
+    ->Args({5000, 20000})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -391,23 +391,36 @@ void CBatchScanner::Delete(const leveldb::Slice& key) {
     }
 }
 
+void OverlayBatch::FoldRecent() {
+    for (auto& [strKey, recent] : vRecent) overlay.insert_or_assign(std::move(strKey), std::move(recent));
+    vRecent.clear();
+}
+
 void OverlayBatch::Keep(std::string key, Entry entry) {
-    if (vRecent.capacity() == 0) vRecent.reserve(nMaxRecent);
-    if (vRecent.size() == nMaxRecent) {
-        for (auto& [strKey, recent] : vRecent) overlay.insert_or_assign(std::move(strKey), std::move(recent));
-        vRecent.clear();
+    for (auto& [strKey, recent] : vRecent) {
+        if (strKey == key) {
+            recent = std::move(entry);
+            return;
+        }
     }
+    if (vRecent.capacity() == 0) vRecent.reserve(nMaxRecent);
+    if (vRecent.size() == nMaxRecent) FoldRecent();
     vRecent.emplace_back(std::move(key), std::move(entry));
 }
 
-void OverlayBatch::Put(std::string key, std::string value) {
-    batch.Put(key, value);
-    Keep(std::move(key), Entry{false, std::move(value)});
-}
+void OverlayBatch::Put(std::string key, std::string value) { Keep(std::move(key), Entry{false, std::move(value)}); }
 
-void OverlayBatch::Delete(std::string key) {
-    batch.Delete(key);
-    Keep(std::move(key), Entry{true, std::string()});
+void OverlayBatch::Delete(std::string key) { Keep(std::move(key), Entry{true, std::string()}); }
+
+void OverlayBatch::BuildBatch(leveldb::WriteBatch& batch) {
+    // A key may be in the map and in the newer list: folded first, it is in the map once.
+    if (!overlay.empty()) FoldRecent();
+    ForEachLatest([&](const std::string& key, const std::string* pvalue) {
+        if (pvalue)
+            batch.Put(key, *pvalue);
+        else
+            batch.Delete(key);
+    });
 }
 
 bool OverlayBatch::Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const {
@@ -546,7 +559,9 @@ bool CTxDB::TxnCommit() {
             if (RecentTxRecords::IsTxKey(key)) note(key);
         });
     });
-    leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &activeBatch->Batch())
+    leveldb::WriteBatch batch;
+    activeBatch->BuildBatch(batch);
+    leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &batch)
                                       : leveldb::Status::IOError("index database is closed");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;

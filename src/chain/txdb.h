@@ -77,20 +77,23 @@ public:
     void Delete(const leveldb::Slice& key) override;
 };
 
-// A write batch plus its latest record per serialised key, so that a reader inside a long
-// transaction (a reorganisation) pays a hash lookup instead of a replay. The newest records
-// wait in a short list, searched from the back: a block's connection writes a handful and
-// never builds the map; a longer list is folded into the map.
+// The records of an open transaction, the latest per serialised key, so that a reader
+// inside a long transaction (a reorganisation) pays a hash lookup instead of a replay. The
+// newest records wait in a short list, each key once, searched from the back: a block's
+// connection writes a handful and never builds the map; a longer list is folded into the
+// map. The leveldb batch is made at commit from the latest records alone: a key written
+// twice in a transaction (the block-index record carried into it and written again, say)
+// costs the database one insertion, and the stored result is the same.
 class OverlayBatch {
 public:
-    // Both take their strings to keep: the batch copies them, the overlay keeps these.
     void Put(std::string key, std::string value);
     void Delete(std::string key);
     // True when the batch holds a record for key; *pfDeleted tells whether it is a delete,
     // otherwise *pvalue receives the value.
     bool Lookup(const std::string& key, std::string* pvalue, bool* pfDeleted) const;
 
-    leveldb::WriteBatch& Batch() { return batch; }
+    // Adds the latest record of every key to batch, each key once.
+    void BuildBatch(leveldb::WriteBatch& batch);
 
     // Calls f(key, value) with the latest record of every key, value null for a delete; a
     // key may come more than once, its latest record last.
@@ -108,8 +111,8 @@ private:
     static constexpr size_t nMaxRecent = 32;
 
     void Keep(std::string key, Entry entry);
+    void FoldRecent();
 
-    leveldb::WriteBatch batch;
     std::vector<std::pair<std::string, Entry>> vRecent;  // newer than everything in overlay
     std::unordered_map<std::string, Entry> overlay;
 };

@@ -360,36 +360,97 @@ TEST_F(TxDBTest, UndecodableValueReadsAsAbsent) {
     EXPECT_TRUE(db.Exists(std::string("hashBestChain")));
 }
 
-// The overlay must answer exactly what a replay of the whole batch answers.
-TEST(OverlayBatch, AgreesWithAFullReplay) {
+// The overlay must answer exactly what a replay of every write answers, and the batch it
+// commits must hold each key once and replay to the same answers.
+TEST(OverlayBatch, AgreesWithAFullReplayAndCommitsEachKeyOnce) {
     std::mt19937 rng(20261226);
     OverlayBatch batch;
+    leveldb::WriteBatch everyWrite;  // the reference: each write in its order
     const int nKeys = 12;
+    auto replay = [](const leveldb::WriteBatch& written, const std::string& probe, std::string* pvalue,
+                     bool* pfDeleted) {
+        CBatchScanner scanner;
+        scanner.needle = probe;
+        scanner.deleted = pfDeleted;
+        scanner.foundValue = pvalue;
+        EXPECT_TRUE(written.Iterate(&scanner).ok());
+        return scanner.foundEntry;
+    };
+    struct KeyCounter : leveldb::WriteBatch::Handler {
+        std::map<std::string, int> counts;
+        void Put(const leveldb::Slice& key, const leveldb::Slice&) override { counts[key.ToString()]++; }
+        void Delete(const leveldb::Slice& key) override { counts[key.ToString()]++; }
+    };
+    {
+        // A block's connection: a handful of records, one key written twice, nothing folded.
+        OverlayBatch small;
+        small.Put("carried", "first");
+        small.Put("tx", "1");
+        small.Put("carried", "second");
+        small.Delete("tx");
+        leveldb::WriteBatch committed;
+        small.BuildBatch(committed);
+        KeyCounter counter;
+        ASSERT_TRUE(committed.Iterate(&counter).ok());
+        EXPECT_EQ(counter.counts, (std::map<std::string, int>{{"carried", 1}, {"tx", 1}}));
+        std::string value;
+        bool fDeleted = true;
+        ASSERT_TRUE(replay(committed, "carried", &value, &fDeleted));
+        EXPECT_FALSE(fDeleted);
+        EXPECT_EQ(value, "second");
+        ASSERT_TRUE(replay(committed, "tx", &value, &fDeleted));
+        EXPECT_TRUE(fDeleted);
+    }
     for (int i = 0; i < 2000; i++) {
         std::string key(1, (char)(rng() % nKeys));
         key += std::string(rng() % 3, 'k');  // keys that share prefixes with others
-        if (rng() % 3 == 0)
+        if (rng() % 3 == 0) {
             batch.Delete(key);
-        else
+            everyWrite.Delete(key);
+        } else {
             batch.Put(key, std::to_string(i));
+            everyWrite.Put(key, std::to_string(i));
+        }
 
         std::string probe(1, (char)(rng() % nKeys));
         probe += std::string(rng() % 3, 'k');
         std::string overlayValue, replayValue;
         bool fOverlayDeleted = false, fReplayDeleted = false;
-        bool fOverlayFound = batch.Lookup(probe, &overlayValue, &fOverlayDeleted);
+        const bool fOverlayFound = batch.Lookup(probe, &overlayValue, &fOverlayDeleted);
+        const bool fReplayFound = replay(everyWrite, probe, &replayValue, &fReplayDeleted);
+        ASSERT_EQ(fOverlayFound, fReplayFound) << i;
+        if (fOverlayFound) {
+            ASSERT_EQ(fOverlayDeleted, fReplayDeleted) << i;
+            if (!fOverlayDeleted) {
+                ASSERT_EQ(overlayValue, replayValue) << i;
+            }
+        }
 
-        CBatchScanner scanner;
-        scanner.needle = probe;
-        scanner.deleted = &fReplayDeleted;
-        scanner.foundValue = &replayValue;
-        ASSERT_TRUE(batch.Batch().Iterate(&scanner).ok());
-
-        ASSERT_EQ(fOverlayFound, scanner.foundEntry) << i;
-        if (!fOverlayFound) continue;
-        ASSERT_EQ(fOverlayDeleted, fReplayDeleted) << i;
-        if (!fOverlayDeleted) {
-            ASSERT_EQ(overlayValue, replayValue) << i;
+        // Now and then the batch a commit would write; building it changes no answer.
+        if (i % 97 != 0) continue;
+        leveldb::WriteBatch committed;
+        batch.BuildBatch(committed);
+        KeyCounter counter;
+        ASSERT_TRUE(committed.Iterate(&counter).ok());
+        for (const auto& [strKey, nCount] : counter.counts) ASSERT_EQ(nCount, 1) << i;
+        for (int nKey = 0; nKey < nKeys; nKey++) {
+            for (int nTail = 0; nTail < 3; nTail++) {
+                const std::string each = std::string(1, (char)nKey) + std::string(nTail, 'k');
+                std::string committedValue, everyValue;
+                bool fCommittedDeleted = false, fEveryDeleted = false;
+                const bool fInCommitted = replay(committed, each, &committedValue, &fCommittedDeleted);
+                ASSERT_EQ(fInCommitted, replay(everyWrite, each, &everyValue, &fEveryDeleted)) << i;
+                ASSERT_EQ(fInCommitted, counter.counts.count(each) == 1) << i;
+                if (!fInCommitted) continue;
+                ASSERT_EQ(fCommittedDeleted, fEveryDeleted) << i;
+                if (!fCommittedDeleted) {
+                    ASSERT_EQ(committedValue, everyValue) << i;
+                }
+                std::string overlayValue2;
+                bool fOverlayDeleted2 = false;
+                ASSERT_TRUE(batch.Lookup(each, &overlayValue2, &fOverlayDeleted2)) << i;
+                ASSERT_EQ(fOverlayDeleted2, fCommittedDeleted) << i;
+            }
         }
     }
 }
