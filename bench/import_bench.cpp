@@ -471,7 +471,8 @@ BENCHMARK(BM_ImportBlockFile)->Arg(5000)->Arg(20000)->Iterations(1)->UseManualTi
 // within each round, with the raw work of both beside them. Set against each other within a
 // round, the two imports meet the same state of the machine; measured minutes apart in two
 // benchmarks, their quotient also carried the machine's drift between them.
-// import8_growth: per-block cost of the long import over the short one's; raw_growth: the
+// import8_growth: per-block cost of the long import over the short one's;
+// import8_cpu_growth: the same for the connecting thread's processor time; raw_growth: the
 // same for the raw work, the flat line.
 void BM_ImportPerBlockGrowth(benchmark::State& state) {
     const int nShort = (int)state.range(0);
@@ -480,7 +481,7 @@ void BM_ImportPerBlockGrowth(benchmark::State& state) {
     const BuiltChain& chainLong = ChainOf(nLong);
     const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
     const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
-    std::vector<double> vShort, vLong, vGrowth, vRawGrowth;
+    std::vector<double> vShort, vLong, vGrowth, vCpuGrowth, vRawGrowth;
     int nRun = 0;
     for (auto _ : state) {
         for (int nRound = 0; nRound < nRounds; nRound++) {
@@ -501,6 +502,7 @@ void BM_ImportPerBlockGrowth(benchmark::State& state) {
             vShort.push_back(nShortPerBlock);
             vLong.push_back(nLongPerBlock);
             vGrowth.push_back(nLongPerBlock / nShortPerBlock);
+            vCpuGrowth.push_back((iLong.connectingCpuMs / nLong) / (iShort.connectingCpuMs / nShort));
             vRawGrowth.push_back((rLong / nLong) / (rShort / nShort));
         }
         state.SetIterationTime(Median(vLong) * nLong / 1e6);
@@ -509,6 +511,7 @@ void BM_ImportPerBlockGrowth(benchmark::State& state) {
     SetSpreadCounters(state, "short_import8_us_per_block", vShort);
     SetSpreadCounters(state, "long_import8_us_per_block", vLong);
     SetSpreadCounters(state, "import8_growth", vGrowth);
+    SetSpreadCounters(state, "import8_cpu_growth", vCpuGrowth);
     SetSpreadCounters(state, "raw_growth", vRawGrowth);
 }
 BENCHMARK(BM_ImportPerBlockGrowth)
