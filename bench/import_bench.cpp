@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <random>
@@ -410,6 +411,12 @@ void SetSpreadCounters(benchmark::State& state, const std::string& strName, cons
     state.counters[strName + "_max"] = *std::max_element(v.begin(), v.end());
 }
 
+// The same for several samples, each under its name.
+void SetSpreadCounters(benchmark::State& state,
+                       std::initializer_list<std::pair<const char*, const std::vector<double>*>> samples) {
+    for (const auto& [pszName, pSample] : samples) SetSpreadCounters(state, pszName, *pSample);
+}
+
 void BM_ImportBlockFile(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);
     const BuiltChain& chain = ChainOf(nBlocks);
@@ -446,16 +453,17 @@ void BM_ImportBlockFile(benchmark::State& state) {
     state.counters["blocks"] = nBlocks;
     state.counters["inputs"] = (double)chain.vChecks.size();
     state.counters["rounds"] = nRounds;
-    SetSpreadCounters(state, "raw_ms", vRaw);
-    SetSpreadCounters(state, "import_ms", vImport1);
-    SetSpreadCounters(state, "import_ratio", vRatio1);
-    SetSpreadCounters(state, "import8_ms", vImport8);
-    SetSpreadCounters(state, "import8_ratio", vRatio8);
-    SetSpreadCounters(state, "import8_us_per_block", vPerBlock8);
-    // The connecting thread's processor time per block (ImportRun), on one thread and on
-    // nThreads: what the cost per block is made of where the host is busy.
-    SetSpreadCounters(state, "import_cpu_us_per_block", vCpuPerBlock1);
-    SetSpreadCounters(state, "import8_cpu_us_per_block", vCpuPerBlock8);
+    // import_cpu_us_per_block and import8_cpu_us_per_block: the connecting thread's
+    // processor time per block (ImportRun), on one thread and on nThreads, what the cost
+    // per block is made of where the host is busy.
+    SetSpreadCounters(state, {{"raw_ms", &vRaw},
+                              {"import_ms", &vImport1},
+                              {"import_ratio", &vRatio1},
+                              {"import8_ms", &vImport8},
+                              {"import8_ratio", &vRatio8},
+                              {"import8_us_per_block", &vPerBlock8},
+                              {"import_cpu_us_per_block", &vCpuPerBlock1},
+                              {"import8_cpu_us_per_block", &vCpuPerBlock8}});
     // The raw work per block, the flat line the import's cost per block is set beside.
     state.counters["raw_us_per_block"] = Median(vRaw) * 1000 / nBlocks;
     // The file's size and the import's pace over it, to set beside other reads of files.
@@ -508,11 +516,11 @@ void BM_ImportPerBlockGrowth(benchmark::State& state) {
         state.SetIterationTime(Median(vLong) * nLong / 1e6);
     }
     state.counters["rounds"] = nRounds;
-    SetSpreadCounters(state, "short_import8_us_per_block", vShort);
-    SetSpreadCounters(state, "long_import8_us_per_block", vLong);
-    SetSpreadCounters(state, "import8_growth", vGrowth);
-    SetSpreadCounters(state, "import8_cpu_growth", vCpuGrowth);
-    SetSpreadCounters(state, "raw_growth", vRawGrowth);
+    SetSpreadCounters(state, {{"short_import8_us_per_block", &vShort},
+                              {"long_import8_us_per_block", &vLong},
+                              {"import8_growth", &vGrowth},
+                              {"import8_cpu_growth", &vCpuGrowth},
+                              {"raw_growth", &vRawGrowth}});
 }
 BENCHMARK(BM_ImportPerBlockGrowth)
     ->Args({5000, 20000})
