@@ -315,6 +315,43 @@ TEST_F(TxDBTest, BatchReadsSeeTheirOwnWritesLastWins) {
     }
 }
 
+// A transaction longer than the batch's short list of newest records (a reorganisation's):
+// records rewritten after the list was folded, and erased ones, reach the database as their
+// latest record, read back by another object and, once closed, by leveldb alone.
+TEST_F(TxDBTest, ALongTransactionCommitsTheLatestRecordOfEachKey) {
+    auto key = [](int n) { return std::make_pair(std::string("tx"), uint256(n + 1)); };
+    {
+        TxDBProbe db("cr+");
+        ASSERT_TRUE(db.TxnBegin());
+        for (int n = 0; n < 100; n++) ASSERT_TRUE(db.Write(key(n), n));
+        for (int n = 0; n < 50; n++) ASSERT_TRUE(db.Write(key(n), n + 1000));
+        for (int n = 90; n < 100; n++) ASSERT_TRUE(db.Erase(key(n)));
+        ASSERT_TRUE(db.Write(key(95), 95 + 2000));
+        ASSERT_TRUE(db.TxnCommit());
+
+        TxDBProbe other("r");
+        for (int n = 0; n < 100; n++) {
+            SCOPED_TRACE(n);
+            int value = -1;
+            const bool fErased = n >= 90 && n != 95;
+            EXPECT_EQ(other.Read(key(n), value), !fErased);
+            if (fErased) continue;
+            EXPECT_EQ(value, n < 50 ? n + 1000 : n == 95 ? n + 2000 : n);
+        }
+    }
+    CloseIndexDatabase();
+    leveldb::DB* raw = nullptr;
+    ASSERT_TRUE(leveldb::DB::Open(leveldb::Options(), IndexDir().string(), &raw).ok());
+    std::unique_ptr<leveldb::DB> owner(raw);
+    std::string value;
+    ASSERT_TRUE(raw->Get(leveldb::ReadOptions(), TxDBProbe::SerializeKey(key(10)), &value).ok());
+    CDataStream ss(value.data(), value.data() + value.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION);
+    int n = -1;
+    ss >> n;
+    EXPECT_EQ(n, 1010);
+    EXPECT_TRUE(raw->Get(leveldb::ReadOptions(), TxDBProbe::SerializeKey(key(91)), &value).IsNotFound());
+}
+
 TEST_F(TxDBTest, KeysOnlyInTheBatchExist) {
     TxDBProbe db("cr+");
     ASSERT_TRUE(db.TxnBegin());
