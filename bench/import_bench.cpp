@@ -417,14 +417,19 @@ void SetSpreadCounters(benchmark::State& state,
     for (const auto& [pszName, pSample] : samples) SetSpreadCounters(state, pszName, *pSample);
 }
 
+// The thread count of the many-thread imports (BENCH_THREADS, 8 by default) and the
+// number of rounds (BENCH_ROUNDS, 3 by default; at least one).
+int BenchThreads() { return getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8; }
+int BenchRounds() { return getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3; }
+
 void BM_ImportBlockFile(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);
     const BuiltChain& chain = ChainOf(nBlocks);
     // Several rounds (BENCH_ROUNDS, 3 by default; the machine may be shared), each the raw
     // work, the one-thread import and the import on nThreads, one after the other: every
     // import is set against the raw work of its own round, which follows the machine's pace.
-    const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
-    const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
+    const int nThreads = BenchThreads();
+    const int nRounds = BenchRounds();
     std::vector<double> vRaw, vImport1, vImport8, vRatio1, vRatio8, vPerBlock8, vCpuPerBlock1, vCpuPerBlock8;
     int nRun = 0;
     const double nStolenBefore = StolenMillis();
@@ -487,8 +492,8 @@ void BM_ImportPerBlockGrowth(benchmark::State& state) {
     const int nLong = (int)state.range(1);
     const BuiltChain& chainShort = ChainOf(nShort);
     const BuiltChain& chainLong = ChainOf(nLong);
-    const int nThreads = getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8;
-    const int nRounds = getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3;
+    const int nThreads = BenchThreads();
+    const int nRounds = BenchRounds();
     std::vector<double> vShort, vLong, vGrowth, vCpuGrowth, vRawGrowth;
     int nRun = 0;
     for (auto _ : state) {

@@ -64,7 +64,8 @@ public:
         }
         const Slot* slot = Lookup(hash);
         if (slot == nullptr) {
-            if (pfKnownAbsent) *pfKnownAbsent = KnownAbsent(hash);
+            // The filter said "maybe" above (or is not in use): only an absence noted ahead tells.
+            if (pfKnownAbsent) *pfKnownAbsent = FindAbsence(hash) != nullptr;
             return false;
         }
         if (pvalue) pvalue->assign((const char*)slot->value, slot->nLen);
