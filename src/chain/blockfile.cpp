@@ -128,6 +128,11 @@ struct BlockFileHandles {
                                                  std::make_pair(nMirrorStart, uint256(0)));
             vMirrorTxs.erase(vMirrorTxs.begin(), itKept);
         }
+        // The copy never holds more than kMirrorBytes, so its room stops there: grown by the
+        // vector's own doubling it ended at twice the bound, kept for the rest of the scope.
+        const size_t nNeeded = vMirror.size() + nRecord;
+        if (nNeeded > vMirror.capacity())
+            vMirror.reserve(std::min(kMirrorBytes, std::max(nNeeded, 2 * vMirror.capacity())));
         vMirror.insert(vMirror.end(), pHead, pHead + nHead);
         vMirror.insert(vMirror.end(), strBody.begin(), strBody.end());
         vMirrorTxs.insert(vMirrorTxs.end(), vTxs.begin(), vTxs.end());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -414,6 +415,35 @@ TEST_F(BlockFileTest, TransactionsOfBlocksWrittenInTheScopeReadAsFromTheFile) {
         if (fRead) {
             ASSERT_EQ(*scoped, tx) << "at " << pos.nTxPos;
         }
+    }
+}
+
+// A long import writes far more than the scope's copy keeps. Whatever the blocks' sizes, the
+// heap the scope holds stays near the copy's 16 MiB: the copy's room must not grow past it.
+TEST_F(BlockFileTest, TheScopesCopyOfWrittenBlocksStaysWithinItsBound) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 info = mallinfo2();
+        return (int64_t)(info.uordblks + info.hblkhd);
+    };
+    const int64_t nBound = 16 << 20;
+    for (const size_t nScript : {size_t(300000), size_t(950000), size_t(2500000)}) {
+        const int64_t nBefore = heapInUse();
+        int64_t nMost = 0;
+        {
+            ScopedBlockFileReads sharedReads;
+            for (uint32_t n = 0; n * nScript < 32u << 20; n++) {
+                {
+                    CBlock block = StakeBlock(300 + n);
+                    AppendPaddedTransactions(block, {nScript, 80}, (int)(n % 200));
+                    unsigned int nFile = 0, nPos = 0;
+                    ASSERT_TRUE(block.WriteToDisk(nFile, nPos));
+                }
+                nMost = std::max(nMost, heapInUse() - nBefore);
+            }
+        }
+        // The copy, its list of transactions and the allocator's slack; not twice the copy.
+        EXPECT_LT(nMost, nBound + (2 << 20)) << "transactions of " << nScript << " bytes";
+        EXPECT_GT(nMost, nBound / 2) << "the copy keeps the latest blocks";
     }
 }
 
