@@ -1,6 +1,7 @@
 #include "net/msg_handshake.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -54,6 +55,19 @@ void RelayAddressToChosenPeers(const CAddress& addr, bool fReachable) {
         mi->second->PushAddress(addr);
 }
 
+// The time the peer stamped on its version, carried forward by as long as the message waited
+// in the receive queue: AddTimeData compares it with this node's clock now. On a busy
+// machine a version can wait seconds behind another peer's blocks, and without this the
+// wait would be taken for the peer's clock running behind, moving this node's adjusted
+// clock back by it. A message not read from a socket (nArrived 0) waited for nothing. The
+// stamp is the peer's own, any 64-bit value: the sum stops at the largest one.
+int64_t PeerTimeAsOfNow(int64_t nPeerTime, int64_t nArrived) {
+    const int64_t nWaited = nArrived ? GetTime() - nArrived : 0;
+    if (nWaited <= 0) return nPeerTime;
+    return nPeerTime > std::numeric_limits<int64_t>::max() - nWaited ? std::numeric_limits<int64_t>::max()
+                                                                      : nPeerTime + nWaited;
+}
+
 }  // namespace
 
 HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
@@ -94,7 +108,8 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
 
     pfrom->fPeerClient = !(pfrom->nPeerServices & NODE_NETWORK);
 
-    if (GetBoolArg("-synctime", true)) AddTimeData(pfrom->addrPeer, nTime);
+    if (GetBoolArg("-synctime", true))
+        AddTimeData(pfrom->addrPeer, PeerTimeAsOfNow(nTime, pfrom->nTimeMessageArrived));
 
     // "version" and "verack" went out at 209; everything after at the agreed version.
     {

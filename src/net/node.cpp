@@ -55,7 +55,8 @@ CNetMessage::CNetMessage(int nTypeIn, int nVersionIn)
       nHeaderBytes(0),
       ssPayload(nTypeIn, nVersionIn),
       nPayloadBytes(0),
-      fRequested(false) {
+      fRequested(false),
+      nTimeArrived(0) {
     ssHeaderBuf.resize(CMessageHeader::HEADER_SIZE);
 }
 
@@ -108,6 +109,7 @@ void CNode::InitFields(SOCKET hSocketIn, const CAddress& addrIn, const std::stri
     nRecvStreamVersion = INIT_PROTO_VERSION;
     fRecvPaused = false;
     nRecvPausedSince = 0;
+    nTimeMessageArrived = 0;
     nLastSendTime = 0;
     nLastRecvTime = 0;
     nLastQueueEmptyTime = GetTime();
@@ -169,6 +171,7 @@ bool CNode::ReceiveMsgBytes(const char* pch, unsigned int nBytes) {
         CNetMessage& msg = vRecvQueue.back();
         const int nHandled = msg.fPayloadPhase ? msg.readData(pch, nBytes) : msg.readHeader(pch, nBytes);
         if (nHandled < 0) return false;
+        if (msg.IsComplete()) msg.nTimeArrived = GetTime();
         pch += nHandled;
         nBytes -= static_cast<unsigned int>(nHandled);
     }

@@ -64,6 +64,9 @@ public:
     // A complete "block" or "tx" that answers a request this node sent the peer (set by the
     // socket handler as it completes): it does not count toward the flood limit.
     bool fRequested;
+    // When its last byte was read (GetTime()); 0 while it is incomplete. The handler may
+    // come to it much later on a busy machine.
+    int64_t nTimeArrived;
 
     CNetMessage(int nTypeIn, int nVersionIn);
 
@@ -112,6 +115,9 @@ public:
     // is when it was set (GetTime()). cs_vRecvQueue.
     bool fRecvPaused;
     int64_t nRecvPausedSince;
+    // When the message the handler is working on arrived (its nTimeArrived); set by the pump
+    // around each handler call and 0 outside one. Message handler thread only.
+    int64_t nTimeMessageArrived;
 
     int64_t nLastSendTime;
     int64_t nLastRecvTime;

@@ -135,12 +135,16 @@ bool ProcessMessages(CNode* pfrom) {
         }
 
         bool fRet = false;
+        pfrom->nTimeMessageArrived = msg.nTimeArrived;
         try {
             {
                 LOCK(cs_main);
                 fRet = ProcessMessage(pfrom, strCommand, vRecv);
             }
-            if (fShutdown) break;
+            if (fShutdown) {
+                pfrom->nTimeMessageArrived = 0;
+                break;
+            }
         } catch (std::ios_base::failure& e) {
             if (strstr(e.what(), "end of data")) {
                 // The peer's message was shorter than its own fields say.
@@ -158,6 +162,7 @@ bool ProcessMessages(CNode* pfrom) {
         } catch (...) {
             PrintExceptionContinue(nullptr, "ProcessMessages()");
         }
+        pfrom->nTimeMessageArrived = 0;
 
         if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
     }

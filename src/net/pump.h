@@ -24,7 +24,8 @@ enum class HandlerResult {
 typedef HandlerResult (*MessageHandler)(CNode* pfrom, CDataStream& vRecv);
 
 // Processes the peer's complete messages in arrival order, stopping at the first
-// incomplete one and while the peer's send queue is at its limit. False only when a message
+// incomplete one and while the peer's send queue is at its limit; during each handler call
+// pfrom->nTimeMessageArrived tells when that message arrived. False only when a message
 // carried a foreign network magic; the caller then disconnects the peer.
 bool ProcessMessages(CNode* pfrom);
 

@@ -17,7 +17,8 @@ nothing of the user's and no outside host is touched. Whatever happens, the node
 started are stopped and the temporary directory is removed; when the test fails, each
 node's debug.log, standard output and standard error are kept first under
 MOSVANTREL_FUNCTIONAL_LOGS (else build/functional-logs/<name>) and the tail of each log
-is printed. Exit status: 0 passed, 1 failed, 77 skipped (raise SkipTest).
+is printed; with MOSVANTREL_KEEP_LOGS=1 the logs are kept after a pass too (without the
+tails), for a look at what the nodes did in runs that passed. Exit status: 0 passed, 1 failed, 77 skipped (raise SkipTest).
 
 Only Python's standard library is used; run the scripts with Debian's /usr/bin/python3.
 """
@@ -131,7 +132,8 @@ def wait_until(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
-BEST_LINE = re.compile(rb"^SetBestChain: new best=\S+\s+height=(\d+)", re.M)
+# (-logtimestamps puts the date and time in front of each line.)
+BEST_LINE = re.compile(rb"^(?:\d\d/\d\d/\d\d \d\d:\d\d:\d\d )?SetBestChain: new best=\S+\s+height=(\d+)", re.M)
 
 
 class BestHeightFollower:
@@ -328,12 +330,14 @@ class NodeTest:
             elif node.process is not None:
                 node.process = None
 
-    def _keep_logs(self):
+    def _keep_logs(self, print_tails=True):
         shutil.rmtree(self.log_dir, ignore_errors=True)
         os.makedirs(self.log_dir, exist_ok=True)
         for node in self.nodes:
             if os.path.exists(node.debug_log):
                 shutil.copy(node.debug_log, os.path.join(self.log_dir, "node%d-debug.log" % node.index))
+                if not print_tails:
+                    continue
                 tail = node.log_text().splitlines()[-40:]
                 print("---- last lines of node%d's debug.log ----" % node.index)
                 print("\n".join(tail))
@@ -363,6 +367,8 @@ class NodeTest:
                 status = 1
             if status == 1:
                 self._keep_logs()
+            elif status == 0 and os.environ.get("MOSVANTREL_KEEP_LOGS") == "1":
+                self._keep_logs(print_tails=False)
             shutil.rmtree(self.tmpdir, ignore_errors=True)
         print("%s: %s" % (self.name, {0: "passed", 1: "FAILED", SKIP_EXIT_CODE: "skipped"}[status]))
         sys.exit(status)

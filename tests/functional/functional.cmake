@@ -38,3 +38,12 @@ foreach(name net_large_blocks net_line_slow_handler)
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()
 endforeach()
+
+# The scenarios on a loaded machine start twice as many busy processes as cores beside their
+# nodes: they run alone, so that they load no other test and their nodes meet that load
+# only. They may first have to make the chain of blocks of real size.
+foreach(name net_loaded_line net_loaded_handshakes)
+  if(TEST functional.${name})
+    set_tests_properties(functional.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
+  endif()
+endforeach()

@@ -3,8 +3,8 @@
 chain of 1,500 blocks of about 16 KB from the first to the last, whose message handler
 falls behind what arrives: its -maxreceivebuffer is small (1,000,000 bytes, an eighth of a
 batch of 500 blocks), so its receive queue fills again and again. The last node holds back
-reading from the middle one instead of cutting it off, and so finishes within twice the
-time the middle node needs, with no flood-control disconnect."""
+reading from the middle one instead of cutting it off, and so finishes within three times
+the time the middle node needs, with no flood-control disconnect."""
 
 import re
 import time
@@ -43,8 +43,13 @@ def body(test):
     check(re.search(r"reading held back$", log, re.M), "the last node's receive queue did fill up")
     check("flood control" not in log, "no flood-control disconnect")
     check("disconnecting node" not in log, "the last node kept its connection")
-    check(finished[2] <= 2 * finished[1],
-          "the last node's %.1f s within twice the middle node's %.1f s" % (finished[2], finished[1]))
+    # Three times, not twice: on a loaded machine the last node shares the cores with the
+    # middle one, connects the blocks the middle one relayed only after it, and fetches again
+    # the ones its orphan pool had to drop; seen there up to 2.05 times the middle node's
+    # time with neither a stall nor a disconnect. A reading held back for good (a lost
+    # wake-up) would still cost it far more: a poll time-out at each of its hundreds of pauses.
+    check(finished[2] <= 3 * finished[1],
+          "the last node's %.1f s within three times the middle node's %.1f s" % (finished[2], finished[1]))
     for node in nodes:
         check_equal(node.stop(), 0, "exit status of node%d" % node.index)
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,55 @@ TEST_F(HandshakeTest, AVersionCutShortKeepsWhatWasRead) {
     EXPECT_NE(strLog.find("ProcessMessage(version, 8 bytes) FAILED\n"), std::string::npos);
     EXPECT_EQ(peer.node->nPeerVersion, PROTOCOL_VERSION);
     EXPECT_FALSE(peer.node->fHandshakeDone);
+}
+
+// A peer's clock is sampled from its version as the message arrived, however long it then
+// waited for the handler (a busy machine, another peer's blocks ahead of it): the wait is
+// this node's, and taken for the peer's clock running behind it would move this node's
+// adjusted clock back. Each case comes from an address of its own, since an address is
+// sampled once in a process.
+struct ClockCase {
+    const char* pszAddress;
+    int64_t nPeerAhead;   // the peer's clock minus this node's, in seconds
+    int64_t nWaited;      // between the read and the handler, in seconds
+    const char* pszLogged;
+};
+const ClockCase kClockCases[] = {
+    {"192.0.2.21", 0, 0, "offset +0 (+0 minutes)\n"},
+    {"192.0.2.22", 0, 40, "offset +0 (+0 minutes)\n"},
+    {"192.0.2.23", 90, 25, "offset +90 (+1 minutes)\n"},
+    {"192.0.2.24", -300, 12, "offset -300 (-5 minutes)\n"},
+};
+
+TEST_F(HandshakeTest, APeersClockIsSampledAsItsVersionArrivedNotAsItWasHandled) {
+    for (const ClockCase& c : kClockCases) {
+        ScriptedPeer peer(CAddress(IPv4(c.pszAddress)), true);
+        VersionFields fields;
+        fields.nTime = GetTime() + c.nPeerAhead;
+        peer.Send("version", VersionPayload(fields));
+        peer.ReadSocket();
+        SetMockTime(GetTime() + c.nWaited);
+        const std::string strLog = CaptureLog([&] { peer.Handle(); });
+        EXPECT_TRUE(peer.node->fHandshakeDone) << c.pszAddress;
+        EXPECT_NE(strLog.find(c.pszLogged), std::string::npos) << c.pszAddress << ": " << strLog;
+        EXPECT_EQ(peer.node->nTimeMessageArrived, 0) << "set only while a handler runs";
+    }
+}
+
+// The stamp is the peer's, any 64-bit value: a wait added to the largest one stays the
+// largest, without overflow.
+TEST_F(HandshakeTest, AStampAtTheEndOfTheRangeStaysThereAfterAWait) {
+    ScriptedPeer peer(CAddress(IPv4("192.0.2.31")), true);
+    VersionFields fields;
+    fields.nTime = std::numeric_limits<int64_t>::max() - 5;
+    peer.Send("version", VersionPayload(fields));
+    peer.ReadSocket();
+    SetMockTime(GetTime() + 30);
+    const std::string strLog = CaptureLog([&] { peer.Handle(); });
+    EXPECT_NE(strLog.find(strprintf("offset %+lld (", static_cast<long long>(std::numeric_limits<int64_t>::max() -
+                                                                             GetTime()))),
+              std::string::npos)
+        << strLog;
 }
 
 TEST_F(HandshakeTest, PingIsAnsweredWithItsNonce) {

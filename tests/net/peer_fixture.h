@@ -90,23 +90,32 @@ public:
 
     // One pass of the socket and message threads for this peer; the pump's result.
     bool Deliver(bool fTrickle = false) {
+        ReadSocket();
+        return Handle(fTrickle);
+    }
+    // The socket thread's half: what the test sent goes into the node's receive queue.
+    void ReadSocket() {
+        LOCK(node->cs_vRecvQueue);
+        char buf[65536];
+        for (;;) {
+            if (node->hConnSocket == INVALID_SOCKET) break;
+            if (!vchOutgoing.empty()) {
+                const ssize_t nSent = send(fdTest, vchOutgoing.data(), vchOutgoing.size(), MSG_DONTWAIT);
+                if (nSent > 0) vchOutgoing.erase(vchOutgoing.begin(), vchOutgoing.begin() + nSent);
+            }
+            const ssize_t n = recv(static_cast<int>(node->hConnSocket), buf, sizeof(buf), MSG_DONTWAIT);
+            if (n <= 0) {
+                if (vchOutgoing.empty()) break;
+                continue;
+            }
+            if (!node->ReceiveMsgBytes(buf, (unsigned int)n)) node->CloseSocketDisconnect();
+        }
+    }
+    // The message thread's half: the pump over what was read, then the sending step.
+    bool Handle(bool fTrickle = false) {
         bool fResult = true;
         {
             LOCK(node->cs_vRecvQueue);
-            char buf[65536];
-            for (;;) {
-                if (node->hConnSocket == INVALID_SOCKET) break;
-                if (!vchOutgoing.empty()) {
-                    const ssize_t nSent = send(fdTest, vchOutgoing.data(), vchOutgoing.size(), MSG_DONTWAIT);
-                    if (nSent > 0) vchOutgoing.erase(vchOutgoing.begin(), vchOutgoing.begin() + nSent);
-                }
-                const ssize_t n = recv(static_cast<int>(node->hConnSocket), buf, sizeof(buf), MSG_DONTWAIT);
-                if (n <= 0) {
-                    if (vchOutgoing.empty()) break;
-                    continue;
-                }
-                if (!node->ReceiveMsgBytes(buf, (unsigned int)n)) node->CloseSocketDisconnect();
-            }
             fResult = ProcessMessages(node);
         }
         LOCK(node->cs_vSendQueue);
