@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
@@ -230,15 +231,19 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
 
     // The transaction is built under both locks, the fee question is asked with neither
     // held (the node goes on behind the dialog), and the commit takes them again. What the
-    // answer rests on is this one signed transaction and its fee, which do not change; its
-    // coins may have been spent meanwhile (by a stake or another payment), which the commit
-    // finds, as the memory pool refuses the transaction before the wallet records it.
+    // answer rests on is this one signed transaction and its fee, which do not change. Its
+    // coins are held from the signing on (heldCoins), so that an RPC payment or a stake
+    // made behind the dialog picks other coins instead of spending these and leaving the
+    // answered payment to be refused; a coin spent elsewhere all the same (a copy of the
+    // wallet) is found by the commit, as the memory pool refuses the transaction before the
+    // wallet records it.
     // Signing is the only step that needs the keys: the wallet is put back as it was in
     // the same locked section, so that while the question is open an RPC command finds it
     // locked, or unlocked for staking only, exactly as before the payment.
     CWalletTx wtx;
     CReserveKey keyChange(wallet);
     int64_t nFeeRequired = 0;
+    std::optional<CHeldCoins> heldCoins;
     {
         LOCK2(cs_main, wallet->cs_wallet);
         std::vector<std::pair<CScript, int64_t>> vecSend;
@@ -263,6 +268,7 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
             }
             return result;
         }
+        heldCoins.emplace(*wallet, wtx);
     }
     if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
         result.status = SendAborted;

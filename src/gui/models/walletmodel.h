@@ -4,9 +4,10 @@
 // thread only: the wallet's signals are handled on the raising thread by handlers that
 // only log and post queued calls to the slots below. sendCoins holds cs_main, then the
 // wallet's lock, while it builds the transaction and again while it commits it, never
-// while the fee question is open; the unlock a payment asked for ends with its signature,
-// before the question, so that no GUI flow leaves the wallet more open than the user left
-// it while it waits for the user.
+// while the fee question is open, during which the wallet holds the payment's coins for it
+// (no RPC payment or stake spends them); the unlock a payment asked for ends with its
+// signature, before the question, so that no GUI flow leaves the wallet more open than the
+// user left it while it waits for the user.
 // The model must be destroyed before the wallet. Failures are status codes; nothing throws.
 #pragma once
 
