@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -495,6 +496,58 @@ TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)
         const qint64 curTime = table->index(i, TransactionTableModel::Date).data(Qt::EditRole).toLongLong();
         EXPECT_TRUE(curTime < prevTime || (curTime == prevTime && !(cur < prev)));
     }
+}
+
+// Counts the queued calls delivered to an object.
+class QueuedCallCounter : public QObject {
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall) calls++;
+        return false;
+    }
+};
+
+TEST_F(WalletModelTest, ABurstOfNotificationsIsHandledInOnePass)
+{
+    // Payments made on another thread (as RPC payments are) while the GUI thread is busy
+    // raise three notifications each. However many came in, one queued call takes them all:
+    // under load, one pass per notification fell behind, and input and painting waited.
+    QueuedCallCounter counter;
+    model->installEventFilter(&counter);
+    QSignalSpy balances(model.get(), &WalletModel::balanceChanged);
+    QSignalSpy counts(model.get(), &WalletModel::numTransactionsChanged);
+    TransactionTableModel* table = model->getTransactionTableModel();
+    const int rows = table->rowCount();
+    const int kPayments = 5;
+    std::thread payer([&] {
+        for (int i = 0; i < kPayments; i++) {
+            CWalletTx wtx;
+            EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), COIN, wtx), "");
+        }
+    });
+    payer.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.calls, 1) << "queued calls for " << kPayments << " payments";
+    EXPECT_EQ(table->rowCount(), rows + kPayments) << "every payment is in the history";
+    ASSERT_EQ(balances.count(), 1);
+    EXPECT_EQ(balances[0][0].toLongLong(), wallet->GetBalance());
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts[0][0].toInt(), (int)wallet->mapWallet.size());
+
+    // The next notification is handled by a call of its own.
+    counter.calls = 0;
+    {
+        CWalletTx wtx;
+        ASSERT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), COIN, wtx), "");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(table->rowCount(), rows + kPayments + 1);
+    model->removeEventFilter(&counter);
 }
 
 }  // namespace

@@ -39,13 +39,6 @@ void NotifyAddressBookChanged(WalletModel* walletmodel, CWallet*, const CDestina
                               Q_ARG(int, (int)status));
 }
 
-void NotifyTransactionChanged(WalletModel* walletmodel, CWallet*, const uint256& hash, ChangeType status)
-{
-    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), (int)status);
-    QMetaObject::invokeMethod(walletmodel, "updateTransaction", Qt::QueuedConnection,
-                              Q_ARG(QString, QString::fromStdString(hash.GetHex())), Q_ARG(int, (int)status));
-}
-
 }  // namespace
 
 WalletModel::WalletModel(CWallet* walletIn, OptionsModel* optionsModelIn, QObject* parent)
@@ -365,10 +358,16 @@ void WalletModel::pollBalanceChanged()
 
 void WalletModel::checkBalanceChanged()
 {
-    const qint64 newBalance = getBalance();
-    const qint64 newStake = getStake();
-    const qint64 newUnconfirmed = getUnconfirmedBalance();
-    const qint64 newImmature = getImmatureBalance();
+    qint64 newBalance, newStake, newUnconfirmed, newImmature;
+    {
+        // One wait for the wallet's lock instead of one a figure: under RPC load each wait
+        // lasts as long as the call that holds it.
+        LOCK(wallet->cs_wallet);
+        newBalance = getBalance();
+        newStake = getStake();
+        newUnconfirmed = getUnconfirmedBalance();
+        newImmature = getImmatureBalance();
+    }
     if (newBalance == lastBalance && newStake == lastStake && newUnconfirmed == lastUnconfirmed &&
         newImmature == lastImmature)
         return;
@@ -387,9 +386,27 @@ void WalletModel::updateStatus()
     emit encryptionStatusChanged(newStatus);
 }
 
-void WalletModel::updateTransaction(const QString& hash, int status)
+void WalletModel::gatherTransactionNotification(const uint256& hash, int status)
 {
-    if (transactionTableModel) transactionTableModel->updateTransaction(hash, status);
+    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), status);
+    {
+        std::lock_guard<std::mutex> guard(pendingMutex);
+        pendingTransactions.emplace_back(hash, status);
+        if (fTransactionsQueued) return;
+        fTransactionsQueued = true;
+    }
+    QMetaObject::invokeMethod(this, "updateTransactions", Qt::QueuedConnection);
+}
+
+void WalletModel::updateTransactions()
+{
+    std::vector<std::pair<uint256, int>> changes;
+    {
+        std::lock_guard<std::mutex> guard(pendingMutex);
+        changes.swap(pendingTransactions);
+        fTransactionsQueued = false;
+    }
+    if (transactionTableModel) transactionTableModel->updateTransactions(changes);
     checkBalanceChanged();
     const int newCount = getNumTransactions();
     if (newCount == lastTxCount) return;
@@ -411,7 +428,7 @@ void WalletModel::subscribeToCoreSignals()
             NotifyAddressBookChanged(this, w, address, label, isMine, status);
         });
     connTransaction = wallet->NotifyTransactionChanged.connect(
-        [this](CWallet* w, const uint256& hash, ChangeType status) { NotifyTransactionChanged(this, w, hash, status); });
+        [this](CWallet*, const uint256& hash, ChangeType status) { gatherTransactionNotification(hash, (int)status); });
 }
 
 void WalletModel::unsubscribeFromCoreSignals()
