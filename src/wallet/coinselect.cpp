@@ -237,6 +237,16 @@ bool CWallet::IsHeldCoin(const COutPoint& outpoint) const {
     return setHeldCoins.count(outpoint) > 0;
 }
 
+int64_t CWallet::GetHeldValue() const {
+    LOCK(cs_wallet);
+    int64_t nValue = 0;
+    for (const COutPoint& outpoint : setHeldCoins) {
+        const auto mi = mapWallet.find(outpoint.hash);
+        if (mi != mapWallet.end() && outpoint.n < mi->second.vout.size()) nValue += mi->second.vout[outpoint.n].nValue;
+    }
+    return nValue;
+}
+
 CHeldCoins::CHeldCoins(CWallet& walletIn, const CTransaction& txIn) : wallet(walletIn), tx(txIn) {
     wallet.HoldCoins(tx);
 }

@@ -342,6 +342,8 @@ public:
     void HoldCoins(const CTransaction& tx);
     void ReleaseCoins(const CTransaction& tx);
     bool IsHeldCoin(const COutPoint& outpoint) const;
+    // What the held coins are worth: the part of the balance no other payment can use.
+    int64_t GetHeldValue() const;
 
     // ---- Payments (payment.cpp) ----
     // Builds and signs a payment to vecSend (split over nSplitBlock equal outputs each in

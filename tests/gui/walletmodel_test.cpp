@@ -161,8 +161,9 @@ std::set<COutPoint> Inputs(const CTransaction& tx)
 TEST_F(WalletModelTest, PaymentsMadeWhileTheQuestionIsOpenLeaveItsCoinsAlone)
 {
     // While the question is open, a payment of everything cannot have the coins the asked
-    // payment holds and is refused; a payment the other coins cover is made from them. The
-    // answer then commits the asked payment: the wallet has both, spending no coin twice.
+    // payment holds and is refused for want of funds; a payment the other coins cover is
+    // made from them. The answer then commits the asked payment: the wallet has both,
+    // spending no coin twice.
     std::string strAll = "not tried", strSmall = "not tried";
     uint256 hashSmall;
     const size_t nTx = wallet->mapWallet.size();
@@ -178,7 +179,7 @@ TEST_F(WalletModelTest, PaymentsMadeWhileTheQuestionIsOpenLeaveItsCoinsAlone)
             return true;
         });
     const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
-    EXPECT_NE(strAll, "") << "a payment of everything was made from the coins of the open question";
+    EXPECT_EQ(strAll, "Insufficient funds") << "a payment of everything, made from the coins of the open question";
     EXPECT_EQ(strSmall, "");
     ASSERT_EQ(r.status, WalletModel::SendOk) << "the answered payment was refused";
     LOCK2(cs_main, wallet->cs_wallet);

@@ -301,6 +301,7 @@ TEST_F(SpendableWalletTest, HeldCoinsAreChosenByNoPaymentOrStakeUntilTheHoldEnds
         CHeldCoins held(*wallet, pending);
         EXPECT_TRUE(wallet->IsHeldCoin(Coin(1)) && wallet->IsHeldCoin(Coin(2)) && !wallet->IsHeldCoin(Coin(3)));
         EXPECT_EQ(wallet->GetBalance(), nBalance) << "held coins are not spent";
+        EXPECT_EQ(wallet->GetHeldValue(), Reward(1) + Reward(2));
         std::vector<COutput> vCoins;
         wallet->AvailableCoins(vCoins);
         EXPECT_EQ(vCoins.size(), 3u) << "and still listed";
@@ -320,6 +321,7 @@ TEST_F(SpendableWalletTest, HeldCoinsAreChosenByNoPaymentOrStakeUntilTheHoldEnds
         EXPECT_EQ(COutPoint(setCoins.begin()->first->GetHash(), setCoins.begin()->second), Coin(3));
     }
     EXPECT_FALSE(wallet->IsHeldCoin(Coin(1)) || wallet->IsHeldCoin(Coin(2)));
+    EXPECT_EQ(wallet->GetHeldValue(), 0);
     nValue = 0;
     EXPECT_TRUE(wallet->SelectCoins(nAll, nNow, setCoins, nValue));
     EXPECT_EQ(setCoins.size(), 3u) << "the hold over, every coin is there again";
