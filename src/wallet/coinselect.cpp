@@ -1,6 +1,7 @@
 // Coin selection: which spendable outputs pay for a transaction. Payments try three
 // confirmation tiers of a value-based search (exact match, all small coins, or the better of
 // the smallest larger coin and a randomised subset sum); staking takes deep coins in order.
+// Neither takes a coin held for a signed payment that waits for its user's answer.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -161,8 +162,17 @@ bool CWallet::SelectCoinsMinConf(int64_t nTargetValue, unsigned int nSpendTime, 
 
 bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet& setCoinsRet, int64_t& nValueRet,
                           const CCoinControl* coinControl) const {
+    LOCK(cs_wallet);
     std::vector<COutput> vCoins;
     AvailableCoins(vCoins, true, coinControl);
+    // What a payment waiting for its user's answer spends is spent as far as any other
+    // payment is concerned: chosen again, one of the two would be refused at its commit.
+    if (!setHeldCoins.empty())
+        vCoins.erase(std::remove_if(vCoins.begin(), vCoins.end(),
+                                    [this](const COutput& out) {
+                                        return IsHeldCoin(COutPoint(out.pwtx->GetHash(), (uint32_t)out.nOut));
+                                    }),
+                     vCoins.end());
 
     if (coinControl && coinControl->HasChosen()) {
         // The user's coins obey the rules the automatic choice obeys: a coin stamped after
@@ -194,6 +204,7 @@ void CWallet::ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, in
     coinView.ForEachAvailable(nMinConf, nMinimumInputValue, [&](const CoinView::Tx& tx, uint32_t i, int nDepth) {
         if (nValueRet >= nTargetValue) return false;
         if (tx.nTime > nSpendTime) return true;
+        if (!setHeldCoins.empty() && IsHeldCoin(COutPoint(tx.hash, i))) return true;  // as SelectCoins
         const int64_t nValue = coinView.Output(tx, i).nValue;
         vChosen.push_back(StakeCandidate{COutput(tx.pwtx, (int)i, nDepth), tx.nTime, nValue});
         nValueRet += nValue;
@@ -210,3 +221,34 @@ bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, i
         setCoinsRet.insert(std::make_pair(coin.output.pwtx, (unsigned int)coin.output.nOut));
     return true;
 }
+
+void CWallet::HoldCoins(const CTransaction& tx) {
+    LOCK(cs_wallet);
+    for (const CTxIn& txin : tx.vin) setHeldCoins.insert(txin.prevout);
+}
+
+void CWallet::ReleaseCoins(const CTransaction& tx) {
+    LOCK(cs_wallet);
+    for (const CTxIn& txin : tx.vin) setHeldCoins.erase(txin.prevout);
+}
+
+bool CWallet::IsHeldCoin(const COutPoint& outpoint) const {
+    LOCK(cs_wallet);
+    return setHeldCoins.count(outpoint) > 0;
+}
+
+int64_t CWallet::GetHeldValue() const {
+    LOCK(cs_wallet);
+    int64_t nValue = 0;
+    for (const COutPoint& outpoint : setHeldCoins) {
+        const auto mi = mapWallet.find(outpoint.hash);
+        if (mi != mapWallet.end() && outpoint.n < mi->second.vout.size()) nValue += mi->second.vout[outpoint.n].nValue;
+    }
+    return nValue;
+}
+
+CHeldCoins::CHeldCoins(CWallet& walletIn, const CTransaction& txIn) : wallet(walletIn), tx(txIn) {
+    wallet.HoldCoins(tx);
+}
+
+CHeldCoins::~CHeldCoins() { wallet.ReleaseCoins(tx); }

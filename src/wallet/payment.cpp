@@ -200,7 +200,8 @@ std::string CWallet::SendMoney(const CScript& scriptPubKey, int64_t nValue, CWal
 std::string CWallet::SendMoneyToDestination(const CDestination& address, int64_t nValue, CWalletTx& wtxNew,
                                             bool fAskFee) {
     if (nValue <= 0) return _("Invalid amount");
-    if (nValue + nTransactionFee > GetBalance()) return _("Insufficient funds");
+    // Coins held for a payment that waits for its user's answer are not this payment's to spend.
+    if (nValue + nTransactionFee > GetBalance() - GetHeldValue()) return _("Insufficient funds");
     CScript scriptPubKey;
     scriptPubKey.SetDestination(address);
     return SendMoney(scriptPubKey, nValue, wtxNew, fAskFee);

@@ -334,6 +334,16 @@ public:
                           std::vector<StakeCandidate>& vChosen, int64_t& nValueRet) const;
     bool SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, int nMinConf, CoinSet& setCoinsRet,
                            int64_t& nValueRet) const;
+    // The coins a signed payment spends, held from its signing to its commit while the user
+    // is asked about its fee (CHeldCoins): neither SelectCoins nor the stake's choice picks
+    // a held coin, so that an RPC payment or a stake made behind the question cannot spend
+    // what the user is being asked to pay with. Held coins stay unspent, in the balance and
+    // in the listings. Each takes cs_wallet.
+    void HoldCoins(const CTransaction& tx);
+    void ReleaseCoins(const CTransaction& tx);
+    bool IsHeldCoin(const COutPoint& outpoint) const;
+    // What the held coins are worth: the part of the balance no other payment can use.
+    int64_t GetHeldValue() const;
 
     // ---- Payments (payment.cpp) ----
     // Builds and signs a payment to vecSend (split over nSplitBlock equal outputs each in
@@ -425,6 +435,25 @@ private:
     bool fDefaultAccountTimesValid;
     void RebuildTxByOrder();
     const std::vector<std::pair<int64_t, int64_t>>& DefaultAccountTimes();
+
+    // The outpoints of HoldCoins. Under cs_wallet.
+    std::set<COutPoint> setHeldCoins;
+};
+
+// Holds the coins of a signed payment (CWallet::HoldCoins) from construction until it is
+// destroyed, whatever path leaves the scope: the span in which a payment built under the
+// locks waits, without them, for the user's answer before its commit. Takes cs_wallet in
+// both; the caller may hold cs_main. One object belongs to one thread.
+class CHeldCoins {
+public:
+    CHeldCoins(CWallet& walletIn, const CTransaction& txIn);
+    ~CHeldCoins();
+    CHeldCoins(const CHeldCoins&) = delete;
+    CHeldCoins& operator=(const CHeldCoins&) = delete;
+
+private:
+    CWallet& wallet;
+    const CTransaction tx;
 };
 
 // Lets a burst of wallet writes (a key-pool top-up, a rescan) share one open handle and

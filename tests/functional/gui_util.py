@@ -136,6 +136,14 @@ class Xvfb:
         raise TestFailure("no export file %s within 20 s" % path)
 
 
+def geometry(xvfb, window):
+    """(left, top, width, height) of a window."""
+    text = xvfb._run(["xdotool", "getwindowgeometry", window]).stdout.decode()
+    left, top = (int(v) for v in text.split("Position: ")[1].split(" ")[0].split(","))
+    width, height = (int(v) for v in text.split("Geometry: ")[1].split()[0].split("x"))
+    return left, top, width, height
+
+
 @contextlib.contextmanager
 def desktop_session(test, screen="1024x768"):
     """A private X server (of the given screen size) whose display every node the test starts

@@ -22,7 +22,7 @@ import time
 import xml.etree.ElementTree as ET
 
 from framework import SOURCE_DIR, NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, desktop_session
+from gui_util import GUI_BINARY, desktop_session, geometry
 from network import make_chain, start_server_node, stopped_wallet_node
 
 # MOSVANTREL_SCREENSHOT_LANGUAGES="he fa" takes other languages instead.
@@ -79,14 +79,6 @@ def qt_warnings(stderr):
     which every language shows alike and which the style sheets' own work removes."""
     return [line for line in stderr.splitlines()
             if line.strip() and not line.startswith("QCssParser::parseColorValue: Specified color with alpha")]
-
-
-def geometry(xvfb, window):
-    """(left, top, width, height) of a window."""
-    text = xvfb._run(["xdotool", "getwindowgeometry", window]).stdout.decode()
-    left, top = (int(v) for v in text.split("Position: ")[1].split(" ")[0].split(","))
-    width, height = (int(v) for v in text.split("Geometry: ")[1].split()[0].split("x"))
-    return left, top, width, height
 
 
 def check_on_screen(xvfb, window, what):

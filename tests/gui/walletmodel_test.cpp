@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -6,12 +7,15 @@
 #include <boost/signals2/connection.hpp>
 
 #include <chrono>
+#include <functional>
+#include <set>
 #include <thread>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "common/log_capture.h"
 #include "crypto/base58.h"
+#include "crypto/standard.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
@@ -125,39 +129,96 @@ TEST_F(WalletModelTest, TheFeeQuestionIsAskedWithNeitherLockHeld)
     EXPECT_EQ(Label(foreign), "shop");
 }
 
-TEST_F(WalletModelTest, CoinsSpentWhileTheQuestionIsOpenFailTheCommit)
+// Runs pay on a thread of its own once it has both locks, as an RPC handler would, while the
+// calling (GUI) thread waits in the fee question.
+void PayFromAnotherThread(CWallet& wallet, const std::function<void()>& pay)
 {
-    // While the question is open a payment of everything spends the coins the first one was
-    // built from; the answer then commits nothing, and the wallet keeps the second only.
-    std::string strSpentMeanwhile = "the locks stayed busy";
+    std::thread other([&] {
+        // A node thread that cannot have the locks within 5 s would wait for ever.
+        for (int nTry = 0; nTry < 500; ++nTry) {
+            TRY_LOCK(cs_main, lockMain);
+            if (lockMain) {
+                TRY_LOCK(wallet.cs_wallet, lockWallet);
+                if (lockWallet) {
+                    pay();
+                    return;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "the locks stayed busy while the user was asked";
+    });
+    other.join();
+}
+
+std::set<COutPoint> Inputs(const CTransaction& tx)
+{
+    std::set<COutPoint> inputs;
+    for (const CTxIn& txin : tx.vin) inputs.insert(txin.prevout);
+    return inputs;
+}
+
+TEST_F(WalletModelTest, PaymentsMadeWhileTheQuestionIsOpenLeaveItsCoinsAlone)
+{
+    // While the question is open, a payment of everything cannot have the coins the asked
+    // payment holds and is refused for want of funds; a payment the other coins cover is
+    // made from them. The answer then commits the asked payment: the wallet has both,
+    // spending no coin twice.
+    std::string strAll = "not tried", strSmall = "not tried";
+    uint256 hashSmall;
     const size_t nTx = wallet->mapWallet.size();
     boost::signals2::scoped_connection spender =
         uiInterface.ThreadSafeAskFee.connect([&](int64_t, const std::string&) {
-            std::thread other([&] {
-                // A node thread that cannot have the locks within 5 s would wait for ever.
-                for (int nTry = 0; nTry < 500; ++nTry) {
-                    TRY_LOCK(cs_main, lockMain);
-                    if (lockMain) {
-                        TRY_LOCK(wallet->cs_wallet, lockWallet);
-                        if (lockWallet) {
-                            CWalletTx wtx;
-                            const int64_t nAll = wallet->GetBalance() - 10 * CENT;
-                            strSpentMeanwhile =
-                                wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(), nAll, wtx);
-                            return;
-                        }
-                    }
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
+            PayFromAnotherThread(*wallet, [&] {
+                CWalletTx wtxAll, wtxSmall;
+                strAll = wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(),
+                                                        wallet->GetBalance() - 10 * CENT, wtxAll);
+                strSmall = wallet->SendMoneyToDestination(foreign2.GetPubKey().GetID(), COIN, wtxSmall);
+                hashSmall = wtxSmall.GetHash();
             });
-            other.join();
             return true;
         });
     const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
-    ASSERT_EQ(strSpentMeanwhile, "");
+    EXPECT_EQ(strAll, "Insufficient funds") << "a payment of everything, made from the coins of the open question";
+    EXPECT_EQ(strSmall, "");
+    ASSERT_EQ(r.status, WalletModel::SendOk) << "the answered payment was refused";
+    LOCK2(cs_main, wallet->cs_wallet);
+    EXPECT_EQ(wallet->mapWallet.size(), nTx + 2);
+    const CWalletTx& asked = wallet->mapWallet.at(uint256(r.txHash.toStdString()));
+    const CWalletTx& small = wallet->mapWallet.at(hashSmall);
+    std::set<COutPoint> both = Inputs(asked);
+    for (const COutPoint& prevout : Inputs(small)) EXPECT_TRUE(both.insert(prevout).second) << "a coin spent twice";
+    EXPECT_TRUE(mempool.exists(asked.GetHash()) && mempool.exists(small.GetHash()));
+    for (const COutPoint& prevout : both) EXPECT_FALSE(wallet->IsHeldCoin(prevout)) << "a coin held after the send";
+}
+
+TEST_F(WalletModelTest, ACoinSpentElsewhereWhileTheQuestionIsOpenFailsTheCommit)
+{
+    // The hold keeps the wallet's own payments off the coin; a spend of it that reaches the
+    // memory pool from elsewhere (a copy of the wallet) is found by the commit, which then
+    // records nothing.
+    const size_t nTx = wallet->mapWallet.size();
+    std::vector<COutPoint> held;
+    boost::signals2::scoped_connection spender =
+        uiInterface.ThreadSafeAskFee.connect([&](int64_t, const std::string&) {
+            LOCK2(cs_main, wallet->cs_wallet);
+            for (int h = 1; h <= chain->TipHeight(); h++) {
+                const COutPoint coin(chain->Mined().Coinbase(h).GetHash(), 0);
+                if (wallet->IsHeldCoin(coin)) held.push_back(coin);
+            }
+            if (held.empty()) return true;
+            CTransaction elsewhere;
+            elsewhere.vin.push_back(CTxIn(held.front()));
+            elsewhere.vout.push_back(CTxOut(CENT, GetScriptForDestination(foreign2.GetPubKey().GetID())));
+            mempool.addUnchecked(elsewhere.GetHash(), elsewhere);
+            return true;
+        });
+    const SendCoinsResult r = model->sendCoins({To(Addr(foreign), COIN)}, 1, nullptr);
+    ASSERT_FALSE(held.empty()) << "the asked payment held no coin";
     EXPECT_EQ(r.status, WalletModel::SendCommitFailed);
     EXPECT_TRUE(r.txHash.isEmpty());
-    EXPECT_EQ(wallet->mapWallet.size(), nTx + 1) << "only the payment made meanwhile is recorded";
+    EXPECT_EQ(wallet->mapWallet.size(), nTx);
+    for (const COutPoint& coin : held) EXPECT_FALSE(wallet->IsHeldCoin(coin)) << "a coin held after the refusal";
 }
 
 TEST_F(WalletModelTest, PaymentsWriteLabelsButAnEmptyLabelKeepsTheOldOne)
@@ -436,6 +497,58 @@ TEST_F(WalletModelTest, NotificationsAreLoggedAndQueued)
         const qint64 curTime = table->index(i, TransactionTableModel::Date).data(Qt::EditRole).toLongLong();
         EXPECT_TRUE(curTime < prevTime || (curTime == prevTime && !(cur < prev)));
     }
+}
+
+// Counts the queued calls delivered to an object.
+class QueuedCallCounter : public QObject {
+public:
+    int calls = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall) calls++;
+        return false;
+    }
+};
+
+TEST_F(WalletModelTest, ABurstOfNotificationsIsHandledInOnePass)
+{
+    // Payments made on another thread (as RPC payments are) while the GUI thread is busy
+    // raise three notifications each. However many came in, one queued call takes them all:
+    // under load, one pass per notification fell behind, and input and painting waited.
+    QueuedCallCounter counter;
+    model->installEventFilter(&counter);
+    QSignalSpy balances(model.get(), &WalletModel::balanceChanged);
+    QSignalSpy counts(model.get(), &WalletModel::numTransactionsChanged);
+    TransactionTableModel* table = model->getTransactionTableModel();
+    const int rows = table->rowCount();
+    const int kPayments = 5;
+    std::thread payer([&] {
+        for (int i = 0; i < kPayments; i++) {
+            CWalletTx wtx;
+            EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), COIN, wtx), "");
+        }
+    });
+    payer.join();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.calls, 1) << "queued calls for " << kPayments << " payments";
+    EXPECT_EQ(table->rowCount(), rows + kPayments) << "every payment is in the history";
+    ASSERT_EQ(balances.count(), 1);
+    EXPECT_EQ(balances[0][0].toLongLong(), wallet->GetBalance());
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts[0][0].toInt(), (int)wallet->mapWallet.size());
+
+    // The next notification is handled by a call of its own.
+    counter.calls = 0;
+    {
+        CWalletTx wtx;
+        ASSERT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), COIN, wtx), "");
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.calls, 1);
+    EXPECT_EQ(table->rowCount(), rows + kPayments + 1);
+    model->removeEventFilter(&counter);
 }
 
 }  // namespace

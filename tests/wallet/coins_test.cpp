@@ -287,6 +287,48 @@ TEST_F(SpendableWalletTest, SelectCoinsFallsThroughTiersAndChecksChosenCoins) {
     EXPECT_TRUE(setCoins.empty());
 }
 
+TEST_F(SpendableWalletTest, HeldCoinsAreChosenByNoPaymentOrStakeUntilTheHoldEnds) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const unsigned int nNow = (unsigned int)GetAdjustedTime();
+    const int64_t nBalance = wallet->GetBalance();
+    const int64_t nAll = Reward(1) + Reward(2) + Reward(3);
+    auto Coin = [this](int h) { return COutPoint(chain->Mined().Coinbase(h).GetHash(), 0); };
+    // A signed payment of coins 1 and 2 waits for its user's answer.
+    const CTransaction pending = Spend({Coin(1), Coin(2)}, 1, Reward(1) + Reward(2) - 10000);
+    CoinSet setCoins;
+    int64_t nValue = 0;
+    {
+        CHeldCoins held(*wallet, pending);
+        EXPECT_TRUE(wallet->IsHeldCoin(Coin(1)) && wallet->IsHeldCoin(Coin(2)) && !wallet->IsHeldCoin(Coin(3)));
+        EXPECT_EQ(wallet->GetBalance(), nBalance) << "held coins are not spent";
+        EXPECT_EQ(wallet->GetHeldValue(), Reward(1) + Reward(2));
+        std::vector<COutput> vCoins;
+        wallet->AvailableCoins(vCoins);
+        EXPECT_EQ(vCoins.size(), 3u) << "and still listed";
+
+        // Another payment takes the coin left, and none that needs more.
+        ASSERT_TRUE(wallet->SelectCoins(Reward(3) / 2, nNow, setCoins, nValue));
+        ASSERT_EQ(setCoins.size(), 1u);
+        EXPECT_EQ(COutPoint(setCoins.begin()->first->GetHash(), setCoins.begin()->second), Coin(3));
+        EXPECT_FALSE(wallet->SelectCoins(Reward(3) + 1, nNow, setCoins, nValue));
+        CCoinControl control;
+        control.Choose(Coin(1));
+        nValue = 0;
+        EXPECT_FALSE(wallet->SelectCoins(1, nNow, setCoins, nValue, &control)) << "nor through coin control";
+        // Nor does the stake.
+        EXPECT_TRUE(wallet->SelectCoinsSimple(100 * nAll, nNow, 10, setCoins, nValue));
+        ASSERT_EQ(setCoins.size(), 1u);
+        EXPECT_EQ(COutPoint(setCoins.begin()->first->GetHash(), setCoins.begin()->second), Coin(3));
+    }
+    EXPECT_FALSE(wallet->IsHeldCoin(Coin(1)) || wallet->IsHeldCoin(Coin(2)));
+    EXPECT_EQ(wallet->GetHeldValue(), 0);
+    nValue = 0;
+    EXPECT_TRUE(wallet->SelectCoins(nAll, nNow, setCoins, nValue));
+    EXPECT_EQ(setCoins.size(), 3u) << "the hold over, every coin is there again";
+    EXPECT_TRUE(wallet->SelectCoinsSimple(100 * nAll, nNow, 10, setCoins, nValue));
+    EXPECT_EQ(setCoins.size(), 3u);
+}
+
 TEST_F(SpendableWalletTest, SimpleSelectionTakesDeepCoinsInWalletOrder) {
     LOCK2(cs_main, wallet->cs_wallet);
     const unsigned int nNow = (unsigned int)GetAdjustedTime();

@@ -24,6 +24,10 @@
 namespace {
 
 const int kPollMillis = 500;
+// Notifications handled under one hold of the locks: enough that a burst of RPC payments
+// costs one wait for the busy locks instead of one each, few enough that a longer burst
+// (a rescan) gives the node's threads the locks back now and then.
+const size_t kChangesPerLockHold = 256;
 
 const int column_alignments[] = {
     Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter,
@@ -286,6 +290,15 @@ void TransactionTableModel::updateTransaction(const QString& hash, int status)
     uint256 updated;
     updated.SetHex(hash.toStdString());
     priv->updateWallet(updated, status);
+}
+
+void TransactionTableModel::updateTransactions(const std::vector<std::pair<uint256, int>>& changes)
+{
+    for (size_t nFirst = 0; nFirst < changes.size(); nFirst += kChangesPerLockHold) {
+        const size_t nEnd = std::min(changes.size(), nFirst + kChangesPerLockHold);
+        LOCK2(cs_main, wallet->cs_wallet);
+        for (size_t i = nFirst; i < nEnd; i++) priv->updateWallet(changes[i].first, changes[i].second);
+    }
 }
 
 void TransactionTableModel::updateConfirmations()

@@ -1,8 +1,9 @@
 // TransactionTableModel: the wallet's history as a table of TransactionRecord rows. Loads
-// every wallet transaction once, then follows the wallet's notifications (queued through
-// WalletModel::updateTransaction) with row inserts and removals. Statuses are computed at
-// load and, when the chain grew, all at once by the poll (one try-lock of both locks);
-// a row whose status is still old is refreshed when read. GUI thread only. Loading and
+// every wallet transaction once, then follows the wallet's notifications (gathered by
+// WalletModel and handed over in batches, updateTransactions) with row inserts and
+// removals. Statuses are computed at load and, when the chain grew, all at once by the
+// poll (one try-lock of both locks); a row whose status is still old is refreshed when
+// read. GUI thread only. Loading and
 // updates take cs_main, then the wallet's lock; the poll's and the read's refreshes only
 // try-lock both and keep the old status when either is busy. The roles the
 // history filter reads (type, date, address, label, amount, status) take no lock and decode no
@@ -13,6 +14,9 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+
+#include <utility>
+#include <vector>
 
 #include "gui/models/transactionrecord.h"
 
@@ -47,6 +51,11 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+
+    // The wallet's notifications as (transaction hash, ChangeType), oldest first: each
+    // handled as updateTransaction handles it, a few hundred at a time under one hold of
+    // cs_main and the wallet's lock.
+    void updateTransactions(const std::vector<std::pair<uint256, int>>& changes);
 
 public slots:
     void updateTransaction(const QString& hash, int status);

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
@@ -36,13 +37,6 @@ void NotifyAddressBookChanged(WalletModel* walletmodel, CWallet*, const CDestina
                               Q_ARG(QString, QString::fromStdString(strAddress)),
                               Q_ARG(QString, QString::fromUtf8(label.c_str())), Q_ARG(bool, isMine),
                               Q_ARG(int, (int)status));
-}
-
-void NotifyTransactionChanged(WalletModel* walletmodel, CWallet*, const uint256& hash, ChangeType status)
-{
-    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), (int)status);
-    QMetaObject::invokeMethod(walletmodel, "updateTransaction", Qt::QueuedConnection,
-                              Q_ARG(QString, QString::fromStdString(hash.GetHex())), Q_ARG(int, (int)status));
 }
 
 }  // namespace
@@ -230,15 +224,19 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
 
     // The transaction is built under both locks, the fee question is asked with neither
     // held (the node goes on behind the dialog), and the commit takes them again. What the
-    // answer rests on is this one signed transaction and its fee, which do not change; its
-    // coins may have been spent meanwhile (by a stake or another payment), which the commit
-    // finds, as the memory pool refuses the transaction before the wallet records it.
+    // answer rests on is this one signed transaction and its fee, which do not change. Its
+    // coins are held from the signing on (heldCoins), so that an RPC payment or a stake
+    // made behind the dialog picks other coins instead of spending these and leaving the
+    // answered payment to be refused; a coin spent elsewhere all the same (a copy of the
+    // wallet) is found by the commit, as the memory pool refuses the transaction before the
+    // wallet records it.
     // Signing is the only step that needs the keys: the wallet is put back as it was in
     // the same locked section, so that while the question is open an RPC command finds it
     // locked, or unlocked for staking only, exactly as before the payment.
     CWalletTx wtx;
     CReserveKey keyChange(wallet);
     int64_t nFeeRequired = 0;
+    std::optional<CHeldCoins> heldCoins;
     {
         LOCK2(cs_main, wallet->cs_wallet);
         std::vector<std::pair<CScript, int64_t>> vecSend;
@@ -263,6 +261,7 @@ SendCoinsResult WalletModel::sendCoins(const QList<SendCoinsRecipient>& recipien
             }
             return result;
         }
+        heldCoins.emplace(*wallet, wtx);
     }
     if (!uiInterface.ThreadSafeAskFee(nFeeRequired, tr("Sending...").toStdString())) {
         result.status = SendAborted;
@@ -359,10 +358,16 @@ void WalletModel::pollBalanceChanged()
 
 void WalletModel::checkBalanceChanged()
 {
-    const qint64 newBalance = getBalance();
-    const qint64 newStake = getStake();
-    const qint64 newUnconfirmed = getUnconfirmedBalance();
-    const qint64 newImmature = getImmatureBalance();
+    qint64 newBalance, newStake, newUnconfirmed, newImmature;
+    {
+        // One wait for the wallet's lock instead of one a figure: under RPC load each wait
+        // lasts as long as the call that holds it.
+        LOCK(wallet->cs_wallet);
+        newBalance = getBalance();
+        newStake = getStake();
+        newUnconfirmed = getUnconfirmedBalance();
+        newImmature = getImmatureBalance();
+    }
     if (newBalance == lastBalance && newStake == lastStake && newUnconfirmed == lastUnconfirmed &&
         newImmature == lastImmature)
         return;
@@ -381,9 +386,27 @@ void WalletModel::updateStatus()
     emit encryptionStatusChanged(newStatus);
 }
 
-void WalletModel::updateTransaction(const QString& hash, int status)
+void WalletModel::gatherTransactionNotification(const uint256& hash, int status)
 {
-    if (transactionTableModel) transactionTableModel->updateTransaction(hash, status);
+    OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), status);
+    {
+        std::lock_guard<std::mutex> guard(pendingMutex);
+        pendingTransactions.emplace_back(hash, status);
+        if (fTransactionsQueued) return;
+        fTransactionsQueued = true;
+    }
+    QMetaObject::invokeMethod(this, "updateTransactions", Qt::QueuedConnection);
+}
+
+void WalletModel::updateTransactions()
+{
+    std::vector<std::pair<uint256, int>> changes;
+    {
+        std::lock_guard<std::mutex> guard(pendingMutex);
+        changes.swap(pendingTransactions);
+        fTransactionsQueued = false;
+    }
+    if (transactionTableModel) transactionTableModel->updateTransactions(changes);
     checkBalanceChanged();
     const int newCount = getNumTransactions();
     if (newCount == lastTxCount) return;
@@ -405,7 +428,7 @@ void WalletModel::subscribeToCoreSignals()
             NotifyAddressBookChanged(this, w, address, label, isMine, status);
         });
     connTransaction = wallet->NotifyTransactionChanged.connect(
-        [this](CWallet* w, const uint256& hash, ChangeType status) { NotifyTransactionChanged(this, w, hash, status); });
+        [this](CWallet*, const uint256& hash, ChangeType status) { gatherTransactionNotification(hash, (int)status); });
 }
 
 void WalletModel::unsubscribeFromCoreSignals()

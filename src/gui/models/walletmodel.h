@@ -2,11 +2,15 @@
 // address checks, payments, backup, the coin-control queries and the per-send split
 // choice. It owns the address and transaction table models over the same wallet. GUI
 // thread only: the wallet's signals are handled on the raising thread by handlers that
-// only log and post queued calls to the slots below. sendCoins holds cs_main, then the
-// wallet's lock, while it builds the transaction and again while it commits it, never
-// while the fee question is open; the unlock a payment asked for ends with its signature,
-// before the question, so that no GUI flow leaves the wallet more open than the user left
-// it while it waits for the user.
+// only log and post queued calls to the slots below; transaction notifications are
+// gathered, and one queued call handles all that arrived before it runs, so that a burst
+// of RPC payments costs the GUI thread one pass and not one per notification (under load
+// those came faster than it could handle them, and input and painting waited behind
+// them). sendCoins holds cs_main, then the wallet's lock, while it builds the transaction
+// and again while it commits it, never while the fee question is open, during which the
+// wallet holds the payment's coins for it (no RPC payment or stake spends them); the unlock
+// a payment asked for ends with its signature, before the question, so that no GUI flow
+// leaves the wallet more open than the user left it while it waits for the user.
 // The model must be destroyed before the wallet. Failures are status codes; nothing throws.
 #pragma once
 
@@ -17,11 +21,14 @@
 #include <boost/signals2/connection.hpp>
 
 #include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "crypto/key.h"
 #include "gui/util/paymenturi.h"
 #include "support/allocators.h"
+#include "support/uint256.h"
 
 class AddressTableModel;
 class CCaldrixAddress;
@@ -32,7 +39,6 @@ class CWallet;
 class OptionsModel;
 class QTimer;
 class TransactionTableModel;
-class uint256;
 
 // What sendCoins did; fee is only set for SendOverBalanceWithFee, txHash only after a commit.
 struct SendCoinsResult {
@@ -161,12 +167,17 @@ signals:
 
 public slots:
     void updateStatus();
-    void updateTransaction(const QString& hash, int status);
+    // Every transaction notification gathered so far: the history's rows, then the balance
+    // figures and the transaction count once for them all.
+    void updateTransactions();
     void updateAddressBook(const QString& address, const QString& label, bool isMine, int status);
     void pollBalanceChanged();
 
 private:
     void checkBalanceChanged();
+    // On the thread that raised the notification: keeps it and queues updateTransactions
+    // unless a queued call is already waiting.
+    void gatherTransactionNotification(const uint256& hash, int status);
     void subscribeToCoreSignals();
     void unsubscribeFromCoreSignals();
 
@@ -182,4 +193,11 @@ private:
     int lastHeight = 0;
     QTimer* pollTimer;
     boost::signals2::connection connKeyStore, connAddressBook, connTransaction;
+
+    // Transaction notifications not yet handled, as (hash, ChangeType), oldest first, and
+    // whether a call of updateTransactions is queued. Under pendingMutex, a lock of its own
+    // that nothing else is taken under.
+    std::mutex pendingMutex;
+    std::vector<std::pair<uint256, int>> pendingTransactions;
+    bool fTransactionsQueued = false;
 };
