@@ -15,6 +15,7 @@ import time
 import zlib
 
 from framework import SOURCE_DIR, SkipTest, TestFailure, check, wait_until
+from network import import_keys, load_chain, make_chain, start_server_node, wait_for_heights
 from rpc_util import result, start_server
 
 GUI_BINARY = os.environ.get("MOSVANTREL_QT", os.path.join(SOURCE_DIR, "build", "mosVantrel-qt"))
@@ -168,6 +169,23 @@ def start_desktop_on_import(node, xvfb, blocks):
     wait_until(lambda: result(node, "getblockcount") == blocks, 60, "the import")
     check(result(node, "getbalance") > 0, "the wallet is funded")
     return window
+
+
+def start_paying_desktop(test, xvfb, blocks, keys=(25, 30)):
+    """The desktop program with its RPC server on a chain of `blocks` blocks mined for the
+    test, holding the coins of blocks keys[0] to keys[1] - 1, beside a headless node connected
+    to it that takes the payments. Returns (gui, window, other) once both are at the tip."""
+    chain = make_chain(test, blocks)
+    gui = test.add_node()
+    load_chain(gui, chain)
+    gui.binary = GUI_BINARY
+    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
+    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
+    other = test.add_node()
+    start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
+    wait_for_heights([gui, other], blocks, timeout=60)
+    import_keys(gui, chain.stakeable_keys(*keys))
+    return gui, window, other
 
 
 def read_png(path):

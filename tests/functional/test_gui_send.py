@@ -8,13 +8,11 @@ and the same address in two rows. Then it pays an address of the second node wit
 a block mined on the second node through getwork confirms the payment, which the second
 node's RPC sees, and the label is in the sender's address book."""
 
-import subprocess
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
-from network import (amount, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
-                     wait_for_heights, wait_for_mempool)
+from gui_util import desktop_session, start_paying_desktop
+from network import amount, call, confirmations, wait_for_mempool
 from rpc_util import rpc
 from test_mining import solve, swap_words
 
@@ -96,17 +94,7 @@ def body(test):
 
 
 def run(test, xvfb):
-    chain = make_chain(test, BLOCKS)
-    gui = test.add_node()
-    load_chain(gui, chain)
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
-    other = test.add_node()
-    start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
-    wait_for_heights([gui, other], BLOCKS, timeout=60)
-
-    import_keys(gui, chain.stakeable_keys(25, 30))
+    gui, window, other = start_paying_desktop(test, xvfb, BLOCKS)
     balance = amount(call(gui, "getbalance"))
     check(balance > amount(float(PAYMENT)) * 2, "the desktop wallet holds coins of the chain")
     address = call(other, "getnewaddress")

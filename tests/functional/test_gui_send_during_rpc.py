@@ -24,9 +24,8 @@ import threading
 import time
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session, geometry, read_png, which
-from network import (RPCError, amount, call, import_keys, load_chain, make_chain, start_server_node,
-                     wait_for_heights)
+from gui_util import desktop_session, geometry, read_png, start_paying_desktop, which
+from network import RPCError, amount, call, wait_for_heights
 from test_gui_send import SendPage, mine_block
 
 BLOCKS = 40
@@ -227,17 +226,7 @@ def body(test):
 
 
 def run(test, xvfb):
-    chain = make_chain(test, BLOCKS)
-    gui = test.add_node()
-    load_chain(gui, chain)
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
-    other = test.add_node()
-    start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
-    wait_for_heights([gui, other], BLOCKS, timeout=60)
-
-    import_keys(gui, chain.stakeable_keys(25, 30))
+    gui, window, other = start_paying_desktop(test, xvfb, BLOCKS)
     start_balance = amount(call(gui, "getbalance"))
     check(start_balance > amount(float(GUI_PAYMENT)) * 2, "the desktop wallet holds coins of the chain")
     gui_address = call(other, "getnewaddress")
