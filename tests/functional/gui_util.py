@@ -117,13 +117,33 @@ class Xvfb:
         result = self._run(["xdotool", "type", "--delay", "20", text])
         check(result.returncode == 0, "xdotool type failed: %s" % result.stderr.decode(errors="replace"))
 
+    def open_from_menu(self, window, menu_keys, item_key, title_regex, timeout=30, process=None):
+        """Opens a menu of the window with its keys, picks an item with its key and returns the
+        window of title_regex the item opens. On a loaded machine the menu may not be up yet
+        when the item's key is typed, which is then lost: the menu is closed and opened again,
+        with longer pauses, until the window shows or the time is up."""
+        deadline = time.time() + timeout
+        pause = 0.5
+        while True:
+            self.key(window, menu_keys)
+            time.sleep(pause)
+            self.key(window, item_key)
+            try:
+                return self.wait_for_window(title_regex, timeout=min(5, max(1, deadline - time.time())),
+                                            process=process)
+            except TestFailure:
+                if time.time() >= deadline:
+                    raise
+            windows = self.find_windows(title_regex)
+            if windows:
+                return windows[0].decode()
+            self.key(window, "Escape")
+            pause *= 2
+
     def export_through_file_menu(self, window, dialog_title, path, process=None):
         """File > Export on the page shown, the save dialog answered by typing path; returns
         the file's bytes once it is written whole (it ends with a line break)."""
-        self.key(window, "alt+f")
-        time.sleep(0.5)
-        self.key(window, "e")
-        dialog = self.wait_for_window(dialog_title, process=process)
+        dialog = self.open_from_menu(window, "alt+f", "e", dialog_title, process=process)
         time.sleep(0.5)
         self.type_text(dialog, path)
         self.key(dialog, "Return")

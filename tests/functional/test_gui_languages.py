@@ -128,10 +128,9 @@ def photograph(test, xvfb, node, lang):
     xvfb.screenshot("lang-%s-links" % lang)
 
     # Help > Debug Console through the menus' accelerators, then getinfo typed in.
-    xvfb.key(window, "alt+" + accelerator_key(gui["&Help"]))
-    time.sleep(0.5)
-    xvfb.key(window, accelerator_key(gui["&Debug Console"]))
-    console = xvfb.wait_for_window(exact(translations(lang, "RPCConsole")["mosVantrel - Debug window"]), timeout=15)
+    console_title = exact(translations(lang, "RPCConsole")["mosVantrel - Debug window"])
+    console = xvfb.open_from_menu(window, "alt+" + accelerator_key(gui["&Help"]),
+                                  accelerator_key(gui["&Debug Console"]), console_title)
     time.sleep(0.5)
     xvfb.type_text(console, "getinfo")
     xvfb.key(console, "Return")

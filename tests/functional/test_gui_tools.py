@@ -34,9 +34,7 @@ def body(test):
 
         # The debug window from the Help menu; a command typed into its console runs in
         # the node and its reply shows in the message list.
-        xvfb.key(window, "alt+h")
-        xvfb.key(window, "d")
-        console = xvfb.wait_for_window(CONSOLE_TITLE, process=node.process)
+        console = xvfb.open_from_menu(window, "alt+h", "d", CONSOLE_TITLE, process=node.process)
         xvfb.type_text(console, "getblockcount")
         xvfb.key(console, "Return")
         xvfb.type_text(console, "walletpassphrase NotShown 10")
@@ -49,9 +47,7 @@ def body(test):
         wait_gone(xvfb, CONSOLE_TITLE)
 
         # The options dialog from the Settings menu, closed with Cancel (Escape).
-        xvfb.key(window, "alt+s")
-        xvfb.key(window, "o")
-        options = xvfb.wait_for_window(OPTIONS_TITLE, process=node.process)
+        options = xvfb.open_from_menu(window, "alt+s", "o", OPTIONS_TITLE, process=node.process)
         xvfb.screenshot("tools-options")
         xvfb.key(options, "Escape")
         wait_gone(xvfb, OPTIONS_TITLE)
@@ -67,9 +63,7 @@ def body(test):
         # wallet keeps every key of the refill.
         rpc_util.start_server(node, "-splash=0", "-keypool=%d" % KEYPOOL)
         window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
-        xvfb.key(window, "alt+h")
-        xvfb.key(window, "d")
-        console = xvfb.wait_for_window(CONSOLE_TITLE, process=node.process)
+        console = xvfb.open_from_menu(window, "alt+h", "d", CONSOLE_TITLE, process=node.process)
         xvfb.type_text(console, "keypoolrefill")
         xvfb.key(console, "Return")
         time.sleep(0.5)

@@ -32,10 +32,7 @@ def fund_wallet(test, chain, node):
 def passphrase_dialog_from_the_menu(node, xvfb, window, item_key, title, screenshot):
     """Picks the item of the Settings menu, waits for its dialog, takes the screenshot once it
     has drawn, and types the passphrase into its first field; returns the dialog."""
-    xvfb.key(window, "alt+s")
-    time.sleep(0.5)
-    xvfb.key(window, item_key)
-    dialog = xvfb.wait_for_window(title, process=node.process)
+    dialog = xvfb.open_from_menu(window, "alt+s", item_key, title, process=node.process)
     time.sleep(0.5)
     xvfb.screenshot(screenshot)
     xvfb.type_text(dialog, PASSPHRASE)
