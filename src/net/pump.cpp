@@ -135,16 +135,19 @@ bool ProcessMessages(CNode* pfrom) {
         }
 
         bool fRet = false;
+        // The handler's view of when this message arrived, for this call only, whichever
+        // way the call ends.
+        struct ArrivalOfHandledMessage {
+            CNode* pnode;
+            ~ArrivalOfHandledMessage() { pnode->nTimeMessageArrived = 0; }
+        } arrival{pfrom};
         pfrom->nTimeMessageArrived = msg.nTimeArrived;
         try {
             {
                 LOCK(cs_main);
                 fRet = ProcessMessage(pfrom, strCommand, vRecv);
             }
-            if (fShutdown) {
-                pfrom->nTimeMessageArrived = 0;
-                break;
-            }
+            if (fShutdown) break;
         } catch (std::ios_base::failure& e) {
             if (strstr(e.what(), "end of data")) {
                 // The peer's message was shorter than its own fields say.
@@ -162,7 +165,6 @@ bool ProcessMessages(CNode* pfrom) {
         } catch (...) {
             PrintExceptionContinue(nullptr, "ProcessMessages()");
         }
-        pfrom->nTimeMessageArrived = 0;
 
         if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
     }

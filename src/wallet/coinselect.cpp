@@ -170,7 +170,7 @@ bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet
     if (!setHeldCoins.empty())
         vCoins.erase(std::remove_if(vCoins.begin(), vCoins.end(),
                                     [this](const COutput& out) {
-                                        return IsHeldCoin(COutPoint(out.pwtx->GetHash(), (uint32_t)out.nOut));
+                                        return setHeldCoins.count(COutPoint(out.pwtx->GetHash(), (uint32_t)out.nOut)) > 0;
                                     }),
                      vCoins.end());
 
@@ -204,7 +204,7 @@ void CWallet::ChooseStakeCoins(int64_t nTargetValue, unsigned int nSpendTime, in
     coinView.ForEachAvailable(nMinConf, nMinimumInputValue, [&](const CoinView::Tx& tx, uint32_t i, int nDepth) {
         if (nValueRet >= nTargetValue) return false;
         if (tx.nTime > nSpendTime) return true;
-        if (!setHeldCoins.empty() && IsHeldCoin(COutPoint(tx.hash, i))) return true;  // as SelectCoins
+        if (!setHeldCoins.empty() && setHeldCoins.count(COutPoint(tx.hash, i))) return true;  // as SelectCoins
         const int64_t nValue = coinView.Output(tx, i).nValue;
         vChosen.push_back(StakeCandidate{COutput(tx.pwtx, (int)i, nDepth), tx.nTime, nValue});
         nValueRet += nValue;
@@ -222,14 +222,14 @@ bool CWallet::SelectCoinsSimple(int64_t nTargetValue, unsigned int nSpendTime, i
     return true;
 }
 
-void CWallet::HoldCoins(const CTransaction& tx) {
+void CWallet::HoldCoins(const std::vector<COutPoint>& vCoins) {
     LOCK(cs_wallet);
-    for (const CTxIn& txin : tx.vin) setHeldCoins.insert(txin.prevout);
+    setHeldCoins.insert(vCoins.begin(), vCoins.end());
 }
 
-void CWallet::ReleaseCoins(const CTransaction& tx) {
+void CWallet::ReleaseCoins(const std::vector<COutPoint>& vCoins) {
     LOCK(cs_wallet);
-    for (const CTxIn& txin : tx.vin) setHeldCoins.erase(txin.prevout);
+    for (const COutPoint& outpoint : vCoins) setHeldCoins.erase(outpoint);
 }
 
 bool CWallet::IsHeldCoin(const COutPoint& outpoint) const {
@@ -247,8 +247,17 @@ int64_t CWallet::GetHeldValue() const {
     return nValue;
 }
 
-CHeldCoins::CHeldCoins(CWallet& walletIn, const CTransaction& txIn) : wallet(walletIn), tx(txIn) {
-    wallet.HoldCoins(tx);
+namespace {
+std::vector<COutPoint> SpentOutpoints(const CTransaction& tx) {
+    std::vector<COutPoint> vSpent;
+    vSpent.reserve(tx.vin.size());
+    for (const CTxIn& txin : tx.vin) vSpent.push_back(txin.prevout);
+    return vSpent;
+}
+}  // namespace
+
+CHeldCoins::CHeldCoins(CWallet& walletIn, const CTransaction& tx) : wallet(walletIn), vHeld(SpentOutpoints(tx)) {
+    wallet.HoldCoins(vHeld);
 }
 
-CHeldCoins::~CHeldCoins() { wallet.ReleaseCoins(tx); }
+CHeldCoins::~CHeldCoins() { wallet.ReleaseCoins(vHeld); }

@@ -339,8 +339,8 @@ public:
     // a held coin, so that an RPC payment or a stake made behind the question cannot spend
     // what the user is being asked to pay with. Held coins stay unspent, in the balance and
     // in the listings. Each takes cs_wallet.
-    void HoldCoins(const CTransaction& tx);
-    void ReleaseCoins(const CTransaction& tx);
+    void HoldCoins(const std::vector<COutPoint>& vCoins);
+    void ReleaseCoins(const std::vector<COutPoint>& vCoins);
     bool IsHeldCoin(const COutPoint& outpoint) const;
     // What the held coins are worth: the part of the balance no other payment can use.
     int64_t GetHeldValue() const;
@@ -453,7 +453,7 @@ public:
 
 private:
     CWallet& wallet;
-    const CTransaction tx;
+    const std::vector<COutPoint> vHeld;  // the payment's inputs
 };
 
 // Lets a burst of wallet writes (a key-pool top-up, a rescan) share one open handle and

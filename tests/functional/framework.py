@@ -18,7 +18,8 @@ started are stopped and the temporary directory is removed; when the test fails,
 node's debug.log, standard output and standard error are kept first under
 MOSVANTREL_FUNCTIONAL_LOGS (else build/functional-logs/<name>) and the tail of each log
 is printed; with MOSVANTREL_KEEP_LOGS=1 the logs are kept after a pass too (without the
-tails), for a look at what the nodes did in runs that passed. Exit status: 0 passed, 1 failed, 77 skipped (raise SkipTest).
+tails), for a look at what the nodes did in runs that passed. Exit status: 0 passed,
+1 failed, 77 skipped (raise SkipTest).
 
 Only Python's standard library is used; run the scripts with Debian's /usr/bin/python3.
 """
