@@ -130,6 +130,10 @@ void RescanWallet()
 bool CheckWalletFile()
 {
     const std::string& strWalletFile = startupState.strWalletFileName;
+    // A wallet ahead of the environment's log (its log files removed, as the message of a
+    // failed environment open advises, or cut short) is whole, not damaged: verified and
+    // salvaged as it stands, it would be moved aside with nothing found in it.
+    bitdb.AdoptFileOfLostLog(strWalletFile);
     if (GetBoolArg("-salvagewallet")) {
         // Keys only: the transactions come back with a rescan.
         if (!CWalletDB::Recover(bitdb, strWalletFile, true)) return false;

@@ -205,6 +205,93 @@ void CDBEnv::Close() {
     EnvShutdown();
 }
 
+namespace {
+
+// A log position, (log file number, offset in it); file number 0 marks a page whose
+// position was reset or never logged.
+struct LogPosition {
+    uint32_t nFile = 0;
+    uint32_t nOffset = 0;
+    bool operator<(const LogPosition& other) const {
+        return nFile != other.nFile ? nFile < other.nFile : nOffset < other.nOffset;
+    }
+};
+
+uint32_t ByteSwapped(uint32_t n) { return __builtin_bswap32(n); }
+
+// The newest log position stamped on any page of the database file at path, read from the
+// head of each page alone (the rest of a wallet's pages holds keys). False when the file
+// cannot be read or is not a database this environment writes (btree or hash).
+bool NewestPagePosition(const fs::path& path, LogPosition& newest) {
+    const int fd = open(path.string().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { close(fd); }
+    } closer{fd};
+    // Every page opens with its log position (two 32-bit numbers) and its page number; the
+    // first page, the file's description, goes on with its magic number and page size, all
+    // in the byte order of the machine that made the file.
+    uint32_t meta[6];
+    if (pread(fd, meta, sizeof(meta), 0) != (ssize_t)sizeof(meta)) return false;
+    static const uint32_t kBtreeMagic = 0x053162, kHashMagic = 0x061561;
+    bool fSwapped = false;
+    if (meta[3] != kBtreeMagic && meta[3] != kHashMagic) {
+        if (ByteSwapped(meta[3]) != kBtreeMagic && ByteSwapped(meta[3]) != kHashMagic) return false;
+        fSwapped = true;
+    }
+    const uint32_t nPageSize = fSwapped ? ByteSwapped(meta[5]) : meta[5];
+    if (nPageSize < 512 || nPageSize > 65536 || (nPageSize & (nPageSize - 1)) != 0) return false;
+    struct stat st;
+    if (fstat(fd, &st) != 0) return false;
+    newest = LogPosition();
+    for (off_t nPos = 0; nPos + (off_t)sizeof(uint32_t) * 2 <= st.st_size; nPos += nPageSize) {
+        uint32_t head[2];
+        if (pread(fd, head, sizeof(head), nPos) != (ssize_t)sizeof(head)) return false;
+        LogPosition page;
+        page.nFile = fSwapped ? ByteSwapped(head[0]) : head[0];
+        page.nOffset = fSwapped ? ByteSwapped(head[1]) : head[1];
+        if (page.nFile != 0 && newest < page) newest = page;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CDBEnv::AdoptFileOfLostLog(const std::string& strFile) {
+    LOCK(cs_env);
+    assert(mapFileUseCount.count(strFile) == 0);
+    if (!fEnvOpen || fInMemory) return false;
+
+    LogPosition newestPage;
+    if (!NewestPagePosition(pathEnvDir / strFile, newestPage) || newestPage.nFile == 0) return false;
+    // The next position the log would write: no page of a file this environment's log
+    // covers can be stamped with it or anything later.
+    DB_LOG_STAT* pStat = nullptr;
+    if (dbEnvHandle->log_stat(&pStat, 0) != 0 || pStat == nullptr) return false;
+    LogPosition logEnd;
+    logEnd.nFile = pStat->st_cur_file;
+    logEnd.nOffset = pStat->st_cur_offset;
+    DbFree(pStat);
+    if (newestPage < logEnd) return false;
+
+    OutputDebugStringF("%s is stamped with log position %u/%u, past the end of the database log at %u/%u "
+                       "(its log files are missing or damaged); making it independent of the log\n",
+                       strFile.c_str(), newestPage.nFile, newestPage.nOffset, logEnd.nFile, logEnd.nOffset);
+    // Not through this environment, whose open of the file refuses it for those very
+    // positions: through one of this process's own on the same directory, with no log to
+    // compare with (nothing else in it, no region files).
+    DbEnv envAlone(DB_CXX_NO_EXCEPTIONS);
+    envAlone.set_errfile(fileDbErrors);
+    int ret = envAlone.open(strEnvDir.c_str(), DB_CREATE | DB_INIT_MPOOL | DB_PRIVATE, S_IRUSR | S_IWUSR);
+    if (ret == 0) ret = envAlone.lsn_reset(strFile.c_str(), 0);
+    envAlone.close(0);
+    if (ret != 0)
+        return error("CDBEnv::AdoptFileOfLostLog : resetting the log positions of %s failed: %s (%d)",
+                     strFile.c_str(), DbEnv::strerror(ret), ret);
+    return true;
+}
+
 EnvVerifyResult CDBEnv::Verify(const std::string& strFile, SalvageFn recoverFunc) {
     LOCK(cs_env);
     assert(mapFileUseCount.count(strFile) == 0);

@@ -94,6 +94,15 @@ public:
     // Closes every cached handle and the environment; Open may then start afresh.
     void Close();
 
+    // A file whose pages are stamped with log positions beyond the end of this
+    // environment's log belongs to log files that are gone: removed by hand, or cut short
+    // by damage that recovery stopped at. Each change it holds reached the file, but the
+    // environment takes such a file for damaged, and its first write would stop the
+    // environment for good. Its positions are reset, so that it stands on its own as a
+    // detached file does. For start-up, before anything has opened the file; true when it
+    // was reset. A file that is missing, not a database or within the log is left alone.
+    bool AdoptFileOfLostLog(const std::string& strFile);
+
     EnvVerifyResult Verify(const std::string& strFile, SalvageFn recoverFunc);
     // Appends every record Berkeley DB's salvage dump holds; true when the dump was clean.
     bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);

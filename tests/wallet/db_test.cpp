@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +31,12 @@ void MakeFile(const std::string& strFile, int nRecords) {
             ASSERT_TRUE(db.Write(std::make_pair(std::string("rec"), i), std::string(200, 'a' + i % 26)));
     }
     bitdb.Flush(false);
+}
+
+// The whole file's bytes; empty when it cannot be read.
+std::string FileBytes(const fs::path& path) {
+    std::ifstream file(path.string(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -261,6 +269,66 @@ TEST_F(DBEnvTest, VerifyAndSalvage) {
     vRecords.clear();
     bitdb.Salvage("damaged.dat", true, vRecords);
     EXPECT_GT(vRecords.size(), 100u) << "aggressive salvage still finds the intact pages' records";
+}
+
+// A wallet whose environment lost its log (the log directory removed, as the message of a
+// failed environment open advises) is whole; the environment refuses it for the log
+// positions its pages carry until they are reset.
+TEST_F(DBEnvTest, AFileAheadOfALostLogIsResetAndStaysWhole) {
+    {
+        TestDB db("wallet.dat", "cr+");
+        for (int i = 0; i < 300; i++) ASSERT_TRUE(db.Write(std::make_pair(std::string("rec"), i), std::string(100, 'k')));
+    }
+    bitdb.Close();  // closed without detaching, as a killed process leaves it
+    fs::copy_file(DataPath("wallet.dat"), DataPath("copy.dat"));
+    fs::remove_all(DataPath("database"));
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    ASSERT_EQ(bitdb.Verify("copy.dat", nullptr), VERIFY_UNSALVAGEABLE)
+        << "the case under test: the environment takes a file ahead of its log for damaged";
+
+    std::string strLog = CaptureLog([] { EXPECT_TRUE(bitdb.AdoptFileOfLostLog("wallet.dat")); });
+    EXPECT_NE(strLog.find("wallet.dat is stamped with log position 1/"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(", past the end of the database log at 1/"), std::string::npos) << strLog;
+    EXPECT_EQ(bitdb.Verify("wallet.dat", nullptr), VERIFY_INTACT);
+    {
+        TestDB db("wallet.dat", "r+");
+        for (int i = 0; i < 300; i++) {
+            std::string strValue;
+            ASSERT_TRUE(db.Read(std::make_pair(std::string("rec"), i), strValue)) << i;
+            EXPECT_EQ(strValue, std::string(100, 'k'));
+        }
+        EXPECT_TRUE(db.Write(std::make_pair(std::string("rec"), 300), std::string("new")));
+    }
+    // The environment took the write and still works: the file closes, detaches and opens.
+    bitdb.Flush(false);
+    bitdb.Close();
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    {
+        TestDB db("wallet.dat", "r");
+        std::string strValue;
+        EXPECT_TRUE(db.Read(std::make_pair(std::string("rec"), 300), strValue));
+        EXPECT_EQ(strValue, "new");
+    }
+    bitdb.Flush(false);
+
+    // Files the environment's log covers, detached files and files that are no database
+    // are left as they are, without a word.
+    { TestDB db("inlog.dat", "cr+"); ASSERT_TRUE(db.Write(std::string("a"), std::string("b"))); }
+    MakeFile("detached.dat", 3);
+    {
+        FILE* f = fopen(DataPath("text.dat").string().c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fputs(std::string(9000, 'x').c_str(), f);
+        fclose(f);
+    }
+    bitdb.CloseDb("inlog.dat");
+    bitdb.mapFileUseCount.erase("inlog.dat");
+    for (const char* pszFile : {"inlog.dat", "detached.dat", "text.dat", "missing.dat", "wallet.dat"}) {
+        const std::string strBefore = FileBytes(DataPath(pszFile));
+        strLog = CaptureLog([&] { EXPECT_FALSE(bitdb.AdoptFileOfLostLog(pszFile)) << pszFile; });
+        EXPECT_EQ(strLog, "") << pszFile;
+        EXPECT_TRUE(FileBytes(DataPath(pszFile)) == strBefore) << pszFile;
+    }
 }
 
 // ---- Rewrite ----
