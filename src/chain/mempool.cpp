@@ -186,6 +186,11 @@ bool CTxMemPool::exists(const uint256& hash) const {
     return mapTx.count(hash) != 0;
 }
 
+bool CTxMemPool::isSpent(const COutPoint& outpoint) const {
+    LOCK(cs);
+    return mapNextTx.count(outpoint) != 0;
+}
+
 bool CTxMemPool::lookup(const uint256& hash, CTransaction& result) const {
     LOCK(cs);
     auto it = mapTx.find(hash);

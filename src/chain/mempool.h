@@ -52,6 +52,8 @@ public:
     void queryHashes(std::vector<uint256>& vtxid) const;
     unsigned long size() const;
     bool exists(const uint256& hash) const;
+    // A pooled transaction spends the outpoint. Takes cs itself.
+    bool isSpent(const COutPoint& outpoint) const;
     // Copies the pooled transaction out; false when it is not pooled.
     bool lookup(const uint256& hash, CTransaction& result) const;
 };

@@ -4,6 +4,7 @@
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
 #include "chain/txdb.h"
 #include "primitives/block.h"
 #include "support/logging.h"
@@ -98,7 +99,14 @@ void CWallet::ReacceptWalletTransactions() {
         // through mapWallet in hash order; offered so, a payment whose parent comes later
         // would be refused for a missing input and stay out of the pool.
         std::vector<const CTransaction*> vtxUnconfirmed(vUnconfirmed.begin(), vUnconfirmed.end());
-        for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) vUnconfirmed[nPos]->AcceptWalletTransaction(txdb);
+        for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) {
+            CWalletTx& wtx = *vUnconfirmed[nPos];
+            wtx.AcceptWalletTransaction(txdb);
+            // Back in the pool, a payment of this wallet spends its coins again: a rescan or
+            // a block import before (which finds the coins' own transactions in blocks and
+            // starts their outputs unspent) must not leave them counted as spendable.
+            if (mempool.exists(wtx.GetHash())) WalletUpdateSpent(wtx);
+        }
         if (fMissing) {
             // The spenders of those coins are somewhere in the chain: find them.
             if (ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;

@@ -7,6 +7,7 @@
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
 #include "chain/txcheck.h"
 #include "crypto/standard.h"
 #include "primitives/loghash.h"
@@ -431,6 +432,11 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
         CWalletTx& wtx = mi->second;
         for (unsigned int i = 0; i < wtx.vout.size(); i++) {
             if (!IsMine(wtx.vout[i])) continue;
+            // Spent by a payment still in the memory pool (this wallet's next payment made
+            // from its change, say): the coin is gone until that payment is dropped.
+            // Cleared, it would count in the balance again, and coin selection would spend
+            // it a second time into a payment the pool refuses.
+            if (wtx.IsSpent(i) && mempool.isSpent(COutPoint(hash, i))) continue;
             wtx.MarkUnspent(i);
             if (fHasFile) wtx.WriteToDisk();
             NotifyTransactionChanged(this, hash, CT_UPDATED);

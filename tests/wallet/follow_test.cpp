@@ -190,3 +190,42 @@ TEST_F(WalletChainTest, AMergeBringsTheSentFlagAndSpentFlagsAndDropsTheCachedCre
     EXPECT_TRUE(wtxRead.fSentByMe);
     EXPECT_TRUE(wtxRead.vfOutputSpent.size() == 2 && wtxRead.vfOutputSpent[1]);
 }
+
+// A transaction seen in a block starts with its own outputs unspent, except those a payment
+// in the memory pool spends: the wallet's next payment made from its change, still waiting
+// for a block when the first one gets in.
+TEST_F(WalletChainTest, SeenInABlockItsOutputsStartUnspentSaveThoseAPooledPaymentSpends) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    const CTransaction first = Spend({COutPoint(coinbase.GetHash(), 0)}, 3, COIN);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(first, nullptr, true));
+    // Its first output goes into a payment in the pool; its second into one the pool has
+    // not (dropped, or never relayed).
+    const CTransaction pooled = Spend({COutPoint(first.GetHash(), 0)}, 1, COIN / 2);
+    const CTransaction unpooled = Spend({COutPoint(first.GetHash(), 1)}, 1, COIN / 2);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(pooled, nullptr, true));
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(unpooled, nullptr, true));
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(pooled.GetHash(), pooled);
+    }
+    const CWalletTx& stored = wallet->mapWallet.at(first.GetHash());
+    ASSERT_TRUE(stored.IsSpent(0) && stored.IsSpent(1) && !stored.IsSpent(2));
+
+    CBlock block;
+    block.vtx = {coinbase, first};
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(first, &block, true));
+    EXPECT_TRUE(stored.IsSpent(0)) << "spent by the pooled payment";
+    EXPECT_FALSE(stored.IsSpent(1)) << "no pooled payment spends it";
+    EXPECT_FALSE(stored.IsSpent(2));
+    EXPECT_EQ(stored.GetAvailableCredit(), 2 * COIN);
+    CWalletTx wtxRead;
+    ASSERT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), first.GetHash()), wtxRead));
+    EXPECT_EQ(wtxRead.vfOutputSpent, (std::vector<char>{1, 0, 0}));
+
+    // Once the pool drops the payment, the next sight of the block clears that one too.
+    mempool.remove(pooled);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(first, &block, true));
+    EXPECT_FALSE(stored.IsSpent(0));
+}

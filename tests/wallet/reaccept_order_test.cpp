@@ -130,3 +130,36 @@ TEST_F(ReacceptOrderTest, APaymentsAncestorsAreOfferedParentsFirstWhereTwoPathsL
     EXPECT_TRUE(wtx.AcceptWalletTransaction(txdb));
     for (const CTransaction* ptx : {&a, &b, &c, &d}) EXPECT_TRUE(mempool.exists(ptx->GetHash()));
 }
+
+// A rescan or a block import finds the wallet's coins in their blocks and starts their
+// outputs unspent, while the payments that spent them wait outside any block. Back in the
+// pool, such a payment spends its coins again; one the pool refuses does not.
+TEST_F(ReacceptOrderTest, APaymentBackInThePoolSpendsItsCoinsAgain) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(2)));
+    const CTransaction& cb1 = chain->Mined().Coinbase(1);
+    const CTransaction& cb2 = chain->Mined().Coinbase(2);
+    for (int h : {1, 2})
+        ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(h), &chain->Mined().Block(h), true));
+    const CTransaction payment = MakeSignedSpend(cb1, 0, Key(), {Mine(cb1.vout[0].nValue - CENT)});
+    // Its signature damaged: the pool refuses it.
+    CTransaction refused = MakeSignedSpend(cb2, 0, chain->Mined().Key(2), {Mine(cb2.vout[0].nValue - CENT)});
+    refused.vin[0].scriptSig[10] ^= 1;
+    AddUnconfirmed(payment);
+    AddUnconfirmed(refused);
+    const CWalletTx& coin1 = wallet->mapWallet.at(cb1.GetHash());
+    const CWalletTx& coin2 = wallet->mapWallet.at(cb2.GetHash());
+    ASSERT_TRUE(coin1.IsSpent(0) && coin2.IsSpent(0));
+    for (int h : {1, 2})
+        ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(h), &chain->Mined().Block(h), true));
+    ASSERT_TRUE(!coin1.IsSpent(0) && !coin2.IsSpent(0)) << "what the rescan leaves, the case under test";
+
+    wallet->ReacceptWalletTransactions();
+    ASSERT_TRUE(mempool.exists(payment.GetHash()));
+    ASSERT_FALSE(mempool.exists(refused.GetHash()));
+    EXPECT_TRUE(coin1.IsSpent(0)) << "spent by the payment back in the pool";
+    EXPECT_FALSE(coin2.IsSpent(0)) << "the refused payment spends nothing";
+    CWalletTx wtxRead;
+    ASSERT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), cb1.GetHash()), wtxRead));
+    EXPECT_TRUE(wtxRead.IsSpent(0)) << "and so on disk";
+}
