@@ -42,6 +42,19 @@ class Xvfb:
         for binary in (GUI_BINARY, SCREENGRAB):
             if not os.access(binary, os.X_OK):
                 raise TestFailure("no %s (build it first)" % binary)
+        self.runtime_dir = tempfile.mkdtemp(prefix="xdg-runtime-", dir=test.tmpdir)
+        os.chmod(self.runtime_dir, 0o700)
+        # With many servers starting and stopping side by side (the suite's desktop tests),
+        # a server may report a display that takes no client: one that lost its socket to
+        # an older server of that number going away. Such a server is replaced.
+        for attempt in range(3):
+            self._start_server(screen)
+            if self._run(["xdotool", "getdisplaygeometry"]).returncode == 0:
+                return
+            self.stop()
+        raise TestFailure("three X servers in a row took no client")
+
+    def _start_server(self, screen):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
@@ -52,8 +65,6 @@ class Xvfb:
             number = f.readline().strip()
         check(number.isdigit(), "Xvfb did not report its display")
         self.display = ":" + number.decode()
-        self.runtime_dir = tempfile.mkdtemp(prefix="xdg-runtime-", dir=test.tmpdir)
-        os.chmod(self.runtime_dir, 0o700)
 
     def environment(self, env):
         env = dict(env)
@@ -142,19 +153,23 @@ class Xvfb:
 
     def export_through_file_menu(self, window, dialog_title, path, process=None):
         """File > Export on the page shown, the save dialog answered by typing path; returns
-        the file's bytes once it is written whole (it ends with a line break)."""
+        the file's bytes once it is written whole: it ends with a line break and stays as it
+        is for a second. (The program writes it in pieces, and a piece may end at a line.)"""
         dialog = self.open_from_menu(window, "alt+f", "e", dialog_title, process=process)
         time.sleep(0.5)
         self.type_text(dialog, path)
         self.key(dialog, "Return")
         deadline = time.time() + 20
+        seen, since = None, None
         while time.time() < deadline:
             if os.path.exists(path):
                 data = open(path, "rb").read()
-                if data.endswith(b"\n"):
+                if data != seen:
+                    seen, since = data, time.time()
+                elif data.endswith(b"\n") and time.time() - since >= 1.0:
                     return data
             time.sleep(0.1)
-        raise TestFailure("no export file %s within 20 s" % path)
+        raise TestFailure("no export file %s written whole within 20 s" % path)
 
 
 def geometry(xvfb, window):
