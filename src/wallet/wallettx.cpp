@@ -253,15 +253,26 @@ bool CWalletTx::IsTrusted() const {
     // paths (a diamond of spends) is examined once: its answer cannot differ the second
     // time, and re-walking it would cost time exponential in the depth of the diamonds.
     std::map<uint256, const CMerkleTx*> mapPrev;
-    std::deque<const CMerkleTx*> vWorkQueue;
+    // Each entry with its hash (the supporting ones' keys in mapPrev); null for this one.
+    std::deque<std::pair<const CMerkleTx*, const uint256*>> vWorkQueue;
     std::set<uint256> setSeen;
-    vWorkQueue.push_back(this);
+    vWorkQueue.emplace_back(this, nullptr);
     setSeen.insert(GetHash());
     while (!vWorkQueue.empty()) {
-        const CMerkleTx* ptx = vWorkQueue.front();
+        const auto [ptx, phash] = vWorkQueue.front();
         vWorkQueue.pop_front();
         if (!ptx->IsFinal()) return false;
         int nPDepth = ptx->GetDepthInMainChain();
+        if (nPDepth < 0 && phash != nullptr) {
+            // A copy carried along from before its transaction got into a block knows no
+            // block, and once the transaction has left the memory pool for one it reads as
+            // in neither: the wallet's own entry of it knows the block. (This wallet's next
+            // payment made from a change would otherwise stop counting when the payment
+            // before it is confirmed.) A copy still in the pool reads as its entry would.
+            LOCK(pwalletOwner->cs_wallet);
+            const auto mi = pwalletOwner->mapWallet.find(*phash);
+            if (mi != pwalletOwner->mapWallet.end()) nPDepth = std::max(nPDepth, mi->second.GetDepthInMainChain());
+        }
         if (nPDepth >= 1) continue;
         if (nPDepth < 0) return false;
         if (pwalletOwner->GetDebit(*ptx) <= 0) return false;
@@ -272,7 +283,7 @@ bool CWalletTx::IsTrusted() const {
         for (const CTxIn& txin : ptx->vin) {
             auto mi = mapPrev.find(txin.prevout.hash);
             if (mi == mapPrev.end()) return false;
-            if (setSeen.insert(txin.prevout.hash).second) vWorkQueue.push_back(mi->second);
+            if (setSeen.insert(txin.prevout.hash).second) vWorkQueue.emplace_back(mi->second, &mi->first);
         }
     }
     return true;

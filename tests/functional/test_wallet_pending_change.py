@@ -4,6 +4,7 @@ carries only the first. The wallet then finds the first payment in a block, whic
 its outputs unspent; its change is still spent by the second payment, waiting in the memory
 pool, and must stay so: counted again, it would show in the balance and the coin list, and a
 payment of the balance shown would choose it and be refused by the pool as a double spend.
+The second payment's own change goes on counting as before the block.
 The same holds after a restart with -rescan, which finds every coin in its block again
 before the pending payment is back in the pool."""
 
@@ -41,6 +42,7 @@ def body(test):
     check(first in {txid for txid, _ in outpoints(node, second)}, "the second payment spends the first's change")
     spent = outpoints(node, first) | outpoints(node, second)
     raw_first = result(node, "getrawtransaction", first)
+    balance_before_block = result(node, "getbalance")
     check_equal(node.stop(), 0, "exit status")
 
     # The next block, carrying the first payment only, comes from a peer.
@@ -56,6 +58,11 @@ def body(test):
     check_nothing_spent_is_listed(node, spent, "the block arrived")
     balance = result(node, "getbalance")
     check(balance < 1000, "the balance %s leaves out the change the second payment spent" % balance)
+    # Nor does the second payment's own change stop counting now that the payment it was
+    # made from is confirmed: the balance is the one before the block and the coinbase that
+    # the block made mature (twenty confirmations).
+    matured = sum(member(u, "amount") for u in result(node, "listunspent") if member(u, "confirmations") == 20)
+    check_equal(round(balance, 8), round(balance_before_block + matured, 8), "the balance after the block")
     # What the balance shows can be paid.
     third, error = rpc(node, "sendtoaddress", far, round(balance - FEE_MARGIN, 8))
     check(error is None, "a payment of the balance shown: %r" % (error,))

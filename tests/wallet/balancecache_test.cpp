@@ -38,7 +38,10 @@ bool PlainTrusted(const CWalletTx& wtx) {
         const CMerkleTx* ptx = queue.front();
         queue.pop_front();
         if (!ptx->IsFinal()) return false;
-        const int nPDepth = ptx->GetDepthInMainChain();
+        int nPDepth = ptx->GetDepthInMainChain();
+        // A carried copy's depth is at least that of the wallet's own entry of it.
+        const auto mi = ptx == &wtx ? wtx.pwalletOwner->mapWallet.end() : wtx.pwalletOwner->mapWallet.find(ptx->GetHash());
+        if (mi != wtx.pwalletOwner->mapWallet.end()) nPDepth = std::max(nPDepth, mi->second.GetDepthInMainChain());
         if (nPDepth >= 1) continue;
         if (nPDepth < 0) return false;
         if (wtx.pwalletOwner->GetDebit(*ptx) <= 0) return false;

@@ -60,6 +60,29 @@ TEST_F(WalletChainTest, UnconfirmedOwnPaymentsAreTrustedThroughTheirAncestry) {
     EXPECT_FALSE(loose.IsTrusted());
 }
 
+// A payment carries copies of its unconfirmed ancestors as they were when it was made. Once
+// such an ancestor is in a block and out of the memory pool, its copy (which knows no block)
+// reads as in neither; the wallet's own entry of it knows better.
+TEST_F(WalletChainTest, AnAncestorConfirmedSinceItsCopyWasCarriedStillEndsTheWalk) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    CWalletTx payment(wallet.get(), Spend({COutPoint(coinbase.GetHash(), 0)}, 1, 500));
+    mempool.addUnchecked(payment.GetHash(), payment);
+    ASSERT_TRUE(wallet->AddToWallet(payment));
+    CWalletTx& stored = wallet->mapWallet[payment.GetHash()];
+    stored.vtxSupporting = {CMerkleTx(coinbase)};  // copied before its block was known
+    ASSERT_EQ(stored.vtxSupporting[0].GetDepthInMainChain(), -1) << "the case under test";
+    EXPECT_TRUE(stored.IsTrusted());
+
+    // A copy the wallet holds no entry of still decides alone.
+    const CTransaction& foreign = chain->Mined().Coinbase(2);
+    CWalletTx other(wallet.get(), Spend({COutPoint(coinbase.GetHash(), 0), COutPoint(foreign.GetHash(), 0)}, 1, 500));
+    mempool.addUnchecked(other.GetHash(), other);
+    other.vtxSupporting = {CMerkleTx(coinbase), CMerkleTx(foreign)};
+    EXPECT_FALSE(other.IsTrusted());
+}
+
 TEST_F(WalletChainTest, AmountsSplitIntoReceivedSentChangeAndFee) {
     LOCK2(cs_main, wallet->cs_wallet);
     const CTransaction& coinbase = chain->Mined().Coinbase(1);
