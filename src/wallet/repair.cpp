@@ -38,6 +38,9 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             const bool fMarked = pcoin->IsSpent(n);
             const bool fIndexSpent = IndexShowsSpent(txindex, n);
             if (!fMine || fMarked == fIndexSpent) continue;
+            // Spent by a payment waiting in the memory pool, which the index does not know
+            // of yet: not lost. Marked unspent, it would be counted and spent a second time.
+            if (fMarked && mempool.isSpent(COutPoint(pcoin->GetHash(), n))) continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s TC %s[%d], %s\n", fMarked ? "lost" : "spent",
                                FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().ToString().c_str(), n,
                                fCheckOnly ? "repair not attempted" : "repairing");

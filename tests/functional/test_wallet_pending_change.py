@@ -6,7 +6,8 @@ pool, and must stay so: counted again, it would show in the balance and the coin
 payment of the balance shown would choose it and be refused by the pool as a double spend.
 The second payment's own change goes on counting as before the block.
 The same holds after a restart with -rescan, which finds every coin in its block again
-before the pending payment is back in the pool."""
+before the pending payment is back in the pool, and for checkwallet and repairwallet, which
+compare the coins with the index, where no pending payment is."""
 
 import os
 
@@ -74,6 +75,12 @@ def body(test):
     wait_until(lambda: {second, third} <= set(result(node, "getrawmempool")), 30, "the payments back in the pool")
     check_nothing_spent_is_listed(node, spent, "after -rescan")
     check_equal(result(node, "getbalance"), balance, "the balance after -rescan")
+    # The index does not know the pending payments: their coins are neither reported nor
+    # repaired as lost.
+    for command in ("checkwallet", "repairwallet"):
+        check_equal(dict(result(node, command)), {"wallet check passed": True}, "what %s finds" % command)
+    check_nothing_spent_is_listed(node, spent, "after repairwallet")
+    check_equal(result(node, "getbalance"), balance, "the balance after repairwallet")
     check_equal(node.stop(), 0, "exit status")
     check_equal(source.stop(), 0, "exit status of the source")
 

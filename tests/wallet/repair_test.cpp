@@ -67,6 +67,37 @@ TEST_F(RepairTest, AnOutputBeyondTheIndexsSpentListIsUnspent) {
     EXPECT_FALSE(wtx.IsSpent(0));
 }
 
+// The index knows nothing of payments still in the memory pool: a coin one of them spends is
+// spent, whatever the index says, and neither reported nor repaired as lost.
+TEST_F(RepairTest, ACoinAPooledPaymentSpendsIsNotLost) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const uint256 hash = chain->Mined().Coinbase(1).GetHash();
+    CWalletTx& wtx = wallet->mapWallet.at(hash);
+    WriteIndex(hash, {false});
+    CTransaction payment;
+    payment.vin.push_back(CTxIn(COutPoint(hash, 0)));
+    payment.vout.push_back(CTxOut(COIN, scriptForeign));
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(payment, nullptr, true));
+    ASSERT_TRUE(wtx.IsSpent(0));
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(payment.GetHash(), payment);
+    }
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    for (bool fCheckOnly : {true, false}) {
+        wallet->FixSpentCoins(nMismatch, nInQuestion, fCheckOnly);
+        EXPECT_EQ(nMismatch, 0) << fCheckOnly;
+        EXPECT_EQ(nInQuestion, 0) << fCheckOnly;
+        EXPECT_TRUE(wtx.IsSpent(0)) << fCheckOnly;
+    }
+    // Once the pool has dropped the payment, the coin is lost as before.
+    mempool.remove(payment);
+    wallet->FixSpentCoins(nMismatch, nInQuestion, false);
+    EXPECT_EQ(nMismatch, 1);
+    EXPECT_FALSE(wtx.IsSpent(0));
+}
+
 TEST_F(RepairTest, ReacceptMarksOnlyTheWalletsOwnOutputsAndSkipsSpentCoinstakesByOutputOne) {
     LOCK2(cs_main, wallet->cs_wallet);
     CWalletTx& wtxMixed = AddUnplaced({CTxOut(COIN, scriptMine), CTxOut(COIN, scriptForeign)});
