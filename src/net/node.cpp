@@ -533,6 +533,26 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
     PushMessage("getblocks", CBlockLocator(pindexBegin), hashEnd);
 }
 
+bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
+    if (WindowOver(nNow)) {
+        if (nUnlogged > 0)
+            OutputDebugStringF("ProcessMessages() : %u more bad messages from %s in the minute before not logged\n",
+                               nUnlogged, strPeer.c_str());
+        nWindowStart = nNow;
+        nLogged = 0;
+        nUnlogged = 0;
+    }
+    if (nLogged < kPerMinute) {
+        nLogged++;
+        return true;
+    }
+    if (nUnlogged++ == 0)
+        OutputDebugStringF("ProcessMessages() : %u bad messages from %s within a minute; the next ones this minute "
+                           "are counted, not logged\n",
+                           kPerMinute, strPeer.c_str());
+    return false;
+}
+
 bool CNode::Misbehaving(int nHowMuch) {
     const bool fLocal = addrPeer.IsLocal();
     // A local peer may be anyone arriving through a local proxy: it is scored and cut off

@@ -96,6 +96,29 @@ public:
     int nBanScore;
 };
 
+// How much of what a peer's bad messages make the message pump log (a bad header, a wrong
+// checksum, a message shorter than its own fields, a failing handler): the first kPerMinute
+// of each minute in full, the rest only counted, with one line when the counting starts and
+// the count with the next minute's first. Unbounded, a peer sending nothing but short
+// messages grew debug.log by tens of megabytes a second, each message with its stack trace.
+// Message handler thread only.
+class BadMessageReports {
+public:
+    static const unsigned int kPerMinute = 10;
+
+    // Counts a bad message of strPeer at nNow (GetTime()); true when it is logged in full.
+    bool Admit(int64_t nNow, const std::string& strPeer);
+    // Whether a bad message at nNow would be logged in full; counts nothing.
+    bool HasRoom(int64_t nNow) const { return WindowOver(nNow) || nLogged < kPerMinute; }
+
+private:
+    bool WindowOver(int64_t nNow) const { return nNow >= nWindowStart + 60 || nNow < nWindowStart; }
+
+    int64_t nWindowStart = 0;
+    unsigned int nLogged = 0;
+    unsigned int nUnlogged = 0;
+};
+
 class CNode {
 public:
     uint64_t nPeerServices;
@@ -118,6 +141,8 @@ public:
     // When the message the handler is working on arrived (its nTimeArrived); set by the pump
     // around each handler call and 0 outside one. Message handler thread only.
     int64_t nTimeMessageArrived;
+    // The pump's bound on the log lines of this peer's bad messages.
+    BadMessageReports badMessageReports;
 
     int64_t nLastSendTime;
     int64_t nLastRecvTime;

@@ -18,6 +18,7 @@
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/random.h"
+#include "support/timedata.h"
 
 const char* const kDispatchedCommands[16] = {
     "version", "verack", "addr",   "inv",        "getdata", "getblocks", "checkpoint", "getheaders",
@@ -44,6 +45,20 @@ int CommandIndex(const std::string& strCommand) {
 bool MarksAddressConnected(const std::string& strCommand) {
     return strCommand == "version" || strCommand == "addr" || strCommand == "inv" || strCommand == "getdata" ||
            strCommand == "ping";
+}
+
+void LogStreamFailure(const std::string& strCommand, unsigned int nMessageSize, std::ios_base::failure& e) {
+    if (strstr(e.what(), "end of data")) {
+        // The peer's message was shorter than its own fields say.
+        OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a "
+                           "message being shorter than its stated length\n",
+                           strCommand.c_str(), nMessageSize, e.what());
+    } else if (strstr(e.what(), "size too large")) {
+        OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(), nMessageSize,
+                           e.what());
+    } else {
+        PrintExceptionContinue(&e, "ProcessMessages()");
+    }
 }
 
 }  // namespace
@@ -119,8 +134,15 @@ bool ProcessMessages(CNode* pfrom) {
             fResult = false;
             break;
         }
+        // Whether this message's failure lines are logged: asked once, when it turns out bad.
+        int nReport = -1;
+        auto Reported = [&] {
+            if (nReport < 0) nReport = pfrom->badMessageReports.Admit(GetTime(), pfrom->strPeerName) ? 1 : 0;
+            return nReport == 1;
+        };
         if (!hdr.IsValid()) {
-            OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
+            if (Reported())
+                OutputDebugStringF("\n\nPROCESSMESSAGE: ERRORS IN HEADER %s\n\n\n", hdr.GetCommand().c_str());
             continue;
         }
         const std::string strCommand = hdr.GetCommand();
@@ -129,7 +151,8 @@ bool ProcessMessages(CNode* pfrom) {
         CDataStream& vRecv = msg.ssPayload;
         const unsigned int nChecksum = MessageChecksum(vRecv.empty() ? nullptr : &vRecv[0], vRecv.size());
         if (nChecksum != hdr.nChecksum) {
-            OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
+            if (Reported())
+                OutputDebugStringF("ProcessMessages(%s, %u bytes) : CHECKSUM ERROR nChecksum=%08x hdr.nChecksum=%08x\n",
                                strCommand.c_str(), nMessageSize, nChecksum, hdr.nChecksum);
             continue;
         }
@@ -144,29 +167,23 @@ bool ProcessMessages(CNode* pfrom) {
         pfrom->nTimeMessageArrived = msg.nTimeArrived;
         try {
             {
+                // A stream failure logs its stack trace before the pump sees it: only while
+                // the peer's bad messages are still logged.
+                ScopedStackTraceSilence silence(!pfrom->badMessageReports.HasRoom(GetTime()));
                 LOCK(cs_main);
                 fRet = ProcessMessage(pfrom, strCommand, vRecv);
             }
             if (fShutdown) break;
         } catch (std::ios_base::failure& e) {
-            if (strstr(e.what(), "end of data")) {
-                // The peer's message was shorter than its own fields say.
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught, normally caused by a "
-                                   "message being shorter than its stated length\n",
-                                   strCommand.c_str(), nMessageSize, e.what());
-            } else if (strstr(e.what(), "size too large")) {
-                OutputDebugStringF("ProcessMessages(%s, %u bytes) : Exception '%s' caught\n", strCommand.c_str(),
-                                   nMessageSize, e.what());
-            } else {
-                PrintExceptionContinue(&e, "ProcessMessages()");
-            }
+            if (Reported()) LogStreamFailure(strCommand, nMessageSize, e);
         } catch (std::exception& e) {
-            PrintExceptionContinue(&e, "ProcessMessages()");
+            if (Reported()) PrintExceptionContinue(&e, "ProcessMessages()");
         } catch (...) {
-            PrintExceptionContinue(nullptr, "ProcessMessages()");
+            if (Reported()) PrintExceptionContinue(nullptr, "ProcessMessages()");
         }
 
-        if (!fRet) OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
+        if (!fRet && Reported())
+            OutputDebugStringF("ProcessMessage(%s, %u bytes) FAILED\n", strCommand.c_str(), nMessageSize);
     }
     return fResult;
 }

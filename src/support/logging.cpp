@@ -598,7 +598,18 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread) {
     ReportException(pex, pszThread);
 }
 
+namespace {
+thread_local bool fStackTraceSilent = false;
+}  // namespace
+
+ScopedStackTraceSilence::ScopedStackTraceSilence(bool fSilence) : fWasSilent(fStackTraceSilent) {
+    fStackTraceSilent = fStackTraceSilent || fSilence;
+}
+
+ScopedStackTraceSilence::~ScopedStackTraceSilence() { fStackTraceSilent = fWasSilent; }
+
 void LogStackTrace() {
+    if (fStackTraceSilent) return;
     OutputDebugStringF("\n\n******* exception encountered *******\n");
 #ifdef HAVE_BACKTRACE
     if (fPrintToConsole || fPrintToDebugger) return;

@@ -69,6 +69,19 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread);
 // Logs a header line and the current call stack (written before a stream throws).
 void LogStackTrace();
 
+// While one that silences lives on a thread, LogStackTrace writes nothing there: for
+// stream failures a remote peer can cause at will once its share of the log is used up.
+class ScopedStackTraceSilence {
+public:
+    explicit ScopedStackTraceSilence(bool fSilence);
+    ~ScopedStackTraceSilence();
+    ScopedStackTraceSilence(const ScopedStackTraceSilence&) = delete;
+    ScopedStackTraceSilence& operator=(const ScopedStackTraceSilence&) = delete;
+
+private:
+    bool fWasSilent;
+};
+
 // Cuts a "debug.log" above 10,000,000 bytes down to its last 200,000 bytes.
 void ShrinkDebugFile();
 

@@ -16,6 +16,7 @@
 #include "net_test_helpers.h"
 #include "support/options.h"
 #include "support/serialize.h"
+#include "support/timedata.h"
 #include "support/version.h"
 
 #include <thread>
@@ -243,6 +244,59 @@ TEST_F(PumpTest, APeerMarkedForDisconnectIsNotPumped) {
     EXPECT_TRUE(Pump());
     EXPECT_TRUE(vSeen.empty());
     EXPECT_EQ(peer.vRecvQueue.size(), 1u);
+}
+
+// A peer sending nothing but bad messages gets ten of them a minute logged in full, stack
+// traces included, and the rest counted; the pump handles its good messages meanwhile.
+TEST_F(PumpTest, APeersBadMessagesAreLoggedTenAMinuteAndTheRestCounted) {
+    const int64_t nStart = 1700000000;
+    SetMockTime(nStart);
+    ReplaceMessageHandler("ping", ShortReadHandler);
+    auto Count = [](const std::string& strLog, const std::string& strLine) {
+        size_t n = 0;
+        for (size_t pos = strLog.find(strLine); pos != std::string::npos; pos = strLog.find(strLine, pos + 1)) n++;
+        return n;
+    };
+    const std::string strShort = "caught, normally caused by a message being shorter than its stated length\n";
+    // Twenty-five short messages, with two wrong checksums among them: bad ones all.
+    for (int i = 0; i < 25; i++) {
+        if (i == 3 || i == 20) {
+            std::vector<char> vchBadSum = FramedMessage("tx", {'a'});
+            vchBadSum[20] ^= 0x01;
+            Queue(vchBadSum);
+        } else {
+            Queue("ping", "abc");
+        }
+    }
+    Queue("tx", "still handled");
+    std::string strLog;
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_EQ(Count(strLog, strShort), 9u) << strLog;
+    EXPECT_EQ(Count(strLog, "CHECKSUM ERROR"), 1u);
+    EXPECT_EQ(Count(strLog, "******* exception encountered *******"), 9u) << "one a short message logged";
+    EXPECT_EQ(Count(strLog, "ProcessMessage(ping, 3 bytes) FAILED\n"), 9u);
+    EXPECT_EQ(Count(strLog, "ProcessMessages() : 10 bad messages from 198.51.100.5:46740 within a minute; the next "
+                            "ones this minute are counted, not logged\n"),
+              1u)
+        << strLog;
+    EXPECT_EQ(vSeen, std::vector<std::string>{"still handled"});
+
+    // Within the same minute: counted only. A minute on: the count, then in full again.
+    SetMockTime(nStart + 59);
+    Queue("ping", "abc");
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_EQ(strLog, "");
+    SetMockTime(nStart + 60);
+    Queue("ping", "abc");
+    EXPECT_TRUE(Pump(&strLog));
+    EXPECT_EQ(Count(strLog, "ProcessMessages() : 16 more bad messages from 198.51.100.5:46740 in the minute before "
+                            "not logged\n"),
+              1u)
+        << strLog;
+    EXPECT_EQ(Count(strLog, strShort), 1u);
+    EXPECT_EQ(Count(strLog, "******* exception encountered *******"), 1u);
+    EXPECT_EQ(peer.nBanScore, 0) << "bad messages still cost no score";
+    SetMockTime(0);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#!/usr/bin/python3
+"""A peer that sends nothing but bad messages (shorter than their own fields say, with wrong
+checksums, with a broken command name) as fast as it can. None of them costs the peer its
+connection or a score, but each used to be logged with its lines and a stack trace: in five
+seconds debug.log grew by 85 MB. Now the first ten of a peer's bad messages in each minute
+are logged in full and the rest counted: the log grows by a few kilobytes, says that it
+counts, and the node goes on answering the peer and RPC."""
+
+import os
+import time
+
+from framework import NodeTest, check, check_equal
+from rpc_util import result, start_server
+from wirepeer import WirePeer, compact_size, u64
+
+FLOOD_SECONDS = 4
+# What the flood may add to the log: ten messages in full with their stack traces, the
+# counting line, and the node's own lines meanwhile.
+LOG_GROWTH_BOUND = 64 * 1024
+
+
+def body(test):
+    node = test.add_node()
+    start_server(node, "-bind=127.0.0.1")
+    peer = WirePeer.connect(node.port)
+    peer.handshake(start_height=0)
+    before = os.path.getsize(node.debug_log)
+
+    sent = 0
+    deadline = time.monotonic() + FLOOD_SECONDS
+    while time.monotonic() < deadline:
+        peer.send("inv", compact_size(5))  # five entries announced, none there
+        peer.send("ping", u64(sent), check=b"\0\0\0\0")
+        peer.send(b"pi\x7fg", u64(sent))
+        sent += 3
+    peer.send("ping", u64(424242))
+    _, payload = peer.expect("pong", timeout=60)
+    check_equal(payload, u64(424242), "the node's answer to the peer's ping after the flood")
+    check_equal(result(node, "getblockcount"), 0, "RPC after the flood")
+
+    grown = os.path.getsize(node.debug_log) - before
+    print("%d bad messages in %d s; debug.log grew by %d bytes" % (sent, FLOOD_SECONDS, grown))
+    check(sent > 10000, "the flood was a flood (%d messages)" % sent)
+    check(grown < LOG_GROWTH_BOUND, "debug.log grew by %d bytes, bound %d" % (grown, LOG_GROWTH_BOUND))
+    log = node.new_log()
+    check(" within a minute; the next ones this minute are counted, not logged\n" in log,
+          "the log says it counts the peer's further bad messages")
+    check("disconnecting node" not in log, "the peer kept its connection")
+    check_equal(node.stop(), 0, "exit status")
+
+
+if __name__ == "__main__":
+    NodeTest("net_bad_message_flood").main(body)
