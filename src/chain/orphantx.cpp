@@ -15,16 +15,17 @@ bool AddOrphanTx(const CTransaction& tx) {
     // ones are refused so that orphans from one peer cannot fill memory.
     size_t nSize = ::GetSerializeSize(tx, SERIAL_NETWORK, PROTOCOL_VERSION);
     if (nSize > MAX_ORPHAN_TX_SIZE) {
-        OutputDebugStringF("ignoring large orphan tx (size: %zu, hash: %s)\n", nSize,
-                           ShortTxHash(hash).c_str());
+        if (LogBudgetAdmits())
+            OutputDebugStringF("ignoring large orphan tx (size: %zu, hash: %s)\n", nSize, ShortTxHash(hash).c_str());
         return false;
     }
 
     mapOrphanTransactions[hash] = tx;
     for (const CTxIn& txin : tx.vin) mapOrphanTransactionsByPrev[txin.prevout.hash].insert(hash);
 
-    OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", ShortTxHash(hash).c_str(),
-                       mapOrphanTransactions.size());
+    // Anyone can send orphans at will: their lines are within the sender's share of the log.
+    if (LogBudgetAdmits())
+        OutputDebugStringF("stored orphan tx %s (mapsz %zu)\n", ShortTxHash(hash).c_str(), mapOrphanTransactions.size());
     return true;
 }
 

@@ -313,7 +313,7 @@ HandlerResult ProcessTxMessage(CNode* pfrom, CDataStream& vRecv) {
     } else if (fMissingInputs) {
         AddOrphanTx(tx);
         const unsigned int nEvicted = LimitOrphanTxSize(MAX_ORPHAN_TRANSACTIONS);
-        if (nEvicted > 0) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
+        if (nEvicted > 0 && LogBudgetAdmits()) OutputDebugStringF("mapOrphan overflow, removed %u tx\n", nEvicted);
     }
     if (tx.nMisbehaviour) pfrom->Misbehaving(tx.nMisbehaviour);
     return HandlerResult::Completed;

@@ -536,7 +536,7 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
 bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
     if (WindowOver(nNow)) {
         if (nUnlogged > 0)
-            OutputDebugStringF("ProcessMessages() : %u more bad messages from %s in the minute before not logged\n",
+            OutputDebugStringF("ProcessMessages() : %u more lines on messages from %s in the minute before not logged\n",
                                nUnlogged, strPeer.c_str());
         nWindowStart = nNow;
         nLogged = 0;
@@ -547,8 +547,8 @@ bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
         return true;
     }
     if (nUnlogged++ == 0)
-        OutputDebugStringF("ProcessMessages() : %u bad messages from %s within a minute; the next ones this minute "
-                           "are counted, not logged\n",
+        OutputDebugStringF("ProcessMessages() : %u lines on messages from %s within a minute; the next ones this "
+                           "minute are counted, not logged\n",
                            kPerMinute, strPeer.c_str());
     return false;
 }

@@ -96,15 +96,16 @@ public:
     int nBanScore;
 };
 
-// How much of what a peer's bad messages make the message pump log (a bad header, a wrong
-// checksum, a message shorter than its own fields, a failing handler): the first kPerMinute
-// of each minute in full, the rest only counted, with one line when the counting starts and
-// the count with the next minute's first. Unbounded, a peer sending nothing but short
-// messages grew debug.log by tens of megabytes a second, each message with its stack trace.
-// Message handler thread only.
+// A peer's share of the log: the lines on its bad messages (a bad header, a wrong checksum,
+// a message shorter than its own fields, a failing handler), the error lines its messages
+// lead to and the lines on its orphans. The first kPerMinute of each minute are logged, the
+// rest only counted, with one line when the counting starts and the count with the next
+// minute's first. Unbounded, a peer sending nothing but short messages grew debug.log by
+// tens of megabytes a second (each message with its stack trace), one sending orphans by
+// ten. Message handler thread only.
 class BadMessageReports {
 public:
-    static const unsigned int kPerMinute = 10;
+    static const unsigned int kPerMinute = 20;
 
     // Counts a bad message of strPeer at nNow (GetTime()); true when it is logged in full.
     bool Admit(int64_t nNow, const std::string& strPeer);

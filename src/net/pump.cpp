@@ -47,6 +47,16 @@ bool MarksAddressConnected(const std::string& strCommand) {
            strCommand == "ping";
 }
 
+// The peer's share of the log, for the lines its message makes the handler log.
+class PeerLogBudget final : public LogBudget {
+public:
+    explicit PeerLogBudget(CNode* pnodeIn) : pnode(pnodeIn) {}
+    bool AdmitLine() override { return pnode->badMessageReports.Admit(GetTime(), pnode->strPeerName); }
+
+private:
+    CNode* pnode;
+};
+
 void LogStreamFailure(const std::string& strCommand, unsigned int nMessageSize, std::ios_base::failure& e) {
     if (strstr(e.what(), "end of data")) {
         // The peer's message was shorter than its own fields say.
@@ -170,6 +180,8 @@ bool ProcessMessages(CNode* pfrom) {
                 // A stream failure logs its stack trace before the pump sees it: only while
                 // the peer's bad messages are still logged.
                 ScopedStackTraceSilence silence(!pfrom->badMessageReports.HasRoom(GetTime()));
+                PeerLogBudget budget(pfrom);
+                ScopedLogBudget scopedBudget(&budget);
                 LOCK(cs_main);
                 fRet = ProcessMessage(pfrom, strCommand, vRecv);
             }

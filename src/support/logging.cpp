@@ -564,7 +564,18 @@ std::string real_strprintf(const std::string& format, int dummy, ...) {
 }
 #pragma GCC diagnostic pop
 
+namespace {
+thread_local LogBudget* pLogBudget = nullptr;
+}  // namespace
+
+ScopedLogBudget::ScopedLogBudget(LogBudget* pBudget) : pPrevious(pLogBudget) { pLogBudget = pBudget; }
+
+ScopedLogBudget::~ScopedLogBudget() { pLogBudget = pPrevious; }
+
+bool LogBudgetAdmits() { return pLogBudget == nullptr || pLogBudget->AdmitLine(); }
+
 bool error(const char* format, ...) {
+    if (!LogBudgetAdmits()) return false;
     va_list arg_ptr;
     va_start(arg_ptr, format);
     std::string str = vstrprintf(format, arg_ptr);

@@ -69,6 +69,33 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread);
 // Logs a header line and the current call stack (written before a stream throws).
 void LogStackTrace();
 
+// A bound on the lines that one source's input may make the node log (the message pump's
+// share per peer). While a ScopedLogBudget holds one on a thread, error() there logs only
+// the lines it admits, and so does any line logged under LogBudgetAdmits(); the others are
+// left out (the budget counts them). Lines of every other kind, and other threads, are not
+// affected.
+class LogBudget {
+public:
+    virtual bool AdmitLine() = 0;
+
+protected:
+    ~LogBudget() = default;
+};
+
+class ScopedLogBudget {
+public:
+    explicit ScopedLogBudget(LogBudget* pBudget);
+    ~ScopedLogBudget();
+    ScopedLogBudget(const ScopedLogBudget&) = delete;
+    ScopedLogBudget& operator=(const ScopedLogBudget&) = delete;
+
+private:
+    LogBudget* pPrevious;
+};
+
+// Whether a bounded line may be logged now on this thread: always without a budget in force.
+bool LogBudgetAdmits();
+
 // While one that silences lives on a thread, LogStackTrace writes nothing there: for
 // stream failures a remote peer can cause at will once its share of the log is used up.
 class ScopedStackTraceSilence {

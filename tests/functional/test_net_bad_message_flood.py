@@ -1,22 +1,30 @@
 #!/usr/bin/python3
 """A peer that sends nothing but bad messages (shorter than their own fields say, with wrong
-checksums, with a broken command name) as fast as it can. None of them costs the peer its
-connection or a score, but each used to be logged with its lines and a stack trace: in five
-seconds debug.log grew by 85 MB. Now the first ten of a peer's bad messages in each minute
-are logged in full and the rest counted: the log grows by a few kilobytes, says that it
-counts, and the node goes on answering the peer and RPC."""
+checksums, with a broken command name) and orphan transactions (spending outputs nobody
+has) as fast as it can. None of them costs the peer its connection or a score, but each
+used to be logged, a short message with a stack trace: in five seconds debug.log grew by
+85 MB with short messages alone, by 13 MB with orphans. Now a peer's share of the log is
+twenty such lines a minute and the rest are counted: the log grows by a few kilobytes,
+says that it counts, and the node goes on answering the peer and RPC."""
 
 import os
+import struct
 import time
 
 from framework import NodeTest, check, check_equal
 from rpc_util import result, start_server
-from wirepeer import WirePeer, compact_size, u64
+from wirepeer import WirePeer, compact_size, i64, u32, u64, var_bytes
 
 FLOOD_SECONDS = 4
-# What the flood may add to the log: ten messages in full with their stack traces, the
-# counting line, and the node's own lines meanwhile.
+# What the flood may add to the log: twenty lines on messages, the short ones' stack traces,
+# the counting line, and the node's own lines meanwhile.
 LOG_GROWTH_BOUND = 64 * 1024
+
+
+def orphan():
+    """A transaction spending an output of a transaction nobody has."""
+    return (struct.pack("<i", 1) + u32(int(time.time())) + compact_size(1) + os.urandom(32) + u32(0)
+            + var_bytes(b"\x51") + u32(0xffffffff) + compact_size(1) + i64(1000000) + var_bytes(b"\x51") + u32(0))
 
 
 def body(test):
@@ -32,7 +40,8 @@ def body(test):
         peer.send("inv", compact_size(5))  # five entries announced, none there
         peer.send("ping", u64(sent), check=b"\0\0\0\0")
         peer.send(b"pi\x7fg", u64(sent))
-        sent += 3
+        peer.send("tx", orphan())
+        sent += 4
     peer.send("ping", u64(424242))
     _, payload = peer.expect("pong", timeout=60)
     check_equal(payload, u64(424242), "the node's answer to the peer's ping after the flood")

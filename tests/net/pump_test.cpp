@@ -246,9 +246,11 @@ TEST_F(PumpTest, APeerMarkedForDisconnectIsNotPumped) {
     EXPECT_EQ(peer.vRecvQueue.size(), 1u);
 }
 
-// A peer sending nothing but bad messages gets ten of them a minute logged in full, stack
-// traces included, and the rest counted; the pump handles its good messages meanwhile.
-TEST_F(PumpTest, APeersBadMessagesAreLoggedTenAMinuteAndTheRestCounted) {
+// A peer sending nothing but bad messages gets the first of them each minute logged in
+// full, stack traces included, and the rest counted; the pump handles its good messages
+// meanwhile. The error lines its messages lead to draw on the same share.
+TEST_F(PumpTest, APeersBadMessagesAreLoggedUpToItsShareAMinuteAndTheRestCounted) {
+    const unsigned int N = BadMessageReports::kPerMinute;
     const int64_t nStart = 1700000000;
     SetMockTime(nStart);
     ReplaceMessageHandler("ping", ShortReadHandler);
@@ -258,9 +260,9 @@ TEST_F(PumpTest, APeersBadMessagesAreLoggedTenAMinuteAndTheRestCounted) {
         return n;
     };
     const std::string strShort = "caught, normally caused by a message being shorter than its stated length\n";
-    // Twenty-five short messages, with two wrong checksums among them: bad ones all.
-    for (int i = 0; i < 25; i++) {
-        if (i == 3 || i == 20) {
+    // N + 15 bad messages: short ones, with two wrong checksums among them.
+    for (unsigned int i = 0; i < N + 15; i++) {
+        if (i == 3 || i == N + 5) {
             std::vector<char> vchBadSum = FramedMessage("tx", {'a'});
             vchBadSum[20] ^= 0x01;
             Queue(vchBadSum);
@@ -271,32 +273,43 @@ TEST_F(PumpTest, APeersBadMessagesAreLoggedTenAMinuteAndTheRestCounted) {
     Queue("tx", "still handled");
     std::string strLog;
     EXPECT_TRUE(Pump(&strLog));
-    EXPECT_EQ(Count(strLog, strShort), 9u) << strLog;
+    EXPECT_EQ(Count(strLog, strShort), N - 1) << strLog;
     EXPECT_EQ(Count(strLog, "CHECKSUM ERROR"), 1u);
-    EXPECT_EQ(Count(strLog, "******* exception encountered *******"), 9u) << "one a short message logged";
-    EXPECT_EQ(Count(strLog, "ProcessMessage(ping, 3 bytes) FAILED\n"), 9u);
-    EXPECT_EQ(Count(strLog, "ProcessMessages() : 10 bad messages from 198.51.100.5:46740 within a minute; the next "
-                            "ones this minute are counted, not logged\n"),
+    EXPECT_EQ(Count(strLog, "******* exception encountered *******"), N - 1) << "one a short message logged";
+    EXPECT_EQ(Count(strLog, "ProcessMessage(ping, 3 bytes) FAILED\n"), N - 1);
+    EXPECT_EQ(Count(strLog, strprintf("ProcessMessages() : %u lines on messages from 198.51.100.5:46740 within a "
+                                      "minute; the next ones this minute are counted, not logged\n",
+                                      N)),
               1u)
         << strLog;
     EXPECT_EQ(vSeen, std::vector<std::string>{"still handled"});
 
-    // Within the same minute: counted only. A minute on: the count, then in full again.
+    // Within the same minute: counted only, error lines of a handler too. A minute on: the
+    // count, then in full again.
     SetMockTime(nStart + 59);
     Queue("ping", "abc");
+    ReplaceMessageHandler("tx", [](CNode*, CDataStream&) {
+        error("a handler's complaint");
+        return HandlerResult::Completed;
+    });
+    Queue("tx", "x");
     EXPECT_TRUE(Pump(&strLog));
     EXPECT_EQ(strLog, "");
     SetMockTime(nStart + 60);
     Queue("ping", "abc");
+    Queue("tx", "x");
     EXPECT_TRUE(Pump(&strLog));
-    EXPECT_EQ(Count(strLog, "ProcessMessages() : 16 more bad messages from 198.51.100.5:46740 in the minute before "
-                            "not logged\n"),
+    EXPECT_EQ(Count(strLog, "ProcessMessages() : 17 more lines on messages from 198.51.100.5:46740 in the minute "
+                            "before not logged\n"),
               1u)
         << strLog;
     EXPECT_EQ(Count(strLog, strShort), 1u);
     EXPECT_EQ(Count(strLog, "******* exception encountered *******"), 1u);
+    EXPECT_EQ(Count(strLog, "ERROR: a handler's complaint\n"), 1u);
     EXPECT_EQ(peer.nBanScore, 0) << "bad messages still cost no score";
     SetMockTime(0);
+    // Outside the pump error lines are not bounded.
+    EXPECT_EQ(CaptureLog([] { error("elsewhere"); }), "ERROR: elsewhere\n");
 }
 
 }  // namespace
