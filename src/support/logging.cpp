@@ -619,8 +619,39 @@ ScopedStackTraceSilence::ScopedStackTraceSilence(bool fSilence) : fWasSilent(fSt
 
 ScopedStackTraceSilence::~ScopedStackTraceSilence() { fStackTraceSilent = fWasSilent; }
 
+namespace {
+
+// At most this many stack traces a minute in the whole process: they are for finding a
+// fault, and a flood of the same one (a short message on each of many connections) only
+// fills the disk. Beyond it a trace is left out and counted.
+const unsigned int kStackTracesPerMinute = 60;
+
+bool StackTraceAdmitted() {
+    static std::mutex mutexTraces;
+    static int64_t nWindowStart = 0;
+    static unsigned int nLogged = 0, nLeftOut = 0;
+    std::lock_guard<std::mutex> lock(mutexTraces);
+    const int64_t nNow = GetTime();
+    if (nNow >= nWindowStart + 60 || nNow < nWindowStart) {
+        if (nLeftOut > 0) OutputDebugStringF("%u stack traces not logged in the minute before\n", nLeftOut);
+        nWindowStart = nNow;
+        nLogged = 0;
+        nLeftOut = 0;
+    }
+    if (nLogged < kStackTracesPerMinute) {
+        nLogged++;
+        return true;
+    }
+    if (nLeftOut++ == 0)
+        OutputDebugStringF("%u stack traces within a minute; the next ones this minute are not logged\n",
+                           kStackTracesPerMinute);
+    return false;
+}
+
+}  // namespace
+
 void LogStackTrace() {
-    if (fStackTraceSilent) return;
+    if (fStackTraceSilent || !StackTraceAdmitted()) return;
     OutputDebugStringF("\n\n******* exception encountered *******\n");
 #ifdef HAVE_BACKTRACE
     if (fPrintToConsole || fPrintToDebugger) return;

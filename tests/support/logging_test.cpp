@@ -223,11 +223,38 @@ TEST_F(LoggingTest, ExceptionReportsNameTypeTextAndThread) {
 }
 
 TEST_F(LoggingTest, StackTraceFollowsItsHeader) {
+    SetMockTime(1000000007);  // a minute of its own: other tests' traces do not count
     LogStackTrace();
     const std::string header = "\n\n******* exception encountered *******\n";
     const std::string logged = Logged();
     ASSERT_EQ(logged.compare(0, header.size(), header), 0) << logged;
     EXPECT_GT(logged.size(), header.size()) << "no frames were written";
+}
+
+// Sixty stack traces a minute in the whole process, the rest left out and counted.
+TEST_F(LoggingTest, StackTracesAreBoundedPerMinute) {
+    const int64_t nStart = 1000003007;
+    SetMockTime(nStart);
+    for (int i = 0; i < 65; i++) LogStackTrace();
+    auto Count = [](const std::string& strLog, const std::string& strLine) {
+        size_t n = 0;
+        for (size_t pos = strLog.find(strLine); pos != std::string::npos; pos = strLog.find(strLine, pos + 1)) n++;
+        return n;
+    };
+    std::string logged = Logged();
+    EXPECT_EQ(Count(logged, "******* exception encountered *******\n"), 60u);
+    EXPECT_EQ(Count(logged, "60 stack traces within a minute; the next ones this minute are not logged\n"), 1u);
+    SetMockTime(nStart + 60);
+    LogStackTrace();
+    logged = Logged();
+    EXPECT_EQ(Count(logged, "5 stack traces not logged in the minute before\n"), 1u) << logged.substr(logged.size() - 300);
+    EXPECT_EQ(Count(logged, "******* exception encountered *******\n"), 61u);
+    // A thread silenced for a peer past its share logs none, and counts none.
+    {
+        ScopedStackTraceSilence silence(true);
+        LogStackTrace();
+    }
+    EXPECT_EQ(Count(Logged(), "******* exception encountered *******\n"), 61u);
 }
 
 TEST_F(LoggingTest, ShrinkKeepsTheTailOnlyAboveTenMillionBytes) {
