@@ -534,23 +534,17 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
 }
 
 bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
-    if (WindowOver(nNow)) {
-        if (nUnlogged > 0)
-            OutputDebugStringF("ProcessMessages() : %u more lines on messages from %s in the minute before not logged\n",
-                               nUnlogged, strPeer.c_str());
-        nWindowStart = nNow;
-        nLogged = 0;
-        nUnlogged = 0;
-    }
-    if (nLogged < kPerMinute) {
-        nLogged++;
-        return true;
-    }
-    if (nUnlogged++ == 0)
+    unsigned int nLeftOutBefore = 0;
+    bool fFirstLeftOut = false;
+    const bool fAdmitted = quota.Admit(nNow, nLeftOutBefore, fFirstLeftOut);
+    if (nLeftOutBefore > 0)
+        OutputDebugStringF("ProcessMessages() : %u more lines on messages from %s in the minute before not logged\n",
+                           nLeftOutBefore, strPeer.c_str());
+    if (fFirstLeftOut)
         OutputDebugStringF("ProcessMessages() : %u lines on messages from %s within a minute; the next ones this "
                            "minute are counted, not logged\n",
                            kPerMinute, strPeer.c_str());
-    return false;
+    return fAdmitted;
 }
 
 bool CNode::Misbehaving(int nHowMuch) {

@@ -107,17 +107,13 @@ class BadMessageReports {
 public:
     static const unsigned int kPerMinute = 20;
 
-    // Counts a bad message of strPeer at nNow (GetTime()); true when it is logged in full.
+    // Counts a line on a message of strPeer at nNow (GetTime()); true when it is logged.
     bool Admit(int64_t nNow, const std::string& strPeer);
-    // Whether a bad message at nNow would be logged in full; counts nothing.
-    bool HasRoom(int64_t nNow) const { return WindowOver(nNow) || nLogged < kPerMinute; }
+    // Whether a line at nNow would be logged; counts nothing.
+    bool HasRoom(int64_t nNow) const { return quota.HasRoom(nNow); }
 
 private:
-    bool WindowOver(int64_t nNow) const { return nNow >= nWindowStart + 60 || nNow < nWindowStart; }
-
-    int64_t nWindowStart = 0;
-    unsigned int nLogged = 0;
-    unsigned int nUnlogged = 0;
+    MinuteQuota quota{kPerMinute};
 };
 
 class CNode {

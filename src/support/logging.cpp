@@ -564,6 +564,23 @@ std::string real_strprintf(const std::string& format, int dummy, ...) {
 }
 #pragma GCC diagnostic pop
 
+bool MinuteQuota::Admit(int64_t nNow, unsigned int& nLeftOutBefore, bool& fFirstLeftOut) {
+    nLeftOutBefore = 0;
+    fFirstLeftOut = false;
+    if (MinuteOver(nNow)) {
+        nLeftOutBefore = nLeftOut;
+        nMinuteStart = nNow;
+        nCounted = 0;
+        nLeftOut = 0;
+    }
+    if (nCounted < nPerMinute) {
+        nCounted++;
+        return true;
+    }
+    fFirstLeftOut = nLeftOut++ == 0;
+    return false;
+}
+
 namespace {
 thread_local LogBudget* pLogBudget = nullptr;
 }  // namespace
@@ -628,24 +645,19 @@ const unsigned int kStackTracesPerMinute = 60;
 
 bool StackTraceAdmitted() {
     static std::mutex mutexTraces;
-    static int64_t nWindowStart = 0;
-    static unsigned int nLogged = 0, nLeftOut = 0;
-    std::lock_guard<std::mutex> lock(mutexTraces);
-    const int64_t nNow = GetTime();
-    if (nNow >= nWindowStart + 60 || nNow < nWindowStart) {
-        if (nLeftOut > 0) OutputDebugStringF("%u stack traces not logged in the minute before\n", nLeftOut);
-        nWindowStart = nNow;
-        nLogged = 0;
-        nLeftOut = 0;
+    static MinuteQuota quota(kStackTracesPerMinute);
+    unsigned int nLeftOutBefore = 0;
+    bool fFirstLeftOut = false;
+    bool fAdmitted;
+    {
+        std::lock_guard<std::mutex> lock(mutexTraces);
+        fAdmitted = quota.Admit(GetTime(), nLeftOutBefore, fFirstLeftOut);
     }
-    if (nLogged < kStackTracesPerMinute) {
-        nLogged++;
-        return true;
-    }
-    if (nLeftOut++ == 0)
+    if (nLeftOutBefore > 0) OutputDebugStringF("%u stack traces not logged in the minute before\n", nLeftOutBefore);
+    if (fFirstLeftOut)
         OutputDebugStringF("%u stack traces within a minute; the next ones this minute are not logged\n",
                            kStackTracesPerMinute);
-    return false;
+    return fAdmitted;
 }
 
 }  // namespace

@@ -69,6 +69,29 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread);
 // Logs a header line and the current call stack (written before a stream throws).
 void LogStackTrace();
 
+// Events counted against a quota per minute (the log's bounds on the lines one source may
+// cause). Not thread-safe: its owner guards it.
+class MinuteQuota {
+public:
+    explicit MinuteQuota(unsigned int nPerMinuteIn) : nPerMinute(nPerMinuteIn) {}
+
+    // Counts an event at nNow (seconds); true while the minute's quota lasts. The first
+    // event of a new minute sets nLeftOutBefore to how many the minute before left out
+    // (else it is 0); fFirstLeftOut is set for the first event a minute leaves out.
+    bool Admit(int64_t nNow, unsigned int& nLeftOutBefore, bool& fFirstLeftOut);
+    // Whether an event at nNow would be within the quota; counts nothing.
+    bool HasRoom(int64_t nNow) const { return MinuteOver(nNow) || nCounted < nPerMinute; }
+    unsigned int PerMinute() const { return nPerMinute; }
+
+private:
+    bool MinuteOver(int64_t nNow) const { return nNow >= nMinuteStart + 60 || nNow < nMinuteStart; }
+
+    const unsigned int nPerMinute;
+    int64_t nMinuteStart = 0;
+    unsigned int nCounted = 0;
+    unsigned int nLeftOut = 0;
+};
+
 // A bound on the lines that one source's input may make the node log (the message pump's
 // share per peer). While a ScopedLogBudget holds one on a thread, error() there logs only
 // the lines it admits, and so does any line logged under LogBudgetAdmits(); the others are
