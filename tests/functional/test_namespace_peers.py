@@ -84,9 +84,11 @@ def bans(test):
 def discovery(test):
     node = test.add_node()
     node.start("-discover=1", "-bind=%s" % NODE_IP)
+    # The interfaces are looked at by a thread of the node's start, which a loaded machine may
+    # run after "Done loading".
+    node.wait_for_log("IPv4 mvif0: %s\n" % IF_IPV4)
+    node.wait_for_log("IPv6 mvif0: %s\n" % IF_IPV6)
     log = node.new_log()
-    check("IPv4 mvif0: %s\n" % IF_IPV4 in log, "the interface's IPv4 address is an own address")
-    check("IPv6 mvif0: %s\n" % IF_IPV6 in log, "the interface's IPv6 address is an own address")
     check("IPv4 lo:" not in log and "IPv6 lo:" not in log, "loopback is skipped")
     # A peer hears the own address that it can reach.
     peer = p2p_util.Peer(node.port, NODE_IP, source=PEER_IP)

@@ -13,7 +13,7 @@ import time
 
 from framework import NodeTest, check, check_equal
 from rpc_util import result, start_server
-from wirepeer import WirePeer, compact_size, i64, u32, u64, var_bytes
+from wirepeer import PeerClosed, WirePeer, compact_size, i64, u32, u64, var_bytes
 
 FLOOD_SECONDS = 4
 # What the flood may add to the log: twenty lines on messages, the short ones' stack traces,
@@ -35,13 +35,21 @@ def body(test):
     before = os.path.getsize(node.debug_log)
 
     sent = 0
+    cut = False
     deadline = time.monotonic() + FLOOD_SECONDS
-    while time.monotonic() < deadline:
-        peer.send("inv", compact_size(5))  # five entries announced, none there
-        peer.send("ping", u64(sent), check=b"\0\0\0\0")
-        peer.send(b"pi\x7fg", u64(sent))
-        peer.send("tx", orphan())
-        sent += 4
+    try:
+        while time.monotonic() < deadline:
+            peer.send("inv", compact_size(5))  # five entries announced, none there
+            peer.send("ping", u64(sent), check=b"\0\0\0\0")
+            peer.send(b"pi\x7fg", u64(sent))
+            peer.send("tx", orphan())
+            sent += 4
+    except PeerClosed:
+        # A node whose handler falls behind (a loaded machine) cuts a peer whose unasked
+        # data fills its receive queue, as it should; the test then asks with a new one.
+        cut = True
+        peer = WirePeer.connect(node.port)
+        peer.handshake(start_height=0)
     peer.send("ping", u64(424242))
     _, payload = peer.expect("pong", timeout=60)
     check_equal(payload, u64(424242), "the node's answer to the peer's ping after the flood")
@@ -49,12 +57,15 @@ def body(test):
 
     grown = os.path.getsize(node.debug_log) - before
     print("%d bad messages in %d s; debug.log grew by %d bytes" % (sent, FLOOD_SECONDS, grown))
-    check(sent > 10000, "the flood was a flood (%d messages)" % sent)
+    check(sent > 10000 or cut, "the flood was a flood (%d messages)" % sent)
     check(grown < LOG_GROWTH_BOUND, "debug.log grew by %d bytes, bound %d" % (grown, LOG_GROWTH_BOUND))
     log = node.new_log()
     check(" within a minute; the next ones this minute are counted, not logged\n" in log,
           "the log says it counts the peer's further bad messages")
-    check("disconnecting node" not in log, "the peer kept its connection")
+    if cut:
+        check("socket recv flood control disconnect" in log, "the flood control cut the peer")
+    else:
+        check("disconnecting node" not in log, "the peer kept its connection")
     check_equal(node.stop(), 0, "exit status")
 
 
