@@ -52,6 +52,7 @@ class PeerLogBudget final : public LogBudget {
 public:
     explicit PeerLogBudget(CNode* pnodeIn) : pnode(pnodeIn) {}
     bool AdmitLine() override { return pnode->badMessageReports.Admit(GetTime(), pnode->strPeerName); }
+    bool HasRoom() const override { return pnode->badMessageReports.HasRoom(GetTime()); }
 
 private:
     CNode* pnode;
@@ -177,9 +178,7 @@ bool ProcessMessages(CNode* pfrom) {
         pfrom->nTimeMessageArrived = msg.nTimeArrived;
         try {
             {
-                // A stream failure logs its stack trace before the pump sees it: only while
-                // the peer's bad messages are still logged.
-                ScopedStackTraceSilence silence(!pfrom->badMessageReports.HasRoom(GetTime()));
+                // Also keeps a stream failure's stack trace out once the peer's share is used.
                 PeerLogBudget budget(pfrom);
                 ScopedLogBudget scopedBudget(&budget);
                 LOCK(cs_main);

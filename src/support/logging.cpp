@@ -627,16 +627,6 @@ void PrintExceptionContinue(std::exception* pex, const char* pszThread) {
 }
 
 namespace {
-thread_local bool fStackTraceSilent = false;
-}  // namespace
-
-ScopedStackTraceSilence::ScopedStackTraceSilence(bool fSilence) : fWasSilent(fStackTraceSilent) {
-    fStackTraceSilent = fStackTraceSilent || fSilence;
-}
-
-ScopedStackTraceSilence::~ScopedStackTraceSilence() { fStackTraceSilent = fWasSilent; }
-
-namespace {
 
 // At most this many stack traces a minute in the whole process: they are for finding a
 // fault, and a flood of the same one (a short message on each of many connections) only
@@ -663,7 +653,7 @@ bool StackTraceAdmitted() {
 }  // namespace
 
 void LogStackTrace() {
-    if (fStackTraceSilent || !StackTraceAdmitted()) return;
+    if ((pLogBudget != nullptr && !pLogBudget->HasRoom()) || !StackTraceAdmitted()) return;
     OutputDebugStringF("\n\n******* exception encountered *******\n");
 #ifdef HAVE_BACKTRACE
     if (fPrintToConsole || fPrintToDebugger) return;

@@ -95,11 +95,14 @@ private:
 // A bound on the lines that one source's input may make the node log (the message pump's
 // share per peer). While a ScopedLogBudget holds one on a thread, error() there logs only
 // the lines it admits, and so does any line logged under LogBudgetAdmits(); the others are
-// left out (the budget counts them). Lines of every other kind, and other threads, are not
-// affected.
+// left out (the budget counts them). A stack trace is written there only while the budget
+// has room (a stream failure writes it before anyone can count the failure). Lines of
+// every other kind, and other threads, are not affected.
 class LogBudget {
 public:
     virtual bool AdmitLine() = 0;
+    // Whether a line would be admitted now; counts nothing.
+    virtual bool HasRoom() const = 0;
 
 protected:
     ~LogBudget() = default;
@@ -118,19 +121,6 @@ private:
 
 // Whether a bounded line may be logged now on this thread: always without a budget in force.
 bool LogBudgetAdmits();
-
-// While one that silences lives on a thread, LogStackTrace writes nothing there: for
-// stream failures a remote peer can cause at will once its share of the log is used up.
-class ScopedStackTraceSilence {
-public:
-    explicit ScopedStackTraceSilence(bool fSilence);
-    ~ScopedStackTraceSilence();
-    ScopedStackTraceSilence(const ScopedStackTraceSilence&) = delete;
-    ScopedStackTraceSilence& operator=(const ScopedStackTraceSilence&) = delete;
-
-private:
-    bool fWasSilent;
-};
 
 // Cuts a "debug.log" above 10,000,000 bytes down to its last 200,000 bytes.
 void ShrinkDebugFile();

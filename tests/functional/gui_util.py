@@ -47,7 +47,7 @@ class Xvfb:
         # With many servers starting and stopping side by side (the suite's desktop tests),
         # a server may report a display that takes no client: one that lost its socket to
         # an older server of that number going away. Such a server is replaced.
-        for attempt in range(3):
+        for _ in range(3):
             self._start_server(screen)
             if self._run(["xdotool", "getdisplaygeometry"]).returncode == 0:
                 return

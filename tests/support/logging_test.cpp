@@ -249,9 +249,14 @@ TEST_F(LoggingTest, StackTracesAreBoundedPerMinute) {
     logged = Logged();
     EXPECT_EQ(Count(logged, "5 stack traces not logged in the minute before\n"), 1u) << logged.substr(logged.size() - 300);
     EXPECT_EQ(Count(logged, "******* exception encountered *******\n"), 61u);
-    // A thread silenced for a peer past its share logs none, and counts none.
+    // A thread under a budget with no room left (a peer past its share) logs none, and
+    // counts none.
+    struct Spent final : LogBudget {
+        bool AdmitLine() override { return false; }
+        bool HasRoom() const override { return false; }
+    } spent;
     {
-        ScopedStackTraceSilence silence(true);
+        ScopedLogBudget budget(&spent);
         LogStackTrace();
     }
     EXPECT_EQ(Count(Logged(), "******* exception encountered *******\n"), 61u);
