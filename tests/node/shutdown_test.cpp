@@ -100,11 +100,13 @@ TEST_F(PidFile, WrittenAtStartAndRemovedAtTheEnd)
 
 TEST_F(PidFile, SomebodyElsesFileIsLeftAlone)
 {
+    // Another process's number: a fixed one is this test's own now and then.
+    const std::string strOther = std::to_string(getpid() + 1) + "\n";
     // Never written by this process: removal leaves it.
     {
         FILE* file = fopen(GetPidFile().string().c_str(), "w");
         ASSERT_NE(file, nullptr);
-        fputs("4242\n", file);
+        fputs(strOther.c_str(), file);
         fclose(file);
     }
     RemoveOwnPidFile();
@@ -115,11 +117,11 @@ TEST_F(PidFile, SomebodyElsesFileIsLeftAlone)
     {
         FILE* file = fopen(GetPidFile().string().c_str(), "w");
         ASSERT_NE(file, nullptr);
-        fputs("4242\n", file);
+        fputs(strOther.c_str(), file);
         fclose(file);
     }
     RemoveOwnPidFile();
-    EXPECT_EQ(support_test::ReadFile(GetPidFile()), "4242\n");
+    EXPECT_EQ(support_test::ReadFile(GetPidFile()), strOther);
 }
 
 TEST_F(PidFile, UnwritablePlaceIsReported)
