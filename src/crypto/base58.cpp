@@ -94,6 +94,19 @@ bool DecodeBytes(const char* psz, Bytes& vchRet) {
     return true;
 }
 
+// The base58 digits of a text after its leading white space (those DecodeBytes decodes).
+size_t DigitCount(const char* psz) {
+    const signed char* values = Base58Values();
+    while (*psz && IsSpace(*psz)) psz++;
+    size_t n = 0;
+    while (psz[n] && values[(unsigned char)psz[n]] >= 0) n++;
+    return n;
+}
+
+// A version byte, at most 33 bytes of payload and the 4 check bytes take at most 52 digits,
+// plus one "1" per leading zero byte: never more than 90.
+const size_t MAX_DATA_DIGITS = 128;
+
 template <typename Bytes>
 std::string EncodeCheck(const Bytes& vchIn) {
     CSecureBytes vch(vchIn.begin(), vchIn.end());
@@ -161,7 +174,9 @@ void CBase58Data::SetData(int nVersionIn, const unsigned char* pbegin, const uns
 
 bool CBase58Data::SetString(const char* psz) {
     CSecureBytes vchTemp;  // wiped on release
-    DecodeBase58Check(psz, vchTemp);
+    // Decoding costs the square of the text's length, and callers decode under the node's
+    // locks: a text longer than any version byte and payload can be is refused undecoded.
+    if (DigitCount(psz) <= MAX_DATA_DIGITS) DecodeBase58Check(psz, vchTemp);
     if (vchTemp.empty()) {
         vchData.clear();
         nVersion = 0;

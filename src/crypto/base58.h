@@ -45,8 +45,8 @@ protected:
     void SetData(int nVersionIn, const unsigned char* pbegin, const unsigned char* pend);
 
 public:
-    // False, leaving version 0 and no payload, for text that is not valid checked base58
-    // or decodes to nothing.
+    // False, leaving version 0 and no payload, for text that is not valid checked base58,
+    // decodes to nothing, or has more digits than an address or secret can have (128).
     bool SetString(const char* psz);
     bool SetString(const std::string& str);
     std::string ToString() const;

@@ -3,6 +3,10 @@
 
 #include <openssl/rand.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,6 +21,9 @@
 namespace {
 
 const int32_t FILE_NEW_BUCKET_COUNT = ADDRMAN_NEW_BUCKET_COUNT;
+
+// A full manager writes about 1.4 MB (20,480 entries of 62 bytes and the bucket lists).
+const off_t MAX_PEERS_FILE_SIZE = 16 * 1024 * 1024;
 
 }  // namespace
 
@@ -211,14 +218,27 @@ bool CAddrDB::Write(const CAddrMan& addr) {
 }
 
 bool CAddrDB::Read(CAddrMan& addr) {
-    FILE* file = fopen(pathAddr.string().c_str(), "rb");
-    CAutoFile filein(file, SERIAL_DISK, CLIENT_VERSION);
-    if (!filein) return error("CAddrman::Read() : open failed");
+    // Without blocking, so that a named pipe in the file's place cannot hold start-up; and
+    // only a regular file of a size the manager can have, since the whole file is read into
+    // memory (a directory reports a size of its own).
+    const int fd = open(pathAddr.string().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return error("CAddrman::Read() : open failed");
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return error("CAddrman::Read() : not a regular file");
+    }
+    if (st.st_size > MAX_PEERS_FILE_SIZE) {
+        ::close(fd);
+        return error("CAddrman::Read() : %lld bytes, more than any address manager holds", (long long)st.st_size);
+    }
+    CAutoFile filein(fdopen(fd, "rb"), SERIAL_DISK, CLIENT_VERSION);
+    if (!filein) {
+        ::close(fd);
+        return error("CAddrman::Read() : open failed");
+    }
 
-    long nFileSize = 0;
-    if (fseek(filein.Get(), 0, SEEK_END) == 0) nFileSize = ftell(filein.Get());
-    if (nFileSize < 0 || fseek(filein.Get(), 0, SEEK_SET) != 0) nFileSize = 0;
-    long nDataSize = nFileSize - static_cast<long>(sizeof(uint256));
+    long nDataSize = static_cast<long>(st.st_size) - static_cast<long>(sizeof(uint256));
     if (nDataSize < 0) nDataSize = 0;
 
     std::vector<unsigned char> vchData(static_cast<size_t>(nDataSize));

@@ -1,6 +1,10 @@
 // Start-up of the wallet: the check of the wallet file, loading or creating it, its
 // upgrade, the first-run default key, the registration with the chain, the rescan of what
 // it missed and the re-acceptance of its unconfirmed transactions.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 #include <boost/filesystem/operations.hpp>
@@ -125,11 +129,38 @@ void RescanWallet()
     OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
 }
 
+// A wallet file the node could not use as it stands: a link whose target is missing (a
+// volume not mounted, a file moved away) would have a new, empty wallet created through it,
+// and a file the node may not read and write would be taken for damaged and salvaged.
+bool WalletFileUsable(const std::string& strWalletFile)
+{
+    namespace fs = boost::filesystem;
+    const fs::path pathWallet = GetDataDir() / strWalletFile;
+    boost::system::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(pathWallet, ec)) && !fs::exists(pathWallet, ec)) {
+        const fs::path pathTarget = fs::read_symlink(pathWallet, ec);
+        ReportInitError(strprintf(_("The wallet file %s is a link to %s, which does not exist. No new wallet is "
+                                    "made in its place: restore what the link points to, or remove the link to "
+                                    "start a new wallet.")
+                                      .c_str(),
+                                  pathWallet.string().c_str(), pathTarget.string().c_str()));
+        return false;
+    }
+    if (fs::is_regular_file(pathWallet, ec) && access(pathWallet.string().c_str(), R_OK | W_OK) != 0) {
+        const int nError = errno;
+        ReportInitError(strprintf(_("Cannot read and write the wallet file %s: %s").c_str(),
+                                  pathWallet.string().c_str(), strerror(nError)));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CheckWalletFile()
 {
     const std::string& strWalletFile = startupState.strWalletFileName;
+    if (!WalletFileUsable(strWalletFile)) return false;
     // A wallet ahead of the environment's log (its log files removed, as the message of a
     // failed environment open advises, or cut short) is whole, not damaged: verified and
     // salvaged as it stands, it would be moved aside with nothing found in it.

@@ -158,6 +158,10 @@ Value movecmd(const Array& params, bool fHelp) {
     const int64_t nAmount = AmountFromValue(params[2]);
     if (params.size() > 3) (void)params[3].get_int();  // read for its type only
     const std::string strComment = params.size() > 4 ? params[4].get_str() : std::string();
+    // The stored entry ends its comment at the first zero byte, where the packed order
+    // position begins: a zero byte inside would make the entry unreadable.
+    if (strComment.find('\0') != std::string::npos)
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid comment: it may not contain a zero byte");
 
     CWalletDB walletdb(wallet.strFileName);
     if (!walletdb.IsOpen() || !walletdb.TxnBegin()) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");

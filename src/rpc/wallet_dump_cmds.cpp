@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <boost/filesystem/operations.hpp>
 
 #include "chain/chainstate.h"
 #include "crypto/base58.h"
@@ -27,6 +28,7 @@
 #include "rpc/wallet_util.h"
 #include "support/allocators.h"
 #include "support/logging.h"
+#include "support/options.h"
 #include "support/timedata.h"
 #include "support/version.h"
 #include "wallet/wallet.h"
@@ -245,6 +247,11 @@ Value dumpwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
+    // The dump replaces its target: over the wallet file it would leave the node a text file
+    // where its database was (backupwallet refuses the same target).
+    boost::system::error_code ec;
+    if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, params[0].get_str(), ec) && !ec)
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: it is the wallet file itself");
     DumpFileWriter file(params[0].get_str());
     if (!file.IsOpen()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 

@@ -5,6 +5,7 @@
 // file (mode 0600) beside the target and renames it into place only when every write and
 // the close succeeded, so a failure never leaves a partial key backup under that name;
 // only where the target's directory cannot take that file is the target written in place.
+// It refuses the wallet file itself as its target.
 #pragma once
 
 #include <cstdint>

@@ -627,6 +627,17 @@ bool CopyRecords(CDB& source, Db* pdbCopy, const char* pszSkip) {
 
 }  // namespace
 
+void CDB::RewritePaths(const fs::path& pathDir, const std::string& strFile, fs::path& pathFileRet,
+                       fs::path& pathCopyRet) {
+    pathFileRet = pathDir / strFile;
+    boost::system::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(pathFileRet, ec))) {
+        const fs::path pathTarget = fs::canonical(pathFileRet, ec);
+        if (!ec) pathFileRet = pathTarget;
+    }
+    pathCopyRet = pathFileRet.parent_path() / RewriteCopyName(pathFileRet.filename().string());
+}
+
 bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
     while (!fShutdown) {
         {
@@ -640,15 +651,15 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
                 bool fSuccess = true;
                 OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
                 const std::string strFileRes = RewriteCopyName(strFile);
-                const fs::path pathCopy = bitdb.pathEnvDir / strFileRes;
-                const fs::path pathOriginal = bitdb.pathEnvDir / strFile;
+                fs::path pathOriginal, pathCopy;
+                RewritePaths(bitdb.pathEnvDir, strFile, pathOriginal, pathCopy);
                 // A copy left behind by an interrupted rewrite would merge stale records
                 // into this one.
                 if (!bitdb.fInMemory) {
                     boost::system::error_code ec;
                     if (fs::exists(pathCopy, ec)) {
                         OutputDebugStringF("Removing the leftover %s of an interrupted rewrite\n",
-                                           strFileRes.c_str());
+                                           pathCopy.filename().string().c_str());
                         fs::remove(pathCopy, ec);
                     }
                 }
@@ -687,7 +698,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
                         boost::system::error_code ec;
                         fs::rename(pathCopy, pathOriginal, ec);
                         if (ec) fSuccess = false;
-                        else SyncDirectory(bitdb.pathEnvDir);
+                        else SyncDirectory(pathOriginal.parent_path());
                     }
                     if (fSuccess && dbTestHooks.atRewriteStep) dbTestHooks.atRewriteStep("replaced");
                 } else if (fSuccess) {

@@ -256,6 +256,12 @@ public:
 
     // The name of a rewrite's copy of strFile.
     static std::string RewriteCopyName(const std::string& strFile) { return strFile + ".rewrite"; }
+    // On disk, the file a rewrite of strFile in pathDir replaces and the copy it builds
+    // beside it. For a file that is a link, the link's target: the rename then keeps the
+    // link, and no older form of the wallet (say with the keys that encryption replaced)
+    // stays behind where the link points.
+    static void RewritePaths(const boost::filesystem::path& pathDir, const std::string& strFile,
+                             boost::filesystem::path& pathFileRet, boost::filesystem::path& pathCopyRet);
 
     const std::string& GetFileName() const { return strFile; }
     bool IsOpen() const { return pDbHandle != nullptr; }

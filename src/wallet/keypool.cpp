@@ -52,7 +52,9 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
     CWalletBulkWrite bulk(*this);
     CWalletDB* pdb = bulk.Handle();
 
-    while (setKeyPool.size() < (size_t)(nTargetSize + 1)) {
+    // A refill of millions of keys takes hours; a shutdown must not wait for it (the keys
+    // written so far stay in the pool).
+    while (setKeyPool.size() < (size_t)(nTargetSize + 1) && !fShutdown) {
         int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))

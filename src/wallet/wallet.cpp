@@ -88,20 +88,22 @@ int CWallet::LoadWallet(bool& fFirstRunRet) {
 
     // A rewrite replaces the file in one rename, so its copy outlives the original only
     // if something else removed the file: never paper over that with a fresh wallet.
-    const boost::filesystem::path pathDir = GetDataDir();
+    boost::filesystem::path pathFile, pathCopy;
+    CDB::RewritePaths(GetDataDir(), strFileName, pathFile, pathCopy);
     boost::system::error_code ec;
-    const bool fHaveFile = boost::filesystem::exists(pathDir / strFileName, ec);
-    const bool fHaveCopy = boost::filesystem::exists(pathDir / CDB::RewriteCopyName(strFileName), ec);
+    const bool fHaveFile = boost::filesystem::exists(pathFile, ec);
+    const bool fHaveCopy = boost::filesystem::exists(pathCopy, ec);
+    const std::string strCopyName = pathCopy.filename().string();
     if (fHaveCopy && !fHaveFile) {
         OutputDebugStringF(
             "ERROR: %s is missing but %s holds a rewritten copy of it; rename that file to %s "
             "to use it. No new wallet is created.\n",
-            strFileName.c_str(), CDB::RewriteCopyName(strFileName).c_str(), strFileName.c_str());
+            strFileName.c_str(), strCopyName.c_str(), pathFile.filename().string().c_str());
         return LOAD_FAILED;
     }
     if (fHaveCopy)
         OutputDebugStringF("Found %s, the unfinished copy of an interrupted rewrite; %s is intact and is used\n",
-                           CDB::RewriteCopyName(strFileName).c_str(), strFileName.c_str());
+                           strCopyName.c_str(), strFileName.c_str());
 
     int nLoadWalletRet;
     {

@@ -199,7 +199,8 @@ public:
 
     // ---- Key pool ----
     bool NewKeyPool();
-    // Throws std::runtime_error when a generated key cannot be written.
+    // Throws std::runtime_error when a generated key cannot be written; stops early, the keys
+    // written kept, once a shutdown has begun.
     bool TopUpKeyPool(unsigned int nSize = 0);
     // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.
     // Throws std::runtime_error for a pool record that cannot be read or whose key is missing.

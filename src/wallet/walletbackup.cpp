@@ -1,5 +1,6 @@
 // The wallet file as a whole: the flush thread that detaches it after the last write,
 // backup copies, and the salvage of a damaged file.
+#include <algorithm>
 #include <memory>
 
 #include <boost/filesystem.hpp>
@@ -111,6 +112,25 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string
     return false;
 }
 
+bool CWalletDB::IsSalvagedRecord(const SalvagedRecord& row) {
+    // Berkeley DB's aggressive salvage fills a half it could not find with a placeholder.
+    static const std::string strNoKey = "UNKNOWN_KEY", strNoData = "UNKNOWN_DATA";
+    const std::vector<unsigned char>& vchKey = row.first;
+    if (std::equal(vchKey.begin(), vchKey.end(), strNoKey.begin(), strNoKey.end())) return false;
+    if (std::equal(row.second.begin(), row.second.end(), strNoData.begin(), strNoData.end())) return false;
+    // Every record's key starts with its kind, a string: a compact size, then that many bytes.
+    if (vchKey.empty()) return false;
+    uint64_t nLength = vchKey[0];
+    size_t nHead = 1;
+    if (vchKey[0] >= 0xfd) {
+        nHead += vchKey[0] == 0xfd ? 2 : vchKey[0] == 0xfe ? 4 : 8;
+        if (vchKey.size() < nHead) return false;
+        nLength = 0;
+        for (size_t i = nHead - 1; i >= 1; i--) nLength = (nLength << 8) | vchKey[i];
+    }
+    return nLength >= 1 && nLength <= vchKey.size() - nHead;
+}
+
 bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys) {
     int64_t now = GetTime();
     std::string newFilename = strprintf("wallet.%lld.bak", (long long)now);
@@ -140,7 +160,12 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     CWalletScanState wss;
 
     DbTxn* ptxn = dbenv.TxnBegin();
+    size_t nNoRecords = 0;
     for (SalvagedRecord& row : salvagedData) {
+        if (!IsSalvagedRecord(row)) {
+            nNoRecords++;
+            continue;
+        }
         if (fOnlyKeys) {
             CDataStream ssKey(row.first, SERIAL_DISK, DB_RECORD_VERSION);
             CDataStream ssValue(row.second, SERIAL_DISK, DB_RECORD_VERSION);
@@ -160,6 +185,8 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     }
     if (ptxn) ptxn->commit(0);
     pdbCopy->close(0);
+    if (nNoRecords)
+        OutputDebugStringF("CWalletDB::Recover left out %zu salvaged pairs that are no wallet records\n", nNoRecords);
     for (SalvagedRecord& row : salvagedData) {
         OPENSSL_cleanse(row.first.data(), row.first.size());
         OPENSSL_cleanse(row.second.data(), row.second.size());

@@ -44,14 +44,32 @@ void CAccountingEntry::UnpackComment(const std::string& strPacked, int nType, in
     mapAcctInfo.clear();
     vchAcctExtra.clear();
     strAcctComment = strPacked;
-    size_t nSepPos = strAcctComment.find('\0');
-    if (nSepPos != std::string::npos) {
-        CDataStream ss(std::vector<char>(strAcctComment.begin() + nSepPos + 1, strAcctComment.end()),
-                       nType, nVersion);
-        ss >> mapAcctInfo;
-        vchAcctExtra.assign(ss.begin(), ss.end());
-        strAcctComment.erase(nSepPos);
+    // The info map follows the first zero byte. An entry written with zero bytes inside its
+    // comment has its map behind a later one, and the first fails to read as a map: then the
+    // comment ends at the first later zero byte whose tail is a map with nothing after it,
+    // else at the first whose tail reads as a map at all; with neither the whole text is the
+    // comment. So the entry, and every listing of its account, stays readable.
+    size_t nCut = std::string::npos;
+    bool fCutLeavesExtra = false;
+    const size_t nFirstZero = strPacked.find('\0');
+    for (size_t nSepPos = nFirstZero; nSepPos != std::string::npos;
+         nSepPos = strPacked.find('\0', nSepPos + 1)) {
+        CDataStream ss(std::vector<char>(strPacked.begin() + nSepPos + 1, strPacked.end()), nType, nVersion);
+        std::map<std::string, std::string> mapRead;
+        try {
+            ss >> mapRead;
+        } catch (const std::ios_base::failure&) {
+            continue;
+        }
+        if (nCut == std::string::npos || (fCutLeavesExtra && ss.empty())) {
+            nCut = nSepPos;
+            fCutLeavesExtra = !ss.empty();
+            mapAcctInfo.swap(mapRead);
+            vchAcctExtra.assign(ss.begin(), ss.end());
+        }
+        if (nSepPos == nFirstZero || !fCutLeavesExtra) break;
     }
+    if (nCut != std::string::npos) strAcctComment.erase(nCut);
     ReadOrderPos(nOrderPosition, mapAcctInfo);
     mapAcctInfo.erase("n");
 }

@@ -213,6 +213,11 @@ public:
 
     // Moves a damaged file aside as "wallet.<time>.bak" and writes what can be salvaged
     // (only key records with fOnlyKeys) into a fresh file under the old name.
+    // Pairs that are no record (a salvage's placeholders, a key that does not start with a
+    // kind string: pieces of freed pages) are left out.
     static bool Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys);
     static bool Recover(CDBEnv& dbenv, const std::string& strFile);
+    // Whether a salvaged pair can be a record: neither half a placeholder of the salvage, the
+    // key led by a kind string of at least one byte.
+    static bool IsSalvagedRecord(const SalvagedRecord& row);
 };

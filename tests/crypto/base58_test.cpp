@@ -159,6 +159,30 @@ TEST(Base58Data, SetStringFailureLeavesNothing) {
     EXPECT_FALSE(addr.SetString("3QJmnh")) << "decodes to nothing, so no version byte";
 }
 
+// Decoding is quadratic in the text's length and runs under the node's locks when an RPC
+// caller hands in an address: a text longer than any address or secret is refused undecoded,
+// the longest real forms (all-zero payloads, one "1" a byte) and padding by white space not.
+TEST(Base58Data, TextsLongerThanAnyPayloadAreRefused) {
+    const RawBase58 longest(0, std::vector<unsigned char>(33, 0));
+    const std::string longestText = longest.ToString();
+    RawBase58 parsed(1, {});
+    EXPECT_TRUE(parsed.SetString(longestText)) << longestText;
+    EXPECT_TRUE(parsed == longest);
+    const std::string padded = std::string(10000, ' ') + longestText + std::string(10000, '\n');
+    EXPECT_TRUE(parsed.SetString(padded));
+
+    // Valid checked base58 all the same.
+    const std::string tooLong = EncodeBase58Check(std::vector<unsigned char>(120, 0x5a));
+    ASSERT_GT(tooLong.size(), 128u);
+    std::vector<unsigned char> out;
+    ASSERT_TRUE(DecodeBase58Check(tooLong, out));
+    EXPECT_FALSE(parsed.SetString(tooLong));
+    EXPECT_TRUE(parsed == RawBase58(0, {}));
+    EXPECT_FALSE(parsed.SetString(std::string(1000000, 'z')));
+    CCaldrixAddress addr;
+    EXPECT_FALSE(addr.SetString(std::string(1000000, 'z')));
+}
+
 TEST(Base58Data, OrderedByVersionThenPayload) {
     const RawBase58 a(1, {0xff}), b(2, {0x00}), c(2, {0x00, 0x00}), d(2, {0x80});
     EXPECT_TRUE(a < b);

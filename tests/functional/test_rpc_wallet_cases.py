@@ -124,6 +124,10 @@ def check_moves(a, self_txid):
     check_equal([(member(e, "account"), member(e, "amount"), member(e, "otheraccount"), member(e, "comment"))
                  for e in moves], [("idle", -1.0, "other", "why"), ("other", 1.0, "idle", "why")], "the two sides")
     check_equal(len(result(a, "listtransactions", "other")), 1, "the credited account's listing")
+    # A zero byte would end the stored comment early and leave both entries unreadable.
+    check_equal(rpc(a, "move", "idle", "other", 1, 1, "a\u0000b")[1],
+                error(-8, "Invalid comment: it may not contain a zero byte"), "move with a zero byte in its comment")
+    check_equal(result(a, "listtransactions", "*", 2), moves, "the listing after the refused move")
     check_equal(raw_result(a, "listaccounts", 0),
                 '{"":%.8f,"idle":-1.00000000,"miner":100000007.00000000,"other":1.00000000,"self":2.00000000}'
                 % (-2 + fee), "listaccounts: the coinbases' label, the payment to self from the default account, the move")

@@ -125,6 +125,14 @@ def body(test):
                 (-8, "Cannot open wallet dump file"), "dump into a missing directory")
     check_equal(error_of(node, "importwallet", os.path.join(test.tmpdir, "missing.txt")),
                 (-8, "Cannot open wallet dump file"), "import of a missing file")
+    # Onto the wallet file itself, by any of its names: refused, the database left whole (the
+    # dump would have replaced it with text, and the next start would fail).
+    wallet_size = os.path.getsize(node.path("wallet.dat"))
+    for target in (node.path("wallet.dat"), os.path.join(node.net_dir, "..", "testnet", "wallet.dat")):
+        check_equal(error_of(node, "dumpwallet", target),
+                    (-8, "Cannot open wallet dump file: it is the wallet file itself"), "dump onto " + target)
+    check_equal(os.path.getsize(node.path("wallet.dat")), wallet_size, "the wallet file after the refused dumps")
+    check_equal(result(node, "dumpprivkey", some), keys[some][0], "a secret read after the refused dumps")
 
     # A full file system: failure, and nothing left under the name or beside it.
     check_equal(error_of(node, "dumpwallet", "/dev/full"), (-4, "Error writing wallet dump file"), "/dev/full")

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstring>
@@ -252,6 +253,41 @@ TEST_F(AddrDBTest, ReadFailuresReportTheirTexts) {
     EXPECT_FALSE(ReadInto(am, log));
     EXPECT_NE(log.find("ERROR: CAddrman::Read() : checksum mismatch; data corrupted\n"), std::string::npos) << log;
     EXPECT_EQ(am.size(), 0);
+}
+
+// The whole file is read into memory, so what stands in its place must be a regular file
+// of a size a manager can have: a directory reported a size that could not be allocated
+// (start-up ended in bad_alloc), a named pipe held start-up without end, and a file of
+// gigabytes took twice its size in memory.
+TEST_F(AddrDBTest, OnlyARegularFileOfAManagersSizeIsRead) {
+    CAddrMan am;
+    Fill(am);
+    const size_t nBefore = am.size();
+    std::string log;
+
+    fs::create_directory(PeersFile());
+    EXPECT_FALSE(ReadInto(am, log));
+    EXPECT_NE(log.find("ERROR: CAddrman::Read() : not a regular file\n"), std::string::npos) << log;
+    fs::remove(PeersFile());
+
+    ASSERT_EQ(mkfifo(PeersFile().string().c_str(), 0600), 0);
+    EXPECT_FALSE(ReadInto(am, log)) << "no writer: a blocking open would wait for one";
+    EXPECT_NE(log.find("ERROR: CAddrman::Read() : not a regular file\n"), std::string::npos) << log;
+    fs::remove(PeersFile());
+
+    // Sparse: nothing is written to the disk.
+    WriteFile(PeersFile(), "");
+    fs::resize_file(PeersFile(), 16 * 1024 * 1024 + 1);
+    EXPECT_FALSE(ReadInto(am, log));
+    EXPECT_NE(log.find("ERROR: CAddrman::Read() : 16777217 bytes, more than any address manager holds\n"),
+              std::string::npos) << log;
+    EXPECT_EQ(am.size(), nBefore) << "the manager is left as it was";
+
+    // At the bound the file is read (and fails its checksum, as any such file does).
+    fs::resize_file(PeersFile(), 16 * 1024 * 1024);
+    EXPECT_FALSE(ReadInto(am, log));
+    EXPECT_NE(log.find("ERROR: CAddrman::Read() : checksum mismatch; data corrupted\n"), std::string::npos) << log;
+    fs::remove(PeersFile());
 }
 
 TEST_F(AddrDBTest, AnyChangedByteFailsTheChecksum) {

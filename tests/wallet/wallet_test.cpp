@@ -8,6 +8,7 @@
 #include "common/log_capture.h"
 #include "crypto/base58.h"
 #include "support/allocators.h"
+#include "support/globals.h"
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
 
@@ -336,6 +337,11 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     ASSERT_EQ(wallet.setKeyPool.size(), 3u);
     wallet.TopUpKeyPool(5);
     EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a top-up to 5 fills to 5 + 1";
+    // A refill asked for millions of keys must not hold up a shutdown.
+    fShutdown = true;
+    EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
+    fShutdown = false;
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a shutdown ends the top-up";
 
     mapArgs["-keypool"] = "0";
     int64_t nFirst, nSecond;

@@ -128,6 +128,47 @@ TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
     EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "key"), 1u);
 }
 
+// What a salvage of a damaged file hands back beside the records: Berkeley DB's
+// placeholders for a half it could not find, and pieces of freed pages whose "key" is a
+// label or a key's bytes. Written back unchanged they made every later start warn of
+// unreadable records; only pairs that can be records are kept.
+TEST_F(WalletBackupTest, RecoverKeepsRecordsAndLeavesOutWhatIsNone) {
+    { std::unique_ptr<CWallet> pwallet = LoadWithKey(); }
+    const auto before = RawRecordMap("wallet.dat");
+    auto raw = [](std::string& text) { return CFlatData(text.data(), text.data() + text.size()); };
+    std::string strNoKey = "UNKNOWN_KEY", strNoData = "UNKNOWN_DATA", strValue = "v";
+    std::string strLabel = "nnnnnnnnnn", strEmptyKind = std::string(1, '\0') + "abc";
+    std::string strName = std::string("\x04name", 5) + std::string("\x03xyz", 4);
+    {
+        TestDB db("wallet.dat");
+        db.Write(raw(strNoKey), raw(strValue));
+        db.Write(raw(strName), raw(strNoData));
+        db.Write(raw(strLabel), raw(strValue));
+        db.Write(raw(strEmptyKind), raw(strValue));
+    }
+    bitdb.Flush(false);
+    std::string strLog = CaptureLog([] { EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat")); });
+    EXPECT_NE(strLog.find("CWalletDB::Recover left out 4 salvaged pairs that are no wallet records\n"),
+              std::string::npos) << strLog;
+    EXPECT_EQ(RawRecordMap("wallet.dat"), before) << "every record, and nothing else";
+
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+
+    // The kind's length in its longer forms, and keys too short for what their length says.
+    const auto key = [](std::initializer_list<unsigned char> bytes) {
+        return CWalletDB::IsSalvagedRecord(SalvagedRecord(bytes, {1}));
+    };
+    EXPECT_TRUE(key({0x01, 'k'}));
+    EXPECT_FALSE(key({0x02, 'k'}));
+    EXPECT_FALSE(key({}));
+    EXPECT_TRUE(key({0xfd, 0x01, 0x00, 'k'}));
+    EXPECT_FALSE(key({0xfd, 0x00, 0x01, 'k'}));
+    EXPECT_FALSE(key({0xfe, 0x01, 0x00}));
+    EXPECT_FALSE(key({0xff, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}));
+}
+
 // The flush thread runs once per process, so this scenario runs in a process of its own.
 TEST_F(WalletBackupTest, FlushesOnceAfterQuiet) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

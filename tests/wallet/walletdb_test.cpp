@@ -255,3 +255,35 @@ TEST_F(WalletDBTest, AccountingEntriesPackTheirInfoAndNumberThemselves) {
     EXPECT_FALSE(db2.ReadAccount("missing", account));
     EXPECT_FALSE(account.vchAccountPubKey.IsValid());
 }
+
+// Written with a zero byte inside the comment (as move once let one through), an entry's
+// info map lies behind a later zero byte. It reads back whole instead of failing, and with
+// it every listing of its account; text behind a zero byte that is no map stays comment.
+TEST_F(WalletDBTest, AnEntryWithAZeroByteInItsCommentStaysReadable) {
+    CWalletDB db("wallet.dat");
+    CAccountingEntry entry;
+    entry.strAcctName = "a";
+    entry.nAcctDelta = 100000000LL;
+    entry.nAcctTime = 1000;
+    entry.strOtherAcct = "b";
+    entry.nOrderPosition = 9;
+    const std::string strComment("x\0yz\0", 5);
+    entry.strAcctComment = strComment;
+    ASSERT_TRUE(db.WriteAccountingEntry(entry));
+    CAccountingEntry plainText = entry;
+    plainText.nOrderPosition = -1;  // nothing to pack: the comment is stored alone
+    plainText.strAcctComment = std::string("no\0map", 6);
+    ASSERT_TRUE(db.WriteAccountingEntry(plainText));
+    db.Close();
+
+    CWalletDB db2("wallet.dat");
+    std::list<CAccountingEntry> entries;
+    ASSERT_NO_THROW(db2.ListAccountCreditDebit("a", entries));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.front().strAcctComment, strComment);
+    EXPECT_EQ(entries.front().nOrderPosition, 9);
+    EXPECT_TRUE(entries.front().mapAcctInfo.empty());
+    EXPECT_EQ(entries.back().strAcctComment, std::string("no\0map", 6));
+    EXPECT_EQ(entries.back().nOrderPosition, -1);
+    EXPECT_EQ(db2.GetAccountCreditDebit("a"), 2 * 100000000LL);
+}
