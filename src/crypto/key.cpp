@@ -397,6 +397,18 @@ CPrivKey CKey::StoredWalletLayout(const CPubKey& vchStoredPubKey, const unsigned
     return record;
 }
 
+bool CKey::SecretMatchesPubKey(const CSecret& vchSecret, const CPubKey& vchPubKey) {
+    if (vchSecret.size() != 32 || (vchPubKey.size() != 33 && vchPubKey.size() != 65)) return false;
+    secp256k1_pubkey derived;
+    if (!secp256k1_ec_seckey_verify(KeyContext(), vchSecret.data())) return false;
+    if (!secp256k1_ec_pubkey_create(KeyContext(), &derived, vchSecret.data())) return false;
+    unsigned char point[65];
+    size_t pointLen = sizeof(point);
+    secp256k1_ec_pubkey_serialize(KeyContext(), point, &pointLen, &derived,
+                                  vchPubKey.size() == 33 ? SECP256K1_EC_COMPRESSED : SECP256K1_EC_UNCOMPRESSED);
+    return pointLen == vchPubKey.size() && std::memcmp(vchPubKey.begin(), point, pointLen) == 0;
+}
+
 bool CKey::CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
                                    CSecret& vchSecretOut, bool& fCompressedOut) {
     const unsigned char* secret = nullptr;

@@ -147,6 +147,10 @@ public:
     // nothing: the caller runs LoadStoredKeyPair. Thread-safe.
     static bool CheckStoredWalletLayout(const CPubKey& vchStoredPubKey, const CPrivKey& vchPrivKey,
                                         CSecret& vchSecretOut, bool& fCompressedOut);
+    // Whether a 32-byte secret is a valid key whose public key, in the form vchPubKey has
+    // (33 bytes compressed, 65 uncompressed), is vchPubKey byte for byte. No OpenSSL object;
+    // thread-safe.
+    static bool SecretMatchesPubKey(const CSecret& vchSecret, const CPubKey& vchPubKey);
     // The part of that check that needs no point multiplication: the record is byte for
     // byte the layout GetPrivKey writes for the stored key (in the form 02/03 or 04 that a
     // derived point is written in) and its secret is a valid scalar; the secret is left in

@@ -141,20 +141,24 @@ bool MasterKeyOpens(const CSecureBytes& vMasterKey, const CPubKey& vchPubKey,
     return keyOut.GetPubKey() == vchPubKey;
 }
 
-// Whether vMasterKey decrypts the store's first encrypted key to its own public key (any
-// key does while there is none). Testing the first key is enough to tell a right master key
-// from a wrong one.
-bool OpensFirstKey(const CSecureBytes& vMasterKey, const CryptedKeyMap& mapKeys) {
+// Whether vMasterKey decrypts one of the store's first encrypted keys to its own public key
+// (any key does while there is none). One key is enough to tell a right master key from a
+// wrong one; trying a few keeps a single damaged entry from refusing the right one.
+const size_t KEYS_TRIED_TO_OPEN = 8;
+
+bool OpensFirstKeys(const CSecureBytes& vMasterKey, const CryptedKeyMap& mapKeys) {
     if (mapKeys.empty()) return true;
-    const auto& first = mapKeys.begin()->second;
-    CKey key;
-    try {
-        return MasterKeyOpens(vMasterKey, first.first, first.second, key);
-    } catch (const key_error&) {
-        // A wrong key that happens to pass the padding check can yield a value that is no
-        // valid secret; it is as wrong as any other.
-        return false;
+    size_t nTried = 0;
+    for (auto it = mapKeys.begin(); it != mapKeys.end() && nTried < KEYS_TRIED_TO_OPEN; ++it, ++nTried) {
+        CKey key;
+        try {
+            if (MasterKeyOpens(vMasterKey, it->second.first, it->second.second, key)) return true;
+        } catch (const key_error&) {
+            // A wrong key that happens to pass the padding check can yield a value that is
+            // no valid secret; it is as wrong as any other.
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -167,7 +171,7 @@ bool CCryptoKeyStore::Unlock(const CSecureBytes& vMasterKeyIn) {
     {
         LOCK(cs_store);
         if (!SetCrypted()) return false;
-        if (!OpensFirstKey(vMasterKeyIn, mapEncryptedKeys)) return false;
+        if (!OpensFirstKeys(vMasterKeyIn, mapEncryptedKeys)) return false;
         vchMasterKey = vMasterKeyIn;
     }
 
@@ -184,7 +188,7 @@ bool CCryptoKeyStore::IsMasterKey(const CSecureBytes& vMasterKeyIn) const {
     if (!vchMasterKey.empty())
         return vchMasterKey.size() == vMasterKeyIn.size() &&
                CRYPTO_memcmp(vchMasterKey.data(), vMasterKeyIn.data(), vMasterKeyIn.size()) == 0;
-    return OpensFirstKey(vMasterKeyIn, mapEncryptedKeys);
+    return OpensFirstKeys(vMasterKeyIn, mapEncryptedKeys);
 }
 
 bool CCryptoKeyStore::AddKey(const CKey& key) {
@@ -232,6 +236,21 @@ bool CCryptoKeyStore::GetKey(const CKeyID& address, CKey& keyOut) const {
     // whose public half differs from the one asked for. A locked store fails here too,
     // since its empty master key is refused.
     return MasterKeyOpens(vchMasterKey, mi->second.first, mi->second.second, keyOut);
+}
+
+std::vector<CKeyID> CCryptoKeyStore::DamagedKeys() const {
+    std::vector<CKeyID> vDamaged;
+    LOCK(cs_store);
+    if (!fEncrypted || vchMasterKey.empty()) return vDamaged;
+    // The test MasterKeyOpens makes, without building a key of each entry: a tenth of the
+    // cost, which counts for a wallet of many thousand keys.
+    for (const auto& [keyid, entry] : mapEncryptedKeys) {
+        CSecret vchSecret;
+        if (!DecryptSecret(vchMasterKey, entry.second, entry.first.GetHash(), vchSecret) ||
+            !CKey::SecretMatchesPubKey(vchSecret, entry.first))
+            vDamaged.push_back(keyid);
+    }
+    return vDamaged;
 }
 
 bool CCryptoKeyStore::GetPubKey(const CKeyID& address, CPubKey& vchPubKeyOut) const {

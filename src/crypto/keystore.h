@@ -118,8 +118,9 @@ protected:
     // which the wallet treats as fatal.
     bool EncryptKeys(const CSecureBytes& vMasterKeyIn);
 
-    // Accepts a 32-byte master key that decrypts the first encrypted key to its own public
-    // key (any 32-byte key while there is none). False changes nothing and raises nothing.
+    // Accepts a 32-byte master key that decrypts one of the first eight encrypted keys to
+    // its own public key (any 32-byte key while there is none). False changes nothing and
+    // raises nothing.
     bool Unlock(const CSecureBytes& vMasterKeyIn);
 
     // Whether vMasterKeyIn is this store's master key, changing nothing and raising nothing:
@@ -134,6 +135,9 @@ public:
     boost::signals2::signal<void(CCryptoKeyStore* keystore)> StatusChanged;
 
     bool IsCrypted() const;
+    // While unlocked, the encrypted keys that do not decrypt to their own public key (their
+    // entries damaged): empty while locked or plain. A key derivation per key.
+    std::vector<CKeyID> DamagedKeys() const;
     bool IsLocked() const;
     // Forgets the master key. False for a store with plain keys, which cannot be locked.
     bool Lock();

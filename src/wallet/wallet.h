@@ -144,6 +144,8 @@ public:
     typedef std::map<unsigned int, CMasterKey> MasterKeyMap;
     MasterKeyMap mapEncryptedMasterKeys;
     unsigned int nLastMasterKeyID;
+    // Whether an unlock has tried every encrypted key yet (guarded by cs_wallet).
+    bool fEncryptedKeysChecked = false;
 
     std::map<uint256, CWalletTx> mapWallet;
     int64_t nNextOrderPos;
@@ -190,6 +192,9 @@ public:
     bool LoadCryptedKey(const CPubKey& vchPubKey, const std::vector<unsigned char>& vchCryptedSecret);
     bool LoadCScript(const CScript& redeemScript) { return CBasicKeyStore::AddCScript(redeemScript); }
     bool EncryptWallet(const CSecureText& strWalletPassphrase);
+    // The first unlock of a process also tries every encrypted key once: a damaged one is
+    // logged with its address and raised as a warning, since it would otherwise only show as
+    // payments that fail without a reason.
     bool Unlock(const CSecureText& strWalletPassphrase);
     // Whether the passphrase opens the wallet's master key, locked or not; the lock state,
     // the staking-only flag and the relock timer are left as they are, and nothing is raised.

@@ -146,6 +146,11 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     bool fSuccess = dbenv.Salvage(newFilename, true, salvagedData);
     if (salvagedData.empty()) {
         OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", newFilename.c_str());
+        // Left under the other name, the next start would make a new, empty wallet in its
+        // place as if there had never been one: nothing was salvaged, so nothing is replaced.
+        if (dbenv.dbEnvHandle->dbrename(nullptr, newFilename.c_str(), nullptr, strFile.c_str(), DB_AUTO_COMMIT) == 0)
+            OutputDebugStringF("Renamed %s back to %s: nothing in it could be salvaged\n", newFilename.c_str(),
+                               strFile.c_str());
         return false;
     }
     OutputDebugStringF("Salvage(aggressive) found %zu records\n", salvagedData.size());

@@ -212,7 +212,8 @@ public:
     int ReorderTransactions(CWallet* pwallet);
 
     // Moves a damaged file aside as "wallet.<time>.bak" and writes what can be salvaged
-    // (only key records with fOnlyKeys) into a fresh file under the old name.
+    // (only key records with fOnlyKeys) into a fresh file under the old name. A file in
+    // which nothing can be salvaged gets its name back.
     // Pairs that are no record (a salvage's placeholders, a key that does not start with a
     // kind string: pieces of freed pages) are left out.
     static bool Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys);

@@ -6,11 +6,13 @@
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
 
+#include "crypto/base58.h"
 #include "crypto/crypter.h"
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/random.h"
 #include "support/timedata.h"
+#include "support/ui_interface.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -127,6 +129,21 @@ bool CWallet::DecryptMasterKey(const CSecureText& strPassphrase, const CMasterKe
     return crypter.Decrypt(kMasterKey.vchEncryptedKey, vMasterKey);
 }
 
+namespace {
+
+void ReportDamagedKeys(const std::vector<CKeyID>& vDamaged) {
+    if (vDamaged.empty()) return;
+    for (const CKeyID& keyid : vDamaged)
+        OutputDebugStringF("ERROR: the encrypted key of %s is damaged: it does not decrypt to its public key\n",
+                           CCaldrixAddress(keyid).ToString().c_str());
+    SetMiscWarning(strprintf(_("Warning: %u of the wallet's keys are damaged and cannot sign; restore the wallet "
+                               "from a backup.")
+                                 .c_str(),
+                             (unsigned int)vDamaged.size()));
+}
+
+}  // namespace
+
 bool CWallet::Unlock(const CSecureText& strWalletPassphrase) {
     if (!IsLocked()) return false;
     CSecureBytes vMasterKey;
@@ -137,7 +154,13 @@ bool CWallet::Unlock(const CSecureText& strWalletPassphrase) {
                                           pMasterKey.second.nDeriveIterations, pMasterKey.second.nDeriveMethod))
             return false;
         if (!crypter.Decrypt(pMasterKey.second.vchEncryptedKey, vMasterKey)) return false;
-        if (CCryptoKeyStore::Unlock(vMasterKey)) return true;
+        if (CCryptoKeyStore::Unlock(vMasterKey)) {
+            if (!fEncryptedKeysChecked) {
+                fEncryptedKeysChecked = true;
+                ReportDamagedKeys(DamagedKeys());
+            }
+            return true;
+        }
     }
     return false;
 }

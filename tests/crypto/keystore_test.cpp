@@ -317,8 +317,9 @@ TEST(CCryptoKeyStore, AddCryptedKeyNeedsAStoreWithoutPlainKeys) {
     ExpectSameKey(out, key);
 }
 
-// Entries whose ciphertext holds some other key's secret: what a wrong master key that
-// slips past the padding check, or a damaged record, looks like.
+// Entries whose ciphertext holds some other key's secret, or that are filed under another
+// public key: what a wrong master key that slips past the padding check, or a damaged
+// record, looks like.
 TEST(CCryptoKeyStore, SecretThatDoesNotMatchItsPublicKeyIsRejected) {
     const CSecureBytes master = MasterKey(9);
     CKey a = NewKey(true), b = NewKey(true);
@@ -331,14 +332,17 @@ TEST(CCryptoKeyStore, SecretThatDoesNotMatchItsPublicKeyIsRejected) {
         return crypted;
     };
 
-    // A damaged first entry makes the master key look wrong.
+    // A damaged first entry does not make the right master key look wrong (the next entry
+    // opens), nor a wrong one right; DamagedKeys names the entry, and only while unlocked.
     TestCryptoKeyStore damagedFirst;
     ASSERT_TRUE(damagedFirst.AddCryptedKey(a.GetPubKey(), encryptFor(a, stranger)));
     ASSERT_TRUE(damagedFirst.AddCryptedKey(b.GetPubKey(), encryptFor(b, b)));
-    EXPECT_FALSE(damagedFirst.Unlock(master));
+    EXPECT_TRUE(damagedFirst.DamagedKeys().empty()) << "locked: nothing to tell";
+    EXPECT_FALSE(damagedFirst.Unlock(MasterKey(8)));
+    ASSERT_TRUE(damagedFirst.Unlock(master));
+    EXPECT_EQ(damagedFirst.DamagedKeys(), std::vector<CKeyID>{a.GetPubKey().GetID()});
 
-    // Unlock tests only the first entry; a damaged later one must still not come back as
-    // a key for the wrong public key.
+    // A damaged later entry must still not come back as a key for the wrong public key.
     TestCryptoKeyStore damagedSecond;
     ASSERT_TRUE(damagedSecond.AddCryptedKey(a.GetPubKey(), encryptFor(a, a)));
     ASSERT_TRUE(damagedSecond.AddCryptedKey(b.GetPubKey(), encryptFor(b, stranger)));
@@ -346,6 +350,21 @@ TEST(CCryptoKeyStore, SecretThatDoesNotMatchItsPublicKeyIsRejected) {
     CKey out;
     EXPECT_TRUE(damagedSecond.GetKey(a.GetPubKey().GetID(), out));
     EXPECT_FALSE(damagedSecond.GetKey(b.GetPubKey().GetID(), out));
+    EXPECT_EQ(damagedSecond.DamagedKeys(), std::vector<CKeyID>{b.GetPubKey().GetID()});
+
+    // An entry filed under a damaged public key (its IV and its check both change).
+    TestCryptoKeyStore damagedPubKey;
+    const CPubKey other = stranger.GetPubKey();
+    ASSERT_TRUE(damagedPubKey.AddCryptedKey(other, encryptFor(a, a)));
+    ASSERT_TRUE(damagedPubKey.AddCryptedKey(b.GetPubKey(), encryptFor(b, b)));
+    ASSERT_TRUE(damagedPubKey.Unlock(master));
+    EXPECT_EQ(damagedPubKey.DamagedKeys(), std::vector<CKeyID>{other.GetID()});
+
+    // Every entry damaged: no key opens, and the master key is refused.
+    TestCryptoKeyStore allDamaged;
+    ASSERT_TRUE(allDamaged.AddCryptedKey(a.GetPubKey(), encryptFor(a, stranger)));
+    ASSERT_TRUE(allDamaged.AddCryptedKey(b.GetPubKey(), encryptFor(b, a)));
+    EXPECT_FALSE(allDamaged.Unlock(master));
 
     // Ciphertext cut short or of the wrong length is refused the same way.
     TestCryptoKeyStore truncated;

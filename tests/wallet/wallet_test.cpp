@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,43 @@ TEST_F(WalletTest, KeysAreWrittenByKind) {
     EXPECT_EQ(wallet.nEarliestKeyTime, nEarliest);
     wallet.LoadKeyMetadata(compressed, CKeyMetadata(nEarliest - 10));
     EXPECT_EQ(wallet.nEarliestKeyTime, nEarliest - 10);
+}
+
+// An encrypted key damaged in the file cannot be told from a sound one without the master
+// key, so the loader takes it; the first unlock tries every key and names the damaged one
+// (which would otherwise only show as payments failing without a reason), once a process.
+TEST_F(WalletTest, TheFirstUnlockNamesADamagedEncryptedKey) {
+    mapArgs["-keypool"] = "3";
+    CPubKey damaged;
+    {
+        std::unique_ptr<CWallet> pwallet = Load();
+        FirstRun(*pwallet);
+        ASSERT_TRUE(pwallet->EncryptWallet(Passphrase("correct horse")));
+        std::set<CKeyID> setKeys;
+        pwallet->GetKeys(setKeys);
+        ASSERT_GE(setKeys.size(), 3u);
+        ASSERT_TRUE(pwallet->GetPubKey(*setKeys.begin(), damaged)) << "the first entry: unlock tries it first";
+    }
+    {
+        TestDB db("wallet.dat");
+        ASSERT_TRUE(db.Write(std::make_pair(std::string("ckey"), damaged), std::vector<unsigned char>(48, 7)));
+    }
+    std::unique_ptr<CWallet> pwallet = Load();
+    SetMiscWarning("");
+    std::string strLog = CaptureLog([&] { ASSERT_TRUE(pwallet->Unlock(Passphrase("correct horse"))); });
+    const std::string strLine = "ERROR: the encrypted key of " + CCaldrixAddress(damaged.GetID()).ToString() +
+                                " is damaged: it does not decrypt to its public key\n";
+    EXPECT_NE(strLog.find(strLine), std::string::npos) << strLog;
+    EXPECT_EQ(strLog.find("is damaged", strLog.find(strLine) + strLine.size()), std::string::npos)
+        << "the others are sound";
+    EXPECT_NE(GetMiscWarning().find("1 of the wallet's keys are damaged"), std::string::npos) << GetMiscWarning();
+    CKey key;
+    EXPECT_FALSE(pwallet->GetKey(damaged.GetID(), key));
+
+    ASSERT_TRUE(pwallet->Lock());
+    strLog = CaptureLog([&] { ASSERT_TRUE(pwallet->Unlock(Passphrase("correct horse"))); });
+    EXPECT_EQ(strLog.find("is damaged"), std::string::npos) << "checked once a process";
+    SetMiscWarning("");
 }
 
 TEST_F(WalletTest, EncryptLockUnlockAndChangeThePassphrase) {

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -104,6 +106,32 @@ TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
     wallet.GetKeys(setKeys);
     EXPECT_EQ(setKeys.size(), 1u);
     EXPECT_GT(wallet.mapAddressBook.size(), 1u);
+}
+
+// A file cut down to its first page holds nothing to salvage. Moved aside all the same, it
+// left the name free, and the next start made a new, empty wallet there without a word.
+TEST_F(WalletBackupTest, AFileWithNothingToSalvageKeepsItsName) {
+    { std::unique_ptr<CWallet> pwallet = LoadWithKey(); }
+    bitdb.Close();
+    const fs::path path = DataPath("wallet.dat");
+    fs::resize_file(path, 4096);
+    std::string strBefore;
+    {
+        std::ifstream file(path.string(), std::ios::binary);
+        strBefore.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_UNSALVAGEABLE); });
+    EXPECT_NE(strLog.find("Salvage(aggressive) found no records in wallet."), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find(".bak back to wallet.dat: nothing in it could be salvaged\n"), std::string::npos) << strLog;
+    std::string strAfter;
+    {
+        std::ifstream file(path.string(), std::ios::binary);
+        strAfter.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(strAfter, strBefore) << "the file is left as it was";
+    for (fs::directory_iterator it(dir->Path()), end; it != end; ++it)
+        EXPECT_NE(it->path().extension(), ".bak") << it->path();
 }
 
 TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
