@@ -2951,5 +2951,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>كلمة مرور rpcpassword المعطاة هي نفسها rpcuser، وهذا غير مسموح به: اختر كلمة أخرى.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>تحذير: عدد مفاتيح المحفظة التالفة التي لا يمكنها التوقيع: %u؛ استعد المحفظة من نسخة احتياطية.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>ملف المحفظة %s رابط إلى %s، وهذا الهدف غير موجود. لن تُنشأ محفظة جديدة مكانه: استعد ما يشير إليه الرابط، أو احذف الرابط لبدء محفظة جديدة.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>تعذّرت قراءة ملف المحفظة %s والكتابة فيه: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2873,11 +2873,23 @@ per exemple: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
     </message>
     <message>
         <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
-        <translation>Al disc que conté el directori de dades %s li queda massa poc espai: %llu kB lliures, se'n necessiten almenys %llu kB. Allibereu espai i torneu a iniciar mosVantrel.</translation>
+        <translation>Al disc que conté el directori de dades %s li queda massa poc espai: %llu kB lliures, se&apos;n necessiten almenys %llu kB. Allibereu espai i torneu a iniciar mosVantrel.</translation>
     </message>
     <message>
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>El rpcpassword indicat és igual que el rpcuser, cosa que no està permesa: trieu-ne un altre.</translation>
+    </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Avís: %u de les claus del moneder estan malmeses i no poden signar; restaureu el moneder des d&apos;una còpia de seguretat.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>El fitxer del moneder %s és un enllaç a %s, que no existeix. No es crea cap moneder nou en el seu lloc: restaureu la destinació de l&apos;enllaç, o elimineu l&apos;enllaç per començar un moneder nou.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>No es pot llegir i escriure el fitxer del moneder %s: %s</translation>
     </message>
 </context>
 </TS>

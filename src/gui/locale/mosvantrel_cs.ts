@@ -2897,5 +2897,17 @@ například: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Zadané rpcpassword je stejné jako rpcuser, což není dovoleno: zvolte jiné.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Upozornění: Počet poškozených klíčů peněženky, které nemohou podepisovat: %u; obnovte peněženku ze zálohy.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Soubor peněženky %s je odkaz na %s, který neexistuje. Na jeho místě se nová peněženka nevytvoří: obnovte cíl odkazu, nebo odkaz odstraňte a začněte novou peněženku.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Soubor peněženky %s nelze číst a zapisovat: %s</translation>
+    </message>
 </context>
 </TS>

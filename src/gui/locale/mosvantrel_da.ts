@@ -2879,5 +2879,17 @@ for eksempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Den angivne rpcpassword er den samme som rpcuser, hvilket ikke er tilladt: vælg en anden.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Advarsel: %u af tegnebogens nøgler er beskadigede og kan ikke underskrive; gendan tegnebogen fra en sikkerhedskopi.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Tegnebogsfilen %s er et link til %s, som ikke findes. Der oprettes ikke en ny tegnebog i stedet: gendan det, som linket peger på, eller fjern linket for at starte en ny tegnebog.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Kan ikke læse og skrive tegnebogsfilen %s: %s</translation>
+    </message>
 </context>
 </TS>

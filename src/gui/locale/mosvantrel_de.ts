@@ -2879,5 +2879,17 @@ zum Beispiel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Das angegebene rpcpassword ist gleich dem rpcuser, was nicht erlaubt ist: Wählen Sie ein anderes.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Warnung: %u der Schlüssel des Wallets sind beschädigt und können nicht signieren; stellen Sie das Wallet aus einer Sicherung wieder her.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Die Wallet-Datei %s ist ein Link auf %s, doch dieses Ziel existiert nicht. An ihrer Stelle wird kein neues Wallet angelegt: Stellen Sie das Ziel des Links wieder her, oder entfernen Sie den Link, um ein neues Wallet anzulegen.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Die Wallet-Datei %s kann nicht gelesen und geschrieben werden: %s</translation>
+    </message>
 </context>
 </TS>

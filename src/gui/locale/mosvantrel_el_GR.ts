@@ -2879,5 +2879,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Το rpcpassword που δόθηκε είναι ίδιο με το rpcuser, κάτι που δεν επιτρέπεται: επιλέξτε άλλο.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Προειδοποίηση: %u από τα κλειδιά του πορτοφολιού είναι κατεστραμμένα και δεν μπορούν να υπογράψουν· επαναφέρετε το πορτοφόλι από αντίγραφο ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Το αρχείο του πορτοφολιού %s είναι σύνδεσμος προς το %s, το οποίο δεν υπάρχει. Δεν δημιουργείται νέο πορτοφόλι στη θέση του: επαναφέρετε τον προορισμό του συνδέσμου ή αφαιρέστε τον σύνδεσμο για να ξεκινήσετε νέο πορτοφόλι.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση και η εγγραφή του αρχείου του πορτοφολιού %s: %s</translation>
+    </message>
 </context>
 </TS>

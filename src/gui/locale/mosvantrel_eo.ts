@@ -2879,5 +2879,17 @@ ekzemple: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exam
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>La donita rpcpassword samas al la rpcuser, kio ne estas permesata: elektu alian.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Averto: %u el la ŝlosiloj de la monujo estas difektitaj kaj ne povas subskribi; restaŭru la monujon el savkopio.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>La monujodosiero %s estas ligilo al %s, kiu ne ekzistas. Neniu nova monujo estas kreita anstataŭe: restaŭru tion, al kio la ligilo montras, aŭ forigu la ligilon por komenci novan monujon.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Ne eblas legi kaj skribi la monujodosieron %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>El rpcpassword indicado es igual al rpcuser, lo que no está permitido: elija otro.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Atención: %u de las claves del monedero están dañadas y no pueden firmar; restaure el monedero desde una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>El archivo del monedero %s es un enlace a %s, que no existe. No se crea un monedero nuevo en su lugar: restaure el destino del enlace, o elimine el enlace para crear un monedero nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>No se puede leer y escribir en el archivo del monedero %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ por ejemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>El rpcpassword indicado es igual al rpcuser, lo que no está permitido: elija otro.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Atención: %u de las claves de la billetera están dañadas y no pueden firmar; restaure la billetera desde una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>El archivo de la billetera %s es un enlace a %s, que no existe. No se crea una billetera nueva en su lugar: restaure el destino del enlace, o elimine el enlace para crear una billetera nueva.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>No se puede leer y escribir en el archivo de la billetera %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2861,5 +2861,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>rpcpassword داده‌شده با rpcuser یکی است که مجاز نیست: گذرواژهٔ دیگری برگزینید.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>هشدار: %u کلید کیف پول آسیب دیده است و نمی‌تواند امضا کند؛ کیف پول را از پشتیبان بازیابی کنید.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>پروندهٔ کیف پول %s پیوندی به %s است که وجود ندارد. کیف پول جدیدی به جای آن ساخته نمی‌شود: آنچه پیوند به آن اشاره می‌کند را بازیابی کنید، یا برای شروع کیف پول جدید پیوند را حذف کنید.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>خواندن و نوشتن پروندهٔ کیف پول %s ممکن نیست: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ esimerkiksi: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Annettu rpcpassword on sama kuin rpcuser, mikä ei ole sallittua: valitse toinen.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Varoitus: %u lompakon avaimista on vioittunut eikä niillä voi allekirjoittaa; palauta lompakko varmuuskopiosta.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Lompakkotiedosto %s on linkki kohteeseen %s, jota ei ole olemassa. Sen tilalle ei luoda uutta lompakkoa: palauta linkin kohde tai poista linkki aloittaaksesi uuden lompakon.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Lompakkotiedostoa %s ei voi lukea ja kirjoittaa: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2873,11 +2873,23 @@ par exemple : alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
     </message>
     <message>
         <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
-        <translation>Le disque qui contient le répertoire de données %s n'a plus assez d'espace libre : %llu ko libres, il en faut au moins %llu ko. Libérez de l'espace et relancez mosVantrel.</translation>
+        <translation>Le disque qui contient le répertoire de données %s n&apos;a plus assez d&apos;espace libre : %llu ko libres, il en faut au moins %llu ko. Libérez de l&apos;espace et relancez mosVantrel.</translation>
     </message>
     <message>
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
-        <translation>Le rpcpassword indiqué est identique au rpcuser, ce qui n'est pas permis : choisissez-en un autre.</translation>
+        <translation>Le rpcpassword indiqué est identique au rpcuser, ce qui n&apos;est pas permis : choisissez-en un autre.</translation>
+    </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Attention : %u des clés du portefeuille sont endommagées et ne peuvent pas signer ; restaurez le portefeuille depuis une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Le fichier du portefeuille %s est un lien vers %s, qui n&apos;existe pas. Aucun nouveau portefeuille n&apos;est créé à sa place : restaurez la cible du lien, ou supprimez le lien pour créer un nouveau portefeuille.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Impossible de lire et d&apos;écrire le fichier du portefeuille %s : %s</translation>
     </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>O rpcpassword indicado é igual ao rpcuser, o que non está permitido: escolla outro.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Aviso: %u das claves da carteira están danadas e non poden asinar; restaure a carteira desde unha copia de seguranza.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>O ficheiro da carteira %s é unha ligazón a %s, que non existe. Non se crea unha carteira nova no seu lugar: restaure o destino da ligazón, ou elimine a ligazón para comezar unha carteira nova.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Non se pode ler e escribir o ficheiro da carteira %s: %s</translation>
+    </message>
 </context>
 </TS>

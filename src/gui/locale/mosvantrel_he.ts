@@ -2879,5 +2879,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>ה־rpcpassword שניתן זהה ל־rpcuser, ודבר זה אינו מותר: יש לבחור סיסמה אחרת.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>אזהרה: %u ממפתחות הארנק פגומים ואינם יכולים לחתום; יש לשחזר את הארנק מגיבוי.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>קובץ הארנק %s הוא קישור אל %s, שאינו קיים. לא ייווצר ארנק חדש במקומו: יש לשחזר את מה שהקישור מצביע עליו, או להסיר את הקישור כדי להתחיל ארנק חדש.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>לא ניתן לקרוא ולכתוב את קובץ הארנק %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2897,5 +2897,17 @@ na primjer: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Zadani rpcpassword jednak je rpcuseru, što nije dopušteno: odaberite drugi.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Upozorenje: broj oštećenih ključeva novčanika koji ne mogu potpisivati: %u; vratite novčanik iz sigurnosne kopije.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Datoteka novčanika %s poveznica je na %s, ali to odredište ne postoji. Na njezinu mjestu neće se napraviti novi novčanik: vratite ono na što poveznica pokazuje ili uklonite poveznicu kako biste započeli novi novčanik.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Datoteku novčanika %s nije moguće čitati i pisati: %s</translation>
+    </message>
 </context>
 </TS>

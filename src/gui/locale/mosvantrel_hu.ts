@@ -2861,5 +2861,17 @@ például: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exa
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>A megadott rpcpassword megegyezik az rpcuserrel, ez nem megengedett: válasszon másikat.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Figyelem: a tárca %u kulcsa sérült, és nem tud aláírni; állítsa vissza a tárcát egy biztonsági mentésből.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>A(z) %s tárcafájl egy hivatkozás, amely a(z) %s elemre mutat, de az nem létezik. A helyén nem jön létre új tárca: állítsa vissza azt, amire a hivatkozás mutat, vagy törölje a hivatkozást, hogy új tárcát kezdjen.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>A(z) %s tárcafájl nem olvasható és írható: %s</translation>
+    </message>
 </context>
 </TS>

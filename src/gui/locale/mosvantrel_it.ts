@@ -2877,7 +2877,19 @@ ad esempio: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
     </message>
     <message>
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
-        <translation>La rpcpassword indicata è uguale al rpcuser, il che non è consentito: sceglietene un'altra.</translation>
+        <translation>La rpcpassword indicata è uguale al rpcuser, il che non è consentito: sceglietene un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Attenzione: %u chiavi del portafoglio sono danneggiate e non possono firmare; ripristina il portafoglio da un backup.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Il file del portafoglio %s è un collegamento a %s, che non esiste. Al suo posto non viene creato un nuovo portafoglio: ripristina la destinazione del collegamento, oppure rimuovi il collegamento per iniziare un nuovo portafoglio.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Impossibile leggere e scrivere il file del portafoglio %s: %s</translation>
     </message>
 </context>
 </TS>

@@ -2861,5 +2861,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>指定された rpcpassword が rpcuser と同じです。これは許可されていません。別のものを選んでください。</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>警告: ウォレットの鍵のうち %u 個が破損しており、署名に使えません。バックアップからウォレットを復元してください。</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>ウォレットファイル %s は %s へのリンクですが、リンク先が存在しません。その場所に新しいウォレットは作成されません。リンク先を復元するか、リンクを削除して新しいウォレットを開始してください。</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>ウォレットファイル %s を読み書きできません: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>მითითებული rpcpassword იგივეა, რაც rpcuser, რაც დაუშვებელია: აირჩიეთ სხვა.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>გაფრთხილება: საფულის %u გასაღები დაზიანებულია და ხელს ვერ აწერს; აღადგინეთ საფულე სარეზერვო ასლიდან.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>საფულის ფაილი %s არის ბმული, რომლის სამიზნე %s არ არსებობს. მის ადგილას ახალი საფულე არ შეიქმნება: აღადგინეთ ის, რაზეც ბმული მიუთითებს, ან წაშალეთ ბმული, რომ ახალი საფულე დაიწყოთ.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>საფულის ფაილის %s წაკითხვა და ჩაწერა ვერ ხერხდება: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2861,5 +2861,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>지정한 rpcpassword가 rpcuser와 같습니다. 이는 허용되지 않습니다: 다른 것을 고르십시오.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>경고: 지갑의 키 중 %u개가 손상되어 서명할 수 없습니다. 백업에서 지갑을 복원하십시오.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>지갑 파일 %s은(는) %s에 대한 링크이지만, 링크 대상이 존재하지 않습니다. 그 자리에 새 지갑을 만들지 않습니다. 링크가 가리키는 대상을 복원하거나, 새 지갑을 시작하려면 링크를 삭제하십시오.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>지갑 파일 %s을(를) 읽고 쓸 수 없습니다: %s</translation>
+    </message>
 </context>
 </TS>

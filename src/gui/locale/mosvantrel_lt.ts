@@ -2897,5 +2897,17 @@ pavyzdžiui: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Nurodytas rpcpassword sutampa su rpcuser, o tai neleidžiama: pasirinkite kitą.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Įspėjimas: sugadintų piniginės raktų, kuriais negalima pasirašyti, skaičius: %u; atkurkite piniginę iš atsarginės kopijos.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Piniginės failas %s yra nuoroda į %s, kurio nėra. Jo vietoje nauja piniginė nekuriama: atkurkite tai, į ką rodo nuoroda, arba pašalinkite nuorodą, kad pradėtumėte naują piniginę.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Nepavyksta skaityti ir rašyti piniginės failo %s: %s</translation>
+    </message>
 </context>
 </TS>

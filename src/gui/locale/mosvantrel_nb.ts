@@ -2879,5 +2879,17 @@ for eksempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Oppgitt rpcpassword er det samme som rpcuser, og det er ikke tillatt: velg et annet.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Advarsel: %u av lommebokens nøkler er skadet og kan ikke signere; gjenopprett lommeboken fra en sikkerhetskopi.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Lommebokfilen %s er en lenke til %s, som ikke finnes. Det opprettes ingen ny lommebok i stedet: gjenopprett det lenken peker på, eller fjern lenken for å starte en ny lommebok.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Kan ikke lese og skrive lommebokfilen %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ bijvoorbeeld: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Het opgegeven rpcpassword is gelijk aan de rpcuser, en dat is niet toegestaan: kies een ander.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Waarschuwing: %u sleutels van de portemonnee zijn beschadigd en kunnen niet ondertekenen; herstel de portemonnee vanuit een back-up.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Het portemonneebestand %s is een koppeling naar %s, dat niet bestaat. Er wordt op die plek geen nieuwe portemonnee aangemaakt: zet het doel van de koppeling terug, of verwijder de koppeling om een nieuwe portemonnee te beginnen.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Kan het portemonneebestand %s niet lezen en schrijven: %s</translation>
+    </message>
 </context>
 </TS>

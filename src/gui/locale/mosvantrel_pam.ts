@@ -2861,5 +2861,17 @@ alimbawa: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exam
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Ing rpcpassword a dinan mu, pareu ya ning rpcuser, at e ya malyari: mamili kang aliwa.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Babala: %u kareng key ning pitaka ing sira at e la makapirma; ibalik me ing pitaka ibat king backup.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Ing file ning pitaka %s metung yang link king %s, a ala ya. Alang bayung pitaka a magawa king lugal na: ibalik me ing ituturu ning link, o buran me ing link ban makagawa kang bayung pitaka.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>E malyaring basan at sulatan ing file ning pitaka %s: %s</translation>
+    </message>
 </context>
 </TS>

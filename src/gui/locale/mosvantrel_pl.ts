@@ -2897,5 +2897,17 @@ na przykład: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Podane rpcpassword jest takie samo jak rpcuser, co jest niedozwolone: wybierz inne.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Uwaga: liczba uszkodzonych kluczy portfela, które nie mogą podpisywać: %u; przywróć portfel z kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Plik portfela %s jest dowiązaniem do %s, ale ten cel nie istnieje. W jego miejsce nie zostanie utworzony nowy portfel: przywróć cel dowiązania albo usuń dowiązanie, aby założyć nowy portfel.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Nie można odczytywać i zapisywać pliku portfela %s: %s</translation>
+    </message>
 </context>
 </TS>

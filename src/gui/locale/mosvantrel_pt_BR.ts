@@ -2879,5 +2879,17 @@ por exemplo: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@e
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>A rpcpassword informada é igual ao rpcuser, o que não é permitido: escolha outra.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Atenção: %u das chaves da carteira estão danificadas e não podem assinar; restaure a carteira a partir de um backup.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>O arquivo da carteira %s é um link para %s, que não existe. Nenhuma carteira nova é criada no lugar dele: restaure o destino do link, ou remova o link para começar uma carteira nova.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Não é possível ler e gravar o arquivo da carteira %s: %s</translation>
+    </message>
 </context>
 </TS>

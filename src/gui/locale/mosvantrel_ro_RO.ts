@@ -2897,5 +2897,17 @@ de exemplu: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>rpcpassword-ul dat este același cu rpcuser-ul, ceea ce nu este permis: alegeți altul.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Atenție: %u dintre cheile portofelului sunt deteriorate și nu pot semna; restaurați portofelul dintr-o copie de rezervă.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Fișierul portofelului %s este o legătură către %s, care nu există. Nu se creează un portofel nou în locul lui: restaurați ținta legăturii sau ștergeți legătura pentru a începe un portofel nou.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Fișierul portofelului %s nu poate fi citit și scris: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2897,5 +2897,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Указанный rpcpassword совпадает с rpcuser, что недопустимо: выберите другой.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Внимание: повреждено ключей кошелька: %u, ими нельзя подписывать; восстановите кошелёк из резервной копии.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Файл кошелька %s является ссылкой на %s, но такого файла нет. Новый кошелёк на его месте не создаётся: восстановите то, на что указывает ссылка, или удалите ссылку, чтобы начать новый кошелёк.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Не удаётся читать и записывать файл кошелька %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2897,5 +2897,17 @@ napríklad: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@ex
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Zadané rpcpassword je rovnaké ako rpcuser, čo nie je povolené: zvoľte iné.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Upozornenie: Počet poškodených kľúčov peňaženky, ktoré nemôžu podpisovať: %u; obnovte peňaženku zo zálohy.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Súbor peňaženky %s je odkaz na %s, ktorý neexistuje. Na jeho mieste sa nová peňaženka nevytvorí: obnovte cieľ odkazu alebo odkaz odstráňte a začnite novú peňaženku.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Súbor peňaženky %s sa nedá čítať a zapisovať: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2915,5 +2915,17 @@ na primer: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@exa
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Podani rpcpassword je enak rpcuser, kar ni dovoljeno: izberite drugega.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Opozorilo: število poškodovanih ključev denarnice, ki ne morejo podpisovati: %u; obnovite denarnico iz varnostne kopije.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Datoteka denarnice %s je povezava na %s, ki ne obstaja. Na njenem mestu ne bo ustvarjena nova denarnica: obnovite cilj povezave ali odstranite povezavo, da začnete novo denarnico.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Datoteke denarnice %s ni mogoče brati in pisati: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2879,5 +2879,17 @@ till exempel: alertnotify=echo %%s | mail -s &quot;mosVantrel Alert&quot; admin@
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Angivet rpcpassword är detsamma som rpcuser, vilket inte är tillåtet: välj ett annat.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Varning: %u av plånbokens nycklar är skadade och kan inte signera; återställ plånboken från en säkerhetskopia.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Plånboksfilen %s är en länk till %s, som inte finns. Ingen ny plånbok skapas i dess ställe: återställ det som länken pekar på, eller ta bort länken för att starta en ny plånbok.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Kan inte läsa och skriva plånboksfilen %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2855,11 +2855,23 @@ Sorunlardan haberdar olmak için alertnotify ayarlamanız da önerilir;
     </message>
     <message>
         <source>The disk that holds the data directory %s has too little space left: %llu kB free, at least %llu kB are needed. Free some space and start mosVantrel again.</source>
-        <translation>Veri klasörü %s olan diskte çok az yer kaldı: %llu kB boş, en az %llu kB gerekiyor. Biraz yer açın ve mosVantrel'i yeniden başlatın.</translation>
+        <translation>Veri klasörü %s olan diskte çok az yer kaldı: %llu kB boş, en az %llu kB gerekiyor. Biraz yer açın ve mosVantrel&apos;i yeniden başlatın.</translation>
     </message>
     <message>
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Verilen rpcpassword, rpcuser ile aynı; buna izin verilmez: başka bir tane seçin.</translation>
+    </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Uyarı: Cüzdanın %u anahtarı hasarlı ve imzalayamıyor; cüzdanı bir yedekten geri yükleyin.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Cüzdan dosyası %s, var olmayan %s hedefini gösteren bir bağlantı. Yerine yeni bir cüzdan oluşturulmaz: bağlantının gösterdiği şeyi geri yükleyin ya da yeni bir cüzdan başlatmak için bağlantıyı kaldırın.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Cüzdan dosyası %s okunup yazılamıyor: %s</translation>
     </message>
 </context>
 </TS>

@@ -2897,5 +2897,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>Указаний rpcpassword збігається з rpcuser, що не дозволено: виберіть інший.</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>Увага: пошкоджено ключів гаманця: %u, ними не можна підписувати; відновіть гаманець із резервної копії.</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>Файл гаманця %s є посиланням на %s, але такого файлу немає. Новий гаманець на його місці не створюється: відновіть те, на що вказує посилання, або вилучіть посилання, щоб почати новий гаманець.</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>Не вдалося читати й записувати файл гаманця %s: %s</translation>
+    </message>
 </context>
 </TS>

@@ -2861,5 +2861,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>给出的 rpcpassword 与 rpcuser 相同，这是不允许的：请另选一个。</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>警告：钱包中有 %u 个密钥已损坏，无法签名；请从备份恢复钱包。</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>钱包文件 %s 是指向 %s 的链接，但该目标不存在。不会在其位置创建新钱包：请恢复链接所指向的文件，或删除该链接以创建新钱包。</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>无法读写钱包文件 %s：%s</translation>
+    </message>
 </context>
 </TS>

@@ -2861,5 +2861,17 @@ rpcpassword=%s
         <source>The rpcpassword given is the same as the rpcuser, which is not allowed: choose another one.</source>
         <translation>給定的 rpcpassword 與 rpcuser 相同，這是不允許的：請另選一個。</translation>
     </message>
+    <message>
+        <source>Warning: %u of the wallet&apos;s keys are damaged and cannot sign; restore the wallet from a backup.</source>
+        <translation>警告：錢包中有 %u 個金鑰已損毀，無法簽署；請從備份還原錢包。</translation>
+    </message>
+    <message>
+        <source>The wallet file %s is a link to %s, which does not exist. No new wallet is made in its place: restore what the link points to, or remove the link to start a new wallet.</source>
+        <translation>錢包檔案 %s 是指向 %s 的連結，但該目標不存在。不會在其位置建立新錢包：請還原連結所指向的檔案，或刪除該連結以建立新錢包。</translation>
+    </message>
+    <message>
+        <source>Cannot read and write the wallet file %s: %s</source>
+        <translation>無法讀寫錢包檔案 %s：%s</translation>
+    </message>
 </context>
 </TS>
