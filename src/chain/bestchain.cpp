@@ -37,6 +37,32 @@ std::string LoggedDate(const CBlockIndex* pindex) {
     return pindex ? DateTimeStrFormat("%x %H:%M:%S", pindex->BlockTime()) : std::string();
 }
 
+// Pooled spends of the coinbases and coinstakes of disconnected blocks can never be mined:
+// what they spend exists on no chain any more. The payments of those blocks come back to the
+// pool without input checks, so such a spend (a payment of a matured coinbase of the old
+// branch, or one pooled before the switch) would stay, its outputs listed as spendable;
+// it goes, with its pooled descendants. A minted transaction the new branch holds too
+// (an identical coinbase) is left alone.
+void RemoveSpendsOfVanishedMints(CTxDB& txdb, const std::vector<CTransaction>& vMinted) {
+    for (const CTransaction& tx : vMinted) {
+        const uint256 hash = tx.GetHash();
+        if (txdb.ContainsTx(hash)) continue;
+        for (uint32_t n = 0; n < tx.vout.size(); n++) {
+            CTransaction spender;
+            {
+                LOCK(mempool.cs);
+                const auto it = mempool.mapNextTx.find(COutPoint(hash, n));
+                if (it == mempool.mapNextTx.end()) continue;
+                spender = *it->second.ptx;
+            }
+            OutputDebugStringF("Reorganize() : removing %s from the memory pool: it spends %s:%u, which the new "
+                               "best chain does not hold\n",
+                               ShortBlockHash(spender.GetHash()).c_str(), ShortBlockHash(hash).c_str(), n);
+            mempool.remove(spender, true);
+        }
+    }
+}
+
 void InvalidChainFound(CBlockIndex* pindexNew) {
     if (pindexNew->nChainTrust > nBestInvalidTrust) {
         nBestInvalidTrust = pindexNew->nChainTrust;
@@ -87,6 +113,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
 
     ScopedBlockFileReads sharedReads;
     std::vector<CTransaction> vResurrect;
+    std::vector<CTransaction> vMinted;
     for (CBlockIndex* pindex : vDisconnect) {
         CBlock block;
         if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for disconnect failed");
@@ -94,7 +121,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
             return error("Reorganize() : DisconnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         // Minted transactions lose their meaning off their block; payments may come back.
         for (const CTransaction& tx : block.vtx)
-            if (!(tx.IsCoinbaseTx() || tx.IsCoinstakeTx())) vResurrect.push_back(tx);
+            (tx.IsCoinbaseTx() || tx.IsCoinstakeTx() ? vMinted : vResurrect).push_back(tx);
     }
 
     std::vector<CTransaction> vDelete;
@@ -124,6 +151,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
         mempool.remove(tx);
         mempool.removeConflicts(tx);
     }
+    RemoveSpendsOfVanishedMints(txdb, vMinted);
 
     OutputDebugStringF("REORGANIZE: done\n");
     return true;

@@ -4,6 +4,8 @@
 // CBlock::SetBestChainInner, both declared on CBlock. Callers hold cs_main and pass a CTxDB
 // without an open transaction. Memory (pnext links, the chain-state globals) and the wallets
 // follow the database only after a commit: a failed switch leaves all three on the old chain.
+// After a reorganisation the pool keeps no spend of a coinbase or coinstake that left the
+// chain with its block.
 // Failures are logged through error() and reported as false; nothing here throws.
 #pragma once
 

@@ -102,6 +102,51 @@ TEST_F(BestChainTest, ExtensionThenReorganisationToMoreTrust) {
     EXPECT_TRUE(Contains(strLog, "SetBestChain: new best=" + Short(blockSide14.GetHash()) + "  height=14  trust="));
 }
 
+// A pooled spend of a coinbase whose block the switch disconnects can never be mined: it
+// leaves the pool with its pooled descendants (it stayed there, its outputs listed as
+// spendable by the wallet), while other pooled payments stay.
+TEST_F(BestChainTest, PooledSpendsOfADisconnectedCoinbaseLeaveThePool) {
+    Install(12);
+    const CBlockIndex* pindex12 = chain->Tip();
+    ClockAfter(pindex12->nTime + 2 * MinedChain::kDefaultSpacing);
+    const CBlock block13 = Mine(chain->Tip());
+    bool fResult = false;
+    ASSERT_NE(Add(block13, &fResult), nullptr);
+    ASSERT_TRUE(fResult);
+
+    auto spendOf = [](const uint256& hash, uint32_t n, int64_t nValue) {
+        CTransaction tx;
+        tx.vin.push_back(CTxIn(COutPoint(hash, n), CScript() << OP_1));
+        tx.vout.push_back(CTxOut(nValue, CScript() << OP_TRUE));
+        return tx;
+    };
+    const CTransaction& coinbase13 = block13.vtx[0];
+    const CTransaction spend = spendOf(coinbase13.GetHash(), 0, coinbase13.vout[0].nValue - 1000);
+    const CTransaction child = spendOf(spend.GetHash(), 0, coinbase13.vout[0].nValue - 2000);
+    const CTransaction& coinbase1 = chain->Mined().Coinbase(1);
+    const CTransaction other = spendOf(coinbase1.GetHash(), 0, coinbase1.vout[0].nValue - 1000);
+    {
+        LOCK(mempool.cs);
+        for (const CTransaction* ptx : {&spend, &child, &other}) mempool.addUnchecked(ptx->GetHash(), *ptx);
+    }
+
+    const CBlock blockSide13 = Mine(pindex12);
+    CBlockIndex* pindexSide13 = Add(blockSide13);
+    ASSERT_NE(pindexSide13, nullptr);
+    LogCapture log;
+    ASSERT_NE(Add(Mine(pindexSide13), &fResult), nullptr);
+    ASSERT_TRUE(fResult);
+    ASSERT_EQ(nBestHeight, 14);
+    EXPECT_FALSE(HasTxIndex(coinbase13.GetHash()));
+
+    EXPECT_FALSE(mempool.exists(spend.GetHash()));
+    EXPECT_FALSE(mempool.exists(child.GetHash())) << "a descendant goes with it";
+    EXPECT_TRUE(mempool.exists(other.GetHash())) << "what it spends is still on the chain";
+    EXPECT_TRUE(Contains(log.Text(), "Reorganize() : removing " + Short(spend.GetHash()) + " from the memory pool: it spends " +
+                                         Short(coinbase13.GetHash()) + ":0, which the new best chain does not hold\n"))
+        << log.Text();
+}
+
 // A branch of ten blocks from height 4 against an old chain of six blocks above it: the
 // branch outweighs the old tip at its seventh block. Its blocks were indexed while a
 // heavier chain was known (as a load at start-up finds them), then the switch is asked for
