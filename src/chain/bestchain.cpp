@@ -144,14 +144,15 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     for (CBlockIndex* pindex : vConnect)
         if (pindex->pprev) pindex->pprev->pnext = pindex;
 
-    notify.Deliver();
-
     for (CTransaction tx : vResurrect) mempool.accept(txdb, tx, false, nullptr);
     for (const CTransaction& tx : vDelete) {
         mempool.remove(tx);
         mempool.removeConflicts(tx);
     }
     RemoveSpendsOfVanishedMints(txdb, vMinted);
+    // The wallets learn of the switch once the pool has followed it: a payment of the old
+    // branch that the pool did not take back gives back the coins nothing spends now.
+    notify.Deliver();
 
     OutputDebugStringF("REORGANIZE: done\n");
     return true;

@@ -18,9 +18,10 @@ void UnregisterWallet(CWallet* pwalletIn) {
 void SyncWithWallets(const CTransaction& tx, const CBlock* pblock, bool fUpdate, bool fConnect) {
     LOCK(cs_setpwalletRegistered);
     if (!fConnect) {
-        // Only a coinstake of a disconnected block changes a wallet: the coins it staked
-        // are spendable again. Other transactions stay as recorded.
-        if (tx.IsCoinstakeTx()) {
+        // A coinstake of a disconnected block gives the coins it staked back to the wallet
+        // that staked them; a payment the pool did not take back gives back those of its
+        // coins that nothing spends now (the wallet tells which). Coinbases change nothing.
+        if (!tx.IsCoinbaseTx()) {
             for (CWallet* pwallet : setpwalletRegistered)
                 if (walletOperations.GetDebit(pwallet, tx) > 0) walletOperations.DisableTransaction(pwallet, tx);
         }

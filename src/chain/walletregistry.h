@@ -41,8 +41,9 @@ void RegisterWallet(CWallet* pwalletIn);
 void UnregisterWallet(CWallet* pwalletIn);
 
 // With fConnect: offers tx (found in pblock, or admitted to the pool when null) to every
-// wallet. Without: tx belongs to a disconnected block; a coinstake that spent a wallet's
-// coins gives them back to that wallet.
+// wallet. Without: tx belongs to a disconnected block; a coinstake or payment that spent a
+// wallet's coins goes to that wallet's DisableTransaction (a payment only once the pool has
+// followed the switch: the wallet asks the pool whether it took the payment back).
 void SyncWithWallets(const CTransaction& tx, const CBlock* pblock = nullptr, bool fUpdate = false,
                      bool fConnect = true);
 // Asks every wallet to rebroadcast its unconfirmed transactions.

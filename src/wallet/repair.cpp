@@ -56,6 +56,30 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
     }
 }
 
+void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
+    // Back in the pool, the payment still spends its coins.
+    if (mempool.exists(tx.GetHash())) return;
+    LOCK(cs_wallet);
+    CTxDB txdb("r");
+    for (const CTxIn& txin : tx.vin) {
+        auto mi = mapWallet.find(txin.prevout.hash);
+        if (mi == mapWallet.end()) continue;
+        CWalletTx& prev = mi->second;
+        const unsigned int n = txin.prevout.n;
+        if (n >= prev.vout.size() || !IsMine(prev.vout[n]) || !prev.IsSpent(n)) continue;
+        // The coin must be on the chain (a coin of the old branch left with it) and spent
+        // by nothing there or in the pool.
+        CTxIndex txindex;
+        if (!txdb.ReadTxIndex(prev.GetHash(), txindex) || IndexShowsSpent(txindex, n)) continue;
+        if (mempool.isSpent(txin.prevout)) continue;
+        OutputDebugStringF("DisableTransaction: %s[%u] is unspent again: %s, which spent it, is in neither the "
+                           "chain nor the memory pool\n",
+                           prev.GetHash().ToString().c_str(), n, tx.GetHash().ToString().c_str());
+        prev.MarkUnspent(n);
+        if (fHasFile) prev.WriteToDisk();
+    }
+}
+
 void CWallet::ReacceptWalletTransactions() {
     CTxDB txdb("r");
     bool fRepeat = true;

@@ -462,7 +462,11 @@ bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pbl
 }
 
 void CWallet::DisableTransaction(const CTransaction& tx) {
-    if (!tx.IsCoinstakeTx() || GetDebit(tx) <= 0) return;
+    if (GetDebit(tx) <= 0) return;
+    if (!tx.IsCoinstakeTx()) {
+        ReleaseCoinsOfLeftOutPayment(tx);
+        return;
+    }
     LOCK(cs_wallet);
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);

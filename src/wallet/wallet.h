@@ -246,7 +246,9 @@ public:
     // Coins refused as stake kernels for good; has a lock of its own.
     RefusedStakeCoins refusedStakes;
     // For a coinstake of a disconnected block that spent the wallet's coins: marks those
-    // coins unspent again.
+    // coins unspent again. For a payment of a disconnected block that the memory pool did
+    // not take back (the new chain spent some of its coins otherwise): marks unspent those
+    // of its coins that neither the chain nor the pool spends now.
     virtual void DisableTransaction(const CTransaction& tx);
     // The wallet's own value that tx's inputs spend.
     virtual int64_t GetDebit(const CTransaction& tx) const;
@@ -375,6 +377,8 @@ public:
     // Compares the spent flags with the transaction index; counts (and unless fCheckOnly
     // mends) outputs marked spent that the index shows unspent and the reverse.
     void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
+    // DisableTransaction's part for a payment left out of both the chain and the pool.
+    void ReleaseCoinsOfLeftOutPayment(const CTransaction& tx);
     // Marks coins the index shows spent, rescans for their spenders and offers the wallet's
     // unconfirmed transactions to the memory pool again.
     void ReacceptWalletTransactions();

@@ -58,6 +58,7 @@ TEST_F(BestChainTest, ExtensionThenReorganisationToMoreTrust) {
     wallet.vOffers.clear();
 
     // A side branch from 12 that outweighs 13 with its second block.
+    wallet.fSpendsEverything = true;
     const CBlock blockSide13 = Mine(pindex12);
     CBlockIndex* pindexSide13 = Add(blockSide13);
     ASSERT_NE(pindexSide13, nullptr);
@@ -84,6 +85,9 @@ TEST_F(BestChainTest, ExtensionThenReorganisationToMoreTrust) {
     // The payment of the disconnected block returns to the pool; its coinbase does not.
     EXPECT_TRUE(mempool.exists(txSpend.GetHash()));
     EXPECT_FALSE(mempool.exists(block13.vtx[0].GetHash()));
+    // The wallets hear of the disconnected payment once the pool holds it again (a payment
+    // the pool refuses gives its coins back there); a coinbase spends nobody's coins.
+    EXPECT_EQ(wallet.vDisabled, (std::vector<std::pair<uint256, bool>>{{txSpend.GetHash(), true}}));
 
     ASSERT_EQ(wallet.vOffers.size(), 2u);
     EXPECT_EQ(wallet.vOffers[0].hashTx, blockSide13.vtx[0].GetHash());

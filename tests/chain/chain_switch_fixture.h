@@ -51,6 +51,16 @@ public:
         vBestChainTips.push_back(loc.vHave.empty() ? uint256() : loc.vHave.front());
     }
     void UpdatedTransaction(const uint256& hashTx) override { vUpdated.push_back(hashTx); }
+
+    // With fSpendsEverything the wallet counts as having spent coins in every transaction,
+    // so the transactions of disconnected blocks reach DisableTransaction, which records
+    // each one and whether the pool held it at that moment.
+    bool fSpendsEverything = false;
+    std::vector<std::pair<uint256, bool>> vDisabled;
+    int64_t GetDebit(const CTransaction& tx) const override { return fSpendsEverything ? 1 : CWallet::GetDebit(tx); }
+    void DisableTransaction(const CTransaction& tx) override {
+        vDisabled.emplace_back(tx.GetHash(), mempool.exists(tx.GetHash()));
+    }
 };
 
 class ChainSwitchTest : public ::testing::Test {

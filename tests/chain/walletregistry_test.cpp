@@ -168,7 +168,7 @@ TEST_F(WalletRegistryTest, LookupStopsAtTheFirstWalletHoldingTheTransaction) {
     EXPECT_EQ(second->asked.size(), 1u) << "an unknown id is asked of every wallet";
 }
 
-TEST_F(WalletRegistryTest, DisconnectingOnlyGivesBackStakedCoins) {
+TEST_F(WalletRegistryTest, DisconnectingGoesToTheWalletsThatSpentCoins) {
     RecordingWallet spender, bystander;
     spender.nDebit = 5;
     RegisterWallet(&spender);
@@ -180,8 +180,18 @@ TEST_F(WalletRegistryTest, DisconnectingOnlyGivesBackStakedCoins) {
     EXPECT_EQ(spender.disabled, std::vector<uint256>{stake.GetHash()});
     EXPECT_TRUE(bystander.disabled.empty()) << "no debit, nothing to give back";
 
-    SyncWithWallets(Payment(kForeign, 1, COutPoint(uint256(uint64_t(2)), 0)), nullptr, false, false);
-    EXPECT_EQ(spender.disabled.size(), 1u) << "an ordinary transaction of a disconnected block stays";
+    // A payment goes there too (the wallet gives back what nothing spends now); a coinbase
+    // spends no coin of anyone.
+    const CTransaction payment = Payment(kForeign, 1, COutPoint(uint256(uint64_t(2)), 0));
+    SyncWithWallets(payment, nullptr, false, false);
+    EXPECT_EQ(spender.disabled, (std::vector<uint256>{stake.GetHash(), payment.GetHash()}));
+    CTransaction coinbase;
+    coinbase.vin.push_back(CTxIn(COutPoint(), CScript() << OP_1 << OP_1));
+    coinbase.vout.push_back(CTxOut(1, CScript()));
+    ASSERT_TRUE(coinbase.IsCoinbaseTx());
+    SyncWithWallets(coinbase, nullptr, false, false);
+    EXPECT_EQ(spender.disabled.size(), 2u);
+    EXPECT_TRUE(bystander.disabled.empty());
     EXPECT_TRUE(spender.offers.empty());
 }
 

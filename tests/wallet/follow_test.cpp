@@ -8,6 +8,7 @@
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
 #include "common/log_capture.h"
 #include "support/options.h"
 #include "support/ui_interface.h"
@@ -153,12 +154,54 @@ TEST_F(WalletChainTest, DisconnectingOurCoinstakeGivesTheStakedCoinBackSilently)
     int nSignals = 0;
     boost::signals2::scoped_connection conn =
         wallet->NotifyTransactionChanged.connect([&](CWallet*, const uint256&, ChangeType) { nSignals++; });
+    // A payment of the same coin that the pool took back after the switch keeps it spent.
     CTransaction payment = Spend({COutPoint(coinbase.GetHash(), 0)}, 1, 5);
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(payment.GetHash(), payment);
+    }
     wallet->DisableTransaction(payment);
-    EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0)) << "only a coinstake is undone";
+    mempool.remove(payment);
+    EXPECT_TRUE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0)) << "back in the pool, the payment spends it";
     wallet->DisableTransaction(coinstake);
     EXPECT_FALSE(wallet->mapWallet.at(coinbase.GetHash()).IsSpent(0));
     EXPECT_EQ(nSignals, 0);
+}
+
+// A payment of a disconnected block that the pool did not take back, because the new chain
+// spent one of its coins otherwise: the coins nothing spends now are the wallet's again (they
+// stayed marked spent, left out of the balance and the coin list until a repair); a coin a
+// pooled transaction spends, and one that is on no chain, stay as they are.
+TEST_F(WalletChainTest, APaymentLeftOutOfChainAndPoolGivesBackTheCoinsNothingSpends) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase1 = chain->Mined().Coinbase(1);
+    const CTransaction& coinbase2 = chain->Mined().Coinbase(2);
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(2)));
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase1, &chain->Mined().Block(1), true));
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase2, &chain->Mined().Block(2), true));
+    CTransaction offChain;  // a coin of the old branch, which left with it
+    offChain.vin.push_back(CTxIn(uint256(991), 0));
+    offChain.vout.push_back(CTxOut(COIN, scriptMine));
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(offChain, nullptr, true));
+
+    const CTransaction payment = Spend({COutPoint(coinbase1.GetHash(), 0), COutPoint(coinbase2.GetHash(), 0),
+                                        COutPoint(offChain.GetHash(), 0)}, 1, 5);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(payment, nullptr, true));
+    for (const CTransaction* ptx : std::vector<const CTransaction*>{&coinbase1, &coinbase2, &offChain})
+        ASSERT_TRUE(wallet->mapWallet.at(ptx->GetHash()).IsSpent(0));
+    const CTransaction other = Spend({COutPoint(coinbase2.GetHash(), 0)}, 1, 7);
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(other.GetHash(), other);
+    }
+    const std::string strLog = CaptureLog([&] { wallet->DisableTransaction(payment); });
+    mempool.remove(other);
+    EXPECT_FALSE(wallet->mapWallet.at(coinbase1.GetHash()).IsSpent(0)) << "nothing spends it now";
+    EXPECT_TRUE(wallet->mapWallet.at(coinbase2.GetHash()).IsSpent(0)) << "a pooled payment spends it";
+    EXPECT_TRUE(wallet->mapWallet.at(offChain.GetHash()).IsSpent(0)) << "on no chain";
+    EXPECT_NE(strLog.find("DisableTransaction: " + coinbase1.GetHash().ToString() + "[0] is unspent again: " +
+                          payment.GetHash().ToString() + ", which spent it, is in neither the chain nor the memory pool\n"),
+              std::string::npos) << strLog;
 }
 
 TEST_F(WalletChainTest, AMergeBringsTheSentFlagAndSpentFlagsAndDropsTheCachedCredit) {
