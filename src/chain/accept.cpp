@@ -37,7 +37,7 @@ const char* KindName(bool fProofOfStake) { return fProofOfStake ? "proof-of-stak
 struct OrphanEntry {
     uint64_t nSequence;  // arrival order: lower is older
     int nClaimedHeight;  // what its coinbase says, -1 when it says nothing readable
-    size_t nBytes;
+    size_t nBytes;       // OrphanBlockMemory of the parked copy
     bool fFromPeer;
     CNetAddr addrPeer;   // only with fFromPeer
 };
@@ -98,6 +98,24 @@ const CBlock* EarliestOrphanAncestor(const CBlock* pblock) {
     std::map<uint256, CBlock*>::const_iterator it;
     while ((it = mapOrphanBlocks.find(pblock->hashPrevBlock)) != mapOrphanBlocks.end()) pblock = it->second;
     return pblock;
+}
+
+// The heap a request of nBytes takes: the allocator's 8-byte chunk header, rounded to 16
+// bytes, 32 at least (64-bit glibc); nothing for an empty buffer.
+size_t HeapBytes(size_t nBytes) {
+    if (nBytes == 0) return 0;
+    return std::max<size_t>(32, (nBytes + 8 + 15) & ~static_cast<size_t>(15));
+}
+
+template <typename T, typename A>
+size_t VectorHeapBytes(const std::vector<T, A>& v) {
+    return HeapBytes(v.capacity() * sizeof(T));
+}
+
+// One entry of a node-based map or set: the tree node's colour and three links, then the value.
+template <typename Container>
+size_t TreeNodeBytes() {
+    return HeapBytes(4 * sizeof(void*) + sizeof(typename Container::value_type));
 }
 
 void EvictOrphanBlock(const uint256& hash, const char* pszReason) {
@@ -176,7 +194,7 @@ void TrimOrphanPool(const CNode* pfrom) {
 // Parks pblock (the pool takes it) and trims the pool. False when pblock itself was the
 // one to go: it is freed then.
 bool ParkOrphanBlock(const CNode* pfrom, CBlock* pblock, const uint256& hash) {
-    size_t nBytes = ::GetSerializeSize(*pblock, SERIAL_NETWORK, PROTOCOL_VERSION);
+    const size_t nBytes = OrphanBlockMemory(*pblock);
 
     mapOrphanBlocks.insert(std::make_pair(hash, pblock));
     mapOrphanBlocksByPrev.insert(std::make_pair(pblock->hashPrevBlock, pblock));
@@ -204,6 +222,20 @@ OrphanBlockLimits SetOrphanBlockLimits(const OrphanBlockLimits& limits) {
     OrphanBlockLimits previous = orphanLimits;
     orphanLimits = limits;
     return previous;
+}
+
+size_t OrphanBlockMemory(const CBlock& block) {
+    size_t nBytes = HeapBytes(sizeof(CBlock)) + VectorHeapBytes(block.vtx) + VectorHeapBytes(block.vchBlockSig) +
+                    VectorHeapBytes(block.vMerkleTree) + VectorHeapBytes(block.hashMemo.vTxHashes);
+    for (const CTransaction& tx : block.vtx) {
+        nBytes += VectorHeapBytes(tx.vin) + VectorHeapBytes(tx.vout);
+        for (const CTxIn& txin : tx.vin) nBytes += VectorHeapBytes(txin.scriptSig);
+        for (const CTxOut& txout : tx.vout) nBytes += VectorHeapBytes(txout.scriptPubKey);
+    }
+    nBytes += TreeNodeBytes<decltype(mapOrphanBlocks)>() + TreeNodeBytes<decltype(mapOrphanBlocksByPrev)>() +
+              TreeNodeBytes<decltype(mapOrphanEntries)>();
+    if (block.IsStakeBlock()) nBytes += TreeNodeBytes<decltype(setStakeSeenOrphan)>();
+    return nBytes;
 }
 
 size_t OrphanBlockPoolBytes() { return nOrphanBytes; }

@@ -19,11 +19,13 @@ static const int nLastProofOfWorkHeight = 403800;
 
 // Bounds of the orphan-block pool. Orphans cost their sender nothing to make (a
 // proof-of-stake orphan needs no work at all), so the pool is bounded by count and bytes,
-// and a single peer address holds at most its own share of it. When an orphan does not
-// fit, orphans go, the sender's own while it is over its share, else any: first those
-// whose coinbase claims a height at or below the best block's (they cannot extend it),
-// then the farthest above it, the oldest among equals. The orphans just above the best
-// block, which a download running ahead of the chain needs next, are kept longest.
+// and a single peer address holds at most its own share of it. The bytes are those of
+// memory (OrphanBlockMemory): a parked block of many small transactions takes several
+// times its serialised size. When an orphan does not fit, orphans go, the sender's own
+// while it is over its share, else any: first those whose coinbase claims a height at or
+// below the best block's (they cannot extend it), then the farthest above it, the oldest
+// among equals. The orphans just above the best block, which a download running ahead of
+// the chain needs next, are kept longest.
 struct OrphanBlockLimits {
     size_t nMaxBlocks;
     size_t nMaxBytes;
@@ -35,8 +37,12 @@ static const OrphanBlockLimits kDefaultOrphanBlockLimits = {750, 64 * 1000 * 100
 // Replaces the bounds (tests use small ones); returns the previous bounds. Caller holds
 // cs_main. Takes effect from the next parked orphan.
 OrphanBlockLimits SetOrphanBlockLimits(const OrphanBlockLimits& limits);
-// Serialised bytes of all parked orphans, and of the orphans parked for pfrom's address
-// (null: blocks with no peer).
+// What a parked orphan is charged: the memory the block takes (its record, the transaction,
+// input, output and script buffers, its cached hashes, each as the allocator rounds it) and
+// its entries in the pool's maps.
+size_t OrphanBlockMemory(const CBlock& block);
+// The memory charged for all parked orphans; the count of the orphans parked for pfrom's
+// address (null: blocks with no peer).
 size_t OrphanBlockPoolBytes();
 size_t OrphanBlocksFromPeer(const CNode* pfrom);
 // Frees every parked orphan (shutdown and tests). Caller holds cs_main.

@@ -157,6 +157,8 @@ bool ReceiveFromNode(CNode* pnode) {
         return false;
     }
     if (pnode->fRecvPaused) return false;
+    // The queue is weighed by what it takes in memory, so that a peer's share stays near the
+    // limit whether it sends large messages or a great many empty ones.
     const size_t nLimit = ReceiveFloodSize();
     const size_t nTotal = pnode->GetTotalRecvSize();
     if (nTotal > nLimit) {

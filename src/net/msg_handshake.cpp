@@ -68,6 +68,27 @@ int64_t PeerTimeAsOfNow(int64_t nPeerTime, int64_t nArrived) {
                                                                       : nPeerTime + nWaited;
 }
 
+// The most of a peer's user agent this node keeps. It is only shown (getpeerinfo) and
+// matched against alerts; kept whole, 75 peers with user agents of 4.9 MB held 400 MB and
+// one getpeerinfo answered with 367 MB.
+const size_t nMaxUserAgentKept = 256;
+
+// Reads the user agent (a CompactSize length and the bytes) into str, keeping its first
+// nMaxUserAgentKept bytes and passing over the rest, so the fields after it are read as
+// ever. A payload that ends inside it fails as reading it whole would.
+void ReadPeerUserAgent(CDataStream& vRecv, std::string& str) {
+    str.clear();
+    const uint64_t nSize = ReadCompactSize(vRecv);
+    const size_t nKept = static_cast<size_t>(std::min<uint64_t>(nSize, nMaxUserAgentKept));
+    ReadBytesInChunks(vRecv, str, nKept);
+    char pchSkip[4096];
+    for (uint64_t nLeft = nSize - nKept; nLeft > 0;) {
+        const size_t nStep = static_cast<size_t>(std::min<uint64_t>(nLeft, sizeof(pchSkip)));
+        vRecv.read(pchSkip, static_cast<int>(nStep));
+        nLeft -= nStep;
+    }
+}
+
 }  // namespace
 
 HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
@@ -84,7 +105,7 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
         return HandlerResult::EarlyFalse;
     }
     if (!vRecv.empty()) vRecv >> addrFrom >> nNonce;
-    if (!vRecv.empty()) vRecv >> pfrom->strPeerUserAgent;
+    if (!vRecv.empty()) ReadPeerUserAgent(vRecv, pfrom->strPeerUserAgent);
     if (!vRecv.empty()) vRecv >> pfrom->nPeerStartHeight;
 
     if (pfrom->fInboundConn && addrMe.IsRoutable()) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cerrno>
 #include <cstdlib>
@@ -32,6 +33,18 @@ namespace {
 
 // Addresses a peer is remembered to know, per connection.
 const size_t nMaxAddrSeen = 5000;
+
+// The heap a request of nBytes takes: the allocator's 8-byte chunk header, rounded to 16
+// bytes, 32 at least (64-bit glibc); nothing for an empty buffer.
+size_t HeapBytes(size_t nBytes) {
+    if (nBytes == 0) return 0;
+    return std::max<size_t>(32, (nBytes + 8 + 15) & ~static_cast<size_t>(15));
+}
+
+// The payload room readData has reserved once nReceived of nAnnounced bytes came.
+size_t PayloadRoom(size_t nReceived, size_t nAnnounced) {
+    return nReceived == 0 ? 0 : std::min(std::bit_ceil(nReceived), nAnnounced);
+}
 
 bool IsTransientSocketError(int nErr) {
     return nErr == EINTR || nErr == EAGAIN || nErr == EWOULDBLOCK || nErr == EINPROGRESS || nErr == EMSGSIZE;
@@ -82,9 +95,19 @@ int CNetMessage::readHeader(const char* pch, unsigned int nBytes) {
 int CNetMessage::readData(const char* pch, unsigned int nBytes) {
     const unsigned int nRemaining = hdr.nMessageSize - nPayloadBytes;
     const unsigned int nCopy = std::min(nRemaining, nBytes);
+    // Grown by doubling (amortised copies) but never past the announced size, so the room
+    // is known from the bytes received alone (GetMemoryUsage) and a complete message has
+    // none to spare; the vector's own growth would leave up to half of it unused.
+    const size_t nRoom = PayloadRoom(nPayloadBytes + nCopy, hdr.nMessageSize);
+    if (nRoom > PayloadRoom(nPayloadBytes, hdr.nMessageSize)) ssPayload.reserve(nRoom);
     ssPayload.write(pch, static_cast<int>(nCopy));
     nPayloadBytes += nCopy;
     return static_cast<int>(nCopy);
+}
+
+size_t CNetMessage::GetMemoryUsage() const {
+    return sizeof(CNetMessage) + HeapBytes(CMessageHeader::HEADER_SIZE) +
+           HeapBytes(PayloadRoom(nPayloadBytes, hdr.nMessageSize));
 }
 
 // ---- CNode ----
@@ -180,14 +203,14 @@ bool CNode::ReceiveMsgBytes(const char* pch, unsigned int nBytes) {
 
 size_t CNode::GetTotalRecvSize() const {
     size_t nTotal = 0;
-    for (const CNetMessage& msg : vRecvQueue) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
+    for (const CNetMessage& msg : vRecvQueue) nTotal += msg.GetMemoryUsage();
     return nTotal;
 }
 
 size_t CNode::GetUnrequestedRecvSize() const {
     size_t nTotal = 0;
     for (const CNetMessage& msg : vRecvQueue)
-        if (!msg.fRequested) nTotal += CMessageHeader::HEADER_SIZE + msg.ssPayload.size();
+        if (!msg.fRequested) nTotal += msg.GetMemoryUsage();
     return nTotal;
 }
 

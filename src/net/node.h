@@ -52,7 +52,9 @@ struct CRequestTracker {
 };
 
 // One incoming message: the 24 header bytes, then the payload as it arrives. The payload
-// buffer grows with the bytes received, never to a size a header merely announced.
+// buffer grows with the bytes received, never to a size a header merely announced: to the
+// next power of two of what arrived, at most to the announced size, so a complete message
+// holds no spare room.
 class CNetMessage {
 public:
     bool fPayloadPhase;
@@ -79,6 +81,9 @@ public:
     // more than MAX_SIZE.
     int readHeader(const char* pch, unsigned int nBytes);
     int readData(const char* pch, unsigned int nBytes);
+    // What the message takes in memory: its record in the queue and its two buffers, each
+    // as the allocator rounds it. Far more than its wire bytes for a small message.
+    size_t GetMemoryUsage() const;
 };
 
 // The copy of a peer's state that getpeerinfo shows.
@@ -229,9 +234,11 @@ public:
     // Appends received bytes to the receive queue; false when a header cannot be accepted.
     // Caller holds cs_vRecvQueue.
     bool ReceiveMsgBytes(const char* pch, unsigned int nBytes);
-    // Bytes held by the receive queue (headers and payload received); cs_vRecvQueue.
+    // Memory the receive queue takes (CNetMessage::GetMemoryUsage of each message), which
+    // the flood limit bounds. Counted by wire bytes alone, a peer sending empty messages
+    // made each 24 bytes cost some 170. Summed afresh on each call; cs_vRecvQueue.
     size_t GetTotalRecvSize() const;
-    // The part of them that answers no request of this node's (fRequested clear; a message
+    // The part of it that answers no request of this node's (fRequested clear; a message
     // still arriving counts here); cs_vRecvQueue.
     size_t GetUnrequestedRecvSize() const;
     // Marks the complete messages from nFirst on that answer an item in mapAskedInFlight not

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <string>
@@ -461,13 +462,68 @@ TEST_F(AcceptBlockTest, OrphanPoolIsBoundedAndEachPeerHoldsOnlyItsShare) {
     EXPECT_EQ(OrphanBlocksFromPeer(p2), 2u);
     EXPECT_EQ(OrphanBlocksFromPeer(nullptr), 1u);
 
-    // The byte bound: room for two blocks of this size only.
-    const size_t nSize = ::GetSerializeSize(o[0], SERIAL_NETWORK, PROTOCOL_VERSION);
+    // The byte bound: room for two blocks of this size only (all of them have one shape).
+    const size_t nSize = OrphanBlockMemory(*mapOrphanBlocks[o[3].GetHash()]);
     EXPECT_EQ(OrphanBlockPoolBytes(), 4 * nSize);
     SetOrphanBlockLimits({100, 2 * nSize, 100, 1000 * 1000 * 1000});
     EXPECT_TRUE(Process(nullptr, o[0]));
     EXPECT_EQ(pool(), (std::vector<int>{0, 6}));
     EXPECT_EQ(OrphanBlockPoolBytes(), 2 * nSize);
+}
+
+// An orphan of many small transactions, the cheapest way to fill memory with few bytes.
+CBlock OrphanOfManyTransactions(CBlock block, int nTransactions) {
+    for (int i = 0; i < nTransactions; i++) {
+        CTransaction tx;
+        tx.nTime = block.nTime;
+        tx.vin.resize(1);
+        tx.vin[0].prevout = COutPoint(GetRandHash(), 0);
+        tx.vout.push_back(CTxOut(1, CScript() << OP_1));
+        block.vtx.push_back(tx);
+    }
+    block.vMerkleTree.clear();
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    block.vMerkleTree.clear();
+    SolveProofOfWork(block);
+    // As a peer's block arrives: read from its bytes.
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << block;
+    CBlock received;
+    ss >> received;
+    return received;
+}
+
+// The pool charges a parked orphan what it takes in memory, not its serialised size, which
+// for blocks of small transactions is a fraction of it: the bounds then hold memory.
+TEST_F(AcceptBlockTest, ParkedOrphansAreChargedWhatTheyTakeInMemory) {
+    std::vector<CBlock> o;
+    for (int i = 0; i < 3; i++)
+        o.push_back(OrphanOfManyTransactions(MineOrphan(chain->Tip()->nTime + 600 * (i + 1)), 3000));
+    ClockFor(o.back());
+    const size_t nSerialised = ::GetSerializeSize(o[0], SERIAL_NETWORK, PROTOCOL_VERSION);
+
+    malloc_trim(0);
+    const size_t nHeapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
+    for (const CBlock& block : o) ASSERT_TRUE(Process(nullptr, block));
+    const size_t nHeapAfter = mallinfo2().uordblks + mallinfo2().hblkhd;
+    ASSERT_EQ(mapOrphanBlocks.size(), 3u);
+
+    const double nGrown = (double)(nHeapAfter - nHeapBefore);
+    const double nCharged = (double)OrphanBlockPoolBytes();
+    EXPECT_GE(nCharged, 0.9 * nGrown) << "charged " << nCharged << ", heap grew by " << nGrown;
+    EXPECT_LE(nCharged, 1.2 * nGrown) << "charged " << nCharged << ", heap grew by " << nGrown;
+    EXPECT_GT(nCharged, 3.0 * 3 * nSerialised) << "several times the serialised size";
+
+    // The per-peer share counts the same: room for two such blocks keeps two of them.
+    ClearOrphanBlocks();
+    SetOrphanBlockLimits({100, 1000 * 1000 * 1000, 100, (size_t)(2.5 * nCharged / 3)});
+    CNode* peer = AddPeer("198.51.100.9");
+    LogCapture log;
+    for (const CBlock& block : o) ASSERT_TRUE(Process(peer, block));
+    EXPECT_EQ(OrphanBlocksFromPeer(peer), 2u);
+    EXPECT_EQ(mapOrphanBlocks.count(o[0].GetHash()), 0u) << "its oldest went";
+    EXPECT_NE(log.Text().find("ProcessBlock: dropped orphan block " + Short(o[0].GetHash()) + " (peer's share full)\n"),
+              std::string::npos);
 }
 
 // A download that runs ahead of the chain parks more orphans than its share holds: the ones

@@ -245,7 +245,9 @@ TEST_F(SocketPairTest, AHeaderAnnouncing32MiBCostsOnlyTheBytesThatCame) {
         EXPECT_LT(nHeapAfter - nHeapBefore, 16u * 1024) << "heap grew by " << (nHeapAfter - nHeapBefore);
         ASSERT_EQ(node.vRecvQueue.size(), 1u);
         EXPECT_FALSE(node.vRecvQueue[0].IsComplete());
-        EXPECT_EQ(node.GetTotalRecvSize(), 24u + 1000);
+        // Counted as what it takes: the record, the header and the room for the 1000 bytes.
+        EXPECT_EQ(node.GetTotalRecvSize(), node.vRecvQueue[0].GetMemoryUsage());
+        EXPECT_LT(node.GetTotalRecvSize(), 24u + 1024 + 512);
     }
 }
 

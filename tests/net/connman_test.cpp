@@ -259,7 +259,8 @@ TEST_F(ConnMan, ReceiveFloodDisconnects) {
     LogCapture capture;
     StartThreads(false);  // nothing processes what arrives
     TcpPeer peer(nListenPort);
-    // A header announcing 3000 bytes, then 1500 of them: 1524 bytes held after one read.
+    // A header announcing 3000 bytes, then 1500 of them: after one read the message's
+    // record, header and payload room (2048 bytes, the power of two above what came).
     CMessageHeader hdr("ping", 3000);
     CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
     ss << hdr;
@@ -271,7 +272,12 @@ TEST_F(ConnMan, ReceiveFloodDisconnects) {
     peer.SendBytes(std::vector<char>(10, 'y'));  // wakes the reader, which checks the size first
     EXPECT_TRUE(peer.WaitClosed(3000));
     StopThreads();
-    EXPECT_NE(capture.Text().find("socket recv flood control disconnect (1524 bytes)\n"), std::string::npos)
+    CNetMessage msg(SERIAL_NETWORK, INIT_PROTO_VERSION);
+    ASSERT_EQ(msg.readHeader(vch.data(), 24), 24);
+    ASSERT_EQ(msg.readData(vch.data() + 24, 1500), 1500);
+    EXPECT_NE(capture.Text().find(strprintf("socket recv flood control disconnect (%u bytes)\n",
+                                            (unsigned)msg.GetMemoryUsage())),
+              std::string::npos)
         << capture.Text();
 }
 

@@ -140,6 +140,46 @@ TEST_F(HandshakeTest, AVersionCutShortKeepsWhatWasRead) {
     EXPECT_FALSE(peer.node->fHandshakeDone);
 }
 
+// A user agent is kept up to its first 256 bytes and the rest of it passed over: the start
+// height behind it is read as ever. Lengths around the bound, and one with the 5-byte length
+// prefix.
+TEST_F(HandshakeTest, OnlyTheStartOfALongUserAgentIsKept) {
+    const size_t kLengths[] = {0, 255, 256, 257, 100000};
+    int nPeer = 130;  // addresses of their own: each is sampled for the clock once
+    for (size_t nLength : kLengths) {
+        SCOPED_TRACE(nLength);
+        ScriptedPeer peer(CAddress(IPv4(strprintf("192.0.2.%d", nPeer++).c_str())), true);
+        VersionFields fields;
+        fields.strSubVer.clear();
+        for (size_t i = 0; i < nLength; i++) fields.strSubVer += static_cast<char>('a' + i % 26);
+        fields.nStartHeight = 4321;
+        peer.Send("version", VersionPayload(fields));
+        peer.Deliver();
+        EXPECT_TRUE(peer.node->fHandshakeDone);
+        EXPECT_EQ(peer.node->strPeerUserAgent, fields.strSubVer.substr(0, 256));
+        EXPECT_EQ(peer.node->nPeerStartHeight, 4321);
+        CNodeStats stats;
+        peer.node->copyStats(stats);
+        EXPECT_EQ(stats.strPeerUserAgent.size(), std::min<size_t>(nLength, 256));
+    }
+}
+
+// A payload that ends inside the part passed over fails as one that ends inside a user agent
+// read whole: the pump's stream error, no handshake, no start height.
+TEST_F(HandshakeTest, AVersionEndingInsideALongUserAgentFailsAsBefore) {
+    ScriptedPeer peer(CAddress(IPv4("192.0.2.140")), true);
+    VersionFields fields;
+    fields.strSubVer = std::string(5000, 'u');
+    std::vector<char> vch = VersionPayload(fields);
+    vch.resize(vch.size() - 4 - 1000);  // no start height, and 1000 bytes of the agent missing
+    peer.Send("version", vch);
+    const std::string strLog = CaptureLog([&] { peer.Deliver(); });
+    EXPECT_NE(strLog.find("Exception 'CDataStream::read() : end of data' caught"), std::string::npos) << strLog;
+    EXPECT_FALSE(peer.node->fHandshakeDone);
+    EXPECT_EQ(peer.node->nPeerStartHeight, -1);
+    EXPECT_EQ(peer.node->strPeerUserAgent, std::string(256, 'u'));
+}
+
 // A peer's clock is sampled from its version as the message arrived, however long it then
 // waited for the handler (a busy machine, another peer's blocks ahead of it): the wait is
 // this node's, and taken for the peer's clock running behind it would move this node's

@@ -1,7 +1,9 @@
 // The receive side's flood limit over a real socket pair: what a peer sends unasked is cut
 // off at -maxreceivebuffer as ever, while a queue full of answers to this node's own
-// requests only holds the reading back until the message handler has used them.
+// requests only holds the reading back until the message handler has used them. The limit
+// counts what the queue takes in memory, not its wire bytes.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -97,12 +99,18 @@ TEST_F(ReceiveLimitTest, AnswersHoldReadingBackWhileUnaskedDataPastTheLimitIsCut
         LogCapture capture;
         ASSERT_TRUE(ReceiveFromNode(&node));
         ASSERT_EQ(Queued(node), 2u);
+        size_t nHeld = 0;
+        {
+            LOCK(node.cs_vRecvQueue);
+            nHeld = node.GetTotalRecvSize();
+        }
         const std::vector<char> vchPing = FramedMessage("ping", std::vector<char>(8, 0));
         ASSERT_EQ(send(pair[1], vchPing.data(), vchPing.size(), 0), static_cast<ssize_t>(vchPing.size()));
         EXPECT_TRUE(ReceiveFromNode(&node));
         if (c.fCut) {
             EXPECT_TRUE(node.fMarkedForDisconnect);
-            EXPECT_NE(capture.Text().find("socket recv flood control disconnect (2208 bytes)\n"), std::string::npos)
+            EXPECT_NE(capture.Text().find(strprintf("socket recv flood control disconnect (%u bytes)\n", (unsigned)nHeld)),
+                      std::string::npos)
                 << capture.Text();
         } else {
             EXPECT_FALSE(node.fMarkedForDisconnect);
@@ -147,6 +155,11 @@ TEST_F(ReceiveLimitTest, AReadingHeldBackPastThePauseLimitIsCutAsAFlood) {
     ASSERT_TRUE(node.fRecvPaused);
     node.nLastRecvTime = node.nLastSendTime = GetTime();  // not a silent peer
 
+    size_t nHeld = 0;
+    {
+        LOCK(node.cs_vRecvQueue);
+        nHeld = node.GetTotalRecvSize();
+    }
     LogCapture capture;
     SetMockTime(GetTime() + RECV_PAUSE_LIMIT);
     CheckInactivity(&node);
@@ -154,7 +167,76 @@ TEST_F(ReceiveLimitTest, AReadingHeldBackPastThePauseLimitIsCutAsAFlood) {
     SetMockTime(GetTime() + 1);
     CheckInactivity(&node);
     EXPECT_TRUE(node.fMarkedForDisconnect);
-    EXPECT_NE(capture.Text().find("socket recv flood control disconnect (2208 bytes)\n"), std::string::npos)
+    EXPECT_NE(capture.Text().find(strprintf("socket recv flood control disconnect (%u bytes)\n", (unsigned)nHeld)),
+              std::string::npos)
+        << capture.Text();
+}
+
+// What the limit counts for a queue of messages of one size, against what the heap grew by
+// as they were received: close to it, never far below. Counted by wire bytes, an empty
+// message was 24 bytes where it took some 200.
+struct FootprintCase {
+    size_t nPayload;
+    size_t nCount;
+    size_t nPiece;  // bytes per read: messages that arrive in parts grow their buffers
+};
+const FootprintCase kFootprintCases[] = {
+    {0, 20000, 65536},
+    {8, 20000, 65536},
+    {300, 5000, 65536},
+    {1080, 2000, 100},
+    {70000, 40, 4096},
+};
+
+TEST(ReceiveFootprint, TheCountCoversTheHeapTheQueueTakes) {
+    for (const FootprintCase& c : kFootprintCases) {
+        SCOPED_TRACE(strprintf("%u messages of %u bytes", (unsigned)c.nCount, (unsigned)c.nPayload));
+        std::vector<char> vchAll;
+        const std::vector<char> vchOne = FramedMessage("foo", std::vector<char>(c.nPayload, 'p'));
+        for (size_t i = 0; i < c.nCount; i++) vchAll.insert(vchAll.end(), vchOne.begin(), vchOne.end());
+
+        CNode node(IPv4("192.0.2.7"));
+        LOCK(node.cs_vRecvQueue);
+        malloc_trim(0);
+        const size_t nHeapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
+        for (size_t nPos = 0; nPos < vchAll.size(); nPos += c.nPiece) {
+            const size_t n = std::min(c.nPiece, vchAll.size() - nPos);
+            ASSERT_TRUE(node.ReceiveMsgBytes(&vchAll[nPos], (unsigned int)n));
+        }
+        const size_t nHeapAfter = mallinfo2().uordblks + mallinfo2().hblkhd;
+        ASSERT_EQ(node.vRecvQueue.size(), c.nCount);
+        const double nGrown = (double)(nHeapAfter - nHeapBefore);
+        const double nCounted = (double)node.GetTotalRecvSize();
+        EXPECT_GE(nCounted, 0.9 * nGrown) << "counted " << nCounted << ", heap grew by " << nGrown;
+        EXPECT_LE(nCounted, 1.25 * nGrown) << "counted " << nCounted << ", heap grew by " << nGrown;
+    }
+}
+
+// Forty empty messages are 960 bytes on the wire, well under the 2,000-byte limit, but take
+// several times that in memory: the peer is cut before more is read.
+TEST_F(ReceiveLimitTest, SmallMessagesAreCutAtWhatTheyCostInMemory) {
+    CNode node(NodeEnd(), CAddress(IPv4("203.0.113.12")), "", true);
+    std::vector<char> vch;
+    for (int i = 0; i < 40; i++) {
+        const std::vector<char> vchEmpty = FramedMessage("foo", {});
+        vch.insert(vch.end(), vchEmpty.begin(), vchEmpty.end());
+    }
+    Send(vch);
+    ASSERT_TRUE(ReceiveFromNode(&node));
+    ASSERT_EQ(Queued(node), 40u);
+    size_t nHeld = 0;
+    {
+        LOCK(node.cs_vRecvQueue);
+        nHeld = node.GetTotalRecvSize();
+    }
+    EXPECT_GT(nHeld, 2000u);
+
+    Send(FramedMessage("ping", std::vector<char>(8, 0)));
+    LogCapture capture;
+    EXPECT_TRUE(ReceiveFromNode(&node));
+    EXPECT_TRUE(node.fMarkedForDisconnect);
+    EXPECT_NE(capture.Text().find(strprintf("socket recv flood control disconnect (%u bytes)\n", (unsigned)nHeld)),
+              std::string::npos)
         << capture.Text();
 }
 
