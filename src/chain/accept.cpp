@@ -18,6 +18,7 @@
 #include "crypto/script.h"
 #include "primitives/block.h"
 #include "support/bignum.h"
+#include "support/heapsize.h"
 #include "support/logging.h"
 #include "support/serialize.h"
 #include "support/ui_interface.h"
@@ -98,13 +99,6 @@ const CBlock* EarliestOrphanAncestor(const CBlock* pblock) {
     std::map<uint256, CBlock*>::const_iterator it;
     while ((it = mapOrphanBlocks.find(pblock->hashPrevBlock)) != mapOrphanBlocks.end()) pblock = it->second;
     return pblock;
-}
-
-// The heap a request of nBytes takes: the allocator's 8-byte chunk header, rounded to 16
-// bytes, 32 at least (64-bit glibc); nothing for an empty buffer.
-size_t HeapBytes(size_t nBytes) {
-    if (nBytes == 0) return 0;
-    return std::max<size_t>(32, (nBytes + 8 + 15) & ~static_cast<size_t>(15));
 }
 
 template <typename T, typename A>

@@ -16,6 +16,7 @@
 #include "net/netwake.h"
 #include "primitives/block.h"
 #include "support/hash.h"
+#include "support/heapsize.h"
 #include "support/options.h"
 #include "support/random.h"
 #include "support/strencodings.h"
@@ -33,13 +34,6 @@ namespace {
 
 // Addresses a peer is remembered to know, per connection.
 const size_t nMaxAddrSeen = 5000;
-
-// The heap a request of nBytes takes: the allocator's 8-byte chunk header, rounded to 16
-// bytes, 32 at least (64-bit glibc); nothing for an empty buffer.
-size_t HeapBytes(size_t nBytes) {
-    if (nBytes == 0) return 0;
-    return std::max<size_t>(32, (nBytes + 8 + 15) & ~static_cast<size_t>(15));
-}
 
 // The payload room readData has reserved once nReceived of nAnnounced bytes came.
 size_t PayloadRoom(size_t nReceived, size_t nAnnounced) {
