@@ -177,6 +177,9 @@ Value importprivkey(const Array& params, bool fHelp) {
 class DumpFileWriter {
 public:
     explicit DumpFileWriter(const std::string& strFileIn) : strFile(strFileIn) {
+        // No file has an empty name (a temporary file beside it would land in the working
+        // directory, and only the rename would fail).
+        if (strFile.empty()) return;
         // Replace what a link points to, not the link.
         if (char* pszReal = realpath(strFile.c_str(), nullptr)) {
             strFile = pszReal;

@@ -70,7 +70,8 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string
             if (mi == bitdb.mapFileUseCount.end() || mi->second == 0) {
                 const fs::path pathSrc = GetDataDir() / wallet.strFileName;
                 fs::path pathDest(strDest);
-                if (fs::is_directory(pathDest)) pathDest /= wallet.strFileName;
+                boost::system::error_code ecDest;
+                if (fs::is_directory(pathDest, ecDest)) pathDest /= wallet.strFileName;
 
                 // Copying a file onto itself would truncate it first: the wallet is lost.
                 boost::system::error_code ec;

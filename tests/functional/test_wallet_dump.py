@@ -123,6 +123,7 @@ def body(test):
     check_equal(result(node, "dumpprivkey", foreign), result(fresh, "dumpprivkey", foreign), "imported key")
     check_equal(error_of(node, "dumpwallet", os.path.join(test.tmpdir, "missing", "x")),
                 (-8, "Cannot open wallet dump file"), "dump into a missing directory")
+    check_equal(error_of(node, "dumpwallet", ""), (-8, "Cannot open wallet dump file"), "dump to an empty name")
     check_equal(error_of(node, "importwallet", os.path.join(test.tmpdir, "missing.txt")),
                 (-8, "Cannot open wallet dump file"), "import of a missing file")
     # Onto the wallet file itself, by any of its names: refused, the database left whole (the

@@ -54,6 +54,11 @@ def body(test):
     check(reply[0] == -4 and reply[1].startswith("Error: Wallet backup failed! Cannot write %s: "
                                                  % os.path.join(blocked, "wallet.dat")) and reply[1].endswith("."),
           "backup onto a directory of the wallet's name: %r" % (reply,))
+    # A name too long for the system: its reason, with the command's error, not a library's.
+    long_name = os.path.join(test.tmpdir, "n" * 5000)
+    reply = error_of(node, "backupwallet", long_name)
+    check(reply[0] == -4 and reply[1].startswith("Error: Wallet backup failed! Cannot write %s: " % long_name),
+          "backup to a name too long: %r" % ((reply[0], reply[1][:200]),))
     result(node, "getnewaddress")  # the wallet still works
 
     # keypoolrefill: the option's size, a larger and a smaller one, 0, a negative size.
