@@ -7,6 +7,7 @@
 #include "chain/status.h"
 #include "common/log_capture.h"
 #include "gui/models/clientmodel.h"
+#include "support/logging.h"
 #include "net/alert.h"
 #include "support/ui_interface.h"
 
@@ -47,6 +48,24 @@ TEST_F(ClientModelTest, PollEmitsOnlyWhenAHeightChanged)
     nBestHeight = 8;
     model.updateTimer();
     EXPECT_EQ(spy.count(), 2);
+}
+
+// A warning raised between blocks (damaged wallet keys found by an unlock) reaches the
+// window with the next poll, not only with the next block.
+TEST_F(ClientModelTest, PollEmitsWhenTheStatusBarWarningsChange)
+{
+    const std::string strSaved = GetMiscWarning();
+    ClientModel model(nullptr);
+    model.updateTimer();
+    QSignalSpy spy(&model, &ClientModel::numBlocksChanged);
+    SetMiscWarning("Warning: something to see");
+    model.updateTimer();
+    model.updateTimer();
+    ASSERT_EQ(spy.count(), 1);
+    EXPECT_EQ(spy[0][0].toInt(), 0) << "the height as it is";
+    SetMiscWarning(strSaved);
+    model.updateTimer();
+    EXPECT_EQ(spy.count(), 2) << "and once more when it goes";
 }
 
 TEST_F(ClientModelTest, StartupHeightIsFixedAtTheFirstCall)

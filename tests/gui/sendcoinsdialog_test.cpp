@@ -581,6 +581,38 @@ TEST_F(SendPageTest, PaymentUrisFillTheEmptyRowOrANewOne)
     EXPECT_EQ(Rows().size(), 2);
 }
 
+// The page shows the amount a URI names or refuses the URI: an amount the field cannot hold
+// exactly was clamped or rounded by the spin box and then offered for payment as it stood
+// (200,000,000 became 99999999.99999999; 67108864.00000005 lost its last unit).
+TEST_F(SendPageTest, AUriAmountTheFieldCannotHoldExactlyIsRefused)
+{
+    struct Case {
+        const char* amount;
+        bool accepted;
+        qint64 value;
+    };
+    const Case cases[] = {
+        {"0.00000001", true, 1},
+        {"20000000.12345678", true, 2000000012345678},
+        {"99999999", true, 9999999900000000},
+        {"67108864.00000005", false, 0},
+        {"99999999.99999999", true, 9999999999999999},
+        {"200000000", false, 0},
+        {"-1", false, 0},
+        {"-0.5", false, 0},
+    };
+    for (const Case& c : cases) {
+        while (Rows().size() > 1) delete Rows().back();
+        Rows()[0]->clear();
+        const QString uri = QStringLiteral("mosVantrel:%1?amount=%2").arg(Addr(foreign), QString::fromLatin1(c.amount));
+        EXPECT_EQ(page->handleURI(uri), c.accepted) << c.amount;
+        if (c.accepted)
+            EXPECT_EQ(Rows()[0]->getValue().amount, c.value) << c.amount;
+        else
+            EXPECT_TRUE(Rows()[0]->isClear()) << c.amount << ": nothing pasted";
+    }
+}
+
 TEST_F(SendPageTest, UriDuringTheQuestionIsTakenButNotPasted)
 {
     Fill(Rows()[0], Addr(foreign), COIN);

@@ -246,6 +246,11 @@ RPCConsole::RPCConsole(QWidget* parent)
 
     ui->lineEdit->installEventFilter(this);
     ui->messagesWidget->installEventFilter(this);
+    // Lines break where the width ends, as a terminal's do. A reply may hold a long text
+    // without a break (a raw transaction's hex), and laid out looking for word boundaries
+    // it cost time in the square of its length with the window frozen (two minutes for
+    // 1 MB); breaking anywhere lays it out in linear time.
+    ui->messagesWidget->setWordWrapMode(QTextOption::WrapAnywhere);
 
     connect(ui->clearButton, &QPushButton::clicked, this, &RPCConsole::clear);
 

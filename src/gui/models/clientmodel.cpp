@@ -96,9 +96,13 @@ void ClientModel::updateTimer()
 {
     const int newNumBlocks = getNumBlocks();
     const int newNumBlocksOfPeers = getNumBlocksOfPeers();
-    if (newNumBlocks == cachedNumBlocks && newNumBlocksOfPeers == cachedNumBlocksOfPeers) return;
+    const QString newStatusBarWarnings = getStatusBarWarnings();
+    if (newNumBlocks == cachedNumBlocks && newNumBlocksOfPeers == cachedNumBlocksOfPeers &&
+        newStatusBarWarnings == cachedStatusBarWarnings)
+        return;
     cachedNumBlocks = newNumBlocks;
     cachedNumBlocksOfPeers = newNumBlocksOfPeers;
+    cachedStatusBarWarnings = newStatusBarWarnings;
     emit numBlocksChanged(newNumBlocks, newNumBlocksOfPeers);
 }
 

@@ -56,6 +56,9 @@ signals:
     void error(const QString& title, const QString& message, bool modal);
 
 public slots:
+    // Every 500 ms: numBlocksChanged when either height or the status-bar warnings changed
+    // (a warning raised between blocks, such as damaged wallet keys found by an unlock,
+    // shows at once rather than with the next block).
     void updateTimer();
     void updateNumConnections(int numConnections);
     void updateAlert(const QString& hash, int status);
@@ -67,6 +70,7 @@ private:
     OptionsModel* optionsModel;
     int cachedNumBlocks = 0;
     int cachedNumBlocksOfPeers = 0;
+    QString cachedStatusBarWarnings;
     int numBlocksAtStartup = -1;
     QTimer* pollTimer;
     boost::signals2::connection connBlocks, connConnections, connAlert;

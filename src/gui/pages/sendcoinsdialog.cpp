@@ -17,6 +17,7 @@
 #include "gui/models/walletmodel.h"
 #include "gui/util/guiutil.h"
 #include "gui/util/units.h"
+#include "gui/widgets/amountfield.h"
 #include "gui/widgets/sendcoinsentry.h"
 #include "ui_sendcoinsdialog.h"
 #include "wallet/coincontrol.h"
@@ -324,6 +325,11 @@ bool SendCoinsDialog::handleURI(const QString& uri)
     SendCoinsRecipient rv;
     if (!GUIUtil::parseCaldrixURI(uri, &rv)) return false;
     if (!CCaldrixAddress(rv.address.toStdString()).IsValid()) return false;
+    // The page must show the amount the URI names, or refuse it: an amount the field cannot
+    // hold (negative, too large, too finely divided for its rounding) would be changed
+    // silently and then paid so.
+    const int unit = model && model->getOptionsModel() ? model->getOptionsModel()->getDisplayUnit() : CaldrixUnits::KUVAR;
+    if (!CaldrixAmountField::HoldsExactly(unit, rv.amount)) return false;
     pasteEntry(rv);
     return true;
 }

@@ -110,6 +110,17 @@ void CaldrixAmountField::setValue(qint64 value)
     setText(CaldrixUnits::format(currentUnit, value));
 }
 
+bool CaldrixAmountField::HoldsExactly(int unit, qint64 value)
+{
+    if (value < 0 || !CaldrixUnits::valid(unit)) return false;
+    const int nDecimals = CaldrixUnits::decimals(unit);
+    // What setText gives the spin box, and the range and rounding the spin box applies.
+    const double d = CaldrixUnits::format(unit, value).toDouble();
+    if (d > std::pow(10.0, CaldrixUnits::amountDigits(unit)) - std::pow(10.0, -nDecimals)) return false;
+    qint64 shown = 0;
+    return CaldrixUnits::parse(unit, QString::number(d, 'f', nDecimals), &shown) && shown == value;
+}
+
 void CaldrixAmountField::unitChanged(int idx)
 {
     unit->setToolTip(unit->itemData(idx, Qt::ToolTipRole).toString());

@@ -18,6 +18,10 @@ public:
     // The shown text parsed in the current unit; 0 when it does not parse.
     qint64 value(bool* valid = nullptr) const;
     void setValue(qint64 value);
+    // Whether a field showing unit would show value exactly: not negative, within the spin
+    // box's range, and not changed by its floating-point rounding (a large amount with all
+    // its decimals may not be). Beyond, setValue would clamp or round it without a word.
+    static bool HoldsExactly(int unit, qint64 value);
 
     // False for a zero amount or a text that does not parse; paints the field.
     bool validate();
