@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -34,7 +36,7 @@ namespace {
 
 const char* const kUsage =
     "Usage:\n"
-    "  mosVantrel-testchain --pay PUBKEY [--tx HEX]... COUNT FILE\n"
+    "  mosVantrel-testchain --pay PUBKEY [--tx HEX | --tx-file FILE]... COUNT FILE\n"
     "  mosVantrel-testchain [--spends] [--keys FILE] [--payment FILE] COUNT FILE\n"
     "  mosVantrel-testchain --inputs N COUNT FILE\n"
     "  mosVantrel-testchain --help\n"
@@ -51,6 +53,8 @@ const char* const kUsage =
     "  --tx HEX        with --pay: the last block also carries this signed transaction\n"
     "                  (as getrawtransaction gives it); repeatable. This confirms a\n"
     "                  payment on a private chain.\n"
+    "  --tx-file FILE  as --tx, the hex read from FILE (white space around it ignored):\n"
+    "                  a transaction of more than about 64 KB does not fit an argument\n"
     "  --spends        the chain of the whole-node tests: past block 20 each block\n"
     "                  spends the coinbase twenty blocks down, with keys of its own\n"
     "  --keys FILE     with the tests' chain: write \"HEIGHT SECRET\" for every block's\n"
@@ -209,6 +213,16 @@ int main(int argc, char* argv[])
             strPayTo = argv[++i];
         } else if (strcmp(argv[i], "--tx") == 0 && i + 1 < argc) {
             vTxHex.push_back(argv[++i]);
+        } else if (strcmp(argv[i], "--tx-file") == 0 && i + 1 < argc) {
+            std::ifstream file(argv[++i]);
+            std::string strHex((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            if (!file && !file.eof()) {
+                fprintf(stderr, "Cannot read %s\n", argv[i]);
+                return 1;
+            }
+            const size_t nBegin = strHex.find_first_not_of(" \t\r\n");
+            const size_t nEnd = strHex.find_last_not_of(" \t\r\n");
+            vTxHex.push_back(nBegin == std::string::npos ? std::string() : strHex.substr(nBegin, nEnd - nBegin + 1));
         } else if (strcmp(argv[i], "--inputs") == 0 && i + 1 < argc) {
             nInputs = atoi(argv[++i]);
             if (nInputs < 1) return Usage();

@@ -25,11 +25,17 @@ BLOCKS = 30
 
 
 def mine(path, count, pubkey, *txs):
-    """count blocks paying pubkey, the last one carrying txs (hex)."""
+    """count blocks paying pubkey, the last one carrying txs (hex, handed over in files:
+    a transaction of real size does not fit a command-line argument)."""
     args = [MAKE_TEST_BLOCKS, "--pay", pubkey]
-    for tx in txs:
-        args += ["--tx", tx]
+    for n, tx in enumerate(txs):
+        tx_file = "%s.tx%d" % (path, n)
+        with open(tx_file, "w") as f:
+            f.write(tx + "\n")
+        args += ["--tx-file", tx_file]
     subprocess.run(args + [str(count), path], check=True)
+    for n in range(len(txs)):
+        os.remove("%s.tx%d" % (path, n))
 
 
 def mine_into_bootstrap(test, node, count, pubkey):
