@@ -141,6 +141,15 @@ bool MasterKeyOpens(const CSecureBytes& vMasterKey, const CPubKey& vchPubKey,
     return keyOut.GetPubKey() == vchPubKey;
 }
 
+// The same test without building a key (a tenth of the cost, which counts where every key
+// of a large wallet is tried): the entry decrypts to a valid secret of its public key.
+bool MasterKeyDecrypts(const CSecureBytes& vMasterKey, const CPubKey& vchPubKey,
+                       const std::vector<unsigned char>& vchCryptedSecret) {
+    CSecret vchSecret;
+    return DecryptSecret(vMasterKey, vchCryptedSecret, vchPubKey.GetHash(), vchSecret) &&
+           CKey::SecretMatchesPubKey(vchSecret, vchPubKey);
+}
+
 // Whether vMasterKey decrypts one of the store's first encrypted keys to its own public key
 // (any key does while there is none). One key is enough to tell a right master key from a
 // wrong one; trying a few keeps a single damaged entry from refusing the right one.
@@ -149,15 +158,8 @@ const size_t KEYS_TRIED_TO_OPEN = 8;
 bool OpensFirstKeys(const CSecureBytes& vMasterKey, const CryptedKeyMap& mapKeys) {
     if (mapKeys.empty()) return true;
     size_t nTried = 0;
-    for (auto it = mapKeys.begin(); it != mapKeys.end() && nTried < KEYS_TRIED_TO_OPEN; ++it, ++nTried) {
-        CKey key;
-        try {
-            if (MasterKeyOpens(vMasterKey, it->second.first, it->second.second, key)) return true;
-        } catch (const key_error&) {
-            // A wrong key that happens to pass the padding check can yield a value that is
-            // no valid secret; it is as wrong as any other.
-        }
-    }
+    for (auto it = mapKeys.begin(); it != mapKeys.end() && nTried < KEYS_TRIED_TO_OPEN; ++it, ++nTried)
+        if (MasterKeyDecrypts(vMasterKey, it->second.first, it->second.second)) return true;
     return false;
 }
 
@@ -242,14 +244,8 @@ std::vector<CKeyID> CCryptoKeyStore::DamagedKeys() const {
     std::vector<CKeyID> vDamaged;
     LOCK(cs_store);
     if (!fEncrypted || vchMasterKey.empty()) return vDamaged;
-    // The test MasterKeyOpens makes, without building a key of each entry: a tenth of the
-    // cost, which counts for a wallet of many thousand keys.
-    for (const auto& [keyid, entry] : mapEncryptedKeys) {
-        CSecret vchSecret;
-        if (!DecryptSecret(vchMasterKey, entry.second, entry.first.GetHash(), vchSecret) ||
-            !CKey::SecretMatchesPubKey(vchSecret, entry.first))
-            vDamaged.push_back(keyid);
-    }
+    for (const auto& [keyid, entry] : mapEncryptedKeys)
+        if (!MasterKeyDecrypts(vchMasterKey, entry.first, entry.second)) vDamaged.push_back(keyid);
     return vDamaged;
 }
 

@@ -110,13 +110,18 @@ void CaldrixAmountField::setValue(qint64 value)
     setText(CaldrixUnits::format(currentUnit, value));
 }
 
+double CaldrixAmountField::MaximumShown(int unit)
+{
+    return std::pow(10.0, CaldrixUnits::amountDigits(unit)) - std::pow(10.0, -CaldrixUnits::decimals(unit));
+}
+
 bool CaldrixAmountField::HoldsExactly(int unit, qint64 value)
 {
     if (value < 0 || !CaldrixUnits::valid(unit)) return false;
     const int nDecimals = CaldrixUnits::decimals(unit);
     // What setText gives the spin box, and the range and rounding the spin box applies.
     const double d = CaldrixUnits::format(unit, value).toDouble();
-    if (d > std::pow(10.0, CaldrixUnits::amountDigits(unit)) - std::pow(10.0, -nDecimals)) return false;
+    if (d > MaximumShown(unit)) return false;
     qint64 shown = 0;
     return CaldrixUnits::parse(unit, QString::number(d, 'f', nDecimals), &shown) && shown == value;
 }
@@ -132,7 +137,7 @@ void CaldrixAmountField::unitChanged(int idx)
     currentUnit = newUnit;
     const int unitDecimals = CaldrixUnits::decimals(currentUnit);
     amount->setDecimals(unitDecimals);
-    amount->setMaximum(std::pow(10.0, CaldrixUnits::amountDigits(currentUnit)) - std::pow(10.0, -unitDecimals));
+    amount->setMaximum(MaximumShown(currentUnit));
 
     if (valid)
         setValue(currentValue);

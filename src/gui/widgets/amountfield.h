@@ -22,6 +22,9 @@ public:
     // box's range, and not changed by its floating-point rounding (a large amount with all
     // its decimals may not be). Beyond, setValue would clamp or round it without a word.
     static bool HoldsExactly(int unit, qint64 value);
+    // The spin box's largest number in unit: every digit the unit allows before the point
+    // and after it a nine.
+    static double MaximumShown(int unit);
 
     // False for a zero amount or a text that does not parse; paints the field.
     bool validate();
