@@ -342,9 +342,16 @@ class NodeTest:
                 tail = node.log_text().splitlines()[-40:]
                 print("---- last lines of node%d's debug.log ----" % node.index)
                 print("\n".join(tail))
-        for entry in os.listdir(self.tmpdir):
+        for entry in sorted(os.listdir(self.tmpdir)):
             if entry.endswith(".stdout") or entry.endswith(".stderr"):
                 shutil.copy(os.path.join(self.tmpdir, entry), self.log_dir)
+                # What a program said on standard error is often the only word on why it
+                # ended (one that aborts before its log opens, say).
+                if print_tails and entry.endswith(".stderr") and os.path.getsize(os.path.join(self.tmpdir, entry)):
+                    with open(os.path.join(self.tmpdir, entry), encoding="utf-8", errors="replace") as f:
+                        tail = f.read().splitlines()[-20:]
+                    print("---- last lines of %s ----" % entry)
+                    print("\n".join(tail))
         print("logs kept in %s" % self.log_dir)
 
     def main(self, body):

@@ -44,6 +44,8 @@ class Xvfb:
                 raise TestFailure("no %s (build it first)" % binary)
         self.runtime_dir = tempfile.mkdtemp(prefix="xdg-runtime-", dir=test.tmpdir)
         os.chmod(self.runtime_dir, 0o700)
+        self.tmpdir = test.tmpdir
+        self.servers = 0
         # With many servers starting and stopping side by side (the suite's desktop tests),
         # a server may report a display that takes no client: one that lost its socket to
         # an older server of that number going away. Such a server is replaced.
@@ -56,9 +58,16 @@ class Xvfb:
 
     def _start_server(self, screen):
         read_end, write_end = os.pipe()
+        # -noreset: by default the server resets whenever its last client leaves, and a
+        # program connecting during the reset is turned away (Qt then aborts, "could not
+        # connect to display"). Here clients come and go all the time: every xdotool call
+        # is one, and a program under test often starts the moment one has left.
+        self.servers += 1
+        self.log = open(os.path.join(self.tmpdir, "xvfb%d.stderr" % self.servers), "w+b")
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen + "x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=self.log)
         os.close(write_end)
         number = b""
         with os.fdopen(read_end, "rb") as f:
@@ -73,6 +82,13 @@ class Xvfb:
         env.pop("QT_QPA_PLATFORM", None)
         env.pop("WAYLAND_DISPLAY", None)
         return env
+
+    def state(self):
+        """Whether the server runs and takes a client now, for a failure's message."""
+        if self.process.poll() is not None:
+            return "the X server %s exited with %d" % (self.display, self.process.returncode)
+        taken = self._run(["xdotool", "getdisplaygeometry"]).returncode == 0
+        return "the X server %s runs and %s a client" % (self.display, "takes" if taken else "takes no")
 
     def stop(self):
         if self.process.poll() is None:
@@ -111,8 +127,8 @@ class Xvfb:
             if windows:
                 return windows[0].decode()
             if process is not None and process.poll() is not None:
-                raise TestFailure("the program exited with %d before a window %r showed"
-                                  % (process.returncode, title_regex))
+                raise TestFailure("the program exited with %d before a window %r showed (%s)"
+                                  % (process.returncode, title_regex, self.state()))
             time.sleep(0.1)
         raise TestFailure("no window %r within %d s" % (title_regex, timeout))
 
