@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "gui/util/guiutil.h"
 #include "node/help.h"
 
@@ -25,6 +27,40 @@ TEST(GUIUtil, HtmlEscapeEscapesMarkupAndOptionallyBreaksLines)
     EXPECT_EQ(GUIUtil::HtmlEscape(QStringLiteral("<script>&\"x\"</script>")),
               QStringLiteral("&lt;script&gt;&amp;&quot;x&quot;&lt;/script&gt;"));
     EXPECT_EQ(GUIUtil::HtmlEscape(std::string("caf\xC3\xA9 <b>"), false), QString::fromUtf8("caf\xC3\xA9 &lt;b&gt;"));
+}
+
+TEST(GUIUtil, DirectionControlsAreStrippedAndLettersKept)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        QString shown;
+    };
+    const QString rlo = QString(QChar(0x202E));
+    const QString hebrew = QString::fromUtf8("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D");  // shalom
+    const QString arabic = QString::fromUtf8("\xD9\x85\xD8\xB1\xD8\xAD\xD8\xA8\xD8\xA7");  // marhaba
+    std::vector<Case> cases = {
+        {"empty", QString(), QString()},
+        {"plain", QStringLiteral("rent <b>&</b>"), QStringLiteral("rent <b>&</b>")},
+        {"an override left open", QStringLiteral("pay") + rlo, QStringLiteral("pay")},
+        {"mixed", QStringLiteral("shop ") + rlo + QStringLiteral("live") + QChar(0x202C) + QStringLiteral(" 12.34"),
+         QStringLiteral("shop live 12.34")},
+        {"only controls", QString(QChar(0x2066)) + QChar(0x200F) + QChar(0x2069), QString()},
+        {"Hebrew with marks", hebrew + QChar(0x200F) + QStringLiteral(" 5") + QChar(0x200E), hebrew + QStringLiteral(" 5")},
+        {"Arabic with its letter mark", QString(QChar(0x061C)) + arabic, arabic},
+        // Characters next to the controls are not controls: the joiners, the space and the
+        // letters around the ranges stay.
+        {"neighbours kept", QString(QChar(0x200D)) + QChar(0x2029) + QChar(0x202F) + QChar(0x2065) + QChar(0x206A),
+         QString(QChar(0x200D)) + QChar(0x2029) + QChar(0x202F) + QChar(0x2065) + QChar(0x206A)},
+    };
+    for (char16_t u : {0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x2066, 0x2067, 0x2068, 0x2069, 0x200E, 0x200F, 0x061C})
+        cases.push_back({"each control", QStringLiteral("a") + QChar(u) + QStringLiteral("b"), QStringLiteral("ab")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString units;
+        for (const QChar ch : c.text) units += QStringLiteral(" U+%1").arg(ch.unicode(), 4, 16, QLatin1Char('0'));
+        EXPECT_EQ(GUIUtil::stripDirectionControls(c.text), c.shown) << units.toStdString();
+    }
 }
 
 // What the application-wide filter leaves on a label after the tooltip is set.

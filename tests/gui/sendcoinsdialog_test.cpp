@@ -224,6 +224,67 @@ TEST_F(SendPageTest, QuestionJoinsRecipientsAndEscapesLabels)
     EXPECT_EQ(Rows().size(), 2);
 }
 
+// An override left open in a label would reverse what follows it on the line: the address,
+// the " and " and the next row's amount. The question shows the label without it, so the
+// figures read in the order they are sent.
+TEST_F(SendPageTest, QuestionShowsLabelsWithoutDirectionControls)
+{
+    const QString rlo = QString(QChar(0x202E));
+    Fill(Rows()[0], Addr(foreign), 150000000, QStringLiteral("pay") + rlo);
+    Fill(page->addEntry(), Addr(foreign2), 1234000000, QString(QChar(0x2067)) + QStringLiteral("rent") + QChar(0x200F));
+    const auto boxes = Send({QMessageBox::Cancel});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Are you sure you want to send <b>1.50 KUVAR</b> to pay (%1) and "
+                                            "<b>12.34 KUVAR</b> to rent (%2)?")
+                                 .arg(Addr(foreign), Addr(foreign2)));
+    // The book keeps the labels as they were given; only the question leaves the controls out.
+    EXPECT_EQ(Rows()[0]->getValue().label, QStringLiteral("pay") + rlo);
+}
+
+// A label of any length is cut to 64 units and an ellipsis, before escaping (no entity is
+// cut) and between whole characters; the address is always whole.
+TEST_F(SendPageTest, QuestionShortensLongLabelsButNeverTheAddress)
+{
+    const QString ellipsis = QString(QChar(0x2026));
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
+    struct Case {
+        const char* name;
+        QString label;
+        QString shown;  // escaped
+    };
+    const Case cases[] = {
+        {"words", QStringLiteral("longword ").repeated(1112).left(10000),
+         QStringLiteral("longword ").repeated(8).left(64) + ellipsis},
+        {"one token", QStringLiteral("X").repeated(10000), QStringLiteral("X").repeated(64) + ellipsis},
+        {"exactly 64", QStringLiteral("y").repeated(64), QStringLiteral("y").repeated(64)},
+        {"an entity at the cut", QStringLiteral("a").repeated(63) + QStringLiteral("&<b>"),
+         QStringLiteral("a").repeated(63) + QStringLiteral("&amp;") + ellipsis},
+        {"a pair of units at the cut", QStringLiteral("a").repeated(63) + smiley + QStringLiteral("bc"),
+         QStringLiteral("a").repeated(63) + ellipsis},
+        {"controls do not count", QString(QChar(0x202E)).repeated(100) + QStringLiteral("z").repeated(64),
+         QStringLiteral("z").repeated(64)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page->clear();
+        Fill(Rows()[0], Addr(foreign), COIN, c.label);
+        const auto boxes = Send({QMessageBox::Cancel});
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Are you sure you want to send <b>1.00 KUVAR</b> to %1 (%2)?")
+                                     .arg(c.shown, Addr(foreign)));
+    }
+
+    // The split form shows the same label.
+    page->clear();
+    Fill(Rows()[0], Addr(foreign), 4 * COIN, QStringLiteral("X").repeated(10000));
+    SetSplit(true, QStringLiteral("2"));
+    const auto boxes = Send({QMessageBox::Cancel});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Are you sure you want to send <b>4.00 KUVAR</b> in 2 blocks of 2.00 KUVAR "
+                                            "each to %1 (%2)??")
+                                 .arg(QStringLiteral("X").repeated(64) + ellipsis, Addr(foreign)));
+}
+
 TEST_F(SendPageTest, RefusalsLeaveThePageAndTheWalletAsTheyWere)
 {
     struct Case {

@@ -261,4 +261,45 @@ TEST_F(TransactionDescTest, MessageCommentAndTheEndOfThePage)
                           " Amount=" + Kuvar(Reward(1)) + " IsMine=true</li></ul>");
 }
 
+// A text from outside with a direction control (an override left open, an isolate, a mark)
+// would reorder the amounts and ids after it on the page: each is shown without them.
+TEST_F(TransactionDescTest, OutsideTextsLoseTheirDirectionControls)
+{
+    const std::string rlo = "\xE2\x80\xAE", rli = "\xE2\x81\xA7", rlm = "\xE2\x80\x8F";
+    const CKey& minter = chain->Mined().Key(2);
+    {
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->SetAddressBookName(foreign.GetPubKey().GetID(), "Shop" + rlo));
+        ASSERT_TRUE(wallet->SetAddressBookName(ownLabelled.GetPubKey().GetID(), rli + "savings" + rlm));
+        ASSERT_TRUE(wallet->SetAddressBookName(minter.GetPubKey().GetID(), "mint" + rlo));
+    }
+    const int64_t fee = 10000;
+    fDebug = true;
+    const std::string sent =
+        Page({FromBlock(2)}, {CTxOut(Reward(2) - COIN - fee, To(ownChange)), CTxOut(COIN, To(foreign))},
+             {{"comment", "rent" + rlo + "\nMarch"}, {"message", rlo + "note"}});
+    EXPECT_HAS(sent, "<b>To:</b> Shop " + Addr(foreign) + "<br><b>Debit:</b> " + Kuvar(-COIN) + "<br>");
+    EXPECT_HAS(sent, "<br><b>Message:</b><br>note<br><br><b>Comment:</b><br>rent<br>\nMarch<br>");
+    EXPECT_HAS(sent, "<ul><li>mint " + Addr(minter) + " Amount=" + Kuvar(Reward(2)) + " IsMine=true</li></ul>");
+    EXPECT_LACKS(sent, rlo);
+    fDebug = false;
+
+    // The recipient written down at send time: the label of its address, then the text.
+    const std::string noted = Page({FromBlock(3)}, {CTxOut(Reward(3) - COIN - fee, To(ownChange)), CTxOut(COIN, To(foreign))},
+                                   {{"to", rlo + Addr(foreign)}});
+    EXPECT_HAS(noted, "<b>To:</b> " + Addr(foreign) + "<br><b>Debit:</b> " + Kuvar(-COIN) + "<br>");
+    const std::string decoded = Page({FromBlock(1)}, {CTxOut(Reward(1) - COIN - fee, To(ownChange)), CTxOut(COIN, To(foreign))},
+                                     {{"to", Addr(foreign)}});
+    EXPECT_HAS(decoded, "<b>To:</b> Shop " + Addr(foreign) + "<br>");
+
+    const std::string received = Page({CTxIn(COutPoint(uint256(781), 1))}, {CTxOut(3 * COIN, To(ownLabelled))});
+    EXPECT_HAS(received, "<b>To:</b> " + Addr(ownLabelled) + " (own address, label: savings)<br><b>Credit:</b> " +
+                             Kuvar(3 * COIN) + "<br>");
+    const std::string from = Page({CTxIn(COutPoint(uint256(782), 1))}, {CTxOut(COIN, To(ownLabelled))},
+                                  {{"from", "Alice" + rlo + " & Bob"}});
+    EXPECT_HAS(from, "<b>From:</b> Alice &amp; Bob<br>");
+    for (const std::string* page : {&sent, &noted, &decoded, &received, &from})
+        for (const std::string& control : {rlo, rli, rlm}) EXPECT_LACKS(*page, control);
+}
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "chain/mempool.h"
 #include "common/log_capture.h"
 #include "crypto/base58.h"
+#include "gui/models/addresstablemodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/models/walletmodel.h"
 #include "gui/pages/transactionfilterproxy.h"
@@ -301,6 +302,46 @@ TEST_F(TransactionTableModelTest, PooledPaymentIsUnconfirmedAtDepthZero)
     EXPECT_EQ(table->index(row, TTM::Date).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 150, 255));
     EXPECT_EQ(table->index(row, TTM::Amount).data().toString(),
               QStringLiteral("[") + CaldrixUnits::format(CaldrixUnits::KUVAR, 3 * COIN) + QStringLiteral("]"));
+}
+
+// The label stands before the address on the row and in its tooltip: an override in it
+// must not show the address reversed. The book keeps the label as written.
+TEST_F(TransactionTableModelTest, LabelBeforeTheAddressLosesItsDirectionControls)
+{
+    const CDestination own = chain->Mined().Key(1).GetPubKey().GetID();
+    const QString address = QString::fromStdString(CCaldrixAddress(own).ToString());
+    const QString label = QStringLiteral("pay") + QChar(0x202E);
+    {
+        LOCK(wallet->cs_wallet);
+        ASSERT_TRUE(wallet->SetAddressBookName(own, label.toStdString()));
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(model->getAddressTableModel()->cachedLabel(address), label);
+
+    CTransaction tx;
+    tx.nTime = chain->Tip()->nTime;
+    tx.vin.push_back(CTxIn(COutPoint(uint256(4244), 0)));
+    tx.vout.push_back(CTxOut(3 * COIN, scriptMine));
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        CWalletTx wtx(wallet.get(), tx);
+        wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
+        ASSERT_TRUE(wallet->AddToWallet(wtx));
+    }
+    table->updateTransaction(QString::fromStdString(tx.GetHash().GetHex()), CT_NEW);
+    const QString id = QString::fromStdString(tx.GetHash().GetHex()) + "-000";
+    int row = -1;
+    for (int i = 0; i < table->rowCount(); i++)
+        if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) row = i;
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(table->index(row, 0).data(TTM::RoleType).toInt(), TransactionRecord::TypeReceivedWithAddress);
+
+    EXPECT_EQ(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().section('\n', 1),
+              QStringLiteral("Received with pay (") + address + QStringLiteral(")"));
+    EXPECT_EQ(table->index(row, TTM::ToAddress).data().toString(), QStringLiteral("pay "));
+    EXPECT_EQ(table->index(row, TTM::ToAddress).data(Qt::EditRole).toString(),
+              QStringLiteral("pay (") + address + QStringLiteral(")"));
+    EXPECT_EQ(table->index(row, 0).data(TTM::RoleLabel).toString(), label);
 }
 
 TEST_F(TransactionTableModelTest, NewBlockRefreshesStatusesSoReadsNeedNoLock)

@@ -22,6 +22,14 @@ QString Amount(qint64 amount, bool plussign = false)
     return CaldrixUnits::formatWithUnit(CaldrixUnits::KUVAR, amount, plussign);
 }
 
+// A text from outside the program (a label, a value the sender or the payer wrote) as the
+// page shows it: escaped, and without direction controls, which would otherwise reorder the
+// amounts and the ids of the lines that follow it.
+QString Outside(const QString& text, bool multiLine = false)
+{
+    return GUIUtil::HtmlEscape(GUIUtil::stripDirectionControls(text), multiLine);
+}
+
 // "<b>Label:</b> " as every item of the page starts.
 QString Item(const QString& label) { return QStringLiteral("<b>") + label + QStringLiteral(":</b> "); }
 
@@ -103,7 +111,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
     if (fGenerated) {
         strHTML += Item(tr("Source")) + tr("Generated") + QStringLiteral("<br>");
     } else if (!strFrom.isEmpty()) {
-        strHTML += Item(tr("From")) + GUIUtil::HtmlEscape(strFrom) + QStringLiteral("<br>");
+        strHTML += Item(tr("From")) + Outside(strFrom) + QStringLiteral("<br>");
     } else if (nNet > 0) {
         // A payment received: name the own address it came in on, when the book knows it.
         for (const CTxOut& txout : wtx.vout) {
@@ -117,7 +125,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
                 const QString label = Label(wallet, address);
                 if (!label.isEmpty())
                     strHTML += QStringLiteral(" (") + tr("own address") + QStringLiteral(", ") + tr("label") +
-                               QStringLiteral(": ") + GUIUtil::HtmlEscape(label) + QStringLiteral(")");
+                               QStringLiteral(": ") + Outside(label) + QStringLiteral(")");
                 else
                     strHTML += QStringLiteral(" (") + tr("own address") + QStringLiteral(")");
                 strHTML += QStringLiteral("<br>");
@@ -132,9 +140,9 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
         const CCaldrixAddress to(QtCompat::toNarrow(strTo));
         if (to.IsValid()) {
             const QString label = Label(wallet, to.Get());
-            if (!label.isEmpty()) strHTML += GUIUtil::HtmlEscape(label) + QStringLiteral(" ");
+            if (!label.isEmpty()) strHTML += Outside(label) + QStringLiteral(" ");
         }
-        strHTML += GUIUtil::HtmlEscape(strTo) + QStringLiteral("<br>");
+        strHTML += Outside(strTo) + QStringLiteral("<br>");
     }
 
     // Amounts.
@@ -163,7 +171,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
                     if (ExtractDestination(txout.scriptPubKey, address)) {
                         strHTML += Item(tr("To"));
                         const QString label = Label(wallet, address);
-                        if (!label.isEmpty()) strHTML += GUIUtil::HtmlEscape(label) + QStringLiteral(" ");
+                        if (!label.isEmpty()) strHTML += Outside(label) + QStringLiteral(" ");
                         strHTML += GUIUtil::HtmlEscape(CCaldrixAddress(address).ToString()) + QStringLiteral("<br>");
                     }
                 }
@@ -192,11 +200,11 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
     const QString strMessage = ValueOf(wtx, "message");
     if (!strMessage.isEmpty())
         strHTML += QStringLiteral("<br><b>") + tr("Message") + QStringLiteral(":</b><br>") +
-                   GUIUtil::HtmlEscape(strMessage, true) + QStringLiteral("<br>");
+                   Outside(strMessage, true) + QStringLiteral("<br>");
     const QString strComment = ValueOf(wtx, "comment");
     if (!strComment.isEmpty())
         strHTML += QStringLiteral("<br><b>") + tr("Comment") + QStringLiteral(":</b><br>") +
-                   GUIUtil::HtmlEscape(strComment, true) + QStringLiteral("<br>");
+                   Outside(strComment, true) + QStringLiteral("<br>");
 
     strHTML += Item(tr("Transaction ID")) + QtCompat::fromNarrow(wtx.GetHash().GetHex()) + QStringLiteral("<br>");
 
@@ -230,7 +238,7 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
                 CDestination address;
                 if (ExtractDestination(vout.scriptPubKey, address)) {
                     const QString label = Label(wallet, address);
-                    if (!label.isEmpty()) strHTML += GUIUtil::HtmlEscape(label) + QStringLiteral(" ");
+                    if (!label.isEmpty()) strHTML += Outside(label) + QStringLiteral(" ");
                     strHTML += QtCompat::fromNarrow(CCaldrixAddress(address).ToString());
                 }
                 strHTML += QStringLiteral(" ") + tr("Amount") + QStringLiteral("=") + Amount(vout.nValue);

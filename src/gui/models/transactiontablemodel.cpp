@@ -371,7 +371,9 @@ QString TransactionTableModel::labelFor(const std::string& address) const
 
 QString TransactionTableModel::lookupAddress(const std::string& address, bool tooltip) const
 {
-    const QString label = labelFor(address);
+    // The label comes before the address on the line: without its direction controls, so
+    // that an override in it cannot show the address (or the text after it) reversed.
+    const QString label = GUIUtil::stripDirectionControls(labelFor(address));
     QString description;
     if (!label.isEmpty()) description += label + QLatin1Char(' ');
     OptionsModel* options = walletModel ? walletModel->getOptionsModel() : nullptr;

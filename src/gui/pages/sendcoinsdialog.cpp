@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,27 @@ CDestination ChangeDestination(const QString& text)
 
 // A figure without its unit: the text before the first space, or all of it.
 QString FigureNumber(const QLabel* label) { return label->text().section(QLatin1Char(' '), 0, 0); }
+
+// Length (UTF-16 units) of a label the confirmation shows: enough to recognise the book
+// entry, little enough that a label of any length leaves the address and the buttons on
+// the screen.
+const int kConfirmLabelChars = 64;
+
+// A recipient's label as the confirmation shows it, ready for rich text: without direction
+// controls (an override would reverse the address and the amounts after it), and a longer
+// one cut at the last character boundary within kConfirmLabelChars, with an ellipsis. Cut
+// before escaping, so that no entity is broken.
+QString ConfirmationLabel(const QString& label)
+{
+    QString shown = GUIUtil::stripDirectionControls(label);
+    if (shown.size() > kConfirmLabelChars) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+        graphemes.setPosition(kConfirmLabelChars);
+        if (!graphemes.isAtBoundary()) graphemes.toPreviousBoundary();
+        shown = shown.left(graphemes.position()) + QChar(0x2026);
+    }
+    return GUIUtil::HtmlEscape(shown);
+}
 
 }  // namespace
 
@@ -177,7 +199,7 @@ void SendCoinsDialog::on_sendButton_clicked()
     QStringList formatted;
     for (const SendCoinsRecipient& rcp : recipients) {
         const QString amount = CaldrixUnits::formatWithUnit(CaldrixUnits::KUVAR, rcp.amount);
-        const QString label = GUIUtil::HtmlEscape(rcp.label);
+        const QString label = ConfirmationLabel(rcp.label);
         if (model->getSplitBlock())
             formatted.append(tr("<b>%1</b> in %4 blocks of %5 each to %2 (%3)?")
                                  .arg(amount, label, rcp.address, QString::number(nSplitBlock),

@@ -99,6 +99,19 @@ QString HtmlEscape(const std::string& str, bool fMultiLine)
     return HtmlEscape(QtCompat::fromNarrow(str), fMultiLine);
 }
 
+QString stripDirectionControls(const QString& text)
+{
+    QString stripped;
+    stripped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool control =
+            (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+        if (!control) stripped.append(c);
+    }
+    return stripped;
+}
+
 void copyEntryData(QAbstractItemView* view, int column, int role)
 {
     if (!view || !view->selectionModel()) return;

@@ -49,6 +49,15 @@ void setupAmountWidget(QLineEdit* widget, QWidget* parent);
 QString HtmlEscape(const QString& str, bool fMultiLine = false);
 QString HtmlEscape(const std::string& str, bool fMultiLine = false);
 
+// The text without the Unicode direction controls (the embeddings and overrides U+202A to
+// U+202E, the isolates U+2066 to U+2069, the marks U+200E, U+200F and U+061C), for showing
+// a text from outside (a label, a comment) inside a line the program composes: an override
+// left open in a label would otherwise reverse the amount and the address that follow it.
+// Letters of right-to-left scripts are kept; the stored text is the caller's to keep as is.
+// Not part of HtmlEscape, which also serves the program's own texts and the console, whose
+// replies must show what the node sent.
+QString stripDirectionControls(const QString& text);
+
 // Copies the first selected row's data of the column in role to the clipboard.
 void copyEntryData(QAbstractItemView* view, int column, int role = Qt::EditRole);
 
