@@ -1,10 +1,12 @@
 // Block-file import and the block-tree printout. See import.h for the contract.
 #include "chain/import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <sys/stat.h>
+#include <cerrno>
 
 #include <algorithm>
 #include <atomic>
@@ -174,7 +176,10 @@ bool BlockRecordSearch::Fill(uint64_t nPos, size_t nNeed) {
         nBufLen = nKeep;
         const size_t nWant = buffer.size() - nBufLen;
         const ssize_t nRead = pread(fileno(file), buffer.data() + nBufLen, nWant, (off_t)(nBufStart + nBufLen));
-        if (nRead < 0) return false;
+        if (nRead < 0) {
+            fReadFailed = true;
+            return false;
+        }
         nBufLen += (size_t)nRead;
         if ((size_t)nRead < nWant) fEnd = true;
     }
@@ -227,17 +232,82 @@ bool BlockRecordSearch::FindNext(uint64_t& nPos) {
     return false;
 }
 
-bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
+void BlockImportTally::NoteProcessed(const uint256& hash, bool fKnown, bool fAccepted) {
+    nRead++;
+    if (fKnown) {
+        nKnown++;
+        return;
+    }
+    if (mapBlockIndex.count(hash)) return;  // counted in nAdded, with the orphans it connected
+    if (mapOrphanBlocks.count(hash)) {
+        setParked.insert(hash);
+        // A file in reverse order parks every block; the pool keeps only a few hundred, so
+        // the set is kept near its size by settling now and then.
+        if (setParked.size() > 2 * mapOrphanBlocks.size() + 1024) SettleDecided();
+    } else if (fAccepted) {
+        nDropped++;  // parked, and the full pool dropped it at once
+    } else {
+        nRefused++;
+    }
+}
+
+void BlockImportTally::SettleDecided() {
+    for (std::set<uint256>::iterator it = setParked.begin(); it != setParked.end();) {
+        if (mapOrphanBlocks.count(*it)) {
+            ++it;
+            continue;
+        }
+        if (!mapBlockIndex.count(*it)) nDropped++;
+        it = setParked.erase(it);
+    }
+}
+
+void BlockImportTally::Settle() {
+    SettleDecided();
+    nStillParked = (int)setParked.size();
+}
+
+FILE* OpenBlockFileForImport(const std::string& strPath) {
+    // Non-blocking, so that opening a named pipe does not wait for a writer; the mode is
+    // only for the open, and is cleared before anything is read.
+    const int fd = open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        // A pipe or a device would hold the import, and with it cs_main and start-up, until
+        // it ended, and /dev/zero never does; a directory has no blocks to read.
+        OutputDebugStringF("Block file %s is not a regular file; not imported\n", strPath.c_str());
+        close(fd);
+        return nullptr;
+    }
+    const int nFlags = fcntl(fd, F_GETFL);
+    if (nFlags == -1 || fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK) == -1) {
+        close(fd);
+        return nullptr;
+    }
+    FILE* file = fdopen(fd, "rb");
+    if (file == nullptr) close(fd);
+    return file;
+}
+
+bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded, BlockImportTally* pTally, ImportEnd* pEnd) {
     const int64_t nStart = GetTimeMillis();
     int nLoaded = 0;
+    ImportEnd end = ImportEnd::FINISHED;
 
     if (fileIn == nullptr) {
         OutputDebugStringF("LoadExternalBlockFile() : no file to load\n");
+        if (pEnd != nullptr) *pEnd = ImportEnd::READ_ERROR;
         return false;
     }
 
     {
         LOCK(cs_main);
+        const size_t nIndexBefore = mapBlockIndex.size();
         CAutoFile blkdat(fileIn, SERIAL_DISK, SERIAL_DEFAULT_VERSION);
         ScopedBlockFileReads sharedReads;
         // With checks spread over threads, the signatures of the blocks that follow are
@@ -254,7 +324,10 @@ bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
             // fShutdown too: a block refused for want of disk space has begun the shutdown,
             // and every later block of the file would only be kept as an orphan and lost.
             while (blkdat.good() && !ferror(blkdat.Get()) && !fRequestShutdown && !fShutdown) {
-                if (!search.FindNext(nPos)) break;
+                if (!search.FindNext(nPos)) {
+                    if (search.ReadFailed()) end = ImportEnd::READ_ERROR;
+                    break;
+                }
 
                 unsigned int nSize = 0;
                 CBlock block;
@@ -262,15 +335,22 @@ bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
                     // A record the search does not hold whole, or one that does not parse
                     // from its bytes, is read through the stream: its verdict, or the error
                     // that ends the load, is the stream's.
-                    if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) break;
+                    if (fseeko(blkdat.Get(), (off_t)nPos, SEEK_SET) != 0) {
+                        end = ImportEnd::READ_ERROR;
+                        break;
+                    }
                     blkdat >> nSize;
                     if (nSize > 0 && nSize <= kMaxImportedBlockSize) blkdat >> block;
                 }
                 if (nSize > 0 && nSize <= kMaxImportedBlockSize) {
-                    if (ProcessBlock(nullptr, &block)) {
+                    const uint256 hash = block.GetHash();
+                    const bool fKnown = mapBlockIndex.count(hash) != 0;
+                    const bool fAccepted = ProcessBlock(nullptr, &block);
+                    if (fAccepted) {
                         nLoaded++;
                         nPos += 4 + nSize;
                     }
+                    if (pTally != nullptr) pTally->NoteProcessed(hash, fKnown, fAccepted);
                 }
                 if (lookAhead) lookAhead->ImportedUpTo(nPos);
             }
@@ -278,10 +358,17 @@ bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded) {
             OutputDebugStringF("%s() : Deserialize or I/O error caught during load\n",
                                "bool LoadExternalBlockFile(FILE *)");
         }
+        if (ferror(blkdat.Get())) end = ImportEnd::READ_ERROR;
+        // Checked last: the loop and the search both stop at a shutdown request.
+        if (fRequestShutdown || fShutdown) end = ImportEnd::SHUTDOWN;
+        if (pTally != nullptr) pTally->nAdded += (int)(mapBlockIndex.size() - nIndexBefore);
     }
     OutputDebugStringF("Loaded %i blocks from external file in %lldms\n", nLoaded,
                        (long long)(GetTimeMillis() - nStart));
+    if (end == ImportEnd::SHUTDOWN) OutputDebugStringF("The import was stopped by a shutdown request\n");
+    if (end == ImportEnd::READ_ERROR) OutputDebugStringF("The import was stopped by a read error\n");
     if (pnLoaded != nullptr) *pnLoaded = nLoaded;
+    if (pEnd != nullptr) *pEnd = end;
     return nLoaded > 0;
 }
 

@@ -13,7 +13,8 @@ class CWallet;
 
 // Runs the whole start-up: true when the node runs, false when start-up stopped (after
 // reporting why, except for the diagnostic options and the disk check). A -loadblock
-// import ends the process from inside: 0 when blocks were imported, 1 when none were.
+// import ends the process from inside: 0 when blocks were imported and every block read
+// is in the index, 1 when none were or some read could not be stored.
 bool AppInit2();
 
 // An error box from start-up: caption "mosVantrel", the modal OK style.

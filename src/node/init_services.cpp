@@ -326,47 +326,76 @@ void FlushImportedBlocks()
 }
 
 // Step 15.1: every -loadblock file, then the end of the process. A file that cannot be
-// opened is reported and the next one tried; the exit status says whether any block
-// came in, so that a script can tell a failed import from a good one. One line on the
-// standard output says what came in, since the end of the process is otherwise silent.
+// opened, or is not a regular file, is reported and the next one tried. One line on the
+// standard output says what came in, since the end of the process is otherwise silent: the
+// blocks the imports added to the index and, when some blocks read did not get there, how
+// many and why. The exit status is 0 only when blocks came in and every block read is in
+// the index now, so that a script can tell a failed or partial import from a good one.
 [[noreturn]] void ImportNamedBlockFilesAndExit()
 {
     uiInterface.InitMessage(_("Importing blockchain data file."));
-    int nImported = 0;
-    int nBlocks = 0;
+    BlockImportTally tally;
     std::string strFiles;
     for (const std::string& strFile : mapMultiArgs["-loadblock"]) {
         strFiles += (strFiles.empty() ? "" : ", ") + strFile;
-        FILE* file = fopen(strFile.c_str(), "rb");
+        FILE* file = OpenBlockFileForImport(strFile);
         if (file == nullptr) {
             ReportInitWarning(strprintf(_("Cannot open block file %s for import").c_str(), strFile.c_str()));
             continue;
         }
-        int nFromFile = 0;
-        if (LoadExternalBlockFile(file, &nFromFile)) nImported++;
-        nBlocks += nFromFile;
+        LoadExternalBlockFile(file, nullptr, &tally);
+    }
+    {
+        LOCK(cs_main);
+        tally.Settle();
     }
     FlushImportedBlocks();
-    printf("Imported %d blocks from %s; exiting\n", nBlocks, strFiles.c_str());
+    std::string strNotStored;
+    if (tally.NotStored() > 0) {
+        std::string strWhy;
+        auto add = [&strWhy](int n, const char* pszWhat) {
+            if (n > 0) strWhy += strprintf("%s%d %s", strWhy.empty() ? "" : ", ", n, pszWhat);
+        };
+        add(tally.nRefused, "refused");
+        add(tally.nDropped, "dropped as orphans");
+        add(tally.nStillParked, "left as orphans without their parent");
+        strNotStored = strprintf("; %d blocks read were not stored (%s)", tally.NotStored(), strWhy.c_str());
+    }
+    printf("Imported %d blocks from %s%s; exiting\n", tally.nAdded, strFiles.c_str(), strNotStored.c_str());
     fflush(stdout);
+    OutputDebugStringF("Imported %d blocks: %d read, %d known before, %d refused, %d dropped as orphans, %d left as "
+                       "orphans\n",
+                       tally.nAdded, tally.nRead, tally.nKnown, tally.nRefused, tally.nDropped, tally.nStillParked);
     int nExitStatus = 0;
-    if (nImported == 0) {
+    if (tally.nAdded == 0) {
         ReportInitError(_("No blocks were imported from the -loadblock files"));
+        nExitStatus = 1;
+    } else if (tally.NotStored() > 0) {
         nExitStatus = 1;
     }
     RemoveOwnPidFile();
     exit(nExitStatus);
 }
 
-// Step 15.2: "bootstrap.dat" is imported once and then kept as "bootstrap.dat.old".
+// Step 15.2: "bootstrap.dat" is imported once and then kept as "bootstrap.dat.old". Only an
+// import that read the file to its end sets it aside: one that a shutdown (or a failed read)
+// stopped leaves it, and the next start imports it again, going quickly over what is known.
+// Anything but a regular file is left alone: a named pipe or a device would hold start-up.
 void ImportBootstrapFile()
 {
     const fs::path pathBootstrap = GetDataDir() / "bootstrap.dat";
     if (!fs::exists(pathBootstrap)) return;
     uiInterface.InitMessage(_("Importing bootstrap blockchain data file."));
-    FILE* file = fopen(pathBootstrap.string().c_str(), "rb");
+    FILE* file = OpenBlockFileForImport(pathBootstrap.string());
     if (file == nullptr) return;
-    LoadExternalBlockFile(file);
+    ImportEnd end = ImportEnd::FINISHED;
+    LoadExternalBlockFile(file, nullptr, nullptr, &end);
+    if (end != ImportEnd::FINISHED) {
+        OutputDebugStringF("%s was not imported to its end; it is kept and will be imported again at the next "
+                           "start\n",
+                           pathBootstrap.string().c_str());
+        return;
+    }
     RenameOver(pathBootstrap, GetDataDir() / "bootstrap.dat.old");
 }
 

@@ -1,6 +1,7 @@
 // Importing block files and printing the block tree, on whole test-network data directories.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chain/accept.h"
 #include "chain/blockfile.h"
 #include "chain/import.h"
 #include "chain/walletregistry.h"
@@ -68,6 +70,15 @@ protected:
         bool fResult = LoadExternalBlockFile(file);
         strLog = LogSinceMark();
         return fResult;
+    }
+
+    // Imports the file into tally; returns how the import ended.
+    ImportEnd ImportInto(BlockImportTally& tally) {
+        MarkLog();
+        ImportEnd end = ImportEnd::READ_ERROR;
+        LoadExternalBlockFile(fopen(pathImport.string().c_str(), "rb"), nullptr, &tally, &end);
+        strLog = LogSinceMark();
+        return end;
     }
 
     bool Logged(const std::string& line) const { return strLog.find(line) != std::string::npos; }
@@ -172,13 +183,18 @@ TEST_F(ImportTest, AFileBeyondFourGibibytesIsReadToItsEnd) {
     EXPECT_FALSE(Logged("already have block")) << "the search came round to the start again";
 }
 
+// The caller learns that the file was not read to its end: a bootstrap file is kept then.
 TEST_F(ImportTest, AShutdownRequestStopsTheImport) {
     WriteImportFile(Record(Mined().Block(1)) + Record(Mined().Block(2)));
+    BlockImportTally tally;
     fRequestShutdown = true;
-    EXPECT_FALSE(Import());
+    const ImportEnd end = ImportInto(tally);
     fRequestShutdown = false;
+    EXPECT_EQ(ImportEnd::SHUTDOWN, end);
     EXPECT_EQ(0, nBestHeight);
+    EXPECT_EQ(0, tally.nRead);
     EXPECT_TRUE(Logged("Loaded 0 blocks from external file in ")) << strLog;
+    EXPECT_TRUE(Logged("The import was stopped by a shutdown request\n")) << strLog;
 }
 
 // ---- The tree printout ----
@@ -375,4 +391,55 @@ TEST_F(ImportTest, ALowDiskStopsTheImportAtTheRefusedBlock) {
     EXPECT_TRUE(Logged("*** Warning: Disk space is low!\n")) << strLog;
     EXPECT_FALSE(Logged("ORPHAN BLOCK")) << strLog;
     EXPECT_TRUE(Logged("Loaded 0 blocks from external file in ")) << strLog;
+}
+
+// The tally says what became of every block read, across files: an orphan parked from one
+// file joins the index when the next brings its parent, one the full pool dropped never does.
+TEST_F(ImportTest, TheTallyFollowsEveryBlockReadToWhereItEndedUp) {
+    const OrphanBlockLimits limitsSaved = SetOrphanBlockLimits({1, 1000 * 1000 * 1000, 1, 1000 * 1000 * 1000});
+    CBlock blockBadMerkle = Mined().Block(4);
+    blockBadMerkle.vtx[0].vout[0].nValue -= 1;
+    BlockImportTally tally;
+
+    // Both wait for block 1; the pool holds one and keeps the lower, block 2.
+    WriteImportFile(Record(Mined().Block(3)) + Record(Mined().Block(2)));
+    EXPECT_EQ(ImportEnd::FINISHED, ImportInto(tally));
+    WriteImportFile(Record(Mined().Block(1)) + Record(blockBadMerkle) + Record(Mined().Block(1)) +
+                    Record(Mined().Block(5)));
+    EXPECT_EQ(ImportEnd::FINISHED, ImportInto(tally));
+    {
+        LOCK(cs_main);
+        tally.Settle();
+    }
+    SetOrphanBlockLimits(limitsSaved);
+
+    EXPECT_EQ(2, nBestHeight);
+    EXPECT_EQ(6, tally.nRead);
+    EXPECT_EQ(1, tally.nKnown);   // block 1, the second time
+    EXPECT_EQ(2, tally.nAdded);   // blocks 1 and 2
+    EXPECT_EQ(1, tally.nRefused);  // the bad merkle root
+    EXPECT_EQ(1, tally.nDropped);  // block 3
+    EXPECT_EQ(1, tally.nStillParked);  // block 5, whose parent never came
+    EXPECT_EQ(3, tally.NotStored());
+}
+
+TEST_F(ImportTest, OnlyRegularFilesAreOpenedForAnImport) {
+    const std::string strDir = (GetDataDir() / "a-directory").string();
+    const std::string strPipe = (GetDataDir() / "a-pipe").string();
+    ASSERT_TRUE(boost::filesystem::create_directory(strDir));
+    ASSERT_EQ(0, mkfifo(strPipe.c_str(), 0600));
+    for (const std::string& strPath : {strDir, strPipe, std::string("/dev/zero")}) {
+        MarkLog();
+        EXPECT_EQ(nullptr, OpenBlockFileForImport(strPath)) << strPath;
+        EXPECT_EQ("Block file " + strPath + " is not a regular file; not imported\n", LogSinceMark());
+    }
+    EXPECT_EQ(nullptr, OpenBlockFileForImport((GetDataDir() / "missing.dat").string()));
+    boost::filesystem::remove(strDir);
+    boost::filesystem::remove(strPipe);
+
+    WriteImportFile(Record(Mined().Block(1)));
+    FILE* file = OpenBlockFileForImport(pathImport.string());
+    ASSERT_NE(nullptr, file);
+    EXPECT_TRUE(LoadExternalBlockFile(file));
+    EXPECT_EQ(1, nBestHeight);
 }

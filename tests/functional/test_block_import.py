@@ -1,10 +1,65 @@
 #!/usr/bin/python3
-"""Block-file imports: "bootstrap.dat" once and renamed, -loadblock with its exit status."""
+"""Block-file imports: "bootstrap.dat" once and renamed (and kept when a shutdown stopped its
+import), -loadblock with its exit status."""
 
 import os
 import shutil
+import signal
+import struct
+import time
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, best_height, check, check_equal
+from framework import (TEST_BLOCK_COUNT, TEST_BLOCKS, BestHeightFollower, NodeTest, TestFailure, best_height, check,
+                       check_equal)
+from p2p_util import TESTNET_MAGIC
+from wirepeer import read_block_file, write_block_file
+
+# A hole this large takes the search a good part of a second to cross: time enough for a
+# signal sent when the blocks before it are in to land inside the import.
+HOLE = 3 << 30
+
+
+def wait_for_height(node, target, timeout=60):
+    follower = BestHeightFollower(node.debug_log, node.log_offset)
+    deadline = time.monotonic() + timeout
+    while follower.poll() < target:
+        if not node.is_running() or time.monotonic() > deadline:
+            raise TestFailure("node%d did not reach height %d" % (node.index, target))
+        time.sleep(0.001)
+
+
+def bootstrap_stopped_by_a_shutdown(test):
+    """SIGTERM during the import of bootstrap.dat keeps the file; the next start imports the
+    rest and only then sets it aside."""
+    blocks = read_block_file(TEST_BLOCKS)
+    half = len(blocks) // 2
+    node = test.add_node()
+    os.makedirs(node.net_dir)
+    # The first half, a sparse stretch of zeros (no space on the disk), the second half.
+    write_block_file(node.path("bootstrap.dat"), blocks[:half])
+    with open(node.path("bootstrap.dat"), "r+b") as f:
+        f.seek(HOLE, os.SEEK_END)
+        for block in blocks[half:]:
+            f.write(TESTNET_MAGIC + struct.pack("<I", len(block.raw)) + block.raw)
+    node.start(wait_ready=False)
+    wait_for_height(node, half)
+    node.send_signal(signal.SIGTERM)
+    check_equal(node.wait_exit(), 0, "exit status after SIGTERM during the bootstrap import")
+    log = node.new_log()
+    check_equal(best_height(log), half, "the height the stopped import reached")
+    check("The import was stopped by a shutdown request" in log, "the log says the import was stopped")
+    check("%s was not imported to its end; it is kept and will be imported again at the next start"
+          % node.path("bootstrap.dat") in log, "the log says the file is kept")
+    check(os.path.exists(node.path("bootstrap.dat")), "bootstrap.dat is kept")
+    check(not os.path.exists(node.path("bootstrap.dat.old")), "bootstrap.dat is not set aside")
+
+    node.start(timeout=120)
+    log = node.new_log()
+    check("Loaded %d blocks from external file" % (len(blocks) - half) in log, "the rest is imported: %s"
+          % [line for line in log.splitlines() if "external file" in line])
+    check_equal(best_height(log), TEST_BLOCK_COUNT, "best height after the second start")
+    check(not os.path.exists(node.path("bootstrap.dat")), "bootstrap.dat is renamed once read to its end")
+    check(os.path.exists(node.path("bootstrap.dat.old")), "bootstrap.dat.old is kept")
+    check_equal(node.stop(), 0, "exit status")
 
 
 def body(test):
@@ -52,6 +107,8 @@ def body(test):
         check_equal(out, "Imported 0 blocks from %s; exiting\n" % files[0], "the line of an empty import")
         check(err.endswith("mosVantrel: No blocks were imported from the -loadblock files\n"),
               "the empty import is reported: %r" % err)
+
+    bootstrap_stopped_by_a_shutdown(test)
 
 
 if __name__ == "__main__":
