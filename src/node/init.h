@@ -59,6 +59,12 @@ bool CheckWalletFile();
 // A wallet refused as corrupt, too new, unreadable or not downgradable is reported and
 // start-up stops before it is registered or written to. False stops start-up.
 bool LoadMainWallet();
+// Writes the best block's locator to every registered wallet, which has followed the chain
+// up to it. The chain moves the locator on by itself only outside the initial download; so
+// that a start after an unclean end rescans from a known point, this runs when start-up
+// finds a wallet without one, after a -loadblock import and at the ordered shutdown; not
+// before start-up's rescan has ended. Takes cs_main.
+void RecordBestChainInWallets();
 // Step 17, item 3: the sizes of the wallet's key pool, transactions and address book.
 void LogWalletSizes();
 // Step 17, item 8: the wallet's unconfirmed transactions go back to the memory pool.

@@ -321,6 +321,8 @@ void FlushImportedBlocks()
             }
         }
     }
+    // The wallet followed every block the import connected.
+    RecordBestChainInWallets();
     CloseIndexDatabase();
     bitdb.Flush(true);
 }

@@ -3,6 +3,7 @@
 // it missed and the re-acceptance of its unconfirmed transactions.
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -94,13 +95,15 @@ void CreateDefaultKey()
 
 // Step 14, item 2: where the wallet last followed the chain. A locator block off the main
 // chain means the chain reorganised since: its first hash on the main chain is the start.
-CBlockIndex* RescanStart()
+// *pfRecorded tells whether the wallet file holds a locator at all.
+CBlockIndex* RescanStart(bool* pfRecorded)
 {
-    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
     CBlockIndex* pindexRescan = pindexBest;
     CWalletDB walletdb(startupState.strWalletFileName);
     CBlockLocator locator;
-    if (walletdb.ReadBestBlock(locator)) {
+    *pfRecorded = walletdb.ReadBestBlock(locator);
+    if (GetBoolArg("-rescan")) return pindexGenesisBlock;
+    if (*pfRecorded) {
         pindexRescan = pindexGenesisBlock;
         for (const uint256& hash : locator.vHave) {
             auto mi = mapBlockIndex.find(hash);
@@ -115,18 +118,28 @@ CBlockIndex* RescanStart()
     return pindexRescan;
 }
 
+// Set once start-up's rescan has ended: before that the main wallet may not have followed
+// the chain to its tip, and its locator must not say it has.
+std::atomic<bool> fWalletCaughtUp{false};
+
 // Step 14, item 3.
 void RescanWallet()
 {
-    CBlockIndex* pindexRescan = RescanStart();
-    if (!pindexBest || !pindexRescan || pindexRescan == pindexBest || pindexBest->nHeight <= pindexRescan->nHeight)
-        return;
-    uiInterface.InitMessage(_("Rescanning..."));
-    OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", pindexBest->nHeight - pindexRescan->nHeight,
-                       pindexRescan->nHeight);
-    const int64_t nStart = GetMillisecondTime();
-    pwalletMain->ScanForWalletTransactions(pindexRescan, true);
-    OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+    bool fRecorded = false;
+    CBlockIndex* pindexRescan = RescanStart(&fRecorded);
+    if (pindexBest && pindexRescan && pindexRescan != pindexBest && pindexBest->nHeight > pindexRescan->nHeight) {
+        uiInterface.InitMessage(_("Rescanning..."));
+        OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", pindexBest->nHeight - pindexRescan->nHeight,
+                           pindexRescan->nHeight);
+        const int64_t nStart = GetMillisecondTime();
+        pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+        OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+    }
+    // A wallet that has only seen initial downloads has no locator, and without one no later
+    // start rescans: a transaction whose block reached the index just before the process was
+    // killed, and the wallet not, would stay missing for good.
+    fWalletCaughtUp = true;
+    if (!fRecorded) RecordBestChainInWallets();
 }
 
 // A wallet file the node could not use as it stands: a link whose target is missing (a
@@ -184,6 +197,13 @@ bool CheckWalletFile()
     case VERIFY_UNSALVAGEABLE:
     default: ReportInitError(_("wallet.dat corrupt, salvage failed")); return false;
     }
+}
+
+void RecordBestChainInWallets()
+{
+    if (!fWalletCaughtUp) return;
+    LOCK(cs_main);
+    if (pindexBest) SetBestChainInWallets(CBlockLocator(pindexBest));
 }
 
 bool LoadMainWallet()

@@ -103,6 +103,8 @@ void Shutdown(void* /*parg*/)
         // released at once.
         StopRPCThreads();
         StopNetworkThreads();
+        // No block comes in any more: the wallets have followed the chain to its tip.
+        RecordBestChainInWallets();
         bitdb.Flush(true);
         RemoveOwnPidFile();
         ReleaseMainWallet();
