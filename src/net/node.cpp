@@ -9,6 +9,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <mutex>
+#include <optional>
 
 #include "chain/chainstate.h"
 #include "net/localaddr.h"
@@ -550,10 +554,43 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
     PushMessage("getblocks", CBlockLocator(pindexBegin), hashEnd);
 }
 
-bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
+namespace {
+
+struct HostLogShares {
+    std::mutex mutex;
+    std::map<CNetAddr, MinuteQuota> mapShare;
+    std::optional<MinuteQuota> overflow{std::in_place, BadMessageReports::kPerMinute};
+};
+
+HostLogShares& LogShares() {
+    static HostLogShares* pShares = new HostLogShares();  // never destroyed: threads may log at exit
+    return *pShares;
+}
+
+// The host's share, made when it has none. With kTrackedHosts tracked, the settled shares
+// go first (a settled share is as good as a new one); when none is, the overflow serves.
+MinuteQuota& ShareOf(HostLogShares& shares, const CNetAddr& addrHost, int64_t nNow) {
+    auto it = shares.mapShare.find(addrHost);
+    if (it != shares.mapShare.end()) return it->second;
+    if (shares.mapShare.size() >= BadMessageReports::kTrackedHosts) {
+        for (auto i = shares.mapShare.begin(); i != shares.mapShare.end();)
+            i = i->second.Settled(nNow) ? shares.mapShare.erase(i) : std::next(i);
+        if (shares.mapShare.size() >= BadMessageReports::kTrackedHosts) return *shares.overflow;
+    }
+    return shares.mapShare.emplace(addrHost, MinuteQuota(BadMessageReports::kPerMinute)).first->second;
+}
+
+}  // namespace
+
+bool BadMessageReports::Admit(int64_t nNow, const CNetAddr& addrHost, const std::string& strPeer) {
     unsigned int nLeftOutBefore = 0;
     bool fFirstLeftOut = false;
-    const bool fAdmitted = quota.Admit(nNow, nLeftOutBefore, fFirstLeftOut);
+    bool fAdmitted;
+    {
+        HostLogShares& shares = LogShares();
+        std::lock_guard<std::mutex> lock(shares.mutex);
+        fAdmitted = ShareOf(shares, addrHost, nNow).Admit(nNow, nLeftOutBefore, fFirstLeftOut);
+    }
     if (nLeftOutBefore > 0)
         OutputDebugStringF("ProcessMessages() : %u more lines on messages from %s in the minute before not logged\n",
                            nLeftOutBefore, strPeer.c_str());
@@ -562,6 +599,20 @@ bool BadMessageReports::Admit(int64_t nNow, const std::string& strPeer) {
                            "minute are counted, not logged\n",
                            kPerMinute, strPeer.c_str());
     return fAdmitted;
+}
+
+bool BadMessageReports::HasRoom(int64_t nNow, const CNetAddr& addrHost) {
+    HostLogShares& shares = LogShares();
+    std::lock_guard<std::mutex> lock(shares.mutex);
+    auto it = shares.mapShare.find(addrHost);
+    return it == shares.mapShare.end() ? true : it->second.HasRoom(nNow);
+}
+
+void BadMessageReports::ForgetAll() {
+    HostLogShares& shares = LogShares();
+    std::lock_guard<std::mutex> lock(shares.mutex);
+    shares.mapShare.clear();
+    shares.overflow.emplace(kPerMinute);
 }
 
 bool CNode::Misbehaving(int nHowMuch) {

@@ -101,24 +101,29 @@ public:
     int nBanScore;
 };
 
-// A peer's share of the log: the lines on its bad messages (a bad header, a wrong checksum,
-// a message shorter than its own fields, a failing handler), the error lines its messages
-// lead to and the lines on its orphans. The first kPerMinute of each minute are logged, the
-// rest only counted, with one line when the counting starts and the count with the next
-// minute's first. Unbounded, a peer sending nothing but short messages grew debug.log by
-// tens of megabytes a second (each message with its stack trace), one sending orphans by
-// ten. Message handler thread only.
+// A host's share of the log: the lines on its peers' bad messages (a bad header, a wrong
+// checksum, a message shorter than its own fields, a failing handler), the error lines their
+// messages lead to and the lines on their orphans. The first kPerMinute of each minute are
+// logged, the rest only counted, with one line when the counting starts and the count with
+// the next minute's first. Unbounded, a peer sending nothing but short messages grew
+// debug.log by tens of megabytes a second (each message with its stack trace), one sending
+// orphans by ten. The share is the host's (its address without the port), not the
+// connection's: a peer that reconnected after every few bad messages got a fresh share each
+// time, some 260 bytes of log for each 44-byte message. kTrackedHosts hosts are tracked at
+// once; a new one past them takes the place of hosts whose share is settled, else it shares
+// one overflow share with every other such host. Thread-safe.
 class BadMessageReports {
 public:
     static const unsigned int kPerMinute = 20;
+    static const size_t kTrackedHosts = 1024;
 
-    // Counts a line on a message of strPeer at nNow (GetTime()); true when it is logged.
-    bool Admit(int64_t nNow, const std::string& strPeer);
+    // Counts a line on a message of strPeer, at addrHost, at nNow (GetTime()); true when it
+    // is logged.
+    static bool Admit(int64_t nNow, const CNetAddr& addrHost, const std::string& strPeer);
     // Whether a line at nNow would be logged; counts nothing.
-    bool HasRoom(int64_t nNow) const { return quota.HasRoom(nNow); }
-
-private:
-    MinuteQuota quota{kPerMinute};
+    static bool HasRoom(int64_t nNow, const CNetAddr& addrHost);
+    // Forgets every host's share (tests).
+    static void ForgetAll();
 };
 
 class CNode {
@@ -144,7 +149,6 @@ public:
     // around each handler call and 0 outside one. Message handler thread only.
     int64_t nTimeMessageArrived;
     // The pump's bound on the log lines of this peer's bad messages.
-    BadMessageReports badMessageReports;
 
     int64_t nLastSendTime;
     int64_t nLastRecvTime;

@@ -51,8 +51,8 @@ bool MarksAddressConnected(const std::string& strCommand) {
 class PeerLogBudget final : public LogBudget {
 public:
     explicit PeerLogBudget(CNode* pnodeIn) : pnode(pnodeIn) {}
-    bool AdmitLine() override { return pnode->badMessageReports.Admit(GetTime(), pnode->strPeerName); }
-    bool HasRoom() const override { return pnode->badMessageReports.HasRoom(GetTime()); }
+    bool AdmitLine() override { return BadMessageReports::Admit(GetTime(), pnode->addrPeer, pnode->strPeerName); }
+    bool HasRoom() const override { return BadMessageReports::HasRoom(GetTime(), pnode->addrPeer); }
 
 private:
     CNode* pnode;
@@ -148,7 +148,7 @@ bool ProcessMessages(CNode* pfrom) {
         // Whether this message's failure lines are logged: asked once, when it turns out bad.
         int nReport = -1;
         auto Reported = [&] {
-            if (nReport < 0) nReport = pfrom->badMessageReports.Admit(GetTime(), pfrom->strPeerName) ? 1 : 0;
+            if (nReport < 0) nReport = BadMessageReports::Admit(GetTime(), pfrom->addrPeer, pfrom->strPeerName) ? 1 : 0;
             return nReport == 1;
         };
         if (!hdr.IsValid()) {

@@ -81,6 +81,9 @@ public:
     bool Admit(int64_t nNow, unsigned int& nLeftOutBefore, bool& fFirstLeftOut);
     // Whether an event at nNow would be within the quota; counts nothing.
     bool HasRoom(int64_t nNow) const { return MinuteOver(nNow) || nCounted < nPerMinute; }
+    // Whether the quota holds nothing worth keeping at nNow: its minute is over and it left
+    // nothing out that the next event would report.
+    bool Settled(int64_t nNow) const { return MinuteOver(nNow) && nLeftOut == 0; }
     unsigned int PerMinute() const { return nPerMinute; }
 
 private:

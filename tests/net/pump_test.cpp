@@ -51,6 +51,7 @@ HandlerResult RefusingHandler(CNode*, CDataStream&) { return HandlerResult::Earl
 class PumpTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        BadMessageReports::ForgetAll();
         vSeen.clear();
         fAlwaysUnderMain = true;
         mapArgsSaved = mapArgs;
@@ -63,9 +64,18 @@ protected:
         mapArgs = mapArgsSaved;
     }
 
-    void Queue(const std::vector<char>& vch) {
-        LOCK(peer.cs_vRecvQueue);
-        ASSERT_TRUE(peer.ReceiveMsgBytes(vch.data(), (unsigned int)vch.size()));
+    void Queue(const std::vector<char>& vch) { QueueTo(peer, vch); }
+    static void QueueTo(CNode& node, const std::vector<char>& vch) {
+        LOCK(node.cs_vRecvQueue);
+        ASSERT_TRUE(node.ReceiveMsgBytes(vch.data(), (unsigned int)vch.size()));
+    }
+    // Queues nMessages short pings on the node and pumps them; returns the log.
+    static std::string PumpShortPings(CNode& node, unsigned int nMessages) {
+        for (unsigned int i = 0; i < nMessages; i++) QueueTo(node, FramedMessage("ping", {'a', 'b', 'c'}));
+        return CaptureLog([&] {
+            LOCK(node.cs_vRecvQueue);
+            ProcessMessages(&node);
+        });
     }
     void Queue(const char* pszCommand, const std::string& strPayload) {
         Queue(FramedMessage(pszCommand, std::vector<char>(strPayload.begin(), strPayload.end())));
@@ -310,6 +320,49 @@ TEST_F(PumpTest, APeersBadMessagesAreLoggedUpToItsShareAMinuteAndTheRestCounted)
     SetMockTime(0);
     // Outside the pump error lines are not bounded.
     EXPECT_EQ(CaptureLog([] { error("elsewhere"); }), "ERROR: elsewhere\n");
+}
+
+// The share is the host's: a peer that comes back on a new connection finds it spent, and
+// another host has one of its own. Past the hosts the table tracks, new hosts share one
+// overflow share until tracked shares are settled again.
+TEST_F(PumpTest, AHostsShareOfTheLogOutlivesItsConnections) {
+    const unsigned int N = BadMessageReports::kPerMinute;
+    const int64_t nStart = 1700000000;
+    SetMockTime(nStart);
+    ReplaceMessageHandler("ping", ShortReadHandler);
+    auto Logged = [](const std::string& strLog) {
+        size_t n = 0;
+        const std::string strLine = "ProcessMessage(ping, 3 bytes) FAILED\n";
+        for (size_t pos = strLog.find(strLine); pos != std::string::npos; pos = strLog.find(strLine, pos + 1)) n++;
+        return n;
+    };
+    EXPECT_EQ(Logged(PumpShortPings(peer, N)), N);
+    CNode again{IPv4("198.51.100.5", 50001)};
+    again.nPeerVersion = PROTOCOL_VERSION;
+    EXPECT_EQ(Logged(PumpShortPings(again, 5)), 0u) << "a new connection of the same host";
+    CNode other{IPv4("198.51.100.6")};
+    other.nPeerVersion = PROTOCOL_VERSION;
+    EXPECT_EQ(Logged(PumpShortPings(other, 3)), 3u) << "another host";
+
+    // Every tracked host busy this minute: two new hosts share the overflow.
+    BadMessageReports::ForgetAll();
+    for (size_t i = 0; i < BadMessageReports::kTrackedHosts; i++) {
+        const std::string strHost = strprintf("10.%u.%u.1", (unsigned int)(i / 256), (unsigned int)(i % 256));
+        CaptureLog([&] { BadMessageReports::Admit(nStart, CNetAddr(strHost.c_str()), strHost); });
+    }
+    const CNetAddr first("192.0.2.1"), second("192.0.2.2");
+    unsigned int nFirstAdmitted = 0;
+    bool fSecondAdmitted = true;
+    CaptureLog([&] {
+        for (unsigned int i = 0; i < N; i++) nFirstAdmitted += BadMessageReports::Admit(nStart, first, "192.0.2.1");
+        fSecondAdmitted = BadMessageReports::Admit(nStart, second, "192.0.2.2");
+    });
+    EXPECT_EQ(nFirstAdmitted, N);
+    EXPECT_FALSE(fSecondAdmitted) << "the overflow share is spent";
+    // A minute on the tracked shares are settled, and a new host gets a share of its own.
+    EXPECT_TRUE(BadMessageReports::Admit(nStart + 61, second, "192.0.2.2"));
+    EXPECT_TRUE(BadMessageReports::HasRoom(nStart + 61, second));
+    SetMockTime(0);
 }
 
 }  // namespace
