@@ -50,12 +50,20 @@ protected:
         QCoreApplication::removeTranslator(&plurals);
         SpendableWalletTest::TearDown();
     }
-    int RowOf(int nHeight) const
+    int RowOf(int nHeight) const { return RowOfTransaction(chain->Mined().Coinbase(nHeight).GetHash()); }
+    // The row of the transaction's first record, or -1.
+    int RowOfTransaction(const uint256& hash) const
     {
-        const QString id = QString::fromStdString(chain->Mined().Coinbase(nHeight).GetHash().GetHex()) + "-000";
+        const QString id = QString::fromStdString(hash.GetHex()) + "-000";
         for (int i = 0; i < table->rowCount(); i++)
             if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) return i;
         return -1;
+    }
+    // Tells the table of a transaction the wallet has just taken in; returns its row.
+    int RowOfNewTransaction(const uint256& hash) const
+    {
+        table->updateTransaction(QString::fromStdString(hash.GetHex()), CT_NEW);
+        return RowOfTransaction(hash);
     }
     // The pictures are not all in the resources yet: where one exists its pixels must match,
     // otherwise the cell must at least be an icon (not a colour).
@@ -287,11 +295,7 @@ TEST_F(TransactionTableModelTest, PooledPaymentIsUnconfirmedAtDepthZero)
         ASSERT_TRUE(wallet->AddToWallet(wtx));
         ASSERT_EQ(Stored(tx.GetHash()).GetDepthInMainChain(), 0);
     }
-    table->updateTransaction(QString::fromStdString(tx.GetHash().GetHex()), CT_NEW);
-    const QString id = QString::fromStdString(tx.GetHash().GetHex()) + "-000";
-    int row = -1;
-    for (int i = 0; i < table->rowCount(); i++)
-        if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) row = i;
+    const int row = RowOfNewTransaction(tx.GetHash());
     ASSERT_GE(row, 0);
     const QModelIndex status = table->index(row, TTM::Status);
     EXPECT_EQ(status.data(TTM::RoleStatus).toInt(), TransactionRecordStatus::StatusUnconfirmed);
@@ -328,11 +332,7 @@ TEST_F(TransactionTableModelTest, LabelBeforeTheAddressLosesItsDirectionControls
         wtx.nReceivedTime = (unsigned int)GetAdjustedTime();
         ASSERT_TRUE(wallet->AddToWallet(wtx));
     }
-    table->updateTransaction(QString::fromStdString(tx.GetHash().GetHex()), CT_NEW);
-    const QString id = QString::fromStdString(tx.GetHash().GetHex()) + "-000";
-    int row = -1;
-    for (int i = 0; i < table->rowCount(); i++)
-        if (table->index(i, 0).data(TTM::RoleTxId).toString() == id) row = i;
+    const int row = RowOfNewTransaction(tx.GetHash());
     ASSERT_GE(row, 0);
     ASSERT_EQ(table->index(row, 0).data(TTM::RoleType).toInt(), TransactionRecord::TypeReceivedWithAddress);
 
