@@ -3,9 +3,11 @@
 // it missed and the re-acceptance of its unconfirmed transactions.
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include <boost/filesystem/operations.hpp>
@@ -69,7 +71,10 @@ bool StopOnWalletErrors()
 void UpgradeWallet(bool fFirstRun)
 {
     if (!GetBoolArg("-upgradewallet", fFirstRun)) return;
-    int nMaxVersion = static_cast<int>(GetArg("-upgradewallet", (int64_t)0));
+    // Held to the range of a version: cut to its low 32 bits, 4294967297 read as 1 and was
+    // refused as a downgrade.
+    const int64_t nAsked = GetArg("-upgradewallet", (int64_t)0);
+    int nMaxVersion = (int)std::clamp<int64_t>(nAsked, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (nMaxVersion == 0) {
         OutputDebugStringF("Performing wallet upgrade to %i\n", FEATURE_LATEST);
         nMaxVersion = CLIENT_VERSION;
@@ -150,6 +155,14 @@ bool WalletFileUsable(const std::string& strWalletFile)
     namespace fs = boost::filesystem;
     const fs::path pathWallet = GetDataDir() / strWalletFile;
     boost::system::error_code ec;
+    // A name the system refuses (one longer than a file name may be) is said so here; every
+    // later look at the file would end start-up with an exception.
+    fs::symlink_status(pathWallet, ec);
+    if (ec && ec != boost::system::errc::no_such_file_or_directory) {
+        ReportInitError(strprintf(_("Cannot read and write the wallet file %s: %s").c_str(), pathWallet.string().c_str(),
+                                  ec.message().c_str()));
+        return false;
+    }
     if (fs::is_symlink(fs::symlink_status(pathWallet, ec)) && !fs::exists(pathWallet, ec)) {
         const fs::path pathTarget = fs::read_symlink(pathWallet, ec);
         ReportInitError(strprintf(_("The wallet file %s is a link to %s, which does not exist. No new wallet is "

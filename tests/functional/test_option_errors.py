@@ -21,6 +21,9 @@ def body(test):
         (["-wallet=sub/wallet.dat"], "Wallet sub/wallet.dat resides outside data directory %s." % datadir),
         (["-wallet=" + outside], "Wallet %s resides outside data directory %s." % (outside, datadir)),
         (["-wallet=.."], "Wallet .. resides outside data directory %s." % datadir),
+        # A name longer than the system takes for a file.
+        (["-wallet=" + "L" * 300 + ".dat"],
+         "Cannot read and write the wallet file %s: File name too long" % os.path.join(datadir, "L" * 300 + ".dat")),
         (["-socks=6"], "Unknown -socks proxy version requested: 6"),
         (["-socks=3"], "Unknown -socks proxy version requested: 3"),
         (["-reservebalance=x"], "Invalid amount for -reservebalance=<amount>"),

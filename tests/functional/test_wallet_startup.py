@@ -147,6 +147,13 @@ def body(test):
     # -upgradewallet=1 asks for a maximum version below any wallet's.
     current = [(ser_string("minversion"), (60000).to_bytes(4, "little"))]
     check_refused(test, "downgrade", current, ["-upgradewallet=1"], "Cannot downgrade wallet")
+    # A maximum beyond a version's range is the largest version, not its low 32 bits (1).
+    node = test.add_node()
+    os.makedirs(node.net_dir)
+    load_wallet_file(node.path("wallet.dat"), current)
+    node.start("-upgradewallet=4294967297")
+    check("Allowing wallet upgrade up to 2147483647\n" in node.new_log(), "-upgradewallet beyond the range")
+    check_equal(node.stop(), 0, "exit status after an upgrade allowed to the largest version")
 
 
 if __name__ == "__main__":
