@@ -36,6 +36,25 @@ static std::string LastTLSError() {
     return buf;
 }
 
+const char* const DEFAULT_RPC_SSL_CIPHERS = "TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH";
+
+namespace {
+
+// No passphrase is ever given: an encrypted key fails to load at once instead of asking.
+int RefusePassphrase(char*, int, int, void*) { return 0; }
+
+// Whether the file is there to be loaded; one that is there but no regular file throws.
+bool TLSFileThere(const boost::filesystem::path& path, const char* pszLoad) {
+    boost::system::error_code ec;
+    const boost::filesystem::file_status status = boost::filesystem::status(path, ec);
+    if (!boost::filesystem::exists(status)) return false;
+    if (!boost::filesystem::is_regular_file(status))
+        throw std::runtime_error(std::string(pszLoad) + ": " + path.string() + " is not a regular file");
+    return true;
+}
+
+}  // namespace
+
 TLSContextPtr CreateServerTLSContext(const boost::filesystem::path& pathCertChain,
                                      const boost::filesystem::path& pathPrivateKey,
                                      const std::string& strCiphers) {
@@ -44,22 +63,34 @@ TLSContextPtr CreateServerTLSContext(const boost::filesystem::path& pathCertChai
     // Older protocol versions have known breaks; every client still in use speaks 1.2.
     SSL_CTX_set_min_proto_version(ctx.get(), TLS1_2_VERSION);
     SSL_CTX_set_options(ctx.get(), SSL_OP_NO_SSLv2 | SSL_OP_NO_SSLv3);
+    SSL_CTX_set_default_passwd_cb(ctx.get(), RefusePassphrase);
 
-    if (boost::filesystem::exists(pathCertChain)) {
+    const bool fCertificate = TLSFileThere(pathCertChain, "use_certificate_chain_file");
+    if (fCertificate) {
         if (SSL_CTX_use_certificate_chain_file(ctx.get(), pathCertChain.string().c_str()) != 1)
             throw std::runtime_error("use_certificate_chain_file: " + LastTLSError());
     } else {
         OutputDebugStringF("ThreadRPCServer ERROR: missing server certificate file %s\n",
                            pathCertChain.string().c_str());
     }
-    if (boost::filesystem::exists(pathPrivateKey)) {
+    const bool fKey = TLSFileThere(pathPrivateKey, "use_private_key_file");
+    if (fKey) {
         if (SSL_CTX_use_PrivateKey_file(ctx.get(), pathPrivateKey.string().c_str(), SSL_FILETYPE_PEM) != 1)
             throw std::runtime_error("use_private_key_file: " + LastTLSError());
     } else {
         OutputDebugStringF("ThreadRPCServer ERROR: missing server private key file %s\n",
                            pathPrivateKey.string().c_str());
     }
-    if (SSL_CTX_set_cipher_list(ctx.get(), strCiphers.c_str()) != 1) ERR_clear_error();
+    // A key of another kind than the certificate's loads without complaint (the library
+    // keeps one of each kind), and every handshake then fails.
+    if (fCertificate && fKey && SSL_CTX_check_private_key(ctx.get()) != 1)
+        throw std::runtime_error("use_private_key_file: " + LastTLSError());
+    // A refused list is left in place by the library (an empty one shuts out every TLS 1.2
+    // client); the default one takes its place.
+    if (SSL_CTX_set_cipher_list(ctx.get(), strCiphers.c_str()) != 1) {
+        ERR_clear_error();
+        SSL_CTX_set_cipher_list(ctx.get(), DEFAULT_RPC_SSL_CIPHERS);
+    }
     return ctx;
 }
 

@@ -31,9 +31,15 @@ struct TLSContextDeleter {
 };
 typedef std::unique_ptr<SSL_CTX, TLSContextDeleter> TLSContextPtr;
 
+// The cipher list the server offers unless -rpcsslciphers names another.
+extern const char* const DEFAULT_RPC_SSL_CIPHERS;
+
 // The server's context. A file that is missing is logged (with the server's messages)
 // and left out, so every handshake then fails; a file that exists but cannot be loaded
-// throws std::runtime_error. A cipher list OpenSSL refuses is ignored.
+// throws std::runtime_error: one that is not a regular file (a named pipe would hold the
+// listener in its open for good), a key protected by a passphrase (nobody can type it; the
+// load would wait on a terminal), a key that does not belong to the certificate (every
+// handshake would fail). A cipher list OpenSSL refuses is ignored: the default one stays.
 TLSContextPtr CreateServerTLSContext(const boost::filesystem::path& pathCertChain,
                                      const boost::filesystem::path& pathPrivateKey,
                                      const std::string& strCiphers);

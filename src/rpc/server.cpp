@@ -702,7 +702,7 @@ void ThreadRPCServer2(void*) {
     if (fUseSSL)
         ctx = CreateServerTLSContext(DataDirPath(GetArg("-rpcsslcertificatechainfile", "server.cert")),
                                      DataDirPath(GetArg("-rpcsslprivatekeyfile", "server.pem")),
-                                     GetArg("-rpcsslciphers", "TLSv1+HIGH:!SSLv2:!aNULL:!eNULL:!AH:!3DES:@STRENGTH"));
+                                     GetArg("-rpcsslciphers", DEFAULT_RPC_SSL_CIPHERS));
 
     const bool fLoopbackMode = mapArgs.count("-rpcallowip") == 0;
     if (!fLoopbackMode && !fUseSSL)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -110,4 +112,56 @@ TEST(RPCServerTLS, MissingFilesAreLoggedAndHandshakesFail) {
         EXPECT_NE(RunCommand("curl -s -k https://127.0.0.1:" + std::to_string(port) + "/").nStatus, 0);
     }
     StopRPCThreads();
+}
+
+// A list OpenSSL refuses leaves the default one in place: TLS 1.2 clients still get in.
+TEST_F(RPCServerTLSTest, ARefusedCipherListLeavesTheDefaultOne) {
+    for (const char* pszList : {"", "zzz:qqq"}) {
+        RestartServer({{"-rpcssl", "1"}, {"-rpcsslciphers", pszList}});
+        const std::string probe = "echo | openssl s_client -connect 127.0.0.1:" + std::to_string(port) + " -CAfile '" +
+                                  cert.string() + "' -tls1_2";
+        EXPECT_EQ(RunCommand(probe).nStatus, 0) << "-rpcsslciphers=" << pszList;
+    }
+}
+
+// Files that are there but could never serve are refused when the context is made: a
+// named pipe (its open would wait for a writer for good), a key under a passphrase (the
+// load would ask on a terminal), a key of another kind than the certificate's (it loads,
+// and every handshake fails).
+TEST(RPCServerTLSContext, FilesThatCannotServeAreRefusedAtOnce) {
+    if (!HaveTool("openssl")) GTEST_SKIP() << "the openssl tool is not installed";
+    const fs::path dir = GetDataDir() / "tls-files";
+    fs::create_directories(dir);
+    const fs::path cert = dir / "server.cert", key = dir / "server.pem", pipe = dir / "pipe";
+    ASSERT_TRUE(MakeCertificate(cert, key));
+    ASSERT_EQ(RunCommand("openssl pkey -in '" + key.string() + "' -aes256 -passout pass:secret -out '" +
+                         (dir / "locked.pem").string() + "'")
+                  .nStatus,
+              0);
+    ASSERT_EQ(RunCommand("openssl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out '" +
+                         (dir / "rsa.pem").string() + "'")
+                  .nStatus,
+              0);
+    ASSERT_EQ(mkfifo(pipe.string().c_str(), 0600), 0);
+
+    struct Case {
+        fs::path cert, key;
+        const char* pszStart;  // what the refusal's text starts with
+    };
+    const Case cases[] = {
+        {pipe, key, "use_certificate_chain_file: "},
+        {cert, pipe, "use_private_key_file: "},
+        {cert, dir / "locked.pem", "use_private_key_file: "},
+        {cert, dir / "rsa.pem", "use_private_key_file: "},
+    };
+    for (const Case& c : cases) {
+        try {
+            CreateServerTLSContext(c.cert, c.key, DEFAULT_RPC_SSL_CIPHERS);
+            ADD_FAILURE() << c.cert << " with " << c.key << " was taken";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.pszStart, 0), 0u) << e.what();
+        }
+    }
+    EXPECT_NE(CreateServerTLSContext(cert, key, DEFAULT_RPC_SSL_CIPHERS), nullptr) << "the good pair";
+    fs::remove_all(dir);
 }
