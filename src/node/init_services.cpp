@@ -331,13 +331,16 @@ void FlushImportedBlocks()
 // opened, or is not a regular file, is reported and the next one tried. One line on the
 // standard output says what came in, since the end of the process is otherwise silent: the
 // blocks the imports added to the index and, when some blocks read did not get there, how
-// many and why. The exit status is 0 only when blocks came in and every block read is in
-// the index now, so that a script can tell a failed or partial import from a good one.
+// many and why, and a file whose import a shutdown or a failed read stopped (a shutdown ends
+// the imports). The exit status is 0 only when blocks came in, every file was read to its
+// end and every block read is in the index now, so that a script can tell a failed or
+// partial import from a good one.
 [[noreturn]] void ImportNamedBlockFilesAndExit()
 {
     uiInterface.InitMessage(_("Importing blockchain data file."));
     BlockImportTally tally;
     std::string strFiles;
+    std::string strCutShort;  // a file whose import a shutdown or a failed read stopped
     for (const std::string& strFile : mapMultiArgs["-loadblock"]) {
         strFiles += (strFiles.empty() ? "" : ", ") + strFile;
         FILE* file = OpenBlockFileForImport(strFile);
@@ -345,7 +348,10 @@ void FlushImportedBlocks()
             ReportInitWarning(strprintf(_("Cannot open block file %s for import").c_str(), strFile.c_str()));
             continue;
         }
-        LoadExternalBlockFile(file, nullptr, &tally);
+        ImportEnd end = ImportEnd::FINISHED;
+        LoadExternalBlockFile(file, nullptr, &tally, &end);
+        if (end != ImportEnd::FINISHED) strCutShort = strFile;
+        if (end == ImportEnd::SHUTDOWN) break;
     }
     {
         LOCK(cs_main);
@@ -363,6 +369,7 @@ void FlushImportedBlocks()
         add(tally.nStillParked, "left as orphans without their parent");
         strNotStored = strprintf("; %d blocks read were not stored (%s)", tally.NotStored(), strWhy.c_str());
     }
+    if (!strCutShort.empty()) strNotStored += strprintf("; the import of %s stopped before its end", strCutShort.c_str());
     printf("Imported %d blocks from %s%s; exiting\n", tally.nAdded, strFiles.c_str(), strNotStored.c_str());
     fflush(stdout);
     OutputDebugStringF("Imported %d blocks: %d read, %d known before, %d refused, %d dropped as orphans, %d left as "
@@ -372,7 +379,7 @@ void FlushImportedBlocks()
     if (tally.nAdded == 0) {
         ReportInitError(_("No blocks were imported from the -loadblock files"));
         nExitStatus = 1;
-    } else if (tally.NotStored() > 0) {
+    } else if (tally.NotStored() > 0 || !strCutShort.empty()) {
         nExitStatus = 1;
     }
     RemoveOwnPidFile();

@@ -27,6 +27,32 @@ def wait_for_height(node, target, timeout=60):
         time.sleep(0.001)
 
 
+def write_file_with_hole(path, blocks, half):
+    """The first half of the blocks, a sparse stretch of zeros (no space on the disk), the
+    second half."""
+    write_block_file(path, blocks[:half])
+    with open(path, "r+b") as f:
+        f.seek(HOLE, os.SEEK_END)
+        for block in blocks[half:]:
+            f.write(TESTNET_MAGIC + struct.pack("<I", len(block.raw)) + block.raw)
+
+
+def loadblock_stopped_by_a_shutdown(test):
+    """SIGTERM during a -loadblock import: the line says the import stopped before the end,
+    and the exit status is 1."""
+    blocks = read_block_file(TEST_BLOCKS)
+    half = len(blocks) // 2
+    node = test.add_node()
+    path = os.path.join(test.tmpdir, "holey.dat")
+    write_file_with_hole(path, blocks, half)
+    node.start("-loadblock=" + path, wait_ready=False)
+    wait_for_height(node, half)
+    node.send_signal(signal.SIGTERM)
+    check_equal(node.wait_exit(), 1, "exit status after SIGTERM during a -loadblock import")
+    check_equal(node.stdout_text(), "Imported %d blocks from %s; the import of %s stopped before its end; exiting\n"
+                % (half, path, path), "the import's line")
+
+
 def bootstrap_stopped_by_a_shutdown(test):
     """SIGTERM during the import of bootstrap.dat keeps the file; the next start imports the
     rest and only then sets it aside."""
@@ -34,12 +60,7 @@ def bootstrap_stopped_by_a_shutdown(test):
     half = len(blocks) // 2
     node = test.add_node()
     os.makedirs(node.net_dir)
-    # The first half, a sparse stretch of zeros (no space on the disk), the second half.
-    write_block_file(node.path("bootstrap.dat"), blocks[:half])
-    with open(node.path("bootstrap.dat"), "r+b") as f:
-        f.seek(HOLE, os.SEEK_END)
-        for block in blocks[half:]:
-            f.write(TESTNET_MAGIC + struct.pack("<I", len(block.raw)) + block.raw)
+    write_file_with_hole(node.path("bootstrap.dat"), blocks, half)
     node.start(wait_ready=False)
     wait_for_height(node, half)
     node.send_signal(signal.SIGTERM)
@@ -109,6 +130,7 @@ def body(test):
               "the empty import is reported: %r" % err)
 
     bootstrap_stopped_by_a_shutdown(test)
+    loadblock_stopped_by_a_shutdown(test)
 
 
 if __name__ == "__main__":
