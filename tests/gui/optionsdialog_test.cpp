@@ -187,6 +187,28 @@ TEST_F(OptionsDialogTest, LeavingTheProxyFieldChecksTheAddress)
     EXPECT_TRUE(ok->isEnabled());
 }
 
+// The port's check refuses letters as they are typed but leaves digits beyond the range (or
+// an empty field): OK and Apply then refuse with the invalid-address message and store nothing.
+TEST_F(OptionsDialogTest, APortOutsideTheRangeIsRefusedAtOkAndApply)
+{
+    BoxCloser boxes;
+    Find<QCheckBox>("connectSocks")->click();
+    QLineEdit* port = Find<QLineEdit>("proxyPort");
+    const QString stored = QSettings().value("addrProxy").toString();
+    for (const char* bad : {"70000", "65536", "0", ""}) {
+        port->setText(QString::fromLatin1(bad));
+        apply->setEnabled(true);
+        apply->click();
+        EXPECT_EQ(status->text(), "The supplied proxy address is invalid.") << bad;
+        EXPECT_EQ(QSettings().value("addrProxy").toString(), stored) << bad;
+        ok->click();
+        EXPECT_EQ(dialog->result(), 0) << "the dialog stays open for " << bad;
+    }
+    port->setText(QStringLiteral("9150"));
+    apply->click();
+    EXPECT_TRUE(QSettings().value("addrProxy").toString().endsWith(QStringLiteral(":9150")));
+}
+
 TEST_F(OptionsDialogTest, LanguageWarnsOncePerDialog)
 {
     BoxCloser boxes;

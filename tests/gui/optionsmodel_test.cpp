@@ -207,6 +207,15 @@ TEST_F(OptionsModelTest, ProxyRowsApplyOnlyAUsableProxy)
         EXPECT_EQ(QSettings().value("addrProxy").toString(), QStringLiteral("10.0.0.7:9150")) << bad;
     }
 
+    // A port outside 1 to 65535 (or no number): refused, the stored proxy stays.
+    for (const QVariant& bad : {QVariant(0), QVariant(65536), QVariant(70000), QVariant(-1), QVariant(QStringLiteral("x"))}) {
+        EXPECT_FALSE(model.setData(model.index(OptionsModel::RowProxyPort), bad, Qt::EditRole)) << bad.toString().toStdString();
+        EXPECT_EQ(QSettings().value("addrProxy").toString(), QStringLiteral("10.0.0.7:9150")) << bad.toString().toStdString();
+    }
+    EXPECT_TRUE(model.setData(model.index(OptionsModel::RowProxyPort), 65535, Qt::EditRole));
+    EXPECT_EQ(QSettings().value("addrProxy").toString(), QStringLiteral("10.0.0.7:65535"));
+    EXPECT_TRUE(model.setData(model.index(OptionsModel::RowProxyPort), 9150, Qt::EditRole));
+
     // Version 4 reaches IPv4 only; IPv6 and names keep what they had.
     ClearProxies();
     EXPECT_TRUE(model.setData(model.index(OptionsModel::RowSocksVersion), 4, Qt::EditRole));

@@ -149,8 +149,20 @@ void OptionsDialog::disableApplyButton()
     ui->applyButton->setEnabled(false);
 }
 
+bool OptionsDialog::proxyPortAcceptable()
+{
+    // The port's check refuses letters as they are typed but leaves digits beyond 65535 (or
+    // none) in the field: such a port is refused here, as an invalid address is.
+    if (!ui->proxyPort->isEnabled() || ui->proxyPort->hasAcceptableInput()) return true;
+    ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
+    ui->proxyPort->setFocus();
+    return false;
+}
+
 void OptionsDialog::on_okButton_clicked()
 {
+    if (!proxyPortAcceptable()) return;
     mapper->submit();
     accept();
 }
@@ -162,6 +174,7 @@ void OptionsDialog::on_cancelButton_clicked()
 
 void OptionsDialog::on_applyButton_clicked()
 {
+    if (!proxyPortAcceptable()) return;
     mapper->submit();
     disableApplyButton();
 }

@@ -59,6 +59,9 @@ Q_SIGNALS:
 private:
     void setMapper();
     void buildLanguageList();
+    // False, with the invalid-address message, when the proxy's port field is in use and
+    // holds no port of 1 to 65535.
+    bool proxyPortAcceptable();
 
     Ui_OptionsDialog* ui;
     OptionsModel* model;

@@ -168,8 +168,16 @@ bool OptionsModel::setData(const QModelIndex& index, const QVariant& value, int 
             break;
         }
         case RowProxyPort: {
+            // The field's check leaves digits beyond the range typed; such a port is not
+            // stored (it reached the node as port 0).
+            bool fNumber = false;
+            const int nPort = value.toInt(&fNumber);
+            if (!fNumber || nPort < 1 || nPort > 65535) {
+                successful = false;
+                break;
+            }
             CService addrProxy = CurrentOrDefaultProxy();
-            addrProxy.SetPort(static_cast<unsigned short>(value.toInt()));
+            addrProxy.SetPort(static_cast<unsigned short>(nPort));
             settings.setValue(QStringLiteral("addrProxy"), QtCompat::fromNarrow(addrProxy.ToStringIPPort()));
             successful = ApplyProxySettings();
             break;
