@@ -8,6 +8,7 @@
 #include "chain/accept.h"
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
+#include "chain/mempool.h"
 #include "chain/status.h"
 #include "mining/blocktemplate.h"
 #include "net/netstart.h"
@@ -92,6 +93,16 @@ bool CheckStake(CBlock* pblock, CWallet& wallet) {
     if (pblock->hashPrevBlock != hashBestChain) return error("CheckStake() : generated block is stale");
     {
         LOCK(wallet.cs_wallet);
+        // The stake's coins were chosen under the wallet's lock, but the search and the
+        // signing run without it: a payment made meanwhile may have spent one of them.
+        // Submitted, the block would take that coin from the payment the wallet already
+        // counts as sent, and the wallet would show the rest of its coins as spent. A
+        // payment needs cs_main, held from here until the block is processed.
+        for (const CTxIn& txin : pblock->vtx[1].vin) {
+            const auto it = wallet.mapWallet.find(txin.prevout.hash);
+            if ((it != wallet.mapWallet.end() && it->second.IsSpent(txin.prevout.n)) || mempool.isSpent(txin.prevout))
+                return error("CheckStake() : %s was spent while the stake was made", txin.prevout.ToString().c_str());
+        }
         wallet.mapRequests[hashBlock] = 0;
     }
     if (!ProcessBlock(nullptr, pblock)) return error("CheckStake() : ProcessBlock, block not accepted");

@@ -261,6 +261,46 @@ TEST_F(StakeTest, SignedBlockIsAcceptedAsTheNewTip) {
     EXPECT_NE(strStale.find("ERROR: CheckStake() : generated block is stale\n"), std::string::npos) << strStale;
 }
 
+// The search and the signing run without the wallet's lock: a payment made meanwhile may
+// spend the stake's coin. Such a block is dropped, whether the wallet or the pool holds the
+// spend, and the chain stays where it was.
+TEST_F(StakeTest, AStakeWhoseCoinWasSpentMeanwhileIsDropped) {
+    OpenSearchWindow();
+    StakeMinterPass pass;
+    std::unique_ptr<CBlock> pblock;
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    ASSERT_TRUE(pblock);
+    const COutPoint kernel = pblock->vtx[1].vin[0].prevout;
+    const uint256 hashTip = hashBestChain;
+    CTransaction payment;
+    payment.vin.push_back(CTxIn(kernel));
+    payment.vout.push_back(CTxOut(kCoin, CScript() << OP_TRUE));
+    const std::string strRefused = "ERROR: CheckStake() : " + kernel.ToString() + " was spent while the stake was made\n";
+
+    for (const bool fInWallet : {true, false}) {
+        if (fInWallet) {
+            LOCK(wallet->cs_wallet);
+            wallet->mapWallet[kernel.hash].MarkSpent(kernel.n);
+        } else {
+            mempool.addUnchecked(payment.GetHash(), payment);
+        }
+        bool fOk = true;
+        const std::string strLog = CaptureLog([&] { fOk = CheckStake(pblock.get(), *wallet); });
+        EXPECT_FALSE(fOk) << (fInWallet ? "spent in the wallet" : "spent in the pool");
+        EXPECT_NE(strLog.find(strRefused), std::string::npos) << strLog;
+        EXPECT_EQ(hashBestChain, hashTip);
+        if (fInWallet) {
+            LOCK(wallet->cs_wallet);
+            wallet->mapWallet[kernel.hash].MarkUnspent(kernel.n);
+        } else {
+            mempool.remove(payment);
+        }
+    }
+    bool fOk = false;
+    const std::string strLog = CaptureLog([&] { fOk = CheckStake(pblock.get(), *wallet); });
+    EXPECT_TRUE(fOk) << "with the coin unspent again: " << strLog;
+}
+
 TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
     CBlock work;
     work.vtx.resize(1);
