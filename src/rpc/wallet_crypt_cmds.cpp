@@ -39,7 +39,10 @@ static void ThreadTopUpKeyPool(void*) {
         LOCK(pwalletMain->cs_wallet);
         pwalletMain->TopUpKeyPool();
     } catch (const std::exception& e) {
-        OutputDebugStringF("ThreadTopUpKeyPool: %s\n", e.what());
+        // The relock timer locks the keys without the wallet's lock, so it may come in the
+        // middle of the top-up: the keys made so far stay, and the rest waits for the next
+        // unlock, as a top-up that finds the wallet locked does.
+        if (!pwalletMain->IsLocked()) OutputDebugStringF("ThreadTopUpKeyPool: %s\n", e.what());
     }
 }
 
