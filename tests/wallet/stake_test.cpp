@@ -77,6 +77,13 @@ protected:
         nReserveBalance = nReserveSaved;
         SetMockTime(GetTime() + 1);
     }
+    // A stake block signed by a fresh minter pass, its search window open.
+    void SignStake(std::unique_ptr<CBlock>& pblock) {
+        OpenSearchWindow();
+        StakeMinterPass pass;
+        ASSERT_TRUE(pass.Run(*wallet, pblock));
+        ASSERT_TRUE(pblock);
+    }
 
     std::unique_ptr<TestNetScope> testnet;
     std::unique_ptr<InstalledChain> chain;
@@ -239,11 +246,8 @@ TEST_F(StakeTest, WeightFromValueCountsCoinDaysPastTheMinimumAge) {
 }
 
 TEST_F(StakeTest, SignedBlockIsAcceptedAsTheNewTip) {
-    OpenSearchWindow();
-    StakeMinterPass pass;
     std::unique_ptr<CBlock> pblock;
-    ASSERT_TRUE(pass.Run(*wallet, pblock));
-    ASSERT_TRUE(pblock);
+    ASSERT_NO_FATAL_FAILURE(SignStake(pblock));
     EXPECT_TRUE(pblock->IsStakeBlock());
     EXPECT_EQ(pblock->nTime, pblock->vtx[1].nTime);
     EXPECT_TRUE(pblock->CheckBlockSignature());
@@ -265,11 +269,8 @@ TEST_F(StakeTest, SignedBlockIsAcceptedAsTheNewTip) {
 // spend the stake's coin. Such a block is dropped, whether the wallet or the pool holds the
 // spend, and the chain stays where it was.
 TEST_F(StakeTest, AStakeWhoseCoinWasSpentMeanwhileIsDropped) {
-    OpenSearchWindow();
-    StakeMinterPass pass;
     std::unique_ptr<CBlock> pblock;
-    ASSERT_TRUE(pass.Run(*wallet, pblock));
-    ASSERT_TRUE(pblock);
+    ASSERT_NO_FATAL_FAILURE(SignStake(pblock));
     const COutPoint kernel = pblock->vtx[1].vin[0].prevout;
     const uint256 hashTip = hashBestChain;
     CTransaction payment;
