@@ -343,14 +343,14 @@ bool LoadExternalBlockFile(FILE* fileIn, int* pnLoaded, BlockImportTally* pTally
                     if (nSize > 0 && nSize <= kMaxImportedBlockSize) blkdat >> block;
                 }
                 if (nSize > 0 && nSize <= kMaxImportedBlockSize) {
-                    const uint256 hash = block.GetHash();
-                    const bool fKnown = mapBlockIndex.count(hash) != 0;
+                    // Only a tally asks whether the index held the block before.
+                    const bool fKnown = pTally != nullptr && mapBlockIndex.count(block.GetHash()) != 0;
                     const bool fAccepted = ProcessBlock(nullptr, &block);
                     if (fAccepted) {
                         nLoaded++;
                         nPos += 4 + nSize;
                     }
-                    if (pTally != nullptr) pTally->NoteProcessed(hash, fKnown, fAccepted);
+                    if (pTally != nullptr) pTally->NoteProcessed(block.GetHash(), fKnown, fAccepted);
                 }
                 if (lookAhead) lookAhead->ImportedUpTo(nPos);
             }
