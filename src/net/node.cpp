@@ -12,7 +12,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <optional>
 
 #include "chain/chainstate.h"
 #include "net/localaddr.h"
@@ -559,7 +558,7 @@ namespace {
 struct HostLogShares {
     std::mutex mutex;
     std::map<CNetAddr, MinuteQuota> mapShare;
-    std::optional<MinuteQuota> overflow{std::in_place, BadMessageReports::kPerMinute};
+    MinuteQuota overflow{BadMessageReports::kPerMinute};
 };
 
 HostLogShares& LogShares() {
@@ -575,7 +574,7 @@ MinuteQuota& ShareOf(HostLogShares& shares, const CNetAddr& addrHost, int64_t nN
     if (shares.mapShare.size() >= BadMessageReports::kTrackedHosts) {
         for (auto i = shares.mapShare.begin(); i != shares.mapShare.end();)
             i = i->second.Settled(nNow) ? shares.mapShare.erase(i) : std::next(i);
-        if (shares.mapShare.size() >= BadMessageReports::kTrackedHosts) return *shares.overflow;
+        if (shares.mapShare.size() >= BadMessageReports::kTrackedHosts) return shares.overflow;
     }
     return shares.mapShare.emplace(addrHost, MinuteQuota(BadMessageReports::kPerMinute)).first->second;
 }
@@ -612,7 +611,7 @@ void BadMessageReports::ForgetAll() {
     HostLogShares& shares = LogShares();
     std::lock_guard<std::mutex> lock(shares.mutex);
     shares.mapShare.clear();
-    shares.overflow.emplace(kPerMinute);
+    shares.overflow = MinuteQuota(kPerMinute);
 }
 
 bool CNode::Misbehaving(int nHowMuch) {

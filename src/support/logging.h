@@ -89,7 +89,7 @@ public:
 private:
     bool MinuteOver(int64_t nNow) const { return nNow >= nMinuteStart + 60 || nNow < nMinuteStart; }
 
-    const unsigned int nPerMinute;
+    unsigned int nPerMinute;
     int64_t nMinuteStart = 0;
     unsigned int nCounted = 0;
     unsigned int nLeftOut = 0;

@@ -154,10 +154,15 @@ bool OptionsDialog::proxyPortAcceptable()
     // The port's check refuses letters as they are typed but leaves digits beyond 65535 (or
     // none) in the field: such a port is refused here, as an invalid address is.
     if (!ui->proxyPort->isEnabled() || ui->proxyPort->hasAcceptableInput()) return true;
-    ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-    ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
+    showProxyInvalid();
     ui->proxyPort->setFocus();
     return false;
+}
+
+void OptionsDialog::showProxyInvalid()
+{
+    ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
+    ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
 }
 
 void OptionsDialog::on_okButton_clicked()
@@ -214,8 +219,7 @@ void OptionsDialog::handleProxyIpValid(QValidatedLineEdit* object, bool fState)
         ui->applyButton->setEnabled(false);
         ui->okButton->setEnabled(false);
         object->setValid(false);
-        ui->statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; }"));
-        ui->statusLabel->setText(tr("The supplied proxy address is invalid."));
+        showProxyInvalid();
     }
 }
 

@@ -62,6 +62,8 @@ private:
     // False, with the invalid-address message, when the proxy's port field is in use and
     // holds no port of 1 to 65535.
     bool proxyPortAcceptable();
+    // The red status line of an invalid proxy address (or port).
+    void showProxyInvalid();
 
     Ui_OptionsDialog* ui;
     OptionsModel* model;
