@@ -7,6 +7,7 @@
 #include "crypto/base58.h"
 #include "crypto/key.h"
 #include "crypto/script.h"
+#include "crypto/sighash.h"
 #include "crypto/standard.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
@@ -104,6 +105,13 @@ Value validatepubkey(const Array& params, bool fHelp) {
 
 // The public key a key text of addmultisigaddress names: an address of the wallet's own
 // key, or hex bytes of a key.
+// A key the script can be redeemed with: the key decoder also takes the hybrid form (first
+// byte 6 or 7), but every signature check refuses a key in it, so coins paid to a script
+// holding one could never be spent.
+static bool UsableInMultisig(const CPubKey& vchPubKey) {
+    return vchPubKey.IsValid() && IsCanonicalPubKey(vchPubKey.Raw());
+}
+
 static CKey MultisigKey(const CWallet& wallet, const std::string& ks) {
     CKey key;
     CCaldrixAddress address(ks);
@@ -114,10 +122,10 @@ static CKey MultisigKey(const CWallet& wallet, const std::string& ks) {
         CPubKey vchPubKey;
         if (!wallet.GetPubKey(*pKeyID, vchPubKey))
             throw std::runtime_error(strprintf("no full public key for address %s", ks.c_str()));
-        if (!vchPubKey.IsValid() || !key.SetPubKey(vchPubKey)) throw std::runtime_error(" Invalid public key: " + ks);
+        if (!UsableInMultisig(vchPubKey) || !key.SetPubKey(vchPubKey)) throw std::runtime_error(" Invalid public key: " + ks);
     } else if (IsHex(ks)) {
         const CPubKey vchPubKey(ParseHex(ks));
-        if (!vchPubKey.IsValid() || !key.SetPubKey(vchPubKey)) throw std::runtime_error(" Invalid public key: " + ks);
+        if (!UsableInMultisig(vchPubKey) || !key.SetPubKey(vchPubKey)) throw std::runtime_error(" Invalid public key: " + ks);
     } else {
         throw std::runtime_error(" Invalid public key: " + ks);
     }

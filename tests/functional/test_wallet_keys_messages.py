@@ -156,6 +156,14 @@ def check_multisig(node, own, own_pubkey):
             ([1, ["zz"]], " Invalid public key: zz"),
             ([1, ["02" + "ff" * 32]], " Invalid public key: 02" + "ff" * 32)):
         check_equal(error_of(node, "addmultisigaddress", *params), (-1, message), "addmultisigaddress %r" % params)
+    # The hybrid form of a point (first byte 6 or 7 by the parity of y) decodes, but no
+    # signature check takes it: a script holding one could never be spent.
+    uncompressed = random_pubkey(False)
+    hybrid = "%02x" % (6 + (int(uncompressed[-2:], 16) & 1)) + uncompressed[2:]
+    for keys in ([hybrid], [own, hybrid]):
+        check_equal(error_of(node, "addmultisigaddress", 1, keys, "hybrid"), (-1, " Invalid public key: " + hybrid),
+                    "a hybrid key among %d" % len(keys))
+    check_equal(result(node, "getaddressesbyaccount", "hybrid"), [], "nothing labelled for the refused keys")
     foreign = base58check(KEY_VERSION, b"\x22" * 20)
     check_equal(error_of(node, "addmultisigaddress", 1, [foreign]),
                 (-1, "no full public key for address %s" % foreign), "foreign key address")
