@@ -28,6 +28,10 @@ const int kNormalNiceness = 0;
 
 void SetMinterPriority(int nPriority) { setpriority(PRIO_PROCESS, 0, nPriority); }
 
+// How far the adjusted time may fall behind the last second searched before the search
+// starts again from now: the peers' median offset moves it back by seconds at times.
+constexpr int64_t kClockBackTolerance = 60;
+
 size_t ConnectedPeerCount() {
     LOCK(cs_vNodes);
     return vNodes.size();
@@ -45,6 +49,14 @@ bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
     CKey key;
     CTransaction txCoinStake;
     const int64_t nSearchTime = txCoinStake.nTime;  // the adjusted time now
+    // A clock set back (corrected after running ahead) would otherwise leave every second
+    // up to the last one searched unsearched again: no stake for as long as the clock was
+    // ahead. Seconds searched ahead of the true time made no block the chain takes anyway.
+    if (nLastCoinStakeSearchTime - nSearchTime > kClockBackTolerance) {
+        OutputDebugStringF("SignBlock() : the clock went back %lld s; the stake search goes on from now\n",
+                           (long long)(nLastCoinStakeSearchTime - nSearchTime));
+        nLastCoinStakeSearchTime = nSearchTime - 1;
+    }
     if (nSearchTime <= nLastCoinStakeSearchTime) return false;
 
     if (wallet.CreateCoinStake(wallet, nBits, nSearchTime - nLastCoinStakeSearchTime, nFees, txCoinStake, key)) {

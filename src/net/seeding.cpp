@@ -1,6 +1,8 @@
 // The DNS seeder and the address dumper.
 #include "net/seeding.h"
 
+#include <chrono>
+
 #include "net/addrdb.h"
 #include "net/addrman.h"
 #include "net/netbase.h"
@@ -54,15 +56,21 @@ void DumpAddresses() {
                        static_cast<long long>(GetTimeMillis() - nStart));
 }
 
+void WaitForNextAddressDump(int64_t nSeconds) {
+    // The steady clock bounds the wait, so that a system clock set back does not hold the
+    // next write off for as long as it went back; the node's clock may end it earlier, so
+    // that a test's clock drives it.
+    const int64_t nNext = GetTime() + nSeconds;
+    const auto steadyNext = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
+    while (!fShutdown && GetTime() < nNext && std::chrono::steady_clock::now() < steadyNext) MilliSleep(100);
+}
+
 void ThreadDumpAddress2(void*) {
     vnThreadsRunning[THREAD_DUMPADDRESS]++;
     while (!fShutdown) {
         DumpAddresses();
         vnThreadsRunning[THREAD_DUMPADDRESS]--;
-        // The node's clock decides when the next write is due, so a test's clock drives it;
-        // a shutdown ends the wait at once.
-        const int64_t nNext = GetTime() + DUMP_ADDRESSES_INTERVAL;
-        while (!fShutdown && GetTime() < nNext) MilliSleep(100);
+        WaitForNextAddressDump(DUMP_ADDRESSES_INTERVAL);
         vnThreadsRunning[THREAD_DUMPADDRESS]++;
     }
     vnThreadsRunning[THREAD_DUMPADDRESS]--;

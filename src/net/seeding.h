@@ -7,6 +7,7 @@
 // it resolves or writes; the address manager's lock serialises the writers.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,5 +23,8 @@ void ThreadDNSAddressSeed(void* parg);
 void ThreadDNSAddressSeed2(void* parg);
 // Writes the address manager to "peers.dat" and logs the count and the time taken.
 void DumpAddresses();
+// Returns once nSeconds have passed on the steady clock, the node's clock (GetTime, which
+// a test may mock) has moved on by nSeconds, or shutdown has begun, whichever comes first.
+void WaitForNextAddressDump(int64_t nSeconds);
 void ThreadDumpAddress(void* parg);
 void ThreadDumpAddress2(void* parg);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "net/addrman.h"
@@ -69,6 +72,24 @@ TEST_F(Seeding, DumpAddressesLogsCountAndTime) {
     EXPECT_NE(log.find("Flushed " + std::to_string(addrman.size()) + " addresses to peers.dat  "), std::string::npos)
         << log;
     EXPECT_NE(log.find("ms\n"), std::string::npos);
+}
+
+// The wait for the next write of the address file ends after its interval of real time
+// even when the clock is set back a day meanwhile, and at once when the clock moves on.
+TEST_F(Seeding, TheWaitForTheNextAddressDumpOutlastsNoClockSetBack) {
+    const auto start = std::chrono::steady_clock::now();
+    auto waited = std::async(std::launch::async, [] { WaitForNextAddressDump(2); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SetMockTime(1700000000 - 86400);
+    EXPECT_EQ(waited.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the wait follows the clock set back";
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1900));
+    SetMockTime(1700000000);  // lets a wait that followed the clock end, failed or not
+    waited.wait();
+
+    auto moved = std::async(std::launch::async, [] { WaitForNextAddressDump(600); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SetMockTime(1700000000 + 600);
+    EXPECT_EQ(moved.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the node's clock no longer ends it";
 }
 
 }  // namespace

@@ -323,6 +323,22 @@ TEST_F(StakeTest, SignBlockRefusesWorkTemplatesAndSearchesEachSecondOnce) {
     SetMockTime(GetTime() + 3);
     EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
     EXPECT_EQ(nLastCoinStakeSearchInterval.load(), 3);
+
+    // A clock set back by up to a minute waits for the seconds it searched already; set
+    // back further (a correction after running ahead) the search goes on from now.
+    const int64_t nSearched = GetTime();
+    for (const int64_t nBack : {30, 61, 3 * 86400}) {
+        SCOPED_TRACE(nBack);
+        SetMockTime(nSearched - nBack);
+        nLastCoinStakeSearchInterval = -1;
+        EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+        EXPECT_EQ(nLastCoinStakeSearchInterval.load(), nBack > 60 ? 1 : -1);
+        SetMockTime(nSearched - nBack + 4);
+        EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+        EXPECT_EQ(nLastCoinStakeSearchInterval.load(), nBack > 60 ? 4 : -1);
+        SetMockTime(nSearched + 1);
+        EXPECT_FALSE(pblock->SignBlock(*wallet, 0));
+    }
 }
 
 TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
