@@ -63,7 +63,8 @@ bool LoadMainWallet();
 // up to it. The chain moves the locator on by itself only outside the initial download; so
 // that a start after an unclean end rescans from a known point, this runs when start-up
 // finds a wallet without one, after a -loadblock import and at the ordered shutdown; not
-// before start-up's rescan has ended. Takes cs_main.
+// before start-up's rescan has ended. Takes cs_main. Never throws: a wallet it cannot
+// write (its database environment closed) is logged and left as it was.
 void RecordBestChainInWallets();
 // Step 17, item 3: the sizes of the wallet's key pool, transactions and address book.
 void LogWalletSizes();

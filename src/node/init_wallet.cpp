@@ -216,7 +216,13 @@ void RecordBestChainInWallets()
 {
     if (!fWalletCaughtUp) return;
     LOCK(cs_main);
-    if (pindexBest) SetBestChainInWallets(CBlockLocator(pindexBest));
+    // Called from the shutdown too, which must go on to its end: a wallet that cannot be
+    // written now only rescans a little more at the next start.
+    try {
+        if (pindexBest) SetBestChainInWallets(CBlockLocator(pindexBest));
+    } catch (const std::exception& e) {
+        OutputDebugStringF("RecordBestChainInWallets() : the best block was not recorded: %s\n", e.what());
+    }
 }
 
 bool LoadMainWallet()

@@ -103,9 +103,9 @@ DbTxn* CDBEnv::TxnBegin(int flags) {
     return ptxn;
 }
 
-bool CDBEnv::Open(const fs::path& pathIn) {
+bool CDBEnv::Open(const fs::path& pathIn, bool fEvenDuringShutdown) {
     if (fEnvOpen) return true;
-    if (fShutdown) return false;
+    if (fShutdown && !fEvenDuringShutdown) return false;
 
     pathEnvDir = pathIn;
     strEnvDir = pathEnvDir.string();
@@ -438,7 +438,9 @@ bool CDBEnv::RemoveOldLogs() {
             fRemoved = false;
     }
     if (ec) fRemoved = false;
-    return Open(pathDir) && fRemoved;
+    // This environment was open a moment ago: a shutdown begun meanwhile still flushes
+    // and writes the wallets through it.
+    return Open(pathDir, true) && fRemoved;
 }
 
 // ---- CDB ----
@@ -638,8 +640,9 @@ void CDB::RewritePaths(const fs::path& pathDir, const std::string& strFile, fs::
     pathCopyRet = pathFileRet.parent_path() / RewriteCopyName(pathFileRet.filename().string());
 }
 
-bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
-    while (!fShutdown) {
+bool CDB::Rewrite(const std::string& strFile, const char* pszSkip, bool fThroughShutdown) {
+    int64_t nWaitedInShutdownMs = 0;
+    while (!fShutdown || (fThroughShutdown && nWaitedInShutdownMs < kRewriteShutdownWaitMs)) {
         {
             LOCK(bitdb.cs_env);
             if (!bitdb.Open(GetDataDir())) return false;
@@ -721,6 +724,7 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip) {
             }
         }
         MilliSleep(100);
+        if (fShutdown) nWaitedInShutdownMs += 100;
     }
     return false;
 }

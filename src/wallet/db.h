@@ -85,9 +85,10 @@ public:
     CDBEnv& operator=(const CDBEnv&) = delete;
 
     // Opens the transactional environment in pathIn (logs in its "database" directory).
-    // True at once when already open; false during shutdown or on a Berkeley DB error.
-    // Throws the file-system library's error when the log directory cannot be made.
-    bool Open(const boost::filesystem::path& pathIn);
+    // True at once when already open; false during shutdown (unless fEvenDuringShutdown,
+    // for an environment this process closed only to start it afresh) or on a Berkeley DB
+    // error. Throws the file-system library's error when the log directory cannot be made.
+    bool Open(const boost::filesystem::path& pathIn, bool fEvenDuringShutdown = false);
     // An environment in memory without files; throws std::runtime_error on failure.
     void MakeMock();
     void EnvShutdown();
@@ -119,8 +120,9 @@ public:
     DbTxn* TxnBegin(int flags = DB_TXN_WRITE_NOSYNC);
 
     // Detaches every file and deletes every log file, so that nothing written before (old
-    // plaintext records among it) survives in the logs; the environment is then reopened.
-    // False, after removing only the logs no longer needed, while a handle is open.
+    // plaintext records among it) survives in the logs; the environment is then reopened,
+    // during shutdown too, for the steps of the shutdown that still write. False, after
+    // removing only the logs no longer needed, while a handle is open.
     bool RemoveOldLogs();
 
 private:
@@ -251,8 +253,12 @@ public:
 
     // Copies strFile into a fresh file without the records whose key starts with
     // pszSkip, sets "version" to DB_RECORD_VERSION, and replaces the original in one
-    // rename. On any failure the original stays as it was. False during shutdown.
-    static bool Rewrite(const std::string& strFile, const char* pszSkip = nullptr);
+    // rename. On any failure the original stays as it was. False during shutdown, unless
+    // fThroughShutdown: a rewrite that must not be left undone (the one that clears the
+    // plaintext keys out of a newly encrypted file) then goes on waiting for the file to
+    // be free, up to kRewriteShutdownWaitMs once shutdown has begun.
+    static bool Rewrite(const std::string& strFile, const char* pszSkip = nullptr, bool fThroughShutdown = false);
+    static constexpr int64_t kRewriteShutdownWaitMs = 30000;
 
     // The name of a rewrite's copy of strFile.
     static std::string RewriteCopyName(const std::string& strFile) { return strFile + ".rewrite"; }

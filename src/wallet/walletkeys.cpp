@@ -297,8 +297,10 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
 
         if (fHasFile) {
             // The rewrite leaves no plaintext key in the file; the environment's logs may
-            // still hold the old records until they are cut off and removed.
-            bool fRewritten = CDB::Rewrite(strFileName);
+            // still hold the old records until they are cut off and removed. A shutdown
+            // asked for meanwhile waits for it: left undone, the file would keep the
+            // plaintext keys in its free pages.
+            bool fRewritten = CDB::Rewrite(strFileName, nullptr, true);
             bool fLogsClean = bitdb.RemoveOldLogs();
             if (!fRewritten)
                 strEncryptionWarning = _("Warning: the wallet file could not be rewritten after encryption; "
