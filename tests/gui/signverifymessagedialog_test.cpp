@@ -320,6 +320,49 @@ TEST_F(SignVerifyMessageDialogTest, StatusClearingClearButtonsAndTabs)
     EXPECT_EQ(W<QValidatedLineEdit>("addressIn_VM")->text(), QString());
 }
 
+// The two-sentence statuses wrap to three lines in the dialog's first size. Each status, in
+// the order a user meets them, gets all the height its lines need and stays inside its tab,
+// also in a larger font, where three lines are taller than the row's spacers.
+TEST_F(SignVerifyMessageDialogTest, StatusesShowEveryLine)
+{
+    dlg->resize(700, 380);
+    const QString script = QString::fromStdString(CCaldrixAddress(CScriptID(uint160(7))).ToString());
+    const QString signature = RpcSign(Mine(), QStringLiteral("m"));
+    for (const int pointSize : {0, 14}) {
+        SCOPED_TRACE(pointSize);
+        for (const char* name : {"statusLabel_SM", "statusLabel_VM"}) {
+            if (!pointSize) continue;
+            QFont font = W<QLabel>(name)->font();
+            font.setPointSize(pointSize);
+            W<QLabel>(name)->setFont(font);
+        }
+        const auto fits = [this, pointSize](const char* labelName, const char* pageName) {
+            QApplication::processEvents();
+            QLabel* label = W<QLabel>(labelName);
+            QWidget* page = W<QWidget>(pageName);
+            const int needed = label->heightForWidth(label->width());
+            if (pointSize) {
+                EXPECT_GT(needed, 48) << "the larger font";
+            }
+            EXPECT_GE(label->height(), needed) << label->text().toStdString() << " at width " << label->width();
+            EXPECT_LE(label->mapTo(page, QPoint(0, label->height())).y(), page->height())
+                << label->text().toStdString();
+        };
+        Sign(QString(), QStringLiteral("m"));
+        fits("statusLabel_SM", "tabSignMessage");
+        Sign(script, QStringLiteral("m"));
+        fits("statusLabel_SM", "tabSignMessage");
+        Verify(QString(), QStringLiteral("m"), signature);
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(script, QStringLiteral("m"), signature);
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(Mine(), QStringLiteral("m"), signature.left(40) + QStringLiteral("*") + signature.mid(41));
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(Mine(), QStringLiteral("m"), QStringLiteral("AAAAA"));
+        fits("statusLabel_VM", "tabVerifyMessage");
+    }
+}
+
 TEST_F(SignVerifyMessageDialogTest, AddressBookButtonsPickFromTheirHalf)
 {
     struct Case {
