@@ -131,8 +131,7 @@ public:
     // refused like any other string.
     bool SetString(const char* pszSecret);
     template <typename Allocator>
-    bool SetString(const std::basic_string<char, std::char_traits<char>, Allocator>& strSecret)
-    {
+    bool SetString(const std::basic_string<char, std::char_traits<char>, Allocator>& strSecret) {
         if (strSecret.find('\0') != strSecret.npos) return Refuse();
         return SetString(strSecret.c_str());
     }
