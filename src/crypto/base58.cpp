@@ -94,6 +94,11 @@ bool DecodeBytes(const char* psz, Bytes& vchRet) {
     return true;
 }
 
+// A text passed as a string is all of its bytes: one holding a NUL byte would otherwise be
+// judged by its part before the NUL (an address with "\0anything" appended passing for the
+// address).
+bool HoldsNulByte(const std::string& str) { return str.find('\0') != std::string::npos; }
+
 // The base58 digits of a text after its leading white space (those DecodeBytes decodes).
 size_t DigitCount(const char* psz) {
     const signed char* values = Base58Values();
@@ -146,6 +151,10 @@ std::string EncodeBase58(const std::vector<unsigned char>& vch) {
 bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet) { return DecodeBytes(psz, vchRet); }
 
 bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet) {
+    if (HoldsNulByte(str)) {
+        vchRet.clear();
+        return false;
+    }
     return DecodeBytes(str.c_str(), vchRet);
 }
 
@@ -157,6 +166,10 @@ bool DecodeBase58Check(const char* psz, std::vector<unsigned char>& vchRet) {
 }
 
 bool DecodeBase58Check(const std::string& str, std::vector<unsigned char>& vchRet) {
+    if (HoldsNulByte(str)) {
+        vchRet.clear();
+        return false;
+    }
     return DecodeCheck(str.c_str(), vchRet);
 }
 
@@ -172,22 +185,27 @@ void CBase58Data::SetData(int nVersionIn, const unsigned char* pbegin, const uns
     SetData(nVersionIn, (const void*)pbegin, pend - pbegin);
 }
 
+bool CBase58Data::Refuse() {
+    vchData.clear();
+    nVersion = 0;
+    return false;
+}
+
 bool CBase58Data::SetString(const char* psz) {
     CSecureBytes vchTemp;  // wiped on release
     // Decoding costs the square of the text's length, and callers decode under the node's
     // locks: a text longer than any version byte and payload can be is refused undecoded.
     if (DigitCount(psz) <= MAX_DATA_DIGITS) DecodeBase58Check(psz, vchTemp);
-    if (vchTemp.empty()) {
-        vchData.clear();
-        nVersion = 0;
-        return false;
-    }
+    if (vchTemp.empty()) return Refuse();
     nVersion = vchTemp[0];
     vchData.assign(vchTemp.begin() + 1, vchTemp.end());
     return true;
 }
 
-bool CBase58Data::SetString(const std::string& str) { return SetString(str.c_str()); }
+bool CBase58Data::SetString(const std::string& str) {
+    if (HoldsNulByte(str)) return Refuse();
+    return SetString(str.c_str());
+}
 
 std::string CBase58Data::ToString() const {
     CSecureBytes vch(1, nVersion);
@@ -293,4 +311,3 @@ bool CCaldrixSecret::SetString(const char* pszSecret) {
     return CBase58Data::SetString(pszSecret) && IsValid();
 }
 
-bool CCaldrixSecret::SetString(const std::string& strSecret) { return SetString(strSecret.c_str()); }

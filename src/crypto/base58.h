@@ -18,7 +18,8 @@ std::string EncodeBase58(const unsigned char* pbegin, const unsigned char* pend)
 std::string EncodeBase58(const std::vector<unsigned char>& vch);
 
 // Leading and trailing white space is allowed; any other character outside the alphabet,
-// or white space followed by more text, makes the text invalid (false).
+// or white space followed by more text, makes the text invalid (false). A NUL byte inside
+// a std::string is such a character: the whole string is the text, not its C-string prefix.
 bool DecodeBase58(const char* psz, std::vector<unsigned char>& vchRet);
 bool DecodeBase58(const std::string& str, std::vector<unsigned char>& vchRet);
 
@@ -41,12 +42,16 @@ protected:
 
     CBase58Data() : nVersion(0) {}
 
+    // The state of a text that failed: version 0, no payload. Returns false.
+    bool Refuse();
+
     void SetData(int nVersionIn, const void* pdata, size_t nSize);
     void SetData(int nVersionIn, const unsigned char* pbegin, const unsigned char* pend);
 
 public:
     // False, leaving version 0 and no payload, for text that is not valid checked base58,
-    // decodes to nothing, or has more digits than an address or secret can have (128).
+    // decodes to nothing, or has more digits than an address or secret can have (128). A
+    // string holding a NUL byte is not: the decoder would stop there, leaving the rest unread.
     bool SetString(const char* psz);
     bool SetString(const std::string& str);
     std::string ToString() const;
@@ -121,7 +126,13 @@ public:
     // The network's version and a payload of 32 bytes, or 33 ending in 1.
     bool IsValid() const;
 
-    // Parses and then requires IsValid.
+    // Parses and then requires IsValid. Secret texts arrive in strings of their own locked
+    // allocators (RPC parameters, lines of a dump file); any of them holding a NUL byte is
+    // refused like any other string.
     bool SetString(const char* pszSecret);
-    bool SetString(const std::string& strSecret);
+    template <typename Allocator>
+    bool SetString(const std::basic_string<char, std::char_traits<char>, Allocator>& strSecret) {
+        if (strSecret.find('\0') != strSecret.npos) return Refuse();
+        return SetString(strSecret.c_str());
+    }
 };

@@ -108,7 +108,7 @@ static void AddGivenPrevOuts(const Array& prevTxs, std::map<COutPoint, CScript>&
 static void AddGivenKeys(const Array& keys, CBasicKeyStore& tempKeystore) {
     for (const Value& k : keys) {
         CCaldrixSecret vchSecret;
-        if (!vchSecret.SetString(k.get_text().c_str())) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid private key");
+        if (!vchSecret.SetString(k.get_text())) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid private key");
         bool fCompressed;
         const CSecret secret = vchSecret.GetSecret(fCompressed);
         CKey key;

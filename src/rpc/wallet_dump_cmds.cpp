@@ -124,11 +124,12 @@ Value dumpprivkey(const Array& params, bool fHelp) {
     return CCaldrixSecret(vchSecret, fCompressed).ToString();
 }
 
-// The key a private-key text holds, or false when the text is not a valid secret of this
-// network.
-static bool KeyFromSecretText(const char* pszSecret, CKey& keyOut) {
+// The key a private-key text (a locked string of either allocator) holds, or false when
+// the text is not a valid secret of this network.
+template <typename SecretText>
+static bool KeyFromSecretText(const SecretText& strSecret, CKey& keyOut) {
     CCaldrixSecret secret;
-    if (!secret.SetString(pszSecret)) return false;
+    if (!secret.SetString(strSecret)) return false;
     bool fCompressed;
     const CSecret vchSecret = secret.GetSecret(fCompressed);
     try {
@@ -148,7 +149,7 @@ Value importprivkey(const Array& params, bool fHelp) {
     const std::string strLabel = params.size() > 1 ? params[1].get_str() : std::string();
 
     CKey key;
-    if (!KeyFromSecretText(strSecret.c_str(), key)) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid private key");
+    if (!KeyFromSecretText(strSecret, key)) throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "Invalid private key");
     if (fWalletUnlockStakingOnly) throw JSONRPCError(RPC_WALLET_UNLOCK_NEEDED, "Wallet is unlocked for staking only.");
     const CKeyID keyID = key.GetPubKey().GetID();
 
@@ -336,7 +337,7 @@ Value importwallet(const Array& params, bool fHelp) {
             continue;
         }
         CKey key;
-        if (!KeyFromSecretText(vFields[0].c_str(), key)) {
+        if (!KeyFromSecretText(vFields[0], key)) {
             OutputDebugStringF("importwallet: skipping line %d: not a private key of this network\n", nLine);
             continue;
         }

@@ -183,6 +183,53 @@ TEST(Base58Data, TextsLongerThanAnyPayloadAreRefused) {
     EXPECT_FALSE(addr.SetString(std::string(1000000, 'z')));
 }
 
+// A string is all of its bytes: the C-string decoders would stop at a NUL byte and let the
+// valid text before it pass for the whole (an RPC caller's address + "\0zz", a secret +
+// "\0junk"). Each such string is refused and leaves nothing behind.
+TEST(Base58Data, StringsHoldingANulByteAreRefused) {
+    NetworkGuard net(true);
+    CKey key;
+    key.MakeNewKey(true);
+    bool fCompressed = false;
+    const std::string address = CCaldrixAddress(key.GetPubKey().GetID()).ToString();
+    const std::string secret = CCaldrixSecret(key.GetSecret(fCompressed), fCompressed).ToString();
+    const auto withNul = [](const std::string& text, const char* tail) {
+        return text + std::string(1, '\0') + tail;
+    };
+    struct Case { const char* name; std::string address, secret; };
+    const Case cases[] = {
+        {"junk after a NUL", withNul(address, "zz"), withNul(secret, "junk")},
+        {"a NUL at the end", withNul(address, ""), withNul(secret, "")},
+        {"white space, then a NUL", withNul(address + " ", ""), withNul(secret + "\n", "")},
+        {"a NUL at the start", withNul("", address.c_str()), withNul("", secret.c_str())},
+        {"a NUL inside", address.substr(0, 10) + '\0' + address.substr(11),
+         secret.substr(0, 10) + '\0' + secret.substr(11)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCaldrixAddress addr(key.GetPubKey().GetID());
+        EXPECT_FALSE(addr.SetString(c.address));
+        EXPECT_TRUE(addr == CCaldrixAddress()) << "version 0 and an empty payload";
+        EXPECT_FALSE(CCaldrixAddress(c.address).IsValid());
+        Bytes out{9};
+        EXPECT_FALSE(DecodeBase58Check(c.address, out));
+        EXPECT_TRUE(out.empty());
+        out = Bytes{9};
+        EXPECT_FALSE(DecodeBase58(c.address, out));
+        EXPECT_TRUE(out.empty());
+
+        CCaldrixSecret parsed(key.GetSecret(fCompressed), fCompressed);
+        EXPECT_FALSE(parsed.SetString(c.secret));
+        EXPECT_FALSE(parsed.IsValid());
+        // Secrets also come in locked strings.
+        EXPECT_FALSE(CCaldrixSecret().SetString(CSecureText(c.secret.begin(), c.secret.end())));
+    }
+    // The same texts without the NUL byte are what they look like.
+    EXPECT_TRUE(CCaldrixAddress(address).IsValid());
+    EXPECT_TRUE(CCaldrixSecret().SetString(secret));
+    EXPECT_TRUE(CCaldrixSecret().SetString(CSecureText(secret.begin(), secret.end())));
+}
+
 TEST(Base58Data, OrderedByVersionThenPayload) {
     const RawBase58 a(1, {0xff}), b(2, {0x00}), c(2, {0x00, 0x00}), d(2, {0x80});
     EXPECT_TRUE(a < b);

@@ -106,7 +106,8 @@ def body(test):
             ([raw, [{"txid": txid, "vout": 0, "scriptPubKey": "5"}]], (-22, "scriptPubKey must be hexadecimal")),
             ([raw, prevouts + [{"txid": txid, "vout": 1, "scriptPubKey": "51"}]],
              (-22, "Previous output scriptPubKey mismatch:\n2 %s %s 2 OP_CHECKMULTISIG\nvs:\n1" % (a.pubkey, b.pubkey))),
-            ([raw, prevouts, ["notakey"]], (-5, "Invalid private key"))):
+            ([raw, prevouts, ["notakey"]], (-5, "Invalid private key")),
+            ([raw, prevouts, [a.secret + "\0junk"]], (-5, "Invalid private key"))):
         check_equal(error_of(node, "signrawtransaction", *params), expected, "signrawtransaction %r" % params[1:])
     check_equal(sign(node, raw, prevouts + prevouts, [a.secret])[1], False, "the same previous output twice")
     result(node, "getinfo")

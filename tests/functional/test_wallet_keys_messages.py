@@ -221,6 +221,22 @@ def check_messages(node, own):
     check_equal(error_of(node, "signmessage", base58check(KEY_VERSION, b"\x44" * 20), "x"),
                 (-4, "Private key not available"), "foreign key")
 
+    # A text is all of its characters: the valid address or key before a NUL does not make
+    # the whole text one.
+    secret = result(node, "dumpprivkey", own)
+    for name, (method, params, expected) in {
+            "sign": ("signmessage", [own + "\0zz", "x"], (-3, "Invalid address")),
+            "verify": ("verifymessage", [own + "\0zz", sig, "x"], (-3, "Invalid address")),
+            "sign, a NUL inside": ("signmessage", [own[:5] + "\0" + own[6:], "x"], (-3, "Invalid address")),
+            "export": ("dumpprivkey", [own + "\0x"], (-5, "Invalid mosVantrel address")),
+            "export, a NUL at the end": ("dumpprivkey", [own + "\0"], (-5, "Invalid mosVantrel address")),
+            "import": ("importprivkey", [secret + "\0junk", "relabelled"], (-5, "Invalid private key")),
+            "import, a NUL at the end": ("importprivkey", [secret + "\0", "relabelled"], (-5, "Invalid private key")),
+    }.items():
+        check_equal(error_of(node, method, *params), expected, name + " with a NUL byte")
+    check_equal(call(node, "validateaddress", own + "\0zz"), [["isvalid", False]], "validateaddress with a NUL byte")
+    check_equal(member(result(node, "validateaddress", own), "account"), "mine", "the refused import relabelled")
+
 
 def body(test):
     if ecdsa is None:

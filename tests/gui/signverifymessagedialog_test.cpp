@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,6 +117,73 @@ TEST_F(SignVerifyMessageDialogTest, SignaturesAreInterchangeableWithTheMessageCo
     CHashWriter ss(SERIAL_HASH, PROTOCOL_VERSION);
     ss << std::string("mosVantrel Signed Message:\n") << std::string();
     EXPECT_EQ(MessageHash(std::string()), ss.GetHash());
+}
+
+// Keys text into a message box as a user would: Enter for a line feed, Shift+Enter for
+// U+2028 (the line break it inserts), every other character as the text of a key press
+// (as a keyboard layout or compose key delivers a no-break space).
+static void TypeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->clear();
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) QTest::keyClick(box, Qt::Key_Return);
+        else if (c == QChar::LineSeparator)
+            QTest::keyClick(box, Qt::Key_Return, Qt::ShiftModifier);
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(box, Qt::Key_Tab);
+        else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    // One character per key, and the paragraph separator every document ends with.
+    ASSERT_EQ(box->document()->characterCount(), text.size() + 1) << "every key arrived";
+}
+
+TEST_F(SignVerifyMessageDialogTest, MessagesAreSignedAsTheBoxHoldsThem)
+{
+    struct Case {
+        const char* name;
+        QString text;        // put into the box
+        QString signedText;  // what the node's commands must be given for the same signature
+        bool typeable;       // also keyed in, not only pasted
+    };
+    const Case cases[] = {
+        {"no-break space", QStringLiteral("a\u00a0b"), QStringLiteral("a\u00a0b"), true},
+        {"line separator", QStringLiteral("a\u2028b"), QStringLiteral("a\nb"), true},
+        {"tab", QStringLiteral("a\tb"), QStringLiteral("a\tb"), true},
+        // A format character is not typed but pasted (or put in by an input method).
+        {"right-to-left override", QStringLiteral("\u202e1.0 KUVAR"), QStringLiteral("\u202e1.0 KUVAR"), false},
+        {"trailing line feed", QStringLiteral("a\n"), QStringLiteral("a\n"), true},
+        {"lines", QStringLiteral("first line\nsecond\n\n last"), QStringLiteral("first line\nsecond\n\n last"), true},
+        {"paragraph separator", QStringLiteral("a\u2029b"), QStringLiteral("a\nb"), false},
+        {"carriage return and line feed", QStringLiteral("a\r\nb"), QStringLiteral("a\nb"), false},
+    };
+    for (const Case& k : cases) {
+        for (const bool typed : {false, true}) {
+            if (typed && !k.typeable) continue;
+            SCOPED_TRACE(std::string(k.name) + (typed ? ", typed" : ", pasted"));
+            const auto enter = [&](const char* boxName) {
+                QPlainTextEdit* box = W<QPlainTextEdit>(boxName);
+                if (typed) TypeInto(box, k.text);
+                else
+                    box->setPlainText(k.text);
+            };
+            dlg->showTab_SM(true);
+            W<QValidatedLineEdit>("addressIn_SM")->setText(Mine());
+            enter("messageIn_SM");
+            W<QPushButton>("signMessageButton_SM")->click();
+            const QString signature = W<QLineEdit>("signatureOut_SM")->text();
+            EXPECT_TRUE(RpcVerify(Mine(), k.signedText, signature));
+
+            dlg->showTab_VM(true);
+            W<QValidatedLineEdit>("addressIn_VM")->setText(Mine());
+            enter("messageIn_VM");
+            W<QValidatedLineEdit>("signatureIn_VM")->setText(RpcSign(Mine(), k.signedText));
+            W<QPushButton>("verifyMessageButton_VM")->click();
+            EXPECT_EQ(W<QLabel>("statusLabel_VM")->text().toStdString(), kVerified.toStdString());
+        }
+    }
 }
 
 TEST_F(SignVerifyMessageDialogTest, AddressChecksOnBothTabs)
@@ -250,6 +318,49 @@ TEST_F(SignVerifyMessageDialogTest, StatusClearingClearButtonsAndTabs)
     W<QPushButton>("clearButton_VM")->click();
     EXPECT_FALSE(MarkedInvalid(W<QValidatedLineEdit>("addressIn_VM")));
     EXPECT_EQ(W<QValidatedLineEdit>("addressIn_VM")->text(), QString());
+}
+
+// The two-sentence statuses wrap to three lines in the dialog's first size. Each status, in
+// the order a user meets them, gets all the height its lines need and stays inside its tab,
+// also in a larger font, where three lines are taller than the row's spacers.
+TEST_F(SignVerifyMessageDialogTest, StatusesShowEveryLine)
+{
+    dlg->resize(700, 380);
+    const QString script = QString::fromStdString(CCaldrixAddress(CScriptID(uint160(7))).ToString());
+    const QString signature = RpcSign(Mine(), QStringLiteral("m"));
+    for (const int pointSize : {0, 14}) {
+        SCOPED_TRACE(pointSize);
+        for (const char* name : {"statusLabel_SM", "statusLabel_VM"}) {
+            if (!pointSize) continue;
+            QFont font = W<QLabel>(name)->font();
+            font.setPointSize(pointSize);
+            W<QLabel>(name)->setFont(font);
+        }
+        const auto fits = [this, pointSize](const char* labelName, const char* pageName) {
+            QApplication::processEvents();
+            QLabel* label = W<QLabel>(labelName);
+            QWidget* page = W<QWidget>(pageName);
+            const int needed = label->heightForWidth(label->width());
+            if (pointSize) {
+                EXPECT_GT(needed, 48) << "the larger font";
+            }
+            EXPECT_GE(label->height(), needed) << label->text().toStdString() << " at width " << label->width();
+            EXPECT_LE(label->mapTo(page, QPoint(0, label->height())).y(), page->height())
+                << label->text().toStdString();
+        };
+        Sign(QString(), QStringLiteral("m"));
+        fits("statusLabel_SM", "tabSignMessage");
+        Sign(script, QStringLiteral("m"));
+        fits("statusLabel_SM", "tabSignMessage");
+        Verify(QString(), QStringLiteral("m"), signature);
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(script, QStringLiteral("m"), signature);
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(Mine(), QStringLiteral("m"), signature.left(40) + QStringLiteral("*") + signature.mid(41));
+        fits("statusLabel_VM", "tabVerifyMessage");
+        Verify(Mine(), QStringLiteral("m"), QStringLiteral("AAAAA"));
+        fits("statusLabel_VM", "tabVerifyMessage");
+    }
 }
 
 TEST_F(SignVerifyMessageDialogTest, AddressBookButtonsPickFromTheirHalf)

@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QEvent>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 #include <variant>
 #include <vector>
@@ -107,6 +109,20 @@ static bool CheckKeyAddress(QValidatedLineEdit* field, QLabel* status, CKeyID& k
     return true;
 }
 
+// The bytes a message box's signature covers: its text exactly as typed or pasted, as
+// UTF-8, with each line break a single line feed. The document keeps its line breaks as
+// U+2029 between paragraphs and U+2028 where Shift+Enter broke a line; toPlainText() would
+// turn those into line feeds too, but it also turns every no-break space into a plain
+// space, so that a signature made here would not cover the text the user sees, nor verify
+// a signature the node made over it.
+static std::string MessageBytes(const QPlainTextEdit* box)
+{
+    QString text = box->document()->toRawText();
+    for (QChar& c : text)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) c = QLatin1Char('\n');
+    return QtCompat::toNarrow(text);
+}
+
 void SignVerifyMessageDialog::on_addressBookButton_SM_clicked()
 {
     if (!model || !model->getAddressTableModel()) return;
@@ -139,7 +155,7 @@ void SignVerifyMessageDialog::on_signMessageButton_SM_clicked()
     }
 
     std::vector<unsigned char> vchSig;
-    if (!key.SignCompact(MessageHash(QtCompat::toNarrow(ui->messageIn_SM->document()->toPlainText())), vchSig)) {
+    if (!key.SignCompact(MessageHash(MessageBytes(ui->messageIn_SM)), vchSig)) {
         ShowStatus(ui->statusLabel_SM, false,
                    QStringLiteral("<nobr>") + tr("Message signing failed.") + QStringLiteral("</nobr>"));
         return;
@@ -187,8 +203,7 @@ void SignVerifyMessageDialog::on_verifyMessageButton_VM_clicked()
     }
 
     CKey key;
-    if (!key.SetCompactSignature(MessageHash(QtCompat::toNarrow(ui->messageIn_VM->document()->toPlainText())),
-                                 vchSig)) {
+    if (!key.SetCompactSignature(MessageHash(MessageBytes(ui->messageIn_VM)), vchSig)) {
         ui->signatureIn_VM->setValid(false);
         ShowStatus(ui->statusLabel_VM, false,
                    tr("The signature did not match the message digest.") + QStringLiteral(" ") +
