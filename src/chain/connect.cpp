@@ -112,8 +112,7 @@ bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, Conn
             else
                 nStakeReward = nTxValueOut + nTxBurned - nTxValueIn;
 
-            // The inputs are not read again: moving them saves a copy of every spent transaction.
-            if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapQueuedChanges, posThisTx, pindex, true, false))
+            if (!tx.ConnectInputs(txdb, mapInputs, mapQueuedChanges, posThisTx, pindex, true, false))
                 return false;
 
             nValueIn += nTxValueIn;

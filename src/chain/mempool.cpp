@@ -87,9 +87,10 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
             return error("CTxMemPool::accept() : not enough fees %s, %lld < %lld", hash.ToString().c_str(),
                          (long long)nFees, (long long)txMinFee);
 
-        // The spent markers set here live only in the inputs handed over, which nobody reads again.
+        // Without the block or template flag the spent markers stay in ConnectInputs' own
+        // copies of the records: nothing is written here.
         PendingIndexMap mapPending;
-        if (!tx.ConnectInputs(txdb, std::move(mapInputs), mapPending, PoolTxPos(), pindexBest, false, false))
+        if (!tx.ConnectInputs(txdb, mapInputs, mapPending, PoolTxPos(), pindexBest, false, false))
             return error("CTxMemPool::accept() : ConnectInputs failed %s", ShortTxHash(hash).c_str());
     }
 

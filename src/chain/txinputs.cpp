@@ -2,6 +2,7 @@
 #include "primitives/loghash.h"
 
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
@@ -208,14 +209,14 @@ int64_t CTransaction::GetValueOut() const { return SumOutputValues(vout, false);
 
 int64_t CTransaction::GetBurnedValue() const { return SumOutputValues(vout, true); }
 
-bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingIndexMap& mapTestPool,
+bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, PendingIndexMap& mapTestPool,
                                  const CDiskTxPos& posThisTx, const CBlockIndex* pindexBlock,
                                  bool fBlock, bool fMiner) const {
     if (IsCoinbaseTx()) return true;
 
     // The id only names the transaction in the log lines of a refusal.
-    auto entryFor = [&](const COutPoint& prevout) -> std::pair<CTxIndex, CTransaction>& {
-        FetchedInputs::iterator mi = inputs.find(prevout.hash);
+    auto entryFor = [&](const COutPoint& prevout) -> const std::pair<CTxIndex, CTransaction>& {
+        FetchedInputs::const_iterator mi = inputs.find(prevout.hash);
         if (mi == inputs.end())
             throw std::runtime_error("CTransaction::ConnectInputs() : prevout.hash not found");
         return mi->second;
@@ -264,10 +265,17 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, FetchedInputs inputs, PendingI
     // Inputs spending one transaction usually come together: its hash is made once for them.
     const CTransaction* pHashedPrev = nullptr;
     uint256 hashPrev;
+    // The spent marks go into copies of the fetched records, one per spent transaction, and
+    // never into the caller's map: the caller keeps the records as it fetched them (the
+    // template builder restores its pending changes from them when it refuses a
+    // transaction), and the spent transactions themselves are not copied.
+    std::map<uint256, CTxIndex> mapMarked;
     for (unsigned int i = 0; i < vin.size(); i++) {
         const COutPoint& prevout = vin[i].prevout;
-        std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
-        CTxIndex& txindex = entry.first;
+        const std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
+        auto marked = mapMarked.find(prevout.hash);
+        if (marked == mapMarked.end()) marked = mapMarked.emplace(prevout.hash, entry.first).first;
+        CTxIndex& txindex = marked->second;
         const CTransaction& txPrev = entry.second;
 
         if (!txindex.vSpent[prevout.n].IsNull()) {

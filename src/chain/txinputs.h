@@ -1,9 +1,11 @@
 // The outputs a transaction spends: fetching them with their index records (from the
 // pending changes of a block or template, the index database with the block files, or the
 // memory pool), judging the spend in context (maturity, time, values, double spends,
-// signatures, fee) and undoing the spent marks. The operations are CTransaction members
-// declared in primitives/transaction.h and defined in txinputs.cpp. Block connection and the
-// template hold cs_main around fetch and connect; the pool lookup takes the pool's own lock.
+// signatures, fee) and undoing the spent marks. ConnectInputs sets its spent marks in
+// copies of the fetched records and leaves the caller's FetchedInputs as they were
+// fetched. The operations are CTransaction members declared in primitives/transaction.h
+// and defined in txinputs.cpp. Block connection and the template hold cs_main around
+// fetch and connect; the pool lookup takes the pool's own lock.
 // Failures log through error() and return false; GetOutputFor and the value sums throw
 // std::runtime_error on a missing entry or an amount outside the money range.
 #pragma once
@@ -26,7 +28,10 @@ public:
 
     // Keys whose transaction FetchInputs read from bytes known to hash to the key (a block
     // written within the thread's scope of shared handles), so that ConnectInputs need not
-    // hash it again. A caller that changes a fetched transaction must clear this.
+    // hash it again. A caller that changes a fetched transaction must clear this. A caller
+    // that puts an entry in itself (FetchInputs keeps entries already present) may add its
+    // key only when it knows the transaction it put there hashes to the key, having
+    // compared GetHash with it, say.
     std::vector<uint256> vHashKnown;
     bool HashKnown(const uint256& hash) const {
         for (const uint256& known : vHashKnown)

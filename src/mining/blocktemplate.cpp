@@ -4,8 +4,10 @@
 #include <list>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
 #include "chain/reward.h"
@@ -45,6 +47,86 @@ struct COrphan {
     double dFeePerKb = 0;
 
     explicit COrphan(const CTransaction* ptxIn) : ptx(ptxIn) {}
+};
+
+// A confirmed transaction that pooled transactions spend, read from disk once per build:
+// rating all of them and fetching the inputs of each chosen one would otherwise read and
+// decode the same parent once for every input that spends it.
+struct DiskParent {
+    bool fRead = false;  // its index record was found and the transaction at its position read
+    CTxIndex txindex;    // the record as the index database holds it
+    CTransaction tx;     // lent to one candidate's fetched inputs at a time (LentParents)
+    int nDepth = -1;     // depth in the best chain; -1 until asked for
+    int nHashIsKey = -1;  // whether tx hashes to the key it was read under; -1 until asked for
+    bool fHashKnownRead = false;
+    uint256 hashRead;
+
+    int Depth() {
+        if (nDepth < 0) nDepth = txindex.GetDepthInMainChain();
+        return nDepth;
+    }
+    bool HashIsKey(const uint256& hash) {
+        if (nHashIsKey < 0) nHashIsKey = (fHashKnownRead ? hashRead : tx.GetHash()) == hash ? 1 : 0;
+        return nHashIsKey == 1;
+    }
+};
+
+class DiskParents {
+public:
+    explicit DiskParents(CTxDB& txdbIn) : txdb(txdbIn) {}
+
+    // The parent read under hash, reading it the first time. What it holds is what
+    // CTransaction::ReadFromDisk(txdb, prevout, txindex) gives for any of its outputs.
+    DiskParent& Get(const uint256& hash) {
+        auto it = mapParents.find(hash);
+        if (it != mapParents.end()) return it->second;
+        DiskParent& parent = mapParents[hash];
+        if (txdb.ReadTxIndex(hash, parent.txindex))
+            parent.fRead = ReadTransactionKnowingHash(parent.txindex.pos, parent.tx, parent.hashRead,
+                                                      parent.fHashKnownRead);
+        if (!parent.fRead) parent.tx.SetNull();
+        return parent;
+    }
+    // The parent read under hash before, or null.
+    DiskParent* Find(const uint256& hash) {
+        auto it = mapParents.find(hash);
+        return it == mapParents.end() ? nullptr : &it->second;
+    }
+
+private:
+    CTxDB& txdb;
+    std::map<uint256, DiskParent> mapParents;
+};
+
+// Parents moved into one candidate's fetched inputs, moved back when it has been judged
+// (declared after the inputs, so that it goes first).
+class LentParents {
+public:
+    ~LentParents() {
+        for (auto& [pparent, ptx] : vLent) pparent->tx = std::move(*ptx);
+    }
+    // Puts the parent read under hash into inputs before FetchInputs runs, with the index
+    // record FetchInputs would take (the pending one when there is one, else the one the
+    // index holds), where FetchInputs would read the same transaction from disk. Parents
+    // in the memory pool, and records FetchInputs would find elsewhere, are left to it.
+    void Lend(DiskParents& parents, const uint256& hash, const PendingIndexMap& mapTestPool,
+              FetchedInputs& inputs) {
+        if (inputs.count(hash)) return;
+        DiskParent* pparent = parents.Find(hash);
+        if (pparent == nullptr || !pparent->fRead) return;
+        const auto pending = mapTestPool.find(hash);
+        const CTxIndex& txindex = pending != mapTestPool.end() ? pending->second : pparent->txindex;
+        if (IsPoolTxPos(txindex.pos) || !(txindex.pos == pparent->txindex.pos)) return;
+        const bool fHashIsKey = pparent->HashIsKey(hash);
+        std::pair<CTxIndex, CTransaction>& entry = inputs[hash];
+        entry.first = txindex;
+        entry.second = std::move(pparent->tx);
+        vLent.emplace_back(pparent, &entry.second);
+        if (fHashIsKey) inputs.vHashKnown.push_back(hash);
+    }
+
+private:
+    std::vector<std::pair<DiskParent*, CTransaction*>> vLent;
 };
 
 struct TemplateOptions {
@@ -122,6 +204,7 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
     {
         LOCK2(cs_main, mempool.cs);
         CTxDB txdb("r");
+        DiskParents parents(txdb);
 
         // Rate every pooled transaction once.
         std::list<COrphan> vOrphan;  // list: the records must keep their addresses
@@ -139,9 +222,8 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             int64_t nTotalIn = 0;
             bool fMissingInputs = false;
             for (const CTxIn& txin : tx.vin) {
-                CTransaction txPrev;
-                CTxIndex txindex;
-                if (!txPrev.ReadFromDisk(txdb, txin.prevout, txindex)) {
+                DiskParent& parent = parents.Get(txin.prevout.hash);
+                if (!parent.fRead || txin.prevout.n >= parent.tx.vout.size()) {
                     const auto mi = mempool.mapTx.find(txin.prevout.hash);
                     if (mi == mempool.mapTx.end()) {
                         OutputDebugStringF("ERROR: mempool transaction missing input\n");
@@ -157,9 +239,9 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
                     nTotalIn += mi->second.vout.at(txin.prevout.n).nValue;
                     continue;
                 }
-                const int64_t nValueIn = txPrev.vout.at(txin.prevout.n).nValue;
+                const int64_t nValueIn = parent.tx.vout[txin.prevout.n].nValue;
                 nTotalIn += nValueIn;
-                dPriority += (double)nValueIn * txindex.GetDepthInMainChain();
+                dPriority += (double)nValueIn * parent.Depth();
             }
             if (fMissingInputs) {
                 if (porphan != nullptr) {
@@ -186,6 +268,10 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
 
         // Choose.
         PendingIndexMap mapTestPool;
+        std::vector<BlockTemplateTx> vTemplateTx(1);
+        vTemplateTx[0].nSigOps = pblock->vtx[0].GetLegacySigOpCount();
+        std::map<uint256, int64_t> mapPosition;  // chosen transactions (and the coinbase) by hash
+        mapPosition[pblock->vtx[0].GetHash()] = 0;
         uint64_t nBlockSize = kTemplateStartSize;
         uint64_t nBlockTx = 0;
         int nBlockSigOps = kTemplateStartSigOps;
@@ -224,10 +310,11 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
                 std::make_heap(vecPriority.begin(), vecPriority.end(), comparer);
             }
 
-            PendingIndexMap mapTestPoolTmp(mapTestPool);
             FetchedInputs mapInputs;
+            LentParents lent;
+            for (const CTxIn& txin : tx.vin) lent.Lend(parents, txin.prevout.hash, mapTestPool, mapInputs);
             bool fInvalid;
-            if (!tx.FetchInputs(txdb, mapTestPoolTmp, false, true, mapInputs, fInvalid)) continue;
+            if (!tx.FetchInputs(txdb, mapTestPool, false, true, mapInputs, fInvalid)) continue;
 
             const int64_t nTxFees = tx.GetValueIn(mapInputs) - tx.GetValueOut() - tx.GetBurnedValue();
             if (nTxFees < nMinFee) continue;
@@ -235,10 +322,34 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             nTxSigOps += tx.GetP2SHSigOpCount(mapInputs);
             if (nBlockSigOps + nTxSigOps >= kMaxBlockSigOps) continue;
 
-            if (!tx.ConnectInputs(txdb, mapInputs, mapTestPoolTmp, PoolTxPos(), pindexPrev, false, true))
+            // ConnectInputs writes the pending records of the transactions this one spends
+            // (and only those) and may stop after some of them. A refused transaction puts
+            // them back as they were: the fetched records are the pending ones from before,
+            // and records that were not pending go again. Copying all pending changes for
+            // every candidate instead cost time in the square of the chosen transactions.
+            std::vector<std::pair<uint256, bool>> vWasPending;
+            for (const auto& input : mapInputs) vWasPending.emplace_back(input.first, mapTestPool.count(input.first) != 0);
+            if (!tx.ConnectInputs(txdb, mapInputs, mapTestPool, PoolTxPos(), pindexPrev, false, true)) {
+                for (const auto& [hashPrev, fWasPending] : vWasPending) {
+                    if (fWasPending)
+                        mapTestPool[hashPrev] = mapInputs.at(hashPrev).first;
+                    else
+                        mapTestPool.erase(hashPrev);
+                }
                 continue;
-            mapTestPoolTmp[tx.GetHash()] = CTxIndex(PoolTxPos(), tx.vout.size());
-            std::swap(mapTestPool, mapTestPoolTmp);
+            }
+            const uint256 hash = tx.GetHash();
+            mapTestPool[hash] = CTxIndex(PoolTxPos(), tx.vout.size());
+
+            BlockTemplateTx chosen;
+            chosen.nFee = nTxFees;
+            chosen.nSigOps = nTxSigOps;
+            for (const auto& input : mapInputs) {
+                const auto itPosition = mapPosition.find(input.first);
+                if (itPosition != mapPosition.end()) chosen.vDepends.push_back(itPosition->second);
+            }
+            mapPosition[hash] = (int64_t)pblock->vtx.size();
+            vTemplateTx.push_back(std::move(chosen));
 
             pblock->vtx.push_back(tx);
             nBlockSize += nTxSize;
@@ -246,7 +357,6 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             nBlockSigOps += nTxSigOps;
             nFees += nTxFees;
 
-            const uint256 hash = tx.GetHash();
             if (PrintPriority())
                 OutputDebugStringF("priority %.1f feeperkb %.1f txid %s\n", dPriority, dFeePerKb,
                                    hash.ToString().c_str());
@@ -277,6 +387,7 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
         pblock->nTime = (uint32_t)std::max((int64_t)nEarliest, pindexPrev->BlockTime() - 300);
         if (!fProofOfStake) pblock->UpdateTime(pindexPrev);
         pblock->nNonce = 0;
+        if (pInfo) pInfo->vTx = std::move(vTemplateTx);
     }
     if (pInfo) {
         pInfo->nFees = nFees;

@@ -3,13 +3,15 @@
 // times. The caller owns the returned block and adds what its kind needs: the stake
 // minter the coinstake and signature, the mining commands the extra nonce and the nonce.
 // CreateNewBlock takes cs_main and then the memory pool's lock for the whole selection;
-// the coinbase and the target are prepared before. It throws only what opening the index
+// the coinbase and the target are prepared before. A build reads each confirmed
+// transaction that pooled transactions spend from disk once, however many spend it. It throws only what opening the index
 // database throws (std::runtime_error).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 class CBlock;
 class CTransaction;
@@ -36,6 +38,16 @@ private:
     bool fByFee;
 };
 
+// What the build worked out for one transaction of the template, from the outputs it
+// spends, so that describing a kept template needs no fetch of them again.
+struct BlockTemplateTx {
+    int64_t nFee = 0;          // value in less value out less burned value
+    unsigned int nSigOps = 0;  // legacy count plus pay-to-script-hash count
+    // Positions in the block (the coinbase is 0) of the transactions it spends, in the
+    // order of their hashes; only transactions of the template, which all come before it.
+    std::vector<int64_t> vDepends;
+};
+
 // What a template build saw besides the block, for callers that keep a template while
 // nothing it depends on has changed.
 struct BlockTemplateInfo {
@@ -43,6 +55,10 @@ struct BlockTemplateInfo {
     // The earliest nTime of a pooled transaction left out only because it lay in the
     // future; 0 when none was. A kept template is stale once the clock reaches it.
     int64_t nEarliestFutureTxTime = 0;
+    // One entry per transaction of the block as built, the coinbase's first (fee 0, no
+    // dependencies, its legacy count). A caller that inserts a transaction (the stake
+    // minter's coinstake) has entries that no longer line up with the block.
+    std::vector<BlockTemplateTx> vTx;
 };
 
 // A template on top of pindexBest: proof of stake (an empty coinbase output, height push in

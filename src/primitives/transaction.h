@@ -193,7 +193,7 @@ public:
     int64_t GetValueIn(const class FetchedInputs& inputs) const;
     int64_t GetValueOut() const;
     int64_t GetBurnedValue() const;
-    bool ConnectInputs(class CTxDB& txdb, class FetchedInputs inputs,
+    bool ConnectInputs(class CTxDB& txdb, const class FetchedInputs& inputs,
                        class PendingIndexMap& mapTestPool, const class CDiskTxPos& posThisTx,
                        const class CBlockIndex* pindexBlock, bool fBlock, bool fMiner) const;
     bool DisconnectInputs(class CTxDB& txdb) const;

@@ -17,6 +17,15 @@ double GetPoWMHashPS();
 // than two of them. Takes no lock: it only follows predecessor links.
 double GetPoSKernelPS();
 
+class CBlock;
+struct BlockTemplateInfo;
+
+// The "transactions" array of getblocktemplate for a block and what its build kept
+// (CreateNewBlock's info): every transaction but the coinbase and a coinstake, each with
+// "data" and "hash", and "fee", "depends" and "sigops" where the info covers it. Reads
+// nothing from disk and takes no lock.
+Array TemplateTransactions(const CBlock& block, const BlockTemplateInfo& info);
+
 Value getsubsidy(const Array& params, bool fHelp);
 Value getmininginfo(const Array& params, bool fHelp);
 Value getstakinginfo(const Array& params, bool fHelp);

@@ -14,8 +14,6 @@
 #include "chain/accept.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
-#include "chain/txdb.h"
-#include "chain/txinputs.h"
 #include "mining/blocktemplate.h"
 #include "mining/getwork.h"
 #include "net/node.h"
@@ -221,6 +219,32 @@ Value getworkex(const Array& params, bool fHelp) {
     return CheckWork(pblock, *pwalletMain, reservekey);
 }
 
+Array TemplateTransactions(const CBlock& block, const BlockTemplateInfo& info) {
+    Array transactions;
+    for (size_t i = 0; i < block.vtx.size(); i++) {
+        const CTransaction& tx = block.vtx[i];
+        if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
+
+        Object entry;
+        CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
+        ssTx << tx;
+        entry.push_back(Pair("data", HexStr(ssTx.begin(), ssTx.end())));
+        entry.push_back(Pair("hash", tx.GetHash().GetHex()));
+        // The build judged every transaction it chose against the outputs it spends; what it
+        // worked out describes the kept block without fetching those outputs again.
+        if (i < info.vTx.size()) {
+            const BlockTemplateTx& built = info.vTx[i];
+            entry.push_back(Pair("fee", built.nFee));
+            Array deps;
+            for (int64_t nPosition : built.vDepends) deps.push_back(nPosition);
+            entry.push_back(Pair("depends", deps));
+            entry.push_back(Pair("sigops", (int64_t)built.nSigOps));
+        }
+        transactions.push_back(entry);
+    }
+    return transactions;
+}
+
 Value getblocktemplate(const Array& params, bool fHelp) {
     if (fHelp || params.size() > 1)
         throw std::runtime_error(
@@ -256,6 +280,7 @@ Value getblocktemplate(const Array& params, bool fHelp) {
     CheckMiningAllowed();
 
     static std::unique_ptr<CBlock> pblock;
+    static BlockTemplateInfo info;  // what the build of pblock worked out for its transactions
     static const CBlockIndex* pindexPrev = nullptr;
     static unsigned int nTransactionsUpdatedLast = 0;
     static int64_t nStart = 0;
@@ -265,7 +290,8 @@ Value getblocktemplate(const Array& params, bool fHelp) {
         const CBlockIndex* pindexPrevNew = pindexBest;
         nStart = GetTime();
         pblock.reset();
-        pblock = CreateNewBlock(pwalletMain, false);
+        info = BlockTemplateInfo();
+        pblock = CreateNewBlock(pwalletMain, false, nullptr, &info);
         if (!pblock) throw JSONRPCError(RPC_OUT_OF_MEMORY, "Out of memory");
         pindexPrev = pindexPrevNew;
     }
@@ -273,35 +299,7 @@ Value getblocktemplate(const Array& params, bool fHelp) {
     pblock->UpdateTime(pindexPrev);
     pblock->nNonce = 0;
 
-    Array transactions;
-    std::map<uint256, int64_t> setTxIndex;
-    int i = 0;
-    CTxDB txdb("r");
-    for (const CTransaction& tx : pblock->vtx) {
-        const uint256 txHash = tx.GetHash();
-        setTxIndex[txHash] = i++;
-        if (tx.IsCoinbaseTx() || tx.IsCoinstakeTx()) continue;
-
-        Object entry;
-        CDataStream ssTx(SERIAL_NETWORK, PROTOCOL_VERSION);
-        ssTx << tx;
-        entry.push_back(Pair("data", HexStr(ssTx.begin(), ssTx.end())));
-        entry.push_back(Pair("hash", txHash.GetHex()));
-
-        FetchedInputs mapInputs;
-        bool fInvalid = false;
-        if (tx.FetchInputs(txdb, PendingIndexMap(), false, false, mapInputs, fInvalid)) {
-            entry.push_back(Pair("fee", tx.GetValueIn(mapInputs) - tx.GetValueOut() - tx.GetBurnedValue()));
-            Array deps;
-            for (const auto& inp : mapInputs) {
-                const auto it = setTxIndex.find(inp.first);
-                if (it != setTxIndex.end()) deps.push_back(it->second);
-            }
-            entry.push_back(Pair("depends", deps));
-            entry.push_back(Pair("sigops", (int64_t)(tx.GetLegacySigOpCount() + tx.GetP2SHSigOpCount(mapInputs))));
-        }
-        transactions.push_back(entry);
-    }
+    const Array transactions = TemplateTransactions(*pblock, info);
 
     Object aux;
     aux.push_back(Pair("flags", HexStr(COINBASE_FLAGS.begin(), COINBASE_FLAGS.end())));

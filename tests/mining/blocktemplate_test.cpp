@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <thread>
@@ -12,6 +13,8 @@
 #include "chain/reward.h"
 #include "chain/targets.h"
 #include "chain/txcheck.h"
+#include "chain/txinputs.h"
+#include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
 #include "crypto/keystore.h"
@@ -316,6 +319,136 @@ TEST_F(BlockTemplateTest, MissingInputIsLoggedAndLeftOut) {
     ASSERT_TRUE(pblock);
     EXPECT_EQ(pblock->vtx.size(), 1u);
     EXPECT_NE(strLog.find("ERROR: mempool transaction missing input\n"), std::string::npos) << strLog;
+}
+
+// A pool of the shapes a build meets, in fee order with the low-rate rule out of the way, so
+// that every refusal below is the one named: spends of one confirmed multi-output parent, a
+// chain of pooled spends, two-input spends refused by ConnectInputs at their second input
+// after it marked their first, a double spend, a fee below the minimum (and its child), and
+// a transaction the signature-operation limit keeps out. The template must hold exactly the
+// transactions the selection rules give, in their order, with their fees; and what the build
+// keeps for each one must be what fetching its inputs afresh gives.
+TEST_F(BlockTemplateTest, VariedPoolGivesTheChosenTransactionsInOrderWithTheirFees) {
+    const CKey& key1 = chain->Mined().Key(1);
+    const CKey& key2 = chain->Mined().Key(2);
+    const CTransaction& cb1 = chain->Mined().Coinbase(1);
+    const CTransaction& cb2 = chain->Mined().Coinbase(2);
+    const int kOutputs = 12;
+    std::vector<CTxOut> vFanOut;
+    for (int n = 0; n < kOutputs; n++)
+        vFanOut.push_back(CTxOut((cb1.vout[0].nValue - kCoin) / kOutputs, PayToKeyHash(key1)));
+    const CTransaction parent = MakeSignedSpend(cb1, 0, key1, vFanOut);
+    chain->MineAndAppend({parent});
+
+    struct In {
+        const CTransaction* ptx;
+        unsigned int n;
+        const CKey* pkey;
+    };
+    // Spends ins into one output to key1, paying nRatePerKb base units per 1,000 bytes
+    // (or nFee when nRatePerKb is 0); the output script may be a bulky one.
+    auto spend = [&](const std::vector<In>& ins, int64_t nRatePerKb, int64_t nFee = 0,
+                     const CScript& script = CScript()) {
+        CTransaction tx;
+        CBasicKeyStore keystore;
+        int64_t nIn = 0;
+        for (const In& in : ins) {
+            tx.vin.push_back(CTxIn(in.ptx->GetHash(), in.n));
+            tx.nTime = std::max(tx.nTime, in.ptx->nTime);
+            nIn += in.ptx->vout[in.n].nValue;
+            keystore.AddKey(*in.pkey);
+        }
+        tx.vout.push_back(CTxOut(nIn, script.empty() ? PayToKeyHash(key1) : script));
+        auto sign = [&] {
+            for (size_t i = 0; i < ins.size(); i++) EXPECT_TRUE(SignSignature(keystore, *ins[i].ptx, tx, (unsigned int)i));
+        };
+        sign();
+        if (nRatePerKb != 0) nFee = nRatePerKb * (int64_t)::GetSerializeSize(tx, SERIAL_NETWORK, PROTOCOL_VERSION) / 1000;
+        tx.vout[0].nValue = nIn - nFee;
+        sign();
+        return tx;
+    };
+    const int64_t kRate = kCoin;  // one coin per 1,000 bytes
+    CScript scriptSigOps;  // 2,000 OP_CHECKMULTISIG: 40,000 legacy signature operations
+    scriptSigOps.insert(scriptSigOps.end(), 2000, (unsigned char)OP_CHECKMULTISIG);
+
+    const CTransaction a = spend({{&parent, 0, &key1}}, 90 * kRate);
+    const CTransaction sigops1 = spend({{&parent, 4, &key1}}, 80 * kRate, 0, scriptSigOps);
+    const CTransaction sigops2 = spend({{&parent, 10, &key1}}, 70 * kRate, 0, scriptSigOps);
+    // Refused at their second input, output 0 of the parent being a's; the first input's
+    // mark must not stay behind (in the parent's pending record, which a's spend made, and
+    // in a record of coinbase 2 that was not pending before).
+    const CTransaction sameParent = spend({{&parent, 1, &key1}, {&parent, 0, &key1}}, 60 * kRate);
+    const CTransaction otherParent = spend({{&cb2, 0, &key2}, {&parent, 0, &key1}}, 50 * kRate);
+    const CTransaction c = spend({{&parent, 1, &key1}}, 40 * kRate);
+    const CTransaction c2 = spend({{&cb2, 0, &key2}}, 30 * kRate);
+    // a's mark on output 0 must have been put back, not dropped.
+    const CTransaction doubleSpend = spend({{&parent, 0, &key1}}, 20 * kRate);
+    std::vector<CTransaction> vMany;
+    for (unsigned int n = 5; n < 10; n++) vMany.push_back(spend({{&parent, n, &key1}}, (20 - n) * kRate));
+    const CTransaction chain1 = spend({{&parent, 2, &key1}}, 5 * kRate);
+    const CTransaction chain2 = spend({{&chain1, 0, &key1}}, 100 * kRate);
+    const CTransaction chain3 = spend({{&chain2, 0, &key1}}, 4 * kRate);
+    const CTransaction lowFee = spend({{&parent, 3, &key1}}, 0, MIN_TX_FEE / 2);
+    const CTransaction lowFeeChild = spend({{&lowFee, 0, &key1}}, 200 * kRate);
+
+    std::vector<const CTransaction*> vPool = {&a, &sigops1, &sigops2, &sameParent, &otherParent, &c, &c2,
+                                              &doubleSpend, &chain1, &chain2, &chain3, &lowFee, &lowFeeChild};
+    for (const CTransaction& tx : vMany) vPool.push_back(&tx);
+    for (const CTransaction* ptx : vPool) Pool(*ptx);
+    mapArgs["-blockprioritysize"] = "0";
+    mapArgs["-blockminsize"] = "1000000";
+
+    std::vector<const CTransaction*> vExpected = {&a, &sigops1, &c, &c2};
+    for (const CTransaction& tx : vMany) vExpected.push_back(&tx);
+    for (const CTransaction* ptx : {&chain1, &chain2, &chain3}) vExpected.push_back(ptx);
+    std::vector<uint256> vExpectedIds;
+    int64_t nExpectedFees = 0;
+    for (const CTransaction* ptx : vExpected) {
+        vExpectedIds.push_back(ptx->GetHash());
+        int64_t nIn = 0;
+        for (const CTxIn& txin : ptx->vin) {
+            const CTransaction* pprev = ptx == &c2 ? &cb2 : ptx == &chain2 ? &chain1 : ptx == &chain3 ? &chain2 : &parent;
+            nIn += pprev->vout[txin.prevout.n].nValue;
+        }
+        nExpectedFees += nIn - ptx->GetValueOut();
+    }
+
+    // Twice: the second build must not see anything the first left behind.
+    for (int nBuild = 0; nBuild < 2; nBuild++) {
+        BlockTemplateInfo info;
+        int64_t nFees = -1;
+        std::unique_ptr<CBlock> pblock = CreateNewBlock(nullptr, true, &nFees, &info);
+        ASSERT_TRUE(pblock);
+        EXPECT_EQ(Ids(*pblock), vExpectedIds);
+        EXPECT_EQ(nFees, nExpectedFees);
+        EXPECT_EQ(info.nFees, nExpectedFees);
+        EXPECT_EQ(nLastBlockTx, vExpected.size());
+
+        // What the build kept per transaction is what a fresh fetch of its inputs gives.
+        ASSERT_EQ(info.vTx.size(), pblock->vtx.size());
+        LOCK2(cs_main, mempool.cs);
+        CTxDB txdb("r");
+        std::map<uint256, int64_t> mapPosition;
+        for (size_t i = 0; i < pblock->vtx.size(); i++) {
+            const CTransaction& tx = pblock->vtx[i];
+            mapPosition[tx.GetHash()] = (int64_t)i;
+            if (i == 0) continue;
+            FetchedInputs inputs;
+            bool fInvalid = false;
+            ASSERT_TRUE(tx.FetchInputs(txdb, PendingIndexMap(), false, false, inputs, fInvalid)) << i;
+            std::vector<int64_t> vDepends;
+            for (const auto& input : inputs)
+                if (mapPosition.count(input.first)) vDepends.push_back(mapPosition[input.first]);
+            EXPECT_EQ(info.vTx[i].nFee, tx.GetValueIn(inputs) - tx.GetValueOut() - tx.GetBurnedValue()) << i;
+            EXPECT_EQ(info.vTx[i].nSigOps, tx.GetLegacySigOpCount() + tx.GetP2SHSigOpCount(inputs)) << i;
+            EXPECT_EQ(info.vTx[i].vDepends, vDepends) << i;
+        }
+        EXPECT_EQ(info.vTx[2].nSigOps, 40000u);  // sigops1: its bulky output; its input script has none
+        const size_t nChain2 = vExpected.size() - 1;
+        EXPECT_EQ(info.vTx[nChain2].vDepends, std::vector<int64_t>{(int64_t)nChain2 - 1});
+        EXPECT_EQ(info.vTx[nChain2 + 1].vDepends, std::vector<int64_t>{(int64_t)nChain2});
+    }
 }
 
 TEST_F(BlockTemplateTest, HeaderTimeRespectsMedianAndTheTipsTime) {
