@@ -36,6 +36,7 @@
 #include "mining/blocktemplate.h"
 #include "primitives/block.h"
 #include "rpc/mining.h"
+#include "spread.h"
 #include "support/timedata.h"
 #include "support/version.h"
 
@@ -46,20 +47,9 @@ const int kOutputsPerParent = 2500;
 const int kMostSpends = 4000;
 const int64_t kCoin = 100000000;
 
-int BenchRounds() { return getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3; }
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// The median of a sample and its extremes, as counters name, name_min and name_max.
-void SetSpreadCounters(benchmark::State& state, const std::string& strName, const std::vector<double>& v) {
-    state.counters[strName] = Median(v);
-    state.counters[strName + "_min"] = *std::min_element(v.begin(), v.end());
-    state.counters[strName + "_max"] = *std::max_element(v.begin(), v.end());
-}
+using bench_spread::BenchRounds;
+using bench_spread::Median;
+using bench_spread::SetSpreadCounters;
 
 template <typename F>
 double MillisOf(F&& f) {

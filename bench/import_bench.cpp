@@ -57,6 +57,7 @@
 #include "crypto/sign.h"
 #include "crypto/standard.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/hash.h"
@@ -398,29 +399,12 @@ double StolenMillis() {
     return (double)v[7] * 1000.0 / (double)sysconf(_SC_CLK_TCK);
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench_spread::Median;
+using bench_spread::SetSpreadCounters;
 
-// The median of a sample and its extremes, as counters name, name_min and name_max.
-void SetSpreadCounters(benchmark::State& state, const std::string& strName, const std::vector<double>& v) {
-    state.counters[strName] = Median(v);
-    state.counters[strName + "_min"] = *std::min_element(v.begin(), v.end());
-    state.counters[strName + "_max"] = *std::max_element(v.begin(), v.end());
-}
-
-// The same for several samples, each under its name.
-void SetSpreadCounters(benchmark::State& state,
-                       std::initializer_list<std::pair<const char*, const std::vector<double>*>> samples) {
-    for (const auto& [pszName, pSample] : samples) SetSpreadCounters(state, pszName, *pSample);
-}
-
-// The thread count of the many-thread imports (BENCH_THREADS, 8 by default) and the
-// number of rounds (BENCH_ROUNDS, 3 by default; at least one).
+// The thread count of the many-thread imports (BENCH_THREADS, 8 by default).
 int BenchThreads() { return getenv("BENCH_THREADS") ? atoi(getenv("BENCH_THREADS")) : 8; }
-int BenchRounds() { return getenv("BENCH_ROUNDS") ? std::max(1, atoi(getenv("BENCH_ROUNDS"))) : 3; }
+using bench_spread::BenchRounds;
 
 void BM_ImportBlockFile(benchmark::State& state) {
     const int nBlocks = (int)state.range(0);

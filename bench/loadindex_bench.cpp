@@ -37,6 +37,7 @@
 #include "child_process.h"
 #include "installed_fixture.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/bignum.h"
 #include "support/globals.h"
 #include "support/hash.h"
@@ -114,11 +115,7 @@ fs::path BuildIndex(int nBlocks) {
     return dir;
 }
 
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using bench_spread::Median;
 
 void ScanRecords(CTxDB& txdb, size_t& nRecords) {
     std::unique_ptr<leveldb::Iterator> it(txdb.NewIterator());
