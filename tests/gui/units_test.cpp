@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QComboBox>
@@ -141,6 +142,48 @@ TEST(CaldrixAmountField, CommaKeyTypesADecimalPoint)
     EXPECT_EQ(field.value(&valid), 150000000);
     EXPECT_TRUE(valid);
     EXPECT_DOUBLE_EQ(spin->value(), 1.5);
+}
+
+// A pasted text is read as the field shows it, also after the field loses the focus and
+// the spin box reads its text again. A comma is refused: in the C locale it is a group
+// separator, and "1,5" (a decimal comma) would otherwise become 15.
+TEST(CaldrixAmountField, PastedAmountIsWhatIsPaid)
+{
+    struct PasteCase {
+        int unit;
+        const char* pasted;
+        const char* shown;  // after the focus left; empty: the paste was refused
+        qint64 amount;
+    };
+    const PasteCase cases[] = {
+        {CaldrixUnits::KUVAR, "1,5", "", 0},
+        {CaldrixUnits::mKUVAR, "1,5", "", 0},
+        {CaldrixUnits::uKUVAR, "1,5", "", 0},
+        {CaldrixUnits::KUVAR, "1,000.5", "", 0},
+        {CaldrixUnits::KUVAR, "1.000,5", "", 0},
+        {CaldrixUnits::KUVAR, "1.5", "1.50000000", 150000000},
+        {CaldrixUnits::KUVAR, "+1.5", "1.50000000", 150000000},
+        {CaldrixUnits::KUVAR, "-1.5", "", 0},
+        {CaldrixUnits::KUVAR, "1.123456789", "", 0},
+        {CaldrixUnits::mKUVAR, "1500.5", "1500.50000", 150050000},
+        {CaldrixUnits::uKUVAR, "12345678901234", "12345678901234.00", 1234567890123400},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        CaldrixAmountField field;
+        field.setDisplayUnit(c.unit);
+        QDoubleSpinBox* spin = SpinBoxOf(field);
+        field.show();
+        spin->setFocus();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(spin, &focusOut);
+        EXPECT_EQ(spin->text(), QString::fromUtf8(c.shown));
+        bool valid = false;
+        EXPECT_EQ(field.value(&valid), c.amount);
+        EXPECT_EQ(valid, c.amount != 0);
+    }
 }
 
 TEST(CaldrixAmountField, UnitChangeRescalesOrClears)

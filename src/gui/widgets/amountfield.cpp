@@ -11,9 +11,28 @@
 #include "gui/util/units.h"
 #include "gui/widgets/inputwidgets.h"
 
+namespace {
+
+// The spin box of the field. Its C locale takes "," as a group separator, which the spin
+// box drops when it reads the text: "1,5" pasted where the comma means the decimal point
+// would become 15 once the field loses the focus. Text with a comma is refused instead (a
+// typed comma never gets here: the field turns the key into a point).
+class PointOnlySpinBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString& input, int& pos) const override
+    {
+        if (input.contains(locale().groupSeparator())) return QValidator::Invalid;
+        return QDoubleSpinBox::validate(input, pos);
+    }
+};
+
+}  // namespace
+
 CaldrixAmountField::CaldrixAmountField(QWidget* parent) : QWidget(parent), amount(nullptr), currentUnit(-1)
 {
-    amount = new QDoubleSpinBox(this);
+    amount = new PointOnlySpinBox(this);
     // The decimal point is "." in every locale, as in the amounts the core writes.
     amount->setLocale(QLocale::c());
     amount->setDecimals(8);
