@@ -539,7 +539,10 @@ bool IsKeyType(const std::string& strType);
 // the wallet file name, so that it never reads through the wallet object.
 void ThreadFlushWalletDB(void* parg);
 // Copies the wallet file to strDest (a file, or a directory that receives the file name).
-// Refuses a target that is the wallet file itself. On false, strWhy says why in a sentence
-// for the user (no file, shutdown, the wallet itself, a missing directory, the system's error).
+// Refuses a target that is the wallet file itself. An existing regular file there is
+// replaced only by a whole copy (written beside it, then renamed), so a failed backup
+// leaves the previous one intact; where no file can be made beside it, copies in place.
+// On false, strWhy says why in a sentence for the user (no file, shutdown, the wallet
+// itself, a missing directory, the system's error).
 bool BackupWallet(const CWallet& wallet, const std::string& strDest);
 bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string& strWhy);

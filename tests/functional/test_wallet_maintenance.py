@@ -2,9 +2,13 @@
 """The wallet's maintenance commands over RPC: backupwallet into a directory, onto a file
 and refused onto the wallet file itself; keypoolrefill with its sizes and the staking-only
 refusal; reservebalance rounding to cents and its refusals; checkwallet and repairwallet on
-a consistent wallet; resendtx with and without its ignored parameter."""
+a consistent wallet; resendtx with and without its ignored parameter; and a backup that
+fails on a full file system (a small tmpfs, when the test may mount one), which leaves the
+previous backup there as it was."""
 
 import os
+import subprocess
+import tempfile
 
 from framework import NodeTest, check, check_equal, wait_until
 from rpc_util import member, result, rpc, start_server
@@ -94,6 +98,57 @@ def body(test):
     check_equal(error_of(node, "checkwallet", 1)[0], -1, "checkwallet with a parameter")
     for params in ([], [{"any": 1}]):
         check_equal(result(node, "resendtx", *params), None, "resendtx %r" % params)
+
+    check_full_disk_keeps_last_backup(test, node)
+
+
+def mount_tmpfs(test, size):
+    """A tmpfs of size bytes, or None when this test may not mount one."""
+    if os.geteuid() != 0:
+        return None
+    where = tempfile.mkdtemp(dir=test.tmpdir)
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%d" % size, "tmpfs", where],
+                      capture_output=True).returncode:
+        return None
+    return where
+
+
+def check_full_disk_keeps_last_backup(test, node):
+    size = os.path.getsize(node.path("wallet.dat"))
+    where = mount_tmpfs(test, size + 64 * 1024)
+    if where is None:
+        print("no tmpfs (needs root and mount): the full-disk backup was not tried")
+        return
+    try:
+        backup = os.path.join(where, "wallet.dat")
+        result(node, "backupwallet", where)
+        with open(backup, "rb") as f:
+            good = f.read()
+        # The wallet grows past what the disk has left, then the disk fills up.
+        result(node, "keypoolrefill", 1000)
+        fd = os.open(os.path.join(where, "filler"), os.O_WRONLY | os.O_CREAT)
+        try:
+            while os.write(fd, b"\0" * 4096):
+                pass
+        except OSError:
+            pass
+        finally:
+            os.close(fd)
+        check_equal(error_of(node, "backupwallet", where),
+                    (-4, "Error: Wallet backup failed! Cannot write %s: No space left on device." % backup),
+                    "backup onto a full disk")
+        with open(backup, "rb") as f:
+            check(f.read() == good, "the failed backup damaged the previous one")
+        check_equal(sorted(os.listdir(where)), ["filler", "wallet.dat"], "files on the full disk")
+        # Room again: the next backup replaces the old one whole.
+        os.remove(os.path.join(where, "filler"))
+        subprocess.run(["mount", "-o", "remount,size=%d" % (4 * size + 2 ** 20), where], check=True)
+        result(node, "backupwallet", where)
+        with open(node.path("wallet.dat"), "rb") as f, open(backup, "rb") as g:
+            check(os.path.getsize(backup) > len(good) and f.read(16) == g.read(16), "the new backup")
+        check_equal(os.listdir(where), ["wallet.dat"], "files after the backup")
+    finally:
+        subprocess.run(["umount", where])
 
 
 if __name__ == "__main__":

@@ -63,6 +63,27 @@ TEST_F(WalletBackupTest, CopiesToAFileOrADirectoryAndNeverOntoItself) {
     EXPECT_EQ(RawRecords("wallet.dat"), before);
 }
 
+TEST_F(WalletBackupTest, ReplacesAnOldBackupWholeAndKeepsALinkToIt) {
+    std::unique_ptr<CWallet> pwallet = LoadWithKey();
+    const fs::path elsewhere = DataPath("elsewhere");
+    fs::create_directories(elsewhere);
+    {
+        std::ofstream old((elsewhere / "kept.dat").string());
+        old << "the previous backup";
+    }
+    fs::create_symlink(elsewhere / "kept.dat", DataPath("link.dat"));
+    ASSERT_TRUE(BackupWallet(*pwallet, DataPath("link.dat").string()));
+    EXPECT_TRUE(fs::is_symlink(DataPath("link.dat"))) << "the link was replaced by the copy";
+    auto bytes = [](const fs::path& path) {
+        std::ifstream in(path.string(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(elsewhere / "kept.dat"), bytes(DataPath("wallet.dat")));
+    for (const fs::path& where : {fs::path(dir->Path()), elsewhere})
+        for (fs::directory_iterator it(where), end; it != end; ++it)
+            EXPECT_EQ(it->path().filename().string().find(".tmp"), std::string::npos) << it->path();
+}
+
 TEST_F(WalletBackupTest, BackupWaitsForOpenHandles) {
     std::unique_ptr<CWallet> pwallet = LoadWithKey();
     TestDB* pholder = new TestDB("wallet.dat", "r");
