@@ -43,7 +43,8 @@ std::string LoggedDate(const CBlockIndex* pindex) {
 // branch, or one pooled before the switch) would stay, its outputs listed as spendable;
 // it goes, with its pooled descendants. A minted transaction the new branch holds too
 // (an identical coinbase) is left alone.
-void RemoveSpendsOfVanishedMints(CTxDB& txdb, const std::vector<CTransaction>& vMinted) {
+void RemoveSpendsOfVanishedMints(CTxDB& txdb, const std::vector<CTransaction>& vMinted,
+                                 std::vector<CTransaction>& vRemoved) {
     for (const CTransaction& tx : vMinted) {
         const uint256 hash = tx.GetHash();
         if (txdb.ContainsTx(hash)) continue;
@@ -58,9 +59,18 @@ void RemoveSpendsOfVanishedMints(CTxDB& txdb, const std::vector<CTransaction>& v
             OutputDebugStringF("Reorganize() : removing %s from the memory pool: it spends %s:%u, which the new "
                                "best chain does not hold\n",
                                ShortBlockHash(spender.GetHash()).c_str(), ShortBlockHash(hash).c_str(), n);
-            mempool.remove(spender, true);
+            mempool.remove(spender, true, &vRemoved);
         }
     }
+}
+
+// Pooled payments the chain took out of the pool (they spent a coin a block spends
+// otherwise, a coin that vanished with its block, or the outputs of such a payment) can
+// never confirm: to the wallets they are payments that left, as those of a disconnected
+// block the pool did not take back, and give back those of their coins nothing spends now.
+// After the wallets have learnt of the blocks.
+void ReleaseCoinsOfRemoved(const std::vector<CTransaction>& vRemoved) {
+    for (const CTransaction& tx : vRemoved) SyncWithWallets(tx, nullptr, false, false);
 }
 
 void InvalidChainFound(CBlockIndex* pindexNew) {
@@ -145,14 +155,16 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
         if (pindex->pprev) pindex->pprev->pnext = pindex;
 
     for (CTransaction tx : vResurrect) mempool.accept(txdb, tx, false, nullptr);
+    std::vector<CTransaction> vRemoved;
     for (const CTransaction& tx : vDelete) {
         mempool.remove(tx);
-        mempool.removeConflicts(tx);
+        mempool.removeConflicts(tx, &vRemoved);
     }
-    RemoveSpendsOfVanishedMints(txdb, vMinted);
+    RemoveSpendsOfVanishedMints(txdb, vMinted, vRemoved);
     // The wallets learn of the switch once the pool has followed it: a payment of the old
     // branch that the pool did not take back gives back the coins nothing spends now.
     notify.Deliver();
+    ReleaseCoinsOfRemoved(vRemoved);
 
     OutputDebugStringF("REORGANIZE: done\n");
     return true;
@@ -211,12 +223,14 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
     if (pindexNew->pprev) pindexNew->pprev->pnext = pindexNew;
     notify.Deliver();
 
+    std::vector<CTransaction> vConflicted;
     for (const CTransaction& tx : vtx) {
         mempool.remove(tx);
         // A pooled payment whose coins this block spends otherwise can never confirm, and
         // would keep showing as unconfirmed where it is in fact conflicted.
-        mempool.removeConflicts(tx);
+        mempool.removeConflicts(tx, &vConflicted);
     }
+    ReleaseCoinsOfRemoved(vConflicted);
     return true;
 }
 

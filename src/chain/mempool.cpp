@@ -124,7 +124,7 @@ bool CTxMemPool::addIfNoConflict(const uint256& hash, const CTransaction& tx) {
     return addUnchecked(hash, tx);
 }
 
-bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive) {
+bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive, std::vector<CTransaction>* pvRemoved) {
     LOCK(cs);
     // Every connected block removes its transactions; with nothing pooled, spare the hashing.
     if (mapTx.empty()) return true;
@@ -137,17 +137,18 @@ bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive) {
             if (itNext == mapNextTx.end()) continue;
             // Copy: the recursive removal frees the transaction the pointer refers to.
             CTransaction txChild = *itNext->second.ptx;
-            remove(txChild, true);
+            remove(txChild, true, pvRemoved);
         }
     }
     // tx may be the pool's own copy: read its inputs through the entry before erasing it.
     for (const CTxIn& txin : it->second.vin) mapNextTx.erase(txin.prevout);
+    if (pvRemoved) pvRemoved->push_back(it->second);
     mapTx.erase(it);
     nTransactionsUpdated++;
     return true;
 }
 
-bool CTxMemPool::removeConflicts(const CTransaction& tx) {
+bool CTxMemPool::removeConflicts(const CTransaction& tx, std::vector<CTransaction>* pvRemoved) {
     LOCK(cs);
     // Every connected block asks for each of its transactions; an empty pool has nothing to drop.
     if (mapNextTx.empty()) return true;
@@ -157,7 +158,7 @@ bool CTxMemPool::removeConflicts(const CTransaction& tx) {
         const CTransaction& txConflict = *it->second.ptx;
         if (txConflict != tx) {
             CTransaction txCopy = txConflict;
-            remove(txCopy, true);
+            remove(txCopy, true, pvRemoved);
         }
     }
     return true;

@@ -41,10 +41,11 @@ public:
 
     // Removes a pooled transaction; with fRecursive first its pooled descendants. An id
     // that is not pooled changes nothing. Always true.
-    bool remove(const CTransaction& tx, bool fRecursive = false);
+    // pvRemoved, when given, receives a copy of every transaction removed.
+    bool remove(const CTransaction& tx, bool fRecursive = false, std::vector<CTransaction>* pvRemoved = nullptr);
     // Removes, with their descendants, the pooled transactions other than tx that spend
     // one of tx's outpoints. Always true.
-    bool removeConflicts(const CTransaction& tx);
+    bool removeConflicts(const CTransaction& tx, std::vector<CTransaction>* pvRemoved = nullptr);
     // Empties the pool (tests and teardown).
     void clear();
 
