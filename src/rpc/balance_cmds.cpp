@@ -34,7 +34,10 @@ int64_t GetAccountBalance(CWalletDB& walletdb, const std::string& strAccount, in
         if (nReceived != 0 && nDepth >= nMinDepth && wtx.GetBlocksToMaturity() == 0) nBalance += nReceived;
         nBalance -= nSent + nFee;
     }
-    return nBalance + walletdb.GetAccountCreditDebit(strAccount);
+    int64_t nTotal;
+    if (__builtin_add_overflow(nBalance, walletdb.GetAccountCreditDebit(strAccount), &nTotal))
+        throw std::runtime_error("GetAccountBalance() : value out of range");
+    return nTotal;
 }
 
 int64_t GetAccountBalance(const std::string& strAccount, int nMinDepth) {
@@ -164,7 +167,14 @@ Value movecmd(const Array& params, bool fHelp) {
         throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid comment: it may not contain a zero byte");
 
     CWalletDB walletdb(wallet.strFileName);
-    if (!walletdb.IsOpen() || !walletdb.TxnBegin()) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");
+    if (!walletdb.IsOpen()) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");
+    // Without a balance test, repeated moves could carry an account's total past 64 bits,
+    // after which its balance could no longer be told.
+    int64_t nFromAfter, nToAfter;
+    if (__builtin_sub_overflow(walletdb.GetAccountCreditDebit(strFrom), nAmount, &nFromAfter) ||
+        __builtin_add_overflow(walletdb.GetAccountCreditDebit(strTo), nAmount, &nToAfter))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid amount: an account's moves would leave the range of amounts");
+    if (!walletdb.TxnBegin()) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");
     const int64_t nNow = GetAdjustedTime();
 
     // Debit, then credit; no balance test: an account may go negative.

@@ -238,7 +238,8 @@ Value listaccounts(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     const int nMinDepth = params.size() > 0 ? params[0].get_int() : 1;
 
-    std::map<std::string, int64_t> mapAccountBalances;
+    // Wide sums: moves have no balance test and can carry a total past 64 bits.
+    std::map<std::string, __int128> mapAccountBalances;
     for (const auto& [dest, strName] : wallet.mapAddressBook)
         if (IsMine(wallet, dest)) mapAccountBalances[strName] = 0;
 
@@ -260,7 +261,10 @@ Value listaccounts(const Array& params, bool fHelp) {
     for (const CAccountingEntry& entry : acentries) mapAccountBalances[entry.strAcctName] += entry.nAcctDelta;
 
     Object ret;
-    for (const auto& [strName, nBalance] : mapAccountBalances) ret.push_back(Pair(strName, ValueFromAmount(nBalance)));
+    for (const auto& [strName, nBalance] : mapAccountBalances) {
+        if (nBalance < INT64_MIN || nBalance > INT64_MAX) throw std::runtime_error("listaccounts() : value out of range");
+        ret.push_back(Pair(strName, ValueFromAmount(static_cast<int64_t>(nBalance))));
+    }
     return ret;
 }
 

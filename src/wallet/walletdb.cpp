@@ -191,9 +191,13 @@ bool CWalletDB::WriteAccountingEntry(const CAccountingEntry& acentry) {
 int64_t CWalletDB::GetAccountCreditDebit(const std::string& strAccount) {
     std::list<CAccountingEntry> entries;
     ListAccountCreditDebit(strAccount, entries);
-    int64_t nCreditDebit = 0;
+    // Moves have no balance test, so enough of them can carry a total past what 64 bits
+    // hold; a wrapped total would be a plausible-looking wrong balance.
+    __int128 nCreditDebit = 0;
     for (const CAccountingEntry& entry : entries) nCreditDebit += entry.nAcctDelta;
-    return nCreditDebit;
+    if (nCreditDebit < INT64_MIN || nCreditDebit > INT64_MAX)
+        throw std::runtime_error("CWalletDB::GetAccountCreditDebit() : value out of range");
+    return static_cast<int64_t>(nCreditDebit);
 }
 
 void CWalletDB::ListAccountCreditDebit(const std::string& strAccount,

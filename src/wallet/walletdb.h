@@ -4,7 +4,8 @@
 // string. The wrappers take no lock: callers use their handle on one thread, usually under
 // the wallet's lock. nWalletDBUpdated counts the writes the flush thread waits out; it and
 // nAccountingEntryNumber are plain counters changed under the wallet lock or at start-up.
-// ListAccountCreditDebit throws std::runtime_error; everything else reports by its result.
+// ListAccountCreditDebit and GetAccountCreditDebit (also for a total beyond 64 bits) throw
+// std::runtime_error; everything else reports by its result.
 #pragma once
 
 #include <cstdint>

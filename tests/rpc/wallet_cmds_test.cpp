@@ -371,3 +371,30 @@ TEST_F(WalletCommandsTest, StakingNeedsASearchIntervalBesidesAWeight) {
     EXPECT_EQ(find_value(info.get_obj(), "Staking"), Value(true));
     nLastCoinStakeSearchInterval = nIntervalSaved;
 }
+
+// move has no balance test, so moves can pile up past what 64 bits hold; a total that
+// wrapped would read as a plausible balance of the wrong sign.
+TEST_F(WalletCommandsTest, AccountTotalsNeverWrapPast64Bits) {
+    EnableAccounts();
+    // The largest amount, 263 times, is the most 64 bits hold; once more would wrap.
+    for (int i = 0; i < 263; i++) ASSERT_EQ(Call("move", {"", "hoard", 350000000}), Value(true)) << i;
+    EXPECT_EQ(ErrorOf("move", {"", "hoard", 350000000}),
+              std::make_pair(-8, std::string("Invalid amount: an account's moves would leave the range of amounts")));
+    EXPECT_EQ(ErrorOf("move", {"", "fresh", 350000000}).first, -8) << "the debited side alone would pass the lower bound";
+    EXPECT_EQ(write_string(Call("getbalance", {"hoard", 0})), write_string(ValueFromAmount(263 * 35000000000000000LL)));
+    EXPECT_EQ(Call("move", {"hoard", "spent", 1}), Value(true)) << "moving back is still possible";
+
+    // Entries written by an older program may already hold such a total: the sums say so
+    // instead of wrapping.
+    CWalletDB walletdb(wallet->strFileName);
+    for (int i = 0; i < 2; i++) {
+        CAccountingEntry entry;
+        entry.strAcctName = "stored";
+        entry.nAcctDelta = INT64_MAX / 2 + 1;
+        ASSERT_TRUE(walletdb.WriteAccountingEntry(entry));
+    }
+    const std::pair<int, std::string> outOfRange(-1, "CWalletDB::GetAccountCreditDebit() : value out of range");
+    EXPECT_EQ(ErrorOf("getbalance", {"stored", 0}), outOfRange);
+    EXPECT_EQ(ErrorOf("move", {"stored", "x", 1}), outOfRange);
+    EXPECT_EQ(ErrorOf("listaccounts", {0}), std::make_pair(-1, std::string("listaccounts() : value out of range")));
+}
