@@ -209,6 +209,30 @@ TEST_F(OptionsDialogTest, APortOutsideTheRangeIsRefusedAtOkAndApply)
     EXPECT_TRUE(QSettings().value("addrProxy").toString().endsWith(QStringLiteral(":9150")));
 }
 
+// Under a locale that groups digits or writes others, the port field takes plain digits
+// only: what it takes is what the model stores.
+TEST_F(OptionsDialogTest, APortIsPlainDigitsInEveryLocale)
+{
+    BoxCloser boxes;
+    for (const char* name : {"de_DE", "ar_EG", "fa_IR", "hi_IN"}) {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        OptionsDialog localised;
+        localised.setModel(model.get());
+        QLocale::setDefault(before);
+        localised.findChild<QCheckBox*>("connectSocks")->click();
+        QLineEdit* port = localised.findChild<QLineEdit*>("proxyPort");
+        for (const QString& grouped : {QStringLiteral("9.050"), QStringLiteral("9,050"), QStringLiteral("9 050"),
+                                       QString::fromUtf8("\u0669\u0660\u0665\u0660"),
+                                       QString::fromUtf8("\u06f9\u06f0\u06f5\u06f0")}) {
+            port->setText(grouped);
+            EXPECT_FALSE(port->hasAcceptableInput()) << name << " " << grouped.toStdString();
+        }
+        port->setText(QStringLiteral("9050"));
+        EXPECT_TRUE(port->hasAcceptableInput()) << name;
+    }
+}
+
 TEST_F(OptionsDialogTest, LanguageWarnsOncePerDialog)
 {
     BoxCloser boxes;

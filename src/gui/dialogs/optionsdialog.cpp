@@ -53,7 +53,14 @@ OptionsDialog::OptionsDialog(QWidget* parent)
 
     ui->proxyIp->setEnabled(false);
     ui->proxyPort->setEnabled(false);
-    ui->proxyPort->setValidator(new QIntValidator(1, 65535, this));
+    // Plain digits in every locale: the model reads the port as such, so a port with a
+    // group separator ("9.050" under a German locale) or digits of another script would
+    // pass the check and then be dropped without a word.
+    QIntValidator* portValidator = new QIntValidator(1, 65535, this);
+    QLocale plainDigits = QLocale::c();
+    plainDigits.setNumberOptions(QLocale::RejectGroupSeparator);
+    portValidator->setLocale(plainDigits);
+    ui->proxyPort->setValidator(portValidator);
     ui->socksVersion->setEnabled(false);
     ui->socksVersion->addItem(QStringLiteral("5"), 5);
     ui->socksVersion->addItem(QStringLiteral("4"), 4);
