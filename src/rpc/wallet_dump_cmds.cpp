@@ -1,14 +1,7 @@
 #include "rpc/wallet_dump_cmds.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <locale>
@@ -31,6 +24,7 @@
 #include "support/options.h"
 #include "support/timedata.h"
 #include "support/version.h"
+#include "support/wholefile.h"
 #include "wallet/wallet.h"
 
 namespace pt = boost::posix_time;
@@ -171,80 +165,6 @@ Value importprivkey(const Array& params, bool fHelp) {
     return Value();
 }
 
-// Writes the dump into a fresh temporary file beside strFile and renames it into place.
-// A target that exists and is no regular file (a device, a pipe) is written directly, and
-// so is a target whose directory cannot take the temporary file (no write right there, or
-// a name too long for the suffix): the file is then created or truncated in place.
-class DumpFileWriter {
-public:
-    explicit DumpFileWriter(const std::string& strFileIn) : strFile(strFileIn) {
-        // No file has an empty name (a temporary file beside it would land in the working
-        // directory, and only the rename would fail).
-        if (strFile.empty()) return;
-        // Replace what a link points to, not the link.
-        if (char* pszReal = realpath(strFile.c_str(), nullptr)) {
-            strFile = pszReal;
-            free(pszReal);
-        }
-        struct stat st;
-        if (stat(strFile.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-            fd = open(strFile.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            return;
-        }
-        std::vector<char> name(strFile.begin(), strFile.end());
-        const char szSuffix[] = ".tmpXXXXXX";
-        name.insert(name.end(), szSuffix, szSuffix + sizeof(szSuffix));
-        fd = mkstemp(name.data());  // mode 0600 whatever the umask
-        if (fd >= 0) {
-            strTemp.assign(name.data());
-            return;
-        }
-        fd = open(strFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    }
-    ~DumpFileWriter() {
-        if (fd >= 0) close(fd);
-        if (!fCommitted && !strTemp.empty()) unlink(strTemp.c_str());
-    }
-    DumpFileWriter(const DumpFileWriter&) = delete;
-    DumpFileWriter& operator=(const DumpFileWriter&) = delete;
-
-    bool IsOpen() const { return fd >= 0; }
-    void Write(const char* p, size_t n) {
-        while (fOk && n > 0) {
-            const ssize_t nWritten = write(fd, p, n);
-            if (nWritten < 0 && errno == EINTR) continue;
-            if (nWritten <= 0) {
-                Fail("write");
-                return;
-            }
-            p += nWritten;
-            n -= (size_t)nWritten;
-        }
-    }
-    void Write(const std::string& str) { Write(str.data(), str.size()); }
-    void Write(const CSecureText& str) { Write(str.data(), str.size()); }
-    // Flushes, closes and renames; false (the temporary file removed) on any failure.
-    bool Commit() {
-        if (fOk && !strTemp.empty() && fsync(fd) != 0) Fail("fsync");
-        const int fdClose = fd;
-        fd = -1;
-        if (close(fdClose) != 0) Fail("close");
-        if (fOk && !strTemp.empty() && rename(strTemp.c_str(), strFile.c_str()) != 0) Fail("rename");
-        fCommitted = fOk;
-        return fOk;
-    }
-
-private:
-    void Fail(const char* pszWhat) {
-        if (fOk) OutputDebugStringF("dumpwallet: %s of %s failed: %s\n", pszWhat, strFile.c_str(), strerror(errno));
-        fOk = false;
-    }
-    std::string strFile, strTemp;
-    int fd = -1;
-    bool fOk = true;
-    bool fCommitted = false;
-};
-
 Value dumpwallet(const Array& params, bool fHelp) {
     if (fHelp || params.size() != 1)
         throw std::runtime_error("dumpwallet <filename>\nDumps all wallet keys in a human-readable format.");
@@ -256,7 +176,8 @@ Value dumpwallet(const Array& params, bool fHelp) {
     boost::system::error_code ec;
     if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, params[0].get_str(), ec) && !ec)
         throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: it is the wallet file itself");
-    DumpFileWriter file(params[0].get_str());
+    // Replaced only once whole; a device or pipe as the target is written directly.
+    WholeFileWriter file(params[0].get_str(), "dumpwallet", true);
     if (!file.IsOpen()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 
     std::map<CKeyID, int64_t> mapKeyBirth;
@@ -294,7 +215,7 @@ Value dumpwallet(const Array& params, bool fHelp) {
         else
             line += "change=1";
         line += " # addr=" + strAddr + "\n";
-        file.Write(line);
+        file.Write(line.data(), line.size());
     }
     file.Write(std::string("\n# End of dump\n"));
     if (!file.Commit()) throw JSONRPCError(RPC_WALLET_ERROR, "Error writing wallet dump file");

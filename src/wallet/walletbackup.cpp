@@ -1,12 +1,10 @@
 // The wallet file as a whole: the flush thread that detaches it after the last write,
 // backup copies, and the salvage of a damaged file.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "support/options.h"
 #include "support/threads.h"
 #include "support/timedata.h"
+#include "support/wholefile.h"
 #include "wallet/wallet.h"
 
 namespace fs = boost::filesystem;
@@ -62,54 +61,35 @@ void ThreadFlushWalletDB(void* parg) {
 
 namespace {
 
-// Copies pathSrc into a new temporary file beside pathDest, flushes it to disk and renames
-// it over pathDest (what a link there points to, not the link). True when done. False with
-// nError 0 when there is no room for such a file (a target that is no regular file, a
-// directory that takes no new file or a name too long for the suffix): the caller then
-// copies in place. False with nError set when the copy or the rename failed; the temporary
-// file is gone and pathDest untouched.
-bool CopyBesideAndRename(const fs::path& pathSrc, fs::path pathDest, int& nError) {
+// Copies pathSrc over pathDest whole (WholeFileWriter). True when done. False with nError 0
+// when no file can be made beside the target: the caller then copies in place. False with
+// nError set when the copy or the rename failed; pathDest is then untouched.
+bool CopyBesideAndRename(const fs::path& pathSrc, const fs::path& pathDest, int& nError) {
     nError = 0;
-    if (char* pszReal = realpath(pathDest.c_str(), nullptr)) {
-        pathDest = pszReal;
-        free(pszReal);
-    }
-    struct stat st;
-    if (stat(pathDest.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
-    std::string strTemp = pathDest.string() + ".tmpXXXXXX";
-    const int fdOut = mkstemp(strTemp.data());  // mode 0600 whatever the umask
-    if (fdOut < 0) return false;
-
-    bool fOk = true;
-    auto fail = [&] {
-        if (fOk) nError = errno ? errno : EIO;
-        fOk = false;
-    };
+    WholeFileWriter copy(pathDest.string(), "backupwallet", false);
+    if (!copy.IsOpen()) return false;
     const int fdIn = open(pathSrc.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fdIn < 0) fail();
+    if (fdIn < 0) {
+        nError = errno ? errno : EIO;
+        return false;
+    }
     std::vector<char> buffer(1 << 16);
-    while (fOk) {
+    bool fRead = true;
+    for (;;) {
         const ssize_t nRead = read(fdIn, buffer.data(), buffer.size());
         if (nRead < 0 && errno == EINTR) continue;
-        if (nRead < 0) fail();
-        if (nRead <= 0) break;
-        for (ssize_t nDone = 0; fOk && nDone < nRead;) {
-            const ssize_t nWritten = write(fdOut, buffer.data() + nDone, (size_t)(nRead - nDone));
-            if (nWritten < 0 && errno == EINTR) continue;
-            if (nWritten <= 0) {
-                if (nWritten == 0) errno = ENOSPC;
-                fail();
-            } else {
-                nDone += nWritten;
-            }
+        if (nRead < 0) {
+            nError = errno ? errno : EIO;
+            fRead = false;
         }
+        if (nRead <= 0 || copy.Error() != 0) break;
+        copy.Write(buffer.data(), (size_t)nRead);
     }
-    if (fdIn >= 0) close(fdIn);
-    if (fOk && fsync(fdOut) != 0) fail();
-    if (close(fdOut) != 0) fail();
-    if (fOk && rename(strTemp.c_str(), pathDest.c_str()) != 0) fail();
-    if (!fOk) unlink(strTemp.c_str());
-    return fOk;
+    close(fdIn);
+    if (!fRead) return false;
+    if (copy.Commit()) return true;
+    nError = copy.Error();
+    return false;
 }
 
 }  // namespace
