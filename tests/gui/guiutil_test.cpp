@@ -217,6 +217,7 @@ TEST(GUIUtil, AddressAndAmountWidgets)
     ASSERT_NE(validator, nullptr);
     EXPECT_EQ(validator->decimals(), 8);
     EXPECT_EQ(validator->bottom(), 0.0);
+    EXPECT_EQ(validator->locale(), GUIUtil::plainNumberLocale());
     EXPECT_EQ(amount.alignment(), Qt::AlignRight | Qt::AlignVCenter);
 }
 

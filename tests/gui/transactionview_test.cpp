@@ -128,6 +128,15 @@ TEST_F(TransactionViewTest, TableIsNewestFirstAndFiltersThroughTheBar)
     EXPECT_LT(atLeastBig, chain->TipHeight());
     amount->setText(QStringLiteral("1.2.3"));
     EXPECT_EQ(proxy->rowCount(), chain->TipHeight());
+    // The check takes what the filter reads, whatever the system's locale: a comma, which
+    // the filter would read as no amount, is not taken.
+    int pos = 0;
+    for (const char* text : {"1,5", "1.000,5", "1,000"}) {
+        QString s = QString::fromLatin1(text);
+        EXPECT_NE(amount->validator()->validate(s, pos), QValidator::Acceptable) << text;
+    }
+    QString point = QStringLiteral("1.5");
+    EXPECT_EQ(amount->validator()->validate(point, pos), QValidator::Acceptable);
 
     // "Mined" keeps every row, "Sent to" none.
     QComboBox* type = view->findChildren<QComboBox*>().at(1);

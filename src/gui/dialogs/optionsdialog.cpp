@@ -9,6 +9,7 @@
 
 #include "gui/models/optionsmodel.h"
 #include "gui/qtcompat.h"
+#include "gui/util/guiutil.h"
 #include "gui/util/units.h"
 #include "gui/widgets/amountfield.h"
 #include "gui/widgets/inputwidgets.h"
@@ -57,9 +58,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     // group separator ("9.050" under a German locale) or digits of another script would
     // pass the check and then be dropped without a word.
     QIntValidator* portValidator = new QIntValidator(1, 65535, this);
-    QLocale plainDigits = QLocale::c();
-    plainDigits.setNumberOptions(QLocale::RejectGroupSeparator);
-    portValidator->setLocale(plainDigits);
+    portValidator->setLocale(GUIUtil::plainNumberLocale());
     ui->proxyPort->setValidator(portValidator);
     ui->socksVersion->setEnabled(false);
     ui->socksVersion->addItem(QStringLiteral("5"), 5);

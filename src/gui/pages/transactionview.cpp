@@ -91,7 +91,10 @@ TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
     amountWidget = new QLineEdit(this);
     amountWidget->setPlaceholderText(tr("Min amount"));
     amountWidget->setFixedWidth(97);
-    amountWidget->setValidator(new QDoubleValidator(0, 1e20, 8, this));
+    // What the check takes is what the filter reads: a point, no group separator.
+    QDoubleValidator* amountValidator = new QDoubleValidator(0, 1e20, 8, this);
+    amountValidator->setLocale(GUIUtil::plainNumberLocale());
+    amountWidget->setValidator(amountValidator);
     hlayout->addWidget(amountWidget);
 
     QVBoxLayout* vlayout = new QVBoxLayout(this);

@@ -78,9 +78,17 @@ void setupAddressWidget(QLineEdit* widget, QWidget* parent)
     widget->setFont(caldrixAddressFont());
 }
 
+QLocale plainNumberLocale()
+{
+    QLocale plain = QLocale::c();
+    plain.setNumberOptions(QLocale::RejectGroupSeparator);
+    return plain;
+}
+
 void setupAmountWidget(QLineEdit* widget, QWidget* parent)
 {
     QDoubleValidator* amountValidator = new QDoubleValidator(parent);
+    amountValidator->setLocale(plainNumberLocale());
     amountValidator->setDecimals(8);
     amountValidator->setBottom(0.0);
     widget->setValidator(amountValidator);

@@ -30,6 +30,10 @@ void setUiLanguage(const QString& name);
 // (its own regional forms), else the window language's, so that a date never reads in
 // another language than the text around it. The system's when no language was set.
 QLocale uiLocale();
+// Numbers as the core reads them, for the checks of fields whose text it parses: the C
+// locale's digits and point, and no group separator (under a German locale "9.050" would
+// otherwise pass as 9050 and then read as no number).
+QLocale plainNumberLocale();
 
 // The short date of uiLocale(), a blank and "hh:mm" in the same locale's digits.
 QString dateTimeStr(const QDateTime& datetime);
