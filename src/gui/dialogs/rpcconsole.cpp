@@ -291,19 +291,20 @@ void RPCConsole::startExecutor()
 
 void RPCConsole::stopExecutorAndWait()
 {
-    QThread* thread = executorThread.data();
-    if (!thread) return;
+    if (!executorThread) return;
     if (executorObject) disconnect(executorObject.data(), nullptr, this, nullptr);
     emit stopExecutor();
     // quit() ends the worker's loop once the running command has returned; the commands
     // still queued behind it are dropped. Meanwhile the GUI thread keeps serving the
-    // calls a command may make to it and wait for (a message box of the core).
-    while (!thread->wait(20)) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // calls a command may make to it and wait for (a message box of the core). Among the
+    // events it serves may be the thread's own deleteLater, once it has finished: the
+    // thread is only reached through its guarded pointer, which that deletion clears.
+    while (executorThread && !executorThread->wait(20))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The executor's and the thread's own deleteLater may never be reached once the
-    // loops have ended; both are idle now and deleted here.
+    // loops have ended; what is left of them is idle now and deleted here.
     delete executorObject.data();
-    executorThread.clear();
-    delete thread;
+    delete executorThread.data();
 }
 
 bool RPCConsole::eventFilter(QObject* obj, QEvent* event)
