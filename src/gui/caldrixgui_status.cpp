@@ -273,8 +273,9 @@ void CaldrixGUI::incomingTransaction(const QModelIndex& parent, int start, int /
     if (!walletModel || !clientModel) return;
     TransactionTableModel* ttm = walletModel->getTransactionTableModel();
     const qint64 amount = ttm->index(start, TransactionTableModel::Amount, parent).data(Qt::EditRole).toLongLong();
-    // No notices while the chain is being fetched: every old payment would announce itself.
-    if (clientModel->inInitialBlockDownload()) return;
+    // No notices while the chain is being fetched: every old payment would announce itself,
+    // also those the table gets to only after the download has ended.
+    if (clientModel->inInitialBlockDownload() || ttm->insertingDownloadRows()) return;
 
     const QString date = ttm->index(start, TransactionTableModel::Date, parent).data().toString();
     const QString type = ttm->index(start, TransactionTableModel::Type, parent).data().toString();

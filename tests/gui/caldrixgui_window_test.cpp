@@ -46,6 +46,7 @@
 #include "notification_bus.h"
 #include "primitives/block.h"
 #include "support/logging.h"
+#include "support/random.h"
 #include "support/timedata.h"
 #include "support/ui_interface.h"
 
@@ -641,6 +642,52 @@ TEST_F(TransactionNoticeTest, NewRowsAreAnnouncedExceptWhileTheChainIsFetched)
     ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 2; }));
     EXPECT_EQ(Calls()[1].summary, QStringLiteral("Sent transaction"));
     EXPECT_TRUE(Calls()[1].body.contains(QStringLiteral("\nAmount: -"))) << Calls()[1].body.toStdString();
+}
+
+// A payment the wallet finds while the chain is being fetched is not announced, also when
+// the window gets to its row only after the download has ended (a long catch-up, whose
+// backlog of rows would otherwise announce days-old payments by the hundred).
+TEST_F(TransactionNoticeTest, RowsOfTheDownloadAreNotAnnouncedWhenInsertedAfterIt)
+{
+    EnglishCatalogue english;
+    TransactionTableModel* table = walletModel->getTransactionTableModel();
+    const int nRowsBefore = table->rowCount();
+    CKey own;
+    {
+        LOCK(wallet->cs_wallet);
+        CPubKey pub;
+        ASSERT_TRUE(wallet->GetKeyFromPool(pub, false));
+        ASSERT_TRUE(wallet->GetKey(pub.GetID(), own));
+    }
+    auto paymentTo = [&](int64_t nValue) {
+        CTransaction tx;
+        tx.vin.resize(1);
+        tx.vin[0].prevout = COutPoint(GetRandHash(), 0);
+        CScript script;
+        script.SetDestination(own.GetPubKey().GetID());
+        tx.vout.push_back(CTxOut(nValue, script));
+        return CWalletTx(wallet.get(), tx);
+    };
+
+    // Found while there is no best block (the node counts as fetching the chain); the
+    // window reaches the row once there is one again.
+    CBlockIndex* best = pindexBest;
+    pindexBest = nullptr;
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->AddToWallet(paymentTo(3 * COIN)));
+    }
+    pindexBest = best;
+    ASSERT_TRUE(SpinEventsUntil([&] { return table->rowCount() == nRowsBefore + 1; }));
+    EXPECT_FALSE(SpinEventsUntil([this] { return !Calls().isEmpty(); }, 300)) << Calls()[0].body.toStdString();
+
+    // One found after the download is announced.
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        ASSERT_TRUE(wallet->AddToWallet(paymentTo(4 * COIN)));
+    }
+    ASSERT_TRUE(SpinEventsUntil([this] { return Calls().size() == 1; }));
+    EXPECT_EQ(Calls()[0].summary, QStringLiteral("Incoming transaction"));
 }
 
 TEST_F(WindowWalletTest, BackupCopiesTheWalletOrSaysItFailed)

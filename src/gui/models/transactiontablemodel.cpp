@@ -292,12 +292,17 @@ void TransactionTableModel::updateTransaction(const QString& hash, int status)
     priv->updateWallet(updated, status);
 }
 
-void TransactionTableModel::updateTransactions(const std::vector<std::pair<uint256, int>>& changes)
+void TransactionTableModel::updateTransactions(const std::vector<std::pair<uint256, int>>& changes,
+                                               size_t nFromDownload)
 {
     for (size_t nFirst = 0; nFirst < changes.size(); nFirst += kChangesPerLockHold) {
         const size_t nEnd = std::min(changes.size(), nFirst + kChangesPerLockHold);
         LOCK2(cs_main, wallet->cs_wallet);
-        for (size_t i = nFirst; i < nEnd; i++) priv->updateWallet(changes[i].first, changes[i].second);
+        for (size_t i = nFirst; i < nEnd; i++) {
+            fInsertingDownloadRows = i < nFromDownload;
+            priv->updateWallet(changes[i].first, changes[i].second);
+        }
+        fInsertingDownloadRows = false;
     }
 }
 

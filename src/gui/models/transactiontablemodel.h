@@ -54,8 +54,12 @@ public:
 
     // The wallet's notifications as (transaction hash, ChangeType), oldest first: each
     // handled as updateTransaction handles it, a few hundred at a time under one hold of
-    // cs_main and the wallet's lock.
-    void updateTransactions(const std::vector<std::pair<uint256, int>>& changes);
+    // cs_main and the wallet's lock. The first nFromDownload came while the chain was being
+    // fetched: while their rows go in, insertingDownloadRows() is true.
+    void updateTransactions(const std::vector<std::pair<uint256, int>>& changes, size_t nFromDownload = 0);
+    // Whether the rows being inserted are those of payments made or found while the chain
+    // was being fetched, which the window does not announce.
+    bool insertingDownloadRows() const { return fInsertingDownloadRows; }
 
 public slots:
     void updateTransaction(const QString& hash, int status);
@@ -81,6 +85,7 @@ private:
     QStringList columns;
     TransactionTablePriv* priv;
     int lastHeight = 0;
+    bool fInsertingDownloadRows = false;
 
     friend class TransactionTablePriv;
 };

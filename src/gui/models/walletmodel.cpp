@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "chain/chainstate.h"
+#include "chain/status.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
 #include "gui/models/addresstablemodel.h"
@@ -389,9 +390,14 @@ void WalletModel::updateStatus()
 void WalletModel::gatherTransactionNotification(const uint256& hash, int status)
 {
     OutputDebugStringF("NotifyTransactionChanged %s status=%i\n", hash.GetHex().c_str(), status);
+    // Asked here, where the change happens: the window may reach it only after the
+    // download has ended, and must not announce the old payments then.
+    const bool fDownloading = IsInitialBlockDownload();
     {
         std::lock_guard<std::mutex> guard(pendingMutex);
         pendingTransactions.emplace_back(hash, status);
+        // The download ends once: the changes made during it are the oldest ones queued.
+        if (fDownloading && nPendingFromDownload + 1 == pendingTransactions.size()) nPendingFromDownload++;
         if (fTransactionsQueued) return;
         fTransactionsQueued = true;
     }
@@ -401,12 +407,14 @@ void WalletModel::gatherTransactionNotification(const uint256& hash, int status)
 void WalletModel::updateTransactions()
 {
     std::vector<std::pair<uint256, int>> changes;
+    size_t nFromDownload = 0;
     {
         std::lock_guard<std::mutex> guard(pendingMutex);
         changes.swap(pendingTransactions);
+        std::swap(nFromDownload, nPendingFromDownload);
         fTransactionsQueued = false;
     }
-    if (transactionTableModel) transactionTableModel->updateTransactions(changes);
+    if (transactionTableModel) transactionTableModel->updateTransactions(changes, nFromDownload);
     checkBalanceChanged();
     const int newCount = getNumTransactions();
     if (newCount == lastTxCount) return;

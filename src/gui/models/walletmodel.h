@@ -194,10 +194,13 @@ private:
     QTimer* pollTimer;
     boost::signals2::connection connKeyStore, connAddressBook, connTransaction;
 
-    // Transaction notifications not yet handled, as (hash, ChangeType), oldest first, and
-    // whether a call of updateTransactions is queued. Under pendingMutex, a lock of its own
-    // that nothing else is taken under.
+    // Transaction notifications not yet handled, as (hash, ChangeType), oldest first; how
+    // many of the oldest came while the chain was being fetched (the table inserts their
+    // rows without a notice, however late it gets to them); and whether a call of
+    // updateTransactions is queued. Under pendingMutex, a lock of its own that nothing
+    // else is taken under.
     std::mutex pendingMutex;
     std::vector<std::pair<uint256, int>> pendingTransactions;
+    size_t nPendingFromDownload = 0;
     bool fTransactionsQueued = false;
 };
