@@ -328,7 +328,8 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             // and records that were not pending go again. Copying all pending changes for
             // every candidate instead cost time in the square of the chosen transactions.
             std::vector<std::pair<uint256, bool>> vWasPending;
-            for (const auto& input : mapInputs) vWasPending.emplace_back(input.first, mapTestPool.count(input.first) != 0);
+            for (const auto& input : mapInputs)
+                vWasPending.emplace_back(input.first, mapTestPool.count(input.first) != 0);
             if (!tx.ConnectInputs(txdb, mapInputs, mapTestPool, PoolTxPos(), pindexPrev, false, true)) {
                 for (const auto& [hashPrev, fWasPending] : vWasPending) {
                     if (fWasPending)
