@@ -13,6 +13,7 @@
 
 #include <malloc.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "gui/models/walletmodel.h"
 #include "gui/pages/transactionfilterproxy.h"
 #include "installed_fixture.h"
+#include "spread.h"
 #include "primitives/block.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -53,7 +55,6 @@ public:
     explicit HistoryWallet(int nTransactions) : dir("mosvantrel-guitable-bench")
     {
         installed.reset(new InstalledChain(MinedChain::Get()));
-        std::vector<CScript> scripts;
         {
             LOCK(wallet.cs_wallet);
             for (int k = 0; k < kKeys; k++) {
@@ -77,7 +78,39 @@ public:
     // A new block on the tip, as the node would connect it.
     void NewBlock() { installed->MineAndAppend({}, installed->Tip()->nTime + 600); }
 
+    // A new block of nPayments payments to the wallet, newer than every row, put into the
+    // wallet's map as the node puts a downloaded block's: the notifications the wallet then
+    // sends, oldest first.
+    std::vector<std::pair<uint256, int>> PayIntoWallet(int nPayments)
+    {
+        std::vector<CTransaction> vtx;
+        for (int i = 0; i < nPayments; i++) {
+            CTransaction tx;
+            tx.nTime = installed->Tip()->nTime;
+            tx.vin.push_back(CTxIn(uint256((uint64_t)(++nPaymentsMade) << 32), 0));
+            tx.vout.push_back(CTxOut(kCoin + i, scripts[i % scripts.size()]));
+            vtx.push_back(tx);
+        }
+        CBlockIndex* pindex = installed->MineAndAppend(vtx, installed->Tip()->nTime + 600);
+        CBlock block;
+        block.ReadFromDisk(pindex);
+        std::vector<std::pair<uint256, int>> changes;
+        LOCK2(cs_main, wallet.cs_wallet);
+        for (const CTransaction& tx : vtx) {
+            CWalletTx wtx(&wallet, tx);
+            wtx.SetMerkleBranch(&block);
+            wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
+            wtx.nOrderPosition = wallet.IncOrderPosNext();
+            wallet.mapWallet[tx.GetHash()] = wtx;
+            changes.emplace_back(tx.GetHash(), CT_NEW);
+        }
+        SetMockTime(pindex->nTime + 600);
+        return changes;
+    }
+
     CWallet wallet;
+    std::vector<CScript> scripts;
+    uint64_t nPaymentsMade = 0;
 
 private:
     TestNetScope testnet;
@@ -233,7 +266,40 @@ void StartFromCold(benchmark::State& state)
     state.counters["bytes_per_row"] = dBytesPerRow;
 }
 
+// A long download's payments reaching the history, as the wallet model hands them over:
+// blocks of 256 new payments, each batch handled under one hold of the locks with the
+// history's and the overview's filters attached, as the window blocks while it runs. The
+// cost a row should not grow with the rows already there: the two sizes are each other's
+// reference.
+void DownloadUpdate(benchmark::State& state)
+{
+    EnsureApplication();
+    const int n = (int)state.range(0);
+    const int nPerBatch = 256;
+    HistoryWallet& hw = Wallet(n);
+    WalletModel model(&hw.wallet, nullptr);
+    TransactionTableModel* table = model.getTransactionTableModel();
+    Views views(table, model.getAddressTableModel(), false);
+    std::vector<double> vMicrosPerRow;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::vector<std::pair<uint256, int>> changes = hw.PayIntoWallet(nPerBatch);
+        const int nRowsBefore = views.history->rowCount();
+        const auto start = std::chrono::steady_clock::now();
+        state.ResumeTiming();
+        table->updateTransactions(changes, changes.size());
+        state.PauseTiming();
+        const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
+        vMicrosPerRow.push_back(took.count() / nPerBatch);
+        if (views.history->rowCount() != nRowsBefore + nPerBatch) state.SkipWithError("rows missing");
+        state.ResumeTiming();
+    }
+    bench_spread::SetSpreadCounters(state, "us_per_row", vMicrosPerRow);
+    state.SetItemsProcessed(state.iterations() * nPerBatch);
+}
+
 void BM_DesktopStartFromCold(benchmark::State& state) { StartFromCold(state); }
+void BM_HistoryDownloadUpdate(benchmark::State& state) { DownloadUpdate(state); }
 void BM_HistoryRefresh(benchmark::State& state) { Refresh(state, false); }
 void BM_HistoryRefreshDecodingLabels(benchmark::State& state) { Refresh(state, true); }
 void BM_HistoryBlockUpdate(benchmark::State& state) { BlockUpdate(state, false); }
@@ -246,10 +312,12 @@ BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HistoryDownloadUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_DesktopStartFromCold)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryRefresh)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryBlockUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_HistoryDownloadUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <QAbstractItemModelTester>
 #include <QColor>
 #include <QCoreApplication>
 #include <QIcon>
@@ -274,6 +275,101 @@ TEST_F(TransactionTableModelTest, UpdatesInsertRemoveAndWarn)
     EXPECT_NE(text.find("   inWallet=1 inModel=1 Index=" + std::to_string(row) + "-" + std::to_string(row + 1) +
                         " showTransaction=0 derivedStatus=2\n"),
               std::string::npos);
+}
+
+// A download's changes go in by stretches: the new rows of a stretch in one insertion, a
+// change to a transaction whose rows still wait after they are in. Whatever the order, the
+// table then holds what a fresh one would, the views over it agree at every signal, and
+// only the rows of the download are inserted flagged as such.
+TEST_F(TransactionTableModelTest, DownloadChangesGoInByStretchesAndLeaveTheRowsAFreshTableHas)
+{
+    const unsigned int nTip = chain->Tip()->nTime;
+    const unsigned int nTimeOf6 = chain->Mined().Coinbase(6).nTime;
+    // A payment taken into the wallet at nReceived, with nOutputs rows.
+    int nPaymentsMade = 0;
+    const auto pay = [&](unsigned int nReceived, unsigned int nOutputs) {
+        CTransaction tx = Spend({COutPoint(uint256((uint64_t)(5100 + nPaymentsMade++)), 0)}, nOutputs, COIN);
+        tx.nTime = nReceived;
+        LOCK2(cs_main, wallet->cs_wallet);
+        CWalletTx wtx(wallet.get(), tx);
+        wtx.nReceivedTime = wtx.nSmartTime = nReceived;
+        wallet->mapWallet[tx.GetHash()] = wtx;
+        return tx.GetHash();
+    };
+    const uint256 updated = pay(nTip + 50, 2);   // reported new, then updated
+    const uint256 twice = pay(nTip + 60, 1);     // reported new twice
+    const uint256 newestA = pay(nTip + 200, 1);  // the two newest: one stretch at the top
+    const uint256 newestB = pay(nTip + 200, 2);
+    const uint256 tied = pay(nTimeOf6, 3);       // beside block 6's reward, by hash
+    const uint256 between = pay(chain->Mined().Coinbase(3).nTime + 1, 1);
+    const uint256 oldest = pay(1, 1);
+    const uint256 live = pay(nTip + 300, 1);     // found after the download
+    const uint256 coinbase5 = chain->Mined().Coinbase(5).GetHash();
+    {
+        LOCK(wallet->cs_wallet);
+        wallet->mapWallet.at(coinbase5).hashBlock = uint256(1234);  // left the main chain
+    }
+
+    TransactionFilterProxy history;
+    history.setSourceModel(table);
+    history.setDynamicSortFilter(true);
+    history.setSortRole(Qt::EditRole);
+    history.sort(TTM::Date, Qt::DescendingOrder);
+    QAbstractItemModelTester tableTester(table, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester historyTester(&history, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    struct Insertion {
+        int nFirst, nLast;
+        bool fFromDownload;
+    };
+    std::vector<Insertion> insertions;
+    QObject::connect(table, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int nFirst, int nLast) {
+        insertions.push_back({nFirst, nLast, table->insertingDownloadRows()});
+    });
+    LogCapture log;
+
+    const std::vector<std::pair<uint256, int>> changes = {
+        {updated, CT_NEW},     {updated, CT_UPDATED}, {twice, CT_NEW},  {twice, CT_NEW},
+        {uint256(99), CT_NEW}, {newestA, CT_NEW},     {tied, CT_NEW},   {newestB, CT_UPDATED},
+        {between, CT_NEW},     {coinbase5, CT_UPDATED}, {oldest, CT_NEW}, {live, CT_NEW},
+    };
+    table->updateTransactions(changes, changes.size() - 1);
+    EXPECT_FALSE(table->insertingDownloadRows());
+
+    // What a fresh table holds, and the history over this one shows it as it is.
+    TransactionTableModel fresh(wallet.get(), model.get());
+    ASSERT_EQ(table->rowCount(), fresh.rowCount());
+    ASSERT_EQ(history.rowCount(), fresh.rowCount());
+    for (int row = 0; row < fresh.rowCount(); row++) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        const QString id = fresh.index(row, 0).data(TTM::RoleTxId).toString();
+        EXPECT_EQ(table->index(row, 0).data(TTM::RoleTxId).toString(), id);
+        EXPECT_EQ(history.index(row, 0).data(TTM::RoleTxId).toString(), id);
+        for (int column : {TTM::Date, TTM::ToAddress, TTM::Amount})
+            EXPECT_EQ(table->index(row, column).data().toString(), fresh.index(row, column).data().toString());
+    }
+    EXPECT_EQ(RowOfTransaction(coinbase5), -1);
+    for (const uint256& hash : {updated, twice, newestA, newestB, tied, between, oldest, live})
+        EXPECT_GE(RowOfTransaction(hash), 0) << hash.GetHex();
+
+    // The two newest of the download in one insertion below the live payment; the live
+    // payment alone and not flagged, at the top.
+    ASSERT_FALSE(insertions.empty());
+    EXPECT_EQ(insertions.back().nFirst, 0);
+    EXPECT_EQ(insertions.back().nLast, 0);
+    EXPECT_FALSE(insertions.back().fFromDownload);
+    EXPECT_EQ(RowOfTransaction(live), 0);
+    insertions.pop_back();
+    for (const Insertion& insertion : insertions) EXPECT_TRUE(insertion.fFromDownload);
+    const bool fNewestTogether = std::any_of(insertions.begin(), insertions.end(), [](const Insertion& insertion) {
+        return insertion.nFirst == 0 && insertion.nLast == 2;
+    });
+    EXPECT_TRUE(fNewestTogether);
+    EXPECT_LT(insertions.size(), 7u);
+
+    const std::string text = log.Text();
+    EXPECT_NE(text.find("Warning: updateWallet: Got CT_NEW, but transaction is already in model\n"), std::string::npos);
+    EXPECT_NE(text.find("Warning: updateWallet: Got CT_NEW, but transaction is not in wallet\n"), std::string::npos);
+    EXPECT_EQ(text.find("Warning: updateWallet: Got CT_DELETED"), std::string::npos);
 }
 
 TEST_F(TransactionTableModelTest, PooledPaymentIsUnconfirmedAtDepthZero)

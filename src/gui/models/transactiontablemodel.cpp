@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -149,10 +150,14 @@ public:
         if (fAll) nAllStatusesAt = nBestHeight;
     }
 
-    void updateWallet(const uint256& hash, int status)
+    // fDefer: a new transaction's rows wait in pendingRows for flushPendingRows() instead of
+    // going in at once (the changes of a download, which the window does not announce).
+    void updateWallet(const uint256& hash, int status, bool fDefer = false)
     {
         OutputDebugStringF("updateWallet %s %i\n", hash.ToString().c_str(), status);
         LOCK2(cs_main, wallet->cs_wallet);
+        // A change to a transaction whose rows wait is handled once they are in.
+        if (pendingHashes.count(hash)) flushPendingRows();
         const auto mi = wallet->mapWallet.find(hash);
         const bool inWallet = mi != wallet->mapWallet.end();
         const bool showTransaction = inWallet && TransactionRecord::showTransaction(mi->second);
@@ -185,7 +190,10 @@ public:
                 OutputDebugStringF("Warning: updateWallet: Got CT_NEW, but transaction is not in wallet\n");
                 break;
             }
-            if (showTransaction && !toInsert.isEmpty()) {
+            if (showTransaction && !toInsert.isEmpty() && fDefer) {
+                pendingHashes.insert(hash);
+                pendingRows.push_back({key, std::move(toInsert)});
+            } else if (showTransaction && !toInsert.isEmpty()) {
                 parent->beginInsertRows(QModelIndex(), lowerIndex, lowerIndex + toInsert.size() - 1);
                 int insertIdx = lowerIndex;
                 for (const TransactionRecord& rec : toInsert) cachedWallet.insert(insertIdx++, rec);
@@ -209,6 +217,52 @@ public:
             // The status is refreshed when the row is next read.
             break;
         }
+    }
+
+    // Puts the waiting rows in: each stretch of them that falls between the same two rows of
+    // the list in one insertion, so that the list and the views over it make room once a
+    // stretch instead of once a transaction. A download's new payments are the newest and
+    // go in as one stretch at the top.
+    void flushPendingRows()
+    {
+        if (pendingRows.empty()) return;
+        std::vector<PendingRows> waiting;
+        waiting.swap(pendingRows);
+        pendingHashes.clear();
+        std::sort(waiting.begin(), waiting.end(), [](const PendingRows& a, const PendingRows& b) {
+            return HistoryOrder::Less(a.key.time, a.key.hash, b.key.time, b.key.hash);
+        });
+        // Where each would have gone in the list as it is now; a stretch shares the place.
+        std::vector<int> vPlace(waiting.size());
+        for (size_t i = 0; i < waiting.size(); i++)
+            vPlace[i] = (int)(std::lower_bound(cachedWallet.begin(), cachedWallet.end(), waiting[i].key, HistoryOrder()) -
+                              cachedWallet.begin());
+        const size_t nTimesBefore = timeByHash.size();
+        int nInsertedBefore = 0;
+        for (size_t nFirst = 0; nFirst < waiting.size();) {
+            size_t nEnd = nFirst;
+            qsizetype nRows = 0;
+            while (nEnd < waiting.size() && vPlace[nEnd] == vPlace[nFirst]) nRows += waiting[nEnd++].records.size();
+            const int nAt = vPlace[nFirst] + nInsertedBefore;
+            parent->beginInsertRows(QModelIndex(), nAt, nAt + (int)nRows - 1);
+            cachedWallet.insert(nAt, nRows, TransactionRecord());
+            int nSlot = nAt;
+            for (size_t i = nFirst; i < nEnd; i++) {
+                for (TransactionRecord& rec : waiting[i].records) cachedWallet[nSlot++] = std::move(rec);
+                timeByHash.emplace_back(waiting[i].key.hash, waiting[i].key.time);
+            }
+            // Made without a status: the next read computes it.
+            nAllStatusesAt = -1;
+            parent->endInsertRows();
+            nInsertedBefore += (int)nRows;
+            nFirst = nEnd;
+        }
+        const auto byHash = [](const std::pair<uint256, qint64>& a, const std::pair<uint256, qint64>& b) {
+            return a.first < b.first;
+        };
+        std::sort(timeByHash.begin() + (std::ptrdiff_t)nTimesBefore, timeByHash.end(), byHash);
+        std::inplace_merge(timeByHash.begin(), timeByHash.begin() + (std::ptrdiff_t)nTimesBefore, timeByHash.end(),
+                           byHash);
     }
 
     int size() const { return cachedWallet.size(); }
@@ -260,6 +314,14 @@ public:
     int nAllStatusesAt = -1;
 
 private:
+    // A new transaction's rows waiting to go in, under the key they are ordered by.
+    struct PendingRows {
+        HistoryKey key;
+        QList<TransactionRecord> records;
+    };
+    std::vector<PendingRows> pendingRows;
+    std::set<uint256> pendingHashes;
+
     // The first entry of timeByHash not before hash: its entry, or where it would go.
     std::vector<std::pair<uint256, qint64>>::iterator FindTime(const uint256& hash)
     {
@@ -292,18 +354,36 @@ void TransactionTableModel::updateTransaction(const QString& hash, int status)
     priv->updateWallet(updated, status);
 }
 
-void TransactionTableModel::updateTransactions(const std::vector<std::pair<uint256, int>>& changes,
-                                               size_t nFromDownload)
+size_t TransactionTableModel::updateTransactions(const std::vector<std::pair<uint256, int>>& changes,
+                                                 size_t nFromDownload, bool fWaitForLocks)
 {
+    // Called with both locks held.
+    const auto handle = [&](size_t nFirst, size_t nEnd) {
+        // The download's changes come first. Their rows are not announced, so that the new
+        // rows of a stretch can go in together; the others go in one transaction at a time,
+        // as the window announces the first row of each insertion.
+        fInsertingDownloadRows = true;
+        for (size_t i = nFirst; i < std::min(nEnd, nFromDownload); i++)
+            priv->updateWallet(changes[i].first, changes[i].second, true);
+        priv->flushPendingRows();
+        fInsertingDownloadRows = false;
+        for (size_t i = std::max(nFirst, nFromDownload); i < nEnd; i++)
+            priv->updateWallet(changes[i].first, changes[i].second);
+    };
     for (size_t nFirst = 0; nFirst < changes.size(); nFirst += kChangesPerLockHold) {
         const size_t nEnd = std::min(changes.size(), nFirst + kChangesPerLockHold);
-        LOCK2(cs_main, wallet->cs_wallet);
-        for (size_t i = nFirst; i < nEnd; i++) {
-            fInsertingDownloadRows = i < nFromDownload;
-            priv->updateWallet(changes[i].first, changes[i].second);
+        if (fWaitForLocks) {
+            LOCK2(cs_main, wallet->cs_wallet);
+            handle(nFirst, nEnd);
+            continue;
         }
-        fInsertingDownloadRows = false;
+        TRY_LOCK(cs_main, lockMain);
+        if (!lockMain) return nFirst;
+        TRY_LOCK(wallet->cs_wallet, lockWallet);
+        if (!lockWallet) return nFirst;
+        handle(nFirst, nEnd);
     }
+    return changes.size();
 }
 
 void TransactionTableModel::updateConfirmations()
@@ -323,9 +403,14 @@ void TransactionTableModel::updateDisplayUnit()
     emit dataChanged(index(0, Amount), index(priv->size() - 1, Amount));
 }
 
-int TransactionTableModel::rowCount(const QModelIndex&) const { return priv->size(); }
+// A table: its rows have no children (a view or proxy that asks must not see the list again
+// under each row).
+int TransactionTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : priv->size(); }
 
-int TransactionTableModel::columnCount(const QModelIndex&) const { return columns.length(); }
+int TransactionTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : columns.length();
+}
 
 int TransactionTableModel::displayUnit() const
 {
@@ -600,8 +685,9 @@ QVariant TransactionTableModel::headerData(int section, Qt::Orientation orientat
     return QVariant();
 }
 
-QModelIndex TransactionTableModel::index(int row, int column, const QModelIndex&) const
+QModelIndex TransactionTableModel::index(int row, int column, const QModelIndex& parent) const
 {
+    if (parent.isValid() || column < 0 || column >= columns.length()) return QModelIndex();
     TransactionRecord* data = priv->index(row);
     if (data) return createIndex(row, column, data);
     return QModelIndex();

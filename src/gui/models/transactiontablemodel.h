@@ -3,9 +3,11 @@
 // WalletModel and handed over in batches, updateTransactions) with row inserts and
 // removals. Statuses are computed at load and, when the chain grew, all at once by the
 // poll (one try-lock of both locks); a row whose status is still old is refreshed when
-// read. GUI thread only. Loading and
-// updates take cs_main, then the wallet's lock; the poll's and the read's refreshes only
-// try-lock both and keep the old status when either is busy. The roles the
+// read. GUI thread only. Loading and updates take cs_main, then the wallet's lock (a turn
+// of updates that may not wait only tries them, and leaves its changes to the caller); the
+// poll's and the read's refreshes only try-lock both and keep the old status when either is
+// busy. The new rows of a download go in by stretches, one insertion for each run of them
+// between the same two rows, as the views over the table make room once an insertion. The roles the
 // history filter reads (type, date, address, label, amount, status) take no lock and decode no
 // address: labels come from the address table's cache. Rows are in the history's order,
 // newest first (ties by transaction hash), which is the Date column's descending order:
@@ -55,8 +57,11 @@ public:
     // The wallet's notifications as (transaction hash, ChangeType), oldest first: each
     // handled as updateTransaction handles it, a few hundred at a time under one hold of
     // cs_main and the wallet's lock. The first nFromDownload came while the chain was being
-    // fetched: while their rows go in, insertingDownloadRows() is true.
-    void updateTransactions(const std::vector<std::pair<uint256, int>>& changes, size_t nFromDownload = 0);
+    // fetched: their rows go in by stretches (while they do, insertingDownloadRows() is
+    // true). Without fWaitForLocks, a turn whose locks are busy is not waited for: returns
+    // how many of the changes were handled, the first ones, all of them when it waits.
+    size_t updateTransactions(const std::vector<std::pair<uint256, int>>& changes, size_t nFromDownload = 0,
+                              bool fWaitForLocks = true);
     // Whether the rows being inserted are those of payments made or found while the chain
     // was being fetched, which the window does not announce.
     bool insertingDownloadRows() const { return fInsertingDownloadRows; }
