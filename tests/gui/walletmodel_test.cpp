@@ -7,7 +7,9 @@
 #include <boost/signals2/connection.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -549,6 +551,62 @@ TEST_F(WalletModelTest, ABurstOfNotificationsIsHandledInOnePass)
     EXPECT_EQ(counter.calls, 1);
     EXPECT_EQ(table->rowCount(), rows + kPayments + 1);
     model->removeEventFilter(&counter);
+}
+
+// While the chain is busy (blocks being connected) the window does not wait for it: the
+// history's turn is left for later, the event loop goes on, and the payment's row comes
+// once the chain is free.
+TEST_F(WalletModelTest, TheHistoryWaitsForABusyChainWithoutHoldingUpTheWindow)
+{
+    TransactionTableModel* table = model->getTransactionTableModel();
+    const int rows = table->rowCount();
+    QSignalSpy counts(model.get(), &WalletModel::numTransactionsChanged);
+    CTransaction tx = Spend({COutPoint(uint256(6161), 0)}, 1, COIN);
+    tx.nTime = chain->Tip()->nTime;
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        CWalletTx wtx(wallet.get(), tx);
+        wtx.nReceivedTime = wtx.nSmartTime = tx.nTime;
+        wallet->mapWallet[tx.GetHash()] = wtx;
+    }
+
+    std::mutex m;
+    std::condition_variable cv;
+    bool fHeld = false, fRelease = false;
+    std::thread chainBusy([&] {
+        LOCK(cs_main);
+        std::unique_lock<std::mutex> lock(m);
+        fHeld = true;
+        cv.notify_all();
+        // Let go in any case, so that a window that waits cannot hang the test for good.
+        cv.wait_for(lock, std::chrono::seconds(10), [&] { return fRelease; });
+    });
+    {
+        std::unique_lock<std::mutex> lock(m);
+        cv.wait(lock, [&] { return fHeld; });
+    }
+    wallet->NotifyTransactionChanged(wallet.get(), tx.GetHash(), CT_NEW);
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    bool fStillHeld;
+    {
+        std::lock_guard<std::mutex> lock(m);
+        fStillHeld = !fRelease;
+        fRelease = true;
+    }
+    cv.notify_all();
+    EXPECT_TRUE(fStillHeld);
+    EXPECT_EQ(table->rowCount(), rows) << "the row went in while the chain was held";
+    EXPECT_EQ(counts.count(), 0);
+    chainBusy.join();
+
+    const auto freed = std::chrono::steady_clock::now();
+    while (table->rowCount() == rows && std::chrono::steady_clock::now() - freed < std::chrono::seconds(5))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(table->rowCount(), rows + 1);
+    ASSERT_GE(counts.count(), 1);
+    EXPECT_EQ(counts.last()[0].toInt(), (int)wallet->mapWallet.size());
 }
 
 }  // namespace

@@ -414,7 +414,35 @@ void WalletModel::updateTransactions()
         std::swap(nFromDownload, nPendingFromDownload);
         fTransactionsQueued = false;
     }
-    if (transactionTableModel) transactionTableModel->updateTransactions(changes, nFromDownload);
+    size_t nHandled = changes.size();
+    if (transactionTableModel) {
+        // While the node connects blocks, cs_main is free only between them, and a thread
+        // that waits for it may wait behind many blocks: the window would not answer for
+        // seconds at a time. The table is left to a later turn instead, for as long as the
+        // history may lag behind.
+        const auto now = std::chrono::steady_clock::now();
+        const bool fWait = deferredSince && now - *deferredSince >= kLongestHistoryDeferral;
+        nHandled = transactionTableModel->updateTransactions(changes, nFromDownload, fWait);
+        if (nHandled < changes.size()) {
+            if (!deferredSince) deferredSince = now;
+            {
+                std::lock_guard<std::mutex> guard(pendingMutex);
+                // Back in front of what came meanwhile; the download's changes are still
+                // the oldest ones.
+                const size_t nLeftFromDownload = nFromDownload > nHandled ? nFromDownload - nHandled : 0;
+                const bool fAllLeftFromDownload = nLeftFromDownload == changes.size() - nHandled;
+                pendingTransactions.insert(pendingTransactions.begin(), changes.begin() + (std::ptrdiff_t)nHandled,
+                                           changes.end());
+                nPendingFromDownload = nLeftFromDownload + (fAllLeftFromDownload ? nPendingFromDownload : 0);
+                fTransactionsQueued = true;
+            }
+            QTimer::singleShot(kHistoryRetryMillis, this, &WalletModel::updateTransactions);
+        } else {
+            deferredSince.reset();
+        }
+    }
+    // Nothing changed yet: the figures wait for the turn that puts the changes in.
+    if (nHandled == 0 && !changes.empty()) return;
     checkBalanceChanged();
     const int newCount = getNumTransactions();
     if (newCount == lastTxCount) return;

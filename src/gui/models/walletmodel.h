@@ -6,7 +6,8 @@
 // gathered, and one queued call handles all that arrived before it runs, so that a burst
 // of RPC payments costs the GUI thread one pass and not one per notification (under load
 // those came faster than it could handle them, and input and painting waited behind
-// them). sendCoins holds cs_main, then the wallet's lock, while it builds the transaction
+// them); a pass that finds the chain or the wallet busy leaves the history to a retry
+// 25 ms later instead of waiting, unless the history has lagged 2 s. sendCoins holds cs_main, then the wallet's lock, while it builds the transaction
 // and again while it commits it, never while the fee question is open, during which the
 // wallet holds the payment's coins for it (no RPC payment or stake spends them); the unlock
 // a payment asked for ends with its signature, before the question, so that no GUI flow
@@ -20,8 +21,10 @@
 
 #include <boost/signals2/connection.hpp>
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -203,4 +206,10 @@ private:
     std::vector<std::pair<uint256, int>> pendingTransactions;
     size_t nPendingFromDownload = 0;
     bool fTransactionsQueued = false;
+    // When a turn of the history first found the chain or the wallet busy and left its
+    // changes for later; empty while none waits. After kLongestHistoryDeferral a turn
+    // waits for the locks. GUI thread only.
+    std::optional<std::chrono::steady_clock::time_point> deferredSince;
+    static constexpr std::chrono::milliseconds kLongestHistoryDeferral{2000};
+    static constexpr int kHistoryRetryMillis = 25;
 };
