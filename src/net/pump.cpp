@@ -181,6 +181,9 @@ bool ProcessMessages(CNode* pfrom) {
                 // Also keeps a stream failure's stack trace out once the peer's share is used.
                 PeerLogBudget budget(pfrom);
                 ScopedLogBudget scopedBudget(&budget);
+                // The window and RPC calls wait for cs_main while a download holds it for
+                // one block after another.
+                LetSleepingWaitersIn(cs_main);
                 LOCK(cs_main);
                 fRet = ProcessMessage(pfrom, strCommand, vRecv);
             }

@@ -1,9 +1,11 @@
 #include "support/sync.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,14 @@ void DefaultViolationHandler(const std::string& strReport) {
 }
 
 }  // namespace
+
+void LetSleepingWaitersIn(const CCriticalSection& cs) {
+    // The woken sleeper needs the processor for a moment; short naps keep this thread's
+    // loss small when the sleeper is slow to come.
+    const int kNaps = 20;
+    for (int nNap = 0; nNap < kNaps && cs.HasSleepingWaiters(); nNap++)
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+}
 
 CCriticalSection::~CCriticalSection() {
     LockOrderRegistry& registry = Registry();

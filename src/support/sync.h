@@ -39,13 +39,35 @@ void LockSpinningFirst(Lockable& m) {
 class CCriticalSection : public std::recursive_mutex {
 public:
     CCriticalSection() = default;
-    // Hides the base's lock, so that every guard and macro below spins before it sleeps.
-    void lock() { LockSpinningFirst(static_cast<std::recursive_mutex&>(*this)); }
+    // Hides the base's lock, so that every guard and macro below spins before it sleeps;
+    // a thread that then sleeps on it is counted while it does.
+    void lock() {
+        const int kTries = 64;
+        for (int nTry = 0; nTry < kTries; nTry++) {
+            if (try_lock()) return;
+            PauseBriefly();
+        }
+        nSleeping.fetch_add(1, std::memory_order_relaxed);
+        std::recursive_mutex::lock();
+        nSleeping.fetch_sub(1, std::memory_order_relaxed);
+    }
+    // Whether some thread sleeps waiting for this lock. A thread that takes it again at once
+    // after each short section (a download's blocks, one message at a time) asks this first:
+    // a sleeper woken by the release finds it taken again before it runs, and could wait
+    // behind thousands of such sections.
+    bool HasSleepingWaiters() const { return nSleeping.load(std::memory_order_relaxed) > 0; }
     // A destroyed lock's address may be reused by a new one; its recorded orders go with it.
     ~CCriticalSection();
     CCriticalSection(const CCriticalSection&) = delete;
     CCriticalSection& operator=(const CCriticalSection&) = delete;
+
+private:
+    std::atomic<int> nSleeping{0};
 };
+
+// Before taking cs again after a short section: while a thread sleeps on it, gives that
+// thread up to about a millisecond to take it first. Costs nothing while none waits.
+void LetSleepingWaitersIn(const CCriticalSection& cs);
 
 // ---- Lock-order checking ----
 

@@ -47,6 +47,43 @@ TEST(Sync, AWaiterEntersOnlyAfterTheHolderLeavesShortOrLongSections) {
     EXPECT_EQ(6 * 2000, nCount);
 }
 
+// A thread asleep on a lock is counted while it sleeps; a holder that takes the lock again
+// at once after each section lets such a sleeper in first, and does not wait when none sleeps.
+TEST(Sync, ASleeperIsCountedAndLetInBeforeTheHolderTakesTheLockAgain) {
+    CCriticalSection cs;
+    EXPECT_FALSE(cs.HasSleepingWaiters());
+    const auto tNone = std::chrono::steady_clock::now();
+    LetSleepingWaitersIn(cs);
+    EXPECT_LT(std::chrono::steady_clock::now() - tNone, std::chrono::milliseconds(50)) << "waited for nobody";
+
+    std::atomic<bool> fSleeperIn{false};
+    cs.lock();
+    std::thread sleeper([&] {
+        LOCK(cs);
+        fSleeperIn = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    const auto tStart = std::chrono::steady_clock::now();
+    while (!cs.HasSleepingWaiters() && std::chrono::steady_clock::now() - tStart < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(cs.HasSleepingWaiters());
+    cs.unlock();
+    const auto tLetIn = std::chrono::steady_clock::now();
+    LetSleepingWaitersIn(cs);
+    // Either the sleeper took the lock (it stops counting once it holds it), or, on a
+    // machine too busy to wake it, the holder gave up after its millisecond or so.
+    const bool fLetIn = !cs.HasSleepingWaiters();
+    EXPECT_TRUE(fLetIn || std::chrono::steady_clock::now() - tLetIn >= std::chrono::microseconds(900));
+    {
+        LOCK(cs);
+        if (fLetIn) {
+            EXPECT_TRUE(fSleeperIn) << "the holder took the lock again before the sleeper";
+        }
+    }
+    sleeper.join();
+    EXPECT_FALSE(cs.HasSleepingWaiters());
+}
+
 // Collects the reports instead of failing the test, for tests that invert on purpose.
 class LockOrderTest : public ::testing::Test {
 protected:
