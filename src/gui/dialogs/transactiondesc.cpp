@@ -1,5 +1,8 @@
 #include "gui/dialogs/transactiondesc.h"
 
+#include <map>
+#include <vector>
+
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
@@ -57,6 +60,24 @@ QString OwnDebitsAndCredits(const CWallet* wallet, const CWalletTx& wtx, const Q
 }
 
 bool IsGenerated(const CWalletTx& wtx) { return wtx.IsCoinbaseTx() || wtx.IsCoinstakeTx(); }
+
+// The outputs the transaction's inputs spend, as far as the index has them, each previous
+// transaction read once: a payment of a thousand coins from one large payment would
+// otherwise read and decode that payment again for every input, all the while holding the
+// chain's and the wallet's locks and keeping the window waiting.
+std::map<COutPoint, CTxOut> SpentOutputs(CTxDB& txdb, const CTransaction& tx)
+{
+    std::map<uint256, std::vector<unsigned int>> wanted;
+    for (const CTxIn& txin : tx.vin) wanted[txin.prevout.hash].push_back(txin.prevout.n);
+    std::map<COutPoint, CTxOut> spent;
+    for (const auto& [hash, outputs] : wanted) {
+        CTransaction prev;
+        if (!txdb.ReadDiskTx(hash, prev)) continue;
+        for (const unsigned int n : outputs)
+            if (n < prev.vout.size()) spent.emplace(COutPoint(hash, n), prev.vout[n]);
+    }
+    return spent;
+}
 
 }  // namespace
 
@@ -229,12 +250,12 @@ QString TransactionDesc::toHTML(CWallet* wallet, CWalletTx& wtx)
         strHTML += QStringLiteral("<ul>");
         {
             LOCK(wallet->cs_wallet);
+            const std::map<COutPoint, CTxOut> spent = SpentOutputs(txdb, wtx);
             for (const CTxIn& txin : wtx.vin) {
-                const COutPoint prevout = txin.prevout;
-                CTransaction prev;
-                if (!txdb.ReadDiskTx(prevout.hash, prev) || prevout.n >= prev.vout.size()) continue;
+                const auto it = spent.find(txin.prevout);
+                if (it == spent.end()) continue;
                 strHTML += QStringLiteral("<li>");
-                const CTxOut& vout = prev.vout[prevout.n];
+                const CTxOut& vout = it->second;
                 CDestination address;
                 if (ExtractDestination(vout.scriptPubKey, address)) {
                     const QString label = Label(wallet, address);
