@@ -210,8 +210,11 @@ bool CAddrDB::Write(const CAddrMan& addr) {
     } catch (const std::exception&) {
         return error("CAddrman::Write() : I/O error");
     }
+    // The content is smaller than the stream's buffer, so on a full disk the write fails
+    // only here: renamed over "peers.dat", the short file would lose every address.
+    if (fflush(fileout.Get()) != 0) return error("CAddrman::Write() : I/O error");
     FileCommit(fileout.Get());
-    fileout.fclose();
+    if (::fclose(fileout.release()) != 0) return error("CAddrman::Write() : I/O error");
 
     if (!RenameOver(pathTmp, pathAddr)) return error("CAddrman::Write() : Rename-into-place failed");
     return true;

@@ -343,10 +343,15 @@ bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive,
     return result == 0;
 }
 
-void CDBEnv::CheckpointLSN(const std::string& strFile) {
-    dbEnvHandle->txn_checkpoint(0, 0, 0);
-    if (fInMemory) return;
-    dbEnvHandle->lsn_reset(strFile.c_str(), 0);
+bool CDBEnv::CheckpointLSN(const std::string& strFile) {
+    // A checkpoint that could not write the file's pages (a full disk) leaves the log the
+    // only whole record of them: the file stays tied to it, for the next start's recovery.
+    if (dbEnvHandle->txn_checkpoint(0, 0, 0) != 0) {
+        OutputDebugStringF("%s checkpoint failed; the database log is kept\n", strFile.c_str());
+        return false;
+    }
+    if (fInMemory) return true;
+    return dbEnvHandle->lsn_reset(strFile.c_str(), 0) == 0;
 }
 
 void CDBEnv::CloseDb(const std::string& strFile) {
@@ -383,7 +388,12 @@ void CDBEnv::Flush(bool fShutdownIn) {
             if (nRefCount == 0) {
                 CloseDb(strFile);
                 OutputDebugStringF("%s checkpoint\n", strFile.c_str());
-                dbEnvHandle->txn_checkpoint(0, 0, 0);
+                if (dbEnvHandle->txn_checkpoint(0, 0, 0) != 0) {
+                    // Still counted, so that the shutdown keeps the log the file needs.
+                    OutputDebugStringF("%s checkpoint failed; the database log is kept\n", strFile.c_str());
+                    mi++;
+                    continue;
+                }
                 if (strFile != "blkindex.dat" || fDetachOnFlush) {
                     OutputDebugStringF("%s detach\n", strFile.c_str());
                     if (!fInMemory) dbEnvHandle->lsn_reset(strFile.c_str(), 0);
@@ -414,16 +424,25 @@ bool CDBEnv::RemoveOldLogs() {
     bool fBusy = false;
     for (const auto& entry : mapFileUseCount)
         if (entry.second > 0) fBusy = true;
-    dbEnvHandle->txn_checkpoint(0, 0, 0);
+    // Without a checkpoint the logs still hold what the files lack.
+    if (dbEnvHandle->txn_checkpoint(0, 0, 0) != 0) {
+        OutputDebugStringF("RemoveOldLogs() : checkpoint failed; the database logs are kept\n");
+        return false;
+    }
     if (fBusy) {
         char** listp = nullptr;
         dbEnvHandle->log_archive(&listp, DB_ARCH_REMOVE);
         if (listp) DbFree(listp);
         return false;
     }
+    bool fDetached = true;
     for (const auto& entry : mapFileUseCount) {
         CloseDb(entry.first);
-        dbEnvHandle->lsn_reset(entry.first.c_str(), 0);
+        if (dbEnvHandle->lsn_reset(entry.first.c_str(), 0) != 0) fDetached = false;
+    }
+    if (!fDetached) {
+        OutputDebugStringF("RemoveOldLogs() : a file could not be detached; the database logs are kept\n");
+        return false;
     }
     mapFileUseCount.clear();
     mapOpenDb.clear();
@@ -648,10 +667,11 @@ bool CDB::Rewrite(const std::string& strFile, const char* pszSkip, bool fThrough
             if (!bitdb.Open(GetDataDir())) return false;
             if (!bitdb.mapFileUseCount.count(strFile) || bitdb.mapFileUseCount[strFile] == 0) {
                 bitdb.CloseDb(strFile);
-                bitdb.CheckpointLSN(strFile);
+                // A file whose pages did not reach the disk is not copied: the copy would
+                // lack them.
+                bool fSuccess = bitdb.CheckpointLSN(strFile);
                 bitdb.mapFileUseCount.erase(strFile);
 
-                bool fSuccess = true;
                 OutputDebugStringF("Rewriting %s...\n", strFile.c_str());
                 const std::string strFileRes = RewriteCopyName(strFile);
                 fs::path pathOriginal, pathCopy;

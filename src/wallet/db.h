@@ -109,8 +109,9 @@ public:
     bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);
 
     // Checkpoints and makes the file independent of the log files. Caller holds cs_env and
-    // has closed the file's handle.
-    void CheckpointLSN(const std::string& strFile);
+    // has closed the file's handle. False when the checkpoint or the detach failed (a full
+    // disk); after a failed checkpoint the file stays tied to the log.
+    bool CheckpointLSN(const std::string& strFile);
     void CloseDb(const std::string& strFile);
     bool RemoveDb(const std::string& strFile);
     // Detaches every file no handle uses; with fShutdown and nothing in use, also removes

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chain/chainstate.h"
+#include "chain/mempool.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "crypto/sign.h"
@@ -143,8 +144,16 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey) {
         // One open handle for the records below, and one checkpoint.
         CWalletBulkWrite bulk(*this);
 
+        // A payment the wallet file would not take (a full disk) is forgotten at the next
+        // start while its coins went to the network: it goes no further, leaves the pool
+        // again, and its change key stays reserved, to go back to the pool.
+        if (!AddToWallet(wtxNew)) {
+            OutputDebugStringF("CommitTransaction() : Error: the wallet could not store the transaction\n");
+            mempool.remove(wtxNew);
+            EraseFromWallet(wtxNew.GetHash());
+            return false;
+        }
         reservekey.KeepKey();
-        AddToWallet(wtxNew);
         for (const CTxIn& txin : wtxNew.vin) {
             auto mi = mapWallet.find(txin.prevout.hash);
             if (mi == mapWallet.end()) continue;

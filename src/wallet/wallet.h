@@ -365,7 +365,8 @@ public:
     bool CreateTransaction(const CScript& scriptPubKey, int64_t nValue, CWalletTx& wtxNew, CReserveKey& reservekey,
                            int64_t& nFeeRet, const CCoinControl* coinControl = nullptr);
     // Offers the payment to the memory pool; once accepted keeps the change key, stores the
-    // payment, marks its coins spent and relays it. A refused payment changes nothing.
+    // payment, marks its coins spent and relays it. A refused payment, and one whose record
+    // the wallet file did not take, changes nothing (the latter leaves the pool again).
     bool CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey);
     // Creates and commits; the empty text on success, else the user's error text ("ABORTED"
     // when the user declined the fee).

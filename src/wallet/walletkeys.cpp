@@ -1,5 +1,7 @@
 // Keys and wallet encryption: new keys, adding plain and encrypted keys and scripts with
 // their records, the loader's key callbacks, and the three passphrase operations.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -227,6 +229,15 @@ bool CWallet::ChangeWalletPassphrase(const CSecureText& strOldWalletPassphrase,
     return false;
 }
 
+namespace {
+
+// Ends the process at once with status 1, nothing more written. exit() would run the
+// destructors of objects other threads still use while they run: a thread waiting on a
+// condition being destroyed held that exit for good.
+[[noreturn]] void EndProcessAtOnce() { _exit(1); }
+
+}  // namespace
+
 bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
     if (IsCrypted()) return false;
     strEncryptionWarning.clear();
@@ -279,13 +290,13 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
             if (fHasFile) pdbEncrypting->TxnAbort();
             // Half the keys are encrypted in memory and nothing is committed: stop before
             // anything else can write, so the file keeps its plaintext state.
-            exit(1);
+            EndProcessAtOnce();
         }
 
         SetMinVersion(FEATURE_WALLETCRYPT, pdbEncrypting, true);
 
         if (fHasFile) {
-            if (!pdbEncrypting->TxnCommit()) exit(1);
+            if (!pdbEncrypting->TxnCommit()) EndProcessAtOnce();
             delete pdbEncrypting;
             pdbEncrypting = nullptr;
         }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -454,6 +456,38 @@ TEST_F(AddrDBTest, FailedRenameIsReported) {
     EXPECT_NE(log.find("ERROR: CAddrman::Write() : Rename-into-place failed\n"), std::string::npos) << log;
     EXPECT_TRUE(fs::is_directory(PeersFile() / "in-the-way"));
     fs::remove_all(PeersFile());
+}
+
+// A full disk, as a file-size limit below the size of the smallest manager's file gives it
+// (the captured log stays below it): the write fails and the file there keeps every address.
+TEST_F(AddrDBTest, AWriteThatDoesNotReachTheDiskKeepsTheFileThere) {
+    CAddrMan am;
+    Fill(am);
+    ASSERT_TRUE(CAddrDB().Write(am));
+    const std::string before = ReadFile(PeersFile());
+
+    CAddrMan other;
+    other.Add(Addr("9.9.9.9"), CNetAddr("5.0.0.1"));
+    struct rlimit saved;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*savedHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool ok = true;
+    const std::string log = CaptureLog([&] { ok = CAddrDB().Write(other); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, savedHandler);
+
+    EXPECT_FALSE(ok);
+    EXPECT_NE(log.find("ERROR: CAddrman::Write() : I/O error\n"), std::string::npos) << log;
+    EXPECT_EQ(ReadFile(PeersFile()), before);
+    CAddrMan read;
+    std::string readLog;
+    EXPECT_TRUE(ReadInto(read, readLog)) << readLog;
+    EXPECT_EQ(read.size(), am.size());
+    for (const auto& entry : fs::directory_iterator(GetDataDir()))
+        if (entry.path().filename().string().rfind("peers.dat.", 0) == 0) fs::remove(entry.path());
 }
 
 }  // namespace

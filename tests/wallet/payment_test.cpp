@@ -175,6 +175,49 @@ TEST_F(PaymentTest, ARefusedPaymentLeavesTheWalletAsItWas) {
     EXPECT_EQ(wallet->setKeyPool.size(), nPool + 1) << "B's change key goes back";
 }
 
+TEST_F(PaymentTest, APaymentTheWalletFileWillNotTakeGoesNowhere) {
+    // A full disk: the wallet file takes no transaction record.
+    auto IsTransactionRecord = [](const CDataStream& ssKey) {
+        return ssKey.size() > 3 && std::string(ssKey.begin(), ssKey.begin() + 3) == "\x02tx";
+    };
+    LOCK2(cs_main, wallet->cs_wallet);
+    const int64_t nBalance = wallet->GetBalance();
+    const size_t nPool = wallet->setKeyPool.size();
+    const size_t nTransactions = wallet->mapWallet.size();
+    const size_t nTxRecords = CountKind(RecordKinds("wallet.dat"), "tx");
+    {
+        CWalletTx wtx;
+        CReserveKey reservekey(wallet.get());
+        int64_t nFee;
+        ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 5 * COIN, wtx, reservekey, nFee));
+        LogCapture capture;
+        dbTestHooks.failWrite = IsTransactionRecord;
+        const bool fCommitted = wallet->CommitTransaction(wtx, reservekey);
+        dbTestHooks.failWrite = nullptr;
+        EXPECT_FALSE(fCommitted) << "a payment the next start would not know of is no success";
+        EXPECT_NE(capture.Text().find("CommitTransaction() : Error: the wallet could not store the transaction\n"),
+                  std::string::npos);
+        EXPECT_FALSE(mempool.exists(wtx.GetHash())) << "it left the memory pool again";
+        EXPECT_FALSE(Relayed(wtx.GetHash()));
+        EXPECT_EQ(wallet->mapWallet.count(wtx.GetHash()), 0u);
+        EXPECT_EQ(wallet->mapWallet.size(), nTransactions);
+        for (const CTxIn& txin : wtx.vin) EXPECT_FALSE(Stored(txin.prevout.hash).IsSpent(txin.prevout.n));
+        EXPECT_EQ(wallet->GetBalance(), nBalance);
+        EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "tx"), nTxRecords);
+    }
+    EXPECT_EQ(wallet->setKeyPool.size(), nPool) << "the change key went back to the pool";
+
+    // With room again the same coins pay, and the payment is on file.
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 5 * COIN, wtx, reservekey, nFee));
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    EXPECT_TRUE(mempool.exists(wtx.GetHash()));
+    EXPECT_EQ(wallet->GetBalance(), nBalance - 5 * COIN - nFee);
+    EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "tx"), nTxRecords + 1);
+}
+
 TEST_F(PaymentTest, SendMoneyTellsWhyItCannotPay) {
     CWalletTx wtx;
     EXPECT_EQ(wallet->SendMoneyToDestination(foreign.GetPubKey().GetID(), 0, wtx), "Invalid amount");

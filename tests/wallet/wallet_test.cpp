@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/log_capture.h"
 #include "crypto/base58.h"
+#include "node/shutdown.h"
 #include "support/allocators.h"
 #include "support/globals.h"
 #include "wallet/wallet.h"
@@ -319,6 +324,36 @@ TEST_F(WalletTest, CheckingAPassphraseNeitherLocksNorUnlocks) {
     EXPECT_FALSE(wallet.CheckWalletPassphrase(Passphrase("correct horse")));
     EXPECT_TRUE(wallet.CheckWalletPassphrase(Passphrase("battery staple")));
     EXPECT_FALSE(wallet.IsLocked());
+}
+
+// The encrypted keys cannot be written (a full disk) while another thread waits for a
+// shutdown request, as the node's main thread does: the process ends with status 1, not
+// hung in its exit, and the file keeps its plaintext keys.
+TEST_F(WalletTest, AFailedKeyEncryptionEndsTheProcessAtOnce) {
+    mapArgs["-keypool"] = "2";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    EXPECT_EXIT(
+        {
+            std::thread(WaitForShutdownRequest).detach();
+            // An exit that hangs ends here, with a status of its own.
+            std::thread([] {
+                std::this_thread::sleep_for(std::chrono::seconds(15));
+                _exit(3);
+            }).detach();
+            dbTestHooks.failWrite = [](const CDataStream& ssKey) {
+                return ssKey.size() > 5 && std::string(ssKey.begin(), ssKey.begin() + 5) == "\x04" "ckey";
+            };
+            pwallet->EncryptWallet(Passphrase("secret"));
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(1), "");
+    pwallet.reset();
+    pwallet = Load();
+    EXPECT_FALSE(pwallet->IsCrypted());
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "ckey"), 0u);
+    EXPECT_EQ(CountKind(kinds, "key"), 3u);
 }
 
 TEST_F(WalletTest, FailedMasterKeyWritesChangeNothing) {

@@ -1,0 +1,107 @@
+#!/usr/bin/python3
+"""A wallet whose data directory fills up while the node runs (a small tmpfs the test
+mounts; skipped with the reason where it cannot): a payment the wallet file can no longer
+take is refused and not sent, and an encryption on the full disk loses nothing. Each time,
+once space is freed, the node starts again with the balance and the history it had."""
+
+import os
+import shutil
+import subprocess
+
+from framework import NodeTest, SkipTest, check, check_equal
+from rpc_util import result, rpc, start_server
+from test_rpc_wallet import start_funded_node
+
+DISK_MB = 100  # room for a start, which needs 50 MiB free, and its 10 MiB database log
+REJECTED = ("Error: The transaction was rejected.  This might happen if some of the coins in your wallet were "
+            "already spent, such as if you used a copy of wallet.dat and coins were spent in the copy but not "
+            "marked as spent here.")
+
+
+def fill(disk):
+    """Fills the disk to its last byte; returns a function that frees it again."""
+    fillers = [os.path.join(disk, "filler"), os.path.join(disk, "filler-small")]
+    for path, block in zip(fillers, ("1M", "4k")):
+        subprocess.run(["dd", "if=/dev/zero", "of=" + path, "bs=" + block], capture_output=True)
+    check_equal(os.statvfs(disk).f_bavail, 0, "free blocks on the filled disk")
+    return lambda: [os.remove(path) for path in fillers]
+
+
+def state(node):
+    return result(node, "getbalance"), result(node, "listtransactions", "*", 1000)
+
+
+def start(node):
+    start_server(node, "-bind=127.0.0.1", "-staking=0")
+
+
+def check_refused_payment(node, disk, to):
+    """The key pool top-up fills the database log on the full disk: no record goes in."""
+    balance, history = state(node)
+    free = fill(disk)
+    value, err = rpc(node, "keypoolrefill", 60000)
+    check(err is not None, "a top-up that cannot be stored fails: %r" % (value,))
+    value, err = rpc(node, "sendtoaddress", to, 1.5)
+    check_equal(err, {"code": -4, "message": REJECTED}, "a payment the wallet cannot store")
+    check_equal(result(node, "getrawmempool"), [], "the memory pool after the refused payment")
+    check_equal(state(node), (balance, history), "the wallet after the refused payment")
+    free()
+    check_equal(node.stop(), 0, "exit status")
+    start(node)
+    check_equal(state(node), (balance, history), "the wallet after a restart")
+    check(result(node, "sendtoaddress", to, 1.5), "a payment once space is freed")
+    check_equal(node.stop(), 0, "exit status")
+
+
+def check_encryption(node, disk):
+    """The encryption commits, but its pages do not reach the full disk: the log keeps them."""
+    start(node)
+    balance, history = state(node)
+    free = fill(disk)
+    value, err = rpc(node, "encryptwallet", "a passphrase")
+    check(err is None, "encryptwallet: %r" % (err,))
+    check_equal(node.wait_exit(), 0, "exit status after the encryption")
+    free()
+    start(node)
+    check_equal(state(node), (balance, history), "the wallet after the encryption")
+    check_equal(rpc(node, "walletlock"), (None, None), "the wallet is encrypted")
+    check_equal(rpc(node, "walletpassphrase", "a passphrase", 60), (None, None), "the passphrase unlocks it")
+    check_equal(node.stop(), 0, "exit status")
+    verified = subprocess.run(["db5.3_verify", "-h", node.net_dir, node.path("wallet.dat")],
+                              capture_output=True, text=True)
+    check_equal(verified.returncode, 0, "db5.3_verify of wallet.dat: %s" % verified.stderr)
+
+
+def body(test):
+    funded, _, _ = start_funded_node(test)
+    to = result(funded, "getnewaddress", "to")
+    check_equal(funded.stop(), 0, "exit status")
+    disk = os.path.join(test.tmpdir, "disk")
+    os.makedirs(disk)
+    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dm" % DISK_MB, "tmpfs", disk],
+                             capture_output=True, text=True)
+    if mounted.returncode != 0:
+        raise SkipTest("cannot mount a tmpfs for the full disk: %s" % mounted.stderr.strip())
+    try:
+        node = test.add_node(datadir=os.path.join(disk, "node"))
+        shutil.rmtree(node.datadir)
+        shutil.copytree(funded.datadir, node.datadir)
+        start(node)
+        check_refused_payment(node, disk, to)
+        check_encryption(node, disk)
+    finally:
+        for node in test.nodes:
+            node.kill()
+            if not node.datadir.startswith(disk):
+                continue
+            # The logs of a failed run are kept from outside the tmpfs, which goes now.
+            kept = os.path.join(test.tmpdir, "kept-node%d" % node.index)
+            os.makedirs(os.path.dirname(node.debug_log.replace(node.datadir, kept)), exist_ok=True)
+            if os.path.exists(node.debug_log):
+                shutil.copy(node.debug_log, node.debug_log.replace(node.datadir, kept))
+            node.datadir = kept
+        subprocess.run(["umount", "-l", disk], capture_output=True)
+
+
+if __name__ == "__main__":
+    NodeTest("wallet_full_disk").main(body)
