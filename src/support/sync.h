@@ -22,18 +22,25 @@ inline void PauseBriefly() {
 #endif
 }
 
-// Takes m (anything with try_lock and lock), trying it 64 times with a brief pause between
-// tries, some microseconds in all, before blocking on it: a thread that finds a short
-// section held then waits without the futex sleep and wake-up that cost many times the
-// section itself. A lock held longer costs a waiter only those microseconds.
+// Tries m (anything with try_lock) 64 times with a brief pause between tries, some
+// microseconds in all; whether it got it.
 template <typename Lockable>
-void LockSpinningFirst(Lockable& m) {
+bool TryLockSpinning(Lockable& m) {
     const int kTries = 64;
     for (int nTry = 0; nTry < kTries; nTry++) {
-        if (m.try_lock()) return;
+        if (m.try_lock()) return true;
         PauseBriefly();
     }
-    m.lock();
+    return false;
+}
+
+// Takes m (anything with try_lock and lock), spinning on it (TryLockSpinning) before
+// blocking on it: a thread that finds a short section held then waits without the futex
+// sleep and wake-up that cost many times the section itself. A lock held longer costs a
+// waiter only those microseconds.
+template <typename Lockable>
+void LockSpinningFirst(Lockable& m) {
+    if (!TryLockSpinning(m)) m.lock();
 }
 
 class CCriticalSection : public std::recursive_mutex {
@@ -42,11 +49,7 @@ public:
     // Hides the base's lock, so that every guard and macro below spins before it sleeps;
     // a thread that then sleeps on it is counted while it does.
     void lock() {
-        const int kTries = 64;
-        for (int nTry = 0; nTry < kTries; nTry++) {
-            if (try_lock()) return;
-            PauseBriefly();
-        }
+        if (TryLockSpinning(static_cast<std::recursive_mutex&>(*this))) return;
         nSleeping.fetch_add(1, std::memory_order_relaxed);
         std::recursive_mutex::lock();
         nSleeping.fetch_sub(1, std::memory_order_relaxed);

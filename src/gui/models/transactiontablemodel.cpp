@@ -234,9 +234,10 @@ public:
         });
         // Where each would have gone in the list as it is now; a stretch shares the place.
         std::vector<int> vPlace(waiting.size());
-        for (size_t i = 0; i < waiting.size(); i++)
-            vPlace[i] = (int)(std::lower_bound(cachedWallet.begin(), cachedWallet.end(), waiting[i].key, HistoryOrder()) -
-                              cachedWallet.begin());
+        for (size_t i = 0; i < waiting.size(); i++) {
+            const auto place = std::lower_bound(cachedWallet.begin(), cachedWallet.end(), waiting[i].key, HistoryOrder());
+            vPlace[i] = (int)(place - cachedWallet.begin());
+        }
         const size_t nTimesBefore = timeByHash.size();
         int nInsertedBefore = 0;
         for (size_t nFirst = 0; nFirst < waiting.size();) {

@@ -7,11 +7,11 @@
 // of updates that may not wait only tries them, and leaves its changes to the caller); the
 // poll's and the read's refreshes only try-lock both and keep the old status when either is
 // busy. The new rows of a download go in by stretches, one insertion for each run of them
-// between the same two rows, as the views over the table make room once an insertion. The roles the
-// history filter reads (type, date, address, label, amount, status) take no lock and decode no
-// address: labels come from the address table's cache. Rows are in the history's order,
-// newest first (ties by transaction hash), which is the Date column's descending order:
-// views show it without sorting. Owned by its WalletModel.
+// between the same two rows, as the views over the table make room once an insertion. The
+// roles the history filter reads (type, date, address, label, amount, status) take no lock
+// and decode no address: labels come from the address table's cache. Rows are in the
+// history's order, newest first (ties by transaction hash), which is the Date column's
+// descending order: views show it without sorting. Owned by its WalletModel.
 #pragma once
 
 #include <QAbstractTableModel>

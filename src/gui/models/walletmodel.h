@@ -7,11 +7,12 @@
 // of RPC payments costs the GUI thread one pass and not one per notification (under load
 // those came faster than it could handle them, and input and painting waited behind
 // them); a pass that finds the chain or the wallet busy leaves the history to a retry
-// 25 ms later instead of waiting, unless the history has lagged 2 s. sendCoins holds cs_main, then the wallet's lock, while it builds the transaction
-// and again while it commits it, never while the fee question is open, during which the
-// wallet holds the payment's coins for it (no RPC payment or stake spends them); the unlock
-// a payment asked for ends with its signature, before the question, so that no GUI flow
-// leaves the wallet more open than the user left it while it waits for the user.
+// 25 ms later instead of waiting, unless the history has lagged 2 s. sendCoins holds
+// cs_main, then the wallet's lock, while it builds the transaction and again while it
+// commits it, never while the fee question is open, during which the wallet holds the
+// payment's coins for it (no RPC payment or stake spends them); the unlock a payment asked
+// for ends with its signature, before the question, so that no GUI flow leaves the wallet
+// more open than the user left it while it waits for the user.
 // The model must be destroyed before the wallet. Failures are status codes; nothing throws.
 #pragma once
 
