@@ -91,20 +91,10 @@ public:
             tx.vout.push_back(CTxOut(kCoin + i, scripts[i % scripts.size()]));
             vtx.push_back(tx);
         }
-        CBlockIndex* pindex = installed->MineAndAppend(vtx, installed->Tip()->nTime + 600);
-        CBlock block;
-        block.ReadFromDisk(pindex);
-        std::vector<std::pair<uint256, int>> changes;
-        LOCK2(cs_main, wallet.cs_wallet);
-        for (const CTransaction& tx : vtx) {
-            CWalletTx wtx(&wallet, tx);
-            wtx.SetMerkleBranch(&block);
-            wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
-            wtx.nOrderPosition = wallet.IncOrderPosNext();
-            wallet.mapWallet[tx.GetHash()] = wtx;
-            changes.emplace_back(tx.GetHash(), CT_NEW);
-        }
+        const CBlockIndex* pindex = MineIntoWallet(*installed, wallet, vtx, installed->Tip()->nTime + 600);
         SetMockTime(pindex->nTime + 600);
+        std::vector<std::pair<uint256, int>> changes;
+        for (const CTransaction& tx : vtx) changes.emplace_back(tx.GetHash(), CT_NEW);
         return changes;
     }
 

@@ -11,6 +11,25 @@
 #include "primitives/block.h"
 #include "wallet/wallet.h"
 
+// Mines one block holding vtx onto installed at nTime (0: the chain fixture's own spacing)
+// and puts every one of them straight into wallet's map, confirmed, as a load puts them;
+// the block's index entry.
+inline CBlockIndex* MineIntoWallet(InstalledChain& installed, CWallet& wallet, const std::vector<CTransaction>& vtx,
+                                   uint32_t nTime) {
+    CBlockIndex* pindex = installed.MineAndAppend(vtx, nTime);
+    CBlock block;
+    block.ReadFromDisk(pindex);
+    LOCK2(cs_main, wallet.cs_wallet);
+    for (const CTransaction& tx : vtx) {
+        CWalletTx wtx(&wallet, tx);
+        wtx.SetMerkleBranch(&block);
+        wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
+        wtx.nOrderPosition = wallet.IncOrderPosNext();
+        wallet.mapWallet[tx.GetHash()] = wtx;
+    }
+    return pindex;
+}
+
 // Mines nPayments / nPerBlock blocks onto installed, each holding nPerBlock payments of one
 // input (payment n pays nValueOf(n) to scripts[n % scripts.size()]), nSpacing seconds apart
 // (0: the chain fixture's own spacing), and puts every payment straight into wallet's map,
@@ -29,16 +48,6 @@ void MinePaymentsIntoWallet(InstalledChain& installed, CWallet& wallet, const st
             tx.vout.push_back(CTxOut(nValueOf(n), scripts[n % scripts.size()]));
             vtx.push_back(tx);
         }
-        CBlockIndex* pindex = installed.MineAndAppend(vtx, nSpacing ? installed.Tip()->nTime + nSpacing : 0);
-        CBlock block;
-        block.ReadFromDisk(pindex);
-        LOCK2(cs_main, wallet.cs_wallet);
-        for (const CTransaction& tx : vtx) {
-            CWalletTx wtx(&wallet, tx);
-            wtx.SetMerkleBranch(&block);
-            wtx.nReceivedTime = wtx.nSmartTime = pindex->nTime;
-            wtx.nOrderPosition = wallet.IncOrderPosNext();
-            wallet.mapWallet[tx.GetHash()] = wtx;
-        }
+        MineIntoWallet(installed, wallet, vtx, nSpacing ? installed.Tip()->nTime + nSpacing : 0);
     }
 }

@@ -5,10 +5,9 @@ it is started, and once space is freed it starts on the chain it had and takes t
 Where a tmpfs cannot be mounted (no privilege), the test is skipped with the reason."""
 
 import os
-import shutil
-import subprocess
 
-from framework import TEST_BLOCKS, NodeTest, SkipTest, best_height, check, check_equal
+from framework import TEST_BLOCKS, NodeTest, best_height, check, check_equal
+from small_disk import small_tmpfs
 from wirepeer import read_block_file, write_block_file
 
 DISK_MB = 64
@@ -32,24 +31,8 @@ def fill_to(path, filler, free_left):
 
 
 def body(test):
-    disk = os.path.join(test.tmpdir, "disk")
-    os.makedirs(disk)
-    result = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dm" % DISK_MB, "tmpfs", disk],
-                            capture_output=True, text=True)
-    if result.returncode != 0:
-        raise SkipTest("cannot mount a tmpfs for the full disk: %s" % result.stderr.strip())
-    try:
+    with small_tmpfs(test, DISK_MB) as disk:
         run_on_disk(test, disk)
-    finally:
-        for node in test.nodes:
-            node.kill()
-            # The logs of a failed run are kept from outside the tmpfs, which goes now.
-            kept = os.path.join(test.tmpdir, "kept-node%d" % node.index)
-            os.makedirs(os.path.dirname(node.debug_log.replace(node.datadir, kept)), exist_ok=True)
-            if os.path.exists(node.debug_log):
-                shutil.copy(node.debug_log, node.debug_log.replace(node.datadir, kept))
-            node.datadir = kept
-        subprocess.run(["umount", "-l", disk], capture_output=True)
 
 
 def run_on_disk(test, disk):

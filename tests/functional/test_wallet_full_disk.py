@@ -8,8 +8,9 @@ import os
 import shutil
 import subprocess
 
-from framework import NodeTest, SkipTest, check, check_equal
+from framework import NodeTest, check, check_equal
 from rpc_util import result, rpc, start_server
+from small_disk import small_tmpfs
 from test_rpc_wallet import start_funded_node
 
 DISK_MB = 100  # room for a start, which needs 50 MiB free, and its 10 MiB database log
@@ -76,31 +77,13 @@ def body(test):
     funded, _, _ = start_funded_node(test)
     to = result(funded, "getnewaddress", "to")
     check_equal(funded.stop(), 0, "exit status")
-    disk = os.path.join(test.tmpdir, "disk")
-    os.makedirs(disk)
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dm" % DISK_MB, "tmpfs", disk],
-                             capture_output=True, text=True)
-    if mounted.returncode != 0:
-        raise SkipTest("cannot mount a tmpfs for the full disk: %s" % mounted.stderr.strip())
-    try:
+    with small_tmpfs(test, DISK_MB) as disk:
         node = test.add_node(datadir=os.path.join(disk, "node"))
         shutil.rmtree(node.datadir)
         shutil.copytree(funded.datadir, node.datadir)
         start(node)
         check_refused_payment(node, disk, to)
         check_encryption(node, disk)
-    finally:
-        for node in test.nodes:
-            node.kill()
-            if not node.datadir.startswith(disk):
-                continue
-            # The logs of a failed run are kept from outside the tmpfs, which goes now.
-            kept = os.path.join(test.tmpdir, "kept-node%d" % node.index)
-            os.makedirs(os.path.dirname(node.debug_log.replace(node.datadir, kept)), exist_ok=True)
-            if os.path.exists(node.debug_log):
-                shutil.copy(node.debug_log, node.debug_log.replace(node.datadir, kept))
-            node.datadir = kept
-        subprocess.run(["umount", "-l", disk], capture_output=True)
 
 
 if __name__ == "__main__":
