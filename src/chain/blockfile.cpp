@@ -301,10 +301,10 @@ bool CheckDiskSpace(uint64_t nAdditionalBytes) {
         std::string strMessage = _("Warning: Disk space is low!");
         SetMiscWarning(strMessage);
         OutputDebugStringF("*** %s\n", strMessage.c_str());
-        // The caller may hold cs_main and the shutdown is already under way, so the box
-        // must not wait for the user: a modal box here would stall every thread that
-        // needs cs_main, the shutdown itself included.
-        uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_OK | STYLE_ICON_EXCLAMATION);
+        // Modal, so that the desktop program stays up until the user has read why it stops.
+        // The caller may hold cs_main: the GUI's handler then queues the box instead of
+        // waiting for it, and the shutdown asked for below waits for the box to be closed.
+        uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_WARNING);
         StartShutdown();
         return false;
     }

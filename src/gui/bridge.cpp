@@ -96,7 +96,14 @@ void InitMessage(const std::string& message)
 
 void QueueShutdown()
 {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+    // Queued behind any box the node raised before it asked to stop (a node thread that
+    // holds cs_main queues its box too), so the window finds that box open and quits only
+    // once the user has closed it.
+    CaldrixGUI* gui = guiref.load();
+    if (gui)
+        QMetaObject::invokeMethod(gui, "quitWhenMessagesClosed", Qt::QueuedConnection);
+    else
+        QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
 }
 
 std::string Translate(const char* psz)

@@ -63,6 +63,9 @@ public Q_SLOTS:
     void setEncryptionStatus(int status);
     // Modal: a critical box that returns when closed. Otherwise a critical notification.
     void error(const QString& title, const QString& message, bool modal);
+    // Quits the application, at once or, while modal boxes of error are open, once the
+    // last of them is closed: the user reads why the program ends before it does.
+    void quitWhenMessagesClosed();
     // The fee question of a payment over the size limit; writes the answer to *payFee.
     void askFee(qint64 nFeeRequired, bool* payFee);
     void handleURI(const QString& strURI);
@@ -155,6 +158,10 @@ private:
     // Re-draws the block indicator each second: its tooltip tells the last block's age.
     QTimer* blockAgeTimer = nullptr;
     int nShownBlocks = 0;
+    // Modal boxes of error open now (each runs its own event loop), and whether a quit
+    // waits for them.
+    int nOpenMessageBoxes = 0;
+    bool fQuitWhenMessagesClosed = false;
     int nShownBlocksOfPeers = 0;
 
     // Coin-days; written only by updateWeight.

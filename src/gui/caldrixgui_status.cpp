@@ -251,10 +251,26 @@ void CaldrixGUI::error(const QString& title, const QString& message, bool modal)
         QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::Ok, this);
         box.setTextFormat(Qt::PlainText);
         box.setDefaultButton(QMessageBox::Ok);
+        nOpenMessageBoxes++;
         box.exec();
+        nOpenMessageBoxes--;
+        if (nOpenMessageBoxes == 0 && fQuitWhenMessagesClosed) {
+            fQuitWhenMessagesClosed = false;
+            QApplication::quit();
+        }
     } else {
         notificator->notify(Notificator::NotifyCritical, title, message);
     }
+}
+
+void CaldrixGUI::quitWhenMessagesClosed()
+{
+    // A quit now would end the box's own event loop with the others: the box would go
+    // before the user had read it.
+    if (nOpenMessageBoxes > 0)
+        fQuitWhenMessagesClosed = true;
+    else
+        QApplication::quit();
 }
 
 void CaldrixGUI::askFee(qint64 nFeeRequired, bool* payFee)

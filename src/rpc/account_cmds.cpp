@@ -89,13 +89,19 @@ CCaldrixAddress AddressFromValue(const Value& value) {
     return address;
 }
 
+// A label the wallet file did not take would be gone at the next start (the disk may be
+// full): the call fails rather than report it set.
+void StoreAddressBookName(CWallet& wallet, const CDestination& dest, const std::string& strAccount) {
+    if (!wallet.SetAddressBookName(dest, strAccount)) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");
+}
+
 // getnewpubkey and getnewaddress: a labelled key taken from the pool for good.
 CPubKey NewLabelledKey(const Array& params) {
     CWallet& wallet = RequireWallet();
     const std::string strAccount = params.size() > 0 ? AccountFromValue(params[0]) : std::string();
     if (!wallet.IsLocked()) wallet.TopUpKeyPool();
     const CPubKey newKey = NewKeyFromPool(wallet);
-    wallet.SetAddressBookName(newKey.GetID(), strAccount);
+    StoreAddressBookName(wallet, newKey.GetID(), strAccount);
     return newKey;
 }
 
@@ -113,8 +119,8 @@ CCaldrixAddress GetAccountAddress(const std::string& strAccount, bool bForceNew)
 
     if (!IsUsablePubKey(account.vchAccountPubKey) || bForceNew || bKeyUsed) {
         account.vchAccountPubKey = NewKeyFromPool(wallet);
-        wallet.SetAddressBookName(account.vchAccountPubKey.GetID(), strAccount);
-        walletdb.WriteAccount(strAccount, account);
+        StoreAddressBookName(wallet, account.vchAccountPubKey.GetID(), strAccount);
+        if (!walletdb.WriteAccount(strAccount, account)) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");
     }
     return CCaldrixAddress(CDestination(account.vchAccountPubKey.GetID()));
 }
@@ -160,7 +166,7 @@ Value setaccount(const Array& params, bool fHelp) {
         const std::string strOldAccount = it->second;
         if (address == GetAccountAddress(strOldAccount)) GetAccountAddress(strOldAccount, true);
     }
-    wallet.SetAddressBookName(address.Get(), strAccount);
+    StoreAddressBookName(wallet, address.Get(), strAccount);
     return Value();
 }
 

@@ -679,7 +679,7 @@ TEST_F(DiskSpaceTest, EnoughSpaceIsFiftyMebibytesPlusTheRequest) {
     EXPECT_FALSE(fShutdown);
 }
 
-TEST_F(DiskSpaceTest, LowSpaceWarnsWithoutWaitingAndShutsDown) {
+TEST_F(DiskSpaceTest, LowSpaceWarnsWithAModalBoxAndShutsDown) {
     const uint64_t nRequest = 123456;
     nFakeFree = nMinDiskSpace + nRequest - 1;
     EXPECT_FALSE(CheckDiskSpace(nRequest));
@@ -690,9 +690,9 @@ TEST_F(DiskSpaceTest, LowSpaceWarnsWithoutWaitingAndShutsDown) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].message, "Warning: Disk space is low!");
     EXPECT_EQ(boxes[0].caption, "mosVantrel");
-    // The caller may hold cs_main: the box must not block the raising thread.
-    EXPECT_EQ(boxes[0].style & STYLE_MODAL, 0);
-    EXPECT_EQ(boxes[0].style, STYLE_OK | STYLE_ICON_EXCLAMATION);
+    // Modal: the desktop program must not end before the user has closed the box (its
+    // handler queues the box when the caller holds cs_main, rather than waiting).
+    EXPECT_EQ(boxes[0].style, STYLE_OK | STYLE_ICON_EXCLAMATION | STYLE_MODAL);
 }
 
 // The file system is asked for every block near the limit; far from it, an answer under

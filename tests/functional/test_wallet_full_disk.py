@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """A wallet whose data directory fills up while the node runs (a small tmpfs the test
 mounts; skipped with the reason where it cannot): a payment the wallet file can no longer
-take is refused and not sent, and an encryption on the full disk loses nothing. Each time,
-once space is freed, the node starts again with the balance and the history it had."""
+take is refused and not sent, a label it cannot take is reported as not set, and an
+encryption on the full disk loses nothing. Each time, once space is freed, the node starts
+again with the balance, the history and the labels it had."""
 
 import os
 import shutil
@@ -37,7 +38,10 @@ def start(node):
 
 
 def check_refused_payment(node, disk, to):
-    """The key pool top-up fills the database log on the full disk: no record goes in."""
+    """The key pool top-up fills the database log on the full disk: no record goes in. A
+    label the disk does not take is reported as a database error and is not there after a
+    restart."""
+    kept = result(node, "getnewaddress", "kept")
     balance, history = state(node)
     free = fill(disk)
     value, err = rpc(node, "keypoolrefill", 60000)
@@ -46,10 +50,15 @@ def check_refused_payment(node, disk, to):
     check_equal(err, {"code": -4, "message": REJECTED}, "a payment the wallet cannot store")
     check_equal(result(node, "getrawmempool"), [], "the memory pool after the refused payment")
     check_equal(state(node), (balance, history), "the wallet after the refused payment")
+    for call in (("getnewaddress", "lost"), ("setaccount", kept, "renamed")):
+        value, err = rpc(node, *call)
+        check_equal(err, {"code": -20, "message": "database error"}, "%s on the full disk" % (call,))
     free()
     check_equal(node.stop(), 0, "exit status")
     start(node)
     check_equal(state(node), (balance, history), "the wallet after a restart")
+    check_equal(result(node, "getaddressesbyaccount", "lost"), [], "addresses of the label refused")
+    check_equal(result(node, "getaccount", kept), "kept", "the label set before the disk was full")
     check(result(node, "sendtoaddress", to, 1.5), "a payment once space is freed")
     check_equal(node.stop(), 0, "exit status")
 

@@ -167,4 +167,32 @@ TEST_F(BridgeWithWindow, ShutdownRequestQuitsTheEventLoop)
     EXPECT_EQ(QApplication::exec(), 0);
 }
 
+// The low-disk check raises its box and asks for the shutdown right after, holding cs_main:
+// the box is queued, the quit behind it. The program stays up until the user closed it.
+TEST_F(BridgeWithWindow, ShutdownRequestedBehindAQueuedBoxWaitsUntilItIsClosed)
+{
+    std::thread node([] {
+        LOCK(cs_main);
+        ThreadSafeMessageBox("Warning: Disk space is low!", "mosVantrel", STYLE_WARNING);
+        QueueShutdown();
+    });
+    node.join();
+    QString shownText;
+    bool stillOpenAfterTheQuitRequest = false;
+    QObject timers;  // ends both timers with the test
+    // By now the quit request has long been delivered inside the box's own event loop.
+    QTimer::singleShot(500, &timers, [&] {
+        QMessageBox* box = OpenBox();
+        stillOpenAfterTheQuitRequest = box != nullptr;
+        if (!box) return;
+        shownText = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(10000, &timers, [] { QApplication::exit(2); });
+    EXPECT_EQ(QApplication::exec(), 0) << "the program ends once the box is closed";
+    EXPECT_TRUE(stillOpenAfterTheQuitRequest) << "the box went with the quit, unread";
+    EXPECT_EQ(shownText, QStringLiteral("Warning: Disk space is low!"));
+    EXPECT_EQ(OpenBox(), nullptr);
+}
+
 }  // namespace
