@@ -7,13 +7,12 @@ freed, the node starts on the chain it had. Screenshots of both boxes are kept."
 
 import os
 import re
-import shutil
-import subprocess
 import time
 
-from framework import TEST_BLOCKS, NodeTest, SkipTest, best_height, check, check_equal
+from framework import TEST_BLOCKS, NodeTest, best_height, check, check_equal
 from gui_util import GUI_BINARY, desktop_session
 from network import start_server_node
+from small_disk import small_tmpfs
 from test_net_full_disk import MIN_FREE, fill_to
 
 DISK_MB = 70
@@ -44,27 +43,8 @@ def close_box(xvfb, node, box):
 
 
 def body(test):
-    disk = os.path.join(test.tmpdir, "disk")
-    os.makedirs(disk)
-    mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=%dm" % DISK_MB, "tmpfs", disk],
-                             capture_output=True, text=True)
-    if mounted.returncode != 0:
-        raise SkipTest("cannot mount a tmpfs for the full disk: %s" % mounted.stderr.strip())
-    try:
-        with desktop_session(test) as xvfb:
-            run_on_disk(test, xvfb, disk)
-    finally:
-        for node in test.nodes:
-            node.kill()
-            if not node.datadir.startswith(disk):
-                continue
-            # The logs of a failed run are kept from outside the tmpfs, which goes now.
-            kept = os.path.join(test.tmpdir, "kept-node%d" % node.index)
-            os.makedirs(os.path.dirname(node.debug_log.replace(node.datadir, kept)), exist_ok=True)
-            if os.path.exists(node.debug_log):
-                shutil.copy(node.debug_log, node.debug_log.replace(node.datadir, kept))
-            node.datadir = kept
-        subprocess.run(["umount", "-l", disk], capture_output=True)
+    with small_tmpfs(test, DISK_MB) as disk, desktop_session(test) as xvfb:
+        run_on_disk(test, xvfb, disk)
 
 
 def run_on_disk(test, xvfb, disk):
