@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "chain/chainstate.h"
+#include "chain/txcheck.h"
 #include "crypto/base58.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/optionsmodel.h"
@@ -182,6 +183,60 @@ TEST_F(TransactionViewTest, NewestFirstNeedsNoSortAndColumnsFitTheirText)
     }
     const QByteArray dir = qgetenv("MOSVANTREL_SCREENSHOTS");
     if (!dir.isEmpty()) view->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/history.png"));
+}
+
+// Every amount stays readable whatever the sort, the filter or the display unit: the
+// Amount column is wide enough for each row's text. The history is longer than the rows
+// the header samples, and the widest amount sorts to its far end.
+TEST_F(TransactionViewTest, AmountColumnFitsEveryAmountWhateverTheSortAndFilter)
+{
+    {
+        LOCK2(cs_main, wallet->cs_wallet);
+        int nPayments = 0;
+        auto received = [&](int64_t nValue) {
+            CTransaction tx;
+            tx.nTime = chain->Tip()->nTime;
+            tx.vin.push_back(CTxIn(COutPoint(uint256(++nPayments), 0)));
+            tx.vout.push_back(CTxOut(nValue, scriptMine));
+            return CWalletTx(wallet.get(), tx);
+        };
+        for (int i = 0; i < 1200; i++) ASSERT_TRUE(wallet->AddToWallet(received(COIN / 4)));
+        ASSERT_TRUE(wallet->AddToWallet(received(MAX_MONEY - 1)));
+    }
+    WalletModel large(wallet.get(), options.get());
+    TransactionView history;
+    history.setModel(&large);
+    history.resize(900, 420);
+    history.show();
+    QApplication::processEvents();
+    QTableView* table = history.tableView();
+    TransactionFilterProxy* proxy = history.filterProxy();
+    ASSERT_EQ(proxy->rowCount(), chain->TipHeight() + 1201);
+
+    auto expectAmountsFit = [&](const char* step) {
+        QApplication::processEvents();
+        const int width = table->horizontalHeader()->sectionSize(TTM::Amount);
+        int widest = 0;
+        for (int row = 0; row < proxy->rowCount(); row++)
+            widest = std::max(widest, table->sizeHintForIndex(proxy->index(row, TTM::Amount)).width());
+        EXPECT_GE(width, widest) << step << ", " << proxy->rowCount() << " rows";
+    };
+    expectAmountsFit("newest first");
+    table->sortByColumn(TTM::Amount, Qt::AscendingOrder);
+    expectAmountsFit("sorted by amount");
+    QLineEdit* minimum = nullptr;
+    for (QLineEdit* edit : history.findChildren<QLineEdit*>())
+        if (edit->placeholderText() == QStringLiteral("Min amount")) minimum = edit;
+    ASSERT_NE(minimum, nullptr);
+    minimum->setText(QStringLiteral("300000000"));
+    ASSERT_EQ(proxy->rowCount(), 1);
+    expectAmountsFit("filtered to the largest amount");
+    for (int unit : {CaldrixUnits::uKUVAR, CaldrixUnits::mKUVAR, CaldrixUnits::KUVAR}) {
+        options->setData(options->index(OptionsModel::RowDisplayUnit), unit);
+        expectAmountsFit(CaldrixUnits::name(unit).toUtf8().constData());
+    }
+    minimum->clear();
+    expectAmountsFit("filter cleared");
 }
 
 TEST_F(TransactionViewTest, CustomRangeRunsToTheEndOfItsLastDay)

@@ -13,9 +13,12 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "chain/txcheck.h"
 #include "gui/dialogs/editaddressdialog.h"
 #include "gui/dialogs/transactiondescdialog.h"
 #include "gui/models/addresstablemodel.h"
@@ -29,6 +32,8 @@
 #include "gui/util/units.h"
 
 #include <QStyleOptionHeader>
+
+#include <algorithm>
 
 namespace {
 
@@ -174,14 +179,46 @@ void TransactionView::setModel(WalletModel* modelIn)
     transactionView->verticalHeader()->hide();
 
     // Fixed widths were measured on one platform's fonts; elsewhere dates wrapped onto two
-    // lines. The text columns take the width of their contents (the header measures at most
-    // its default sample of rows, so a large history costs no more), the address the rest.
+    // lines. The date and type columns take the width of their contents (the header measures
+    // at most its default sample of rows, so a large history costs no more), the address the
+    // rest. Amounts differ in length, so a sample can miss the widest one: that column is as
+    // wide as the widest amount any row can show.
     QHeaderView* header = transactionView->horizontalHeader();
     header->resizeSection(TransactionTableModel::Status, 23);
     header->setSectionResizeMode(TransactionTableModel::Date, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TransactionTableModel::Type, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(TransactionTableModel::ToAddress, QHeaderView::Stretch);
-    header->setSectionResizeMode(TransactionTableModel::Amount, QHeaderView::ResizeToContents);
+    resizeAmountColumn();
+    if (OptionsModel* options = model->getOptionsModel())
+        connect(options, &OptionsModel::displayUnitChanged, this, &TransactionView::resizeAmountColumn);
+}
+
+void TransactionView::resizeAmountColumn()
+{
+    OptionsModel* options = model ? model->getOptionsModel() : nullptr;
+    const int unit = options ? options->getDisplayUnit() : CaldrixUnits::KUVAR;
+    // The longest amount in this unit fills every digit place; each digit is drawn as the
+    // widest one of the font, and an amount not yet in the balance is shown in brackets.
+    QString widest = QStringLiteral("[") + CaldrixUnits::format(unit, -(MAX_MONEY - 1)) + QStringLiteral("]");
+    const QFontMetrics metrics(transactionView->font());
+    QChar widestDigit = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; digit++)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QLatin1Char(digit);
+    for (QChar& c : widest)
+        if (c.isDigit()) c = widestDigit;
+
+    QStyleOptionViewItem option;
+    option.initFrom(transactionView);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = widest;
+    option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    const int cell = transactionView->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), transactionView).width();
+    const int grid = transactionView->showGrid() ? 1 : 0;
+    QHeaderView* header = transactionView->horizontalHeader();
+    header->setSectionResizeMode(TransactionTableModel::Amount, QHeaderView::Interactive);
+    header->resizeSection(TransactionTableModel::Amount,
+                          std::max(cell + grid, header->sectionSizeHint(TransactionTableModel::Amount)));
 }
 
 QPair<QDateTime, QDateTime> TransactionView::dateRangeFor(int dateEnum, const QDate& today)

@@ -64,6 +64,8 @@ private slots:
 
 private:
     QWidget* createDateRangeWidget();
+    // Sizes the Amount column for the widest amount in the display unit.
+    void resizeAmountColumn();
 
     WalletModel* model = nullptr;
     TransactionFilterProxy* transactionProxyModel = nullptr;
