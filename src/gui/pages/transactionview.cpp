@@ -213,7 +213,8 @@ void TransactionView::resizeAmountColumn()
     option.features = QStyleOptionViewItem::HasDisplay;
     option.text = widest;
     option.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
-    const int cell = transactionView->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), transactionView).width();
+    const int cell =
+        transactionView->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), transactionView).width();
     const int grid = transactionView->showGrid() ? 1 : 0;
     QHeaderView* header = transactionView->horizontalHeader();
     header->setSectionResizeMode(TransactionTableModel::Amount, QHeaderView::Interactive);
