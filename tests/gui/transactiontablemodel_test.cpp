@@ -475,6 +475,86 @@ TEST_F(TransactionTableModelTest, NewBlockRefreshesStatusesSoReadsNeedNoLock)
     EXPECT_TRUE(tooltip.startsWith("Immature (2 confirmations")) << tooltip.toStdString();
 }
 
+// A reorganisation takes blocks away without a word to the wallet about their coinbases:
+// the refresh after the new best block removes their rows, as a fresh table would not have
+// them, and a chain busy at that refresh only puts the removal off to the next poll.
+TEST_F(TransactionTableModelTest, CoinbaseOfABlockTakenAwayLeavesAtTheNextRefresh)
+{
+    table->updateConfirmations();
+    const int rows = table->rowCount();
+    const uint256 hash = chain->Mined().Coinbase(5).GetHash();
+    const int row = RowOf(5);
+    ASSERT_GE(row, 0);
+    {
+        LOCK(wallet->cs_wallet);
+        wallet->mapWallet.at(hash).hashBlock = uint256(1234);
+    }
+    QSignalSpy removed(table, &QAbstractItemModel::rowsRemoved);
+
+    // The node connects the new branch's blocks while the window polls.
+    chain->MineAndAppend();
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false, release = false;
+    std::thread node([&]() {
+        LOCK(cs_main);
+        std::unique_lock<std::mutex> lk(m);
+        held = true;
+        cv.notify_all();
+        cv.wait(lk, [&] { return release; });
+    });
+    {
+        std::unique_lock<std::mutex> lk(m);
+        cv.wait(lk, [&] { return held; });
+    }
+    table->updateConfirmations();
+    const int removedWhileBusy = (int)removed.count();
+    {
+        std::lock_guard<std::mutex> lk(m);
+        release = true;
+    }
+    cv.notify_all();
+    node.join();
+    EXPECT_EQ(removedWhileBusy, 0);
+    // The views read the row meanwhile, which gives it its new status.
+    EXPECT_TRUE(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().startsWith("Generated but not accepted"));
+
+    table->updateConfirmations();
+    ASSERT_EQ(removed.count(), 1);
+    EXPECT_EQ(removed[0][1].toInt(), row);
+    EXPECT_EQ(removed[0][2].toInt(), row);
+    EXPECT_EQ(RowOf(5), -1);
+    EXPECT_EQ(table->rowCount(), rows - 1);
+    WalletModel fresh(wallet.get(), nullptr);
+    EXPECT_EQ(fresh.getTransactionTableModel()->rowCount(), table->rowCount());
+
+    // The rows of the chain's own blocks stay.
+    table->updateConfirmations();
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_GE(RowOf(4), 0);
+    EXPECT_GE(RowOf(6), 0);
+}
+
+// A wallet that mined only on the branch the chain left: its history ends empty, and the
+// refresh that empties it announces no change to rows that are gone.
+TEST_F(TransactionTableModelTest, HistoryOfOnlyRewardsTakenAwayEndsEmpty)
+{
+    table->updateConfirmations();
+    {
+        LOCK(wallet->cs_wallet);
+        for (int h = 1; h <= chain->TipHeight(); h++)
+            wallet->mapWallet.at(chain->Mined().Coinbase(h).GetHash()).hashBlock = uint256(1234);
+    }
+    chain->MineAndAppend();
+    QSignalSpy changed(table, &QAbstractItemModel::dataChanged);
+    table->updateConfirmations();
+    EXPECT_EQ(table->rowCount(), 0);
+    for (const QList<QVariant>& args : changed) {
+        EXPECT_TRUE(args[0].toModelIndex().isValid());
+        EXPECT_TRUE(args[1].toModelIndex().isValid());
+    }
+}
+
 TEST_F(TransactionTableModelTest, UnitAndBlockRefreshTouchTheirColumnsOnly)
 {
     QSignalSpy changed(table, &QAbstractItemModel::dataChanged);

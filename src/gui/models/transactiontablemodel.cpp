@@ -129,25 +129,39 @@ public:
 
     // After a new block: every status at once under one try-lock of both, instead of a
     // lock per row while the filters re-run over all rows. A busy chain or wallet leaves
-    // the statuses to the lazy refresh of index().
-    void refreshStatuses()
+    // the statuses to the lazy refresh of index() and returns false.
+    // A reorganisation tells the wallet nothing of the coinbases of the blocks it takes
+    // away, so their rows are found here, by their new status, and go as a fresh table
+    // would not have them.
+    bool refreshStatuses()
     {
         TRY_LOCK(cs_main, lockMain);
-        if (!lockMain) return;
+        if (!lockMain) return false;
         TRY_LOCK(wallet->cs_wallet, lockWallet);
-        if (!lockWallet) return;
+        if (!lockWallet) return false;
         auto mi = wallet->mapWallet.end();
         bool fAll = true;
+        std::vector<uint256> vLeftTheChain;
         for (TransactionRecord& rec : cachedWallet) {
-            if (!rec.statusUpdateNeeded()) continue;
+            // A row the views already read at this height has its status: only a reward
+            // that is not accepted needs its transaction.
+            const bool fUpdate = rec.statusUpdateNeeded();
+            if (!fUpdate && rec.status.state != TransactionRecordStatus::StatusNotAccepted) continue;
             // The rows of one transaction are next to each other: one look-up serves them.
             if (mi == wallet->mapWallet.end() || mi->first != rec.hash) mi = wallet->mapWallet.find(rec.hash);
-            if (mi != wallet->mapWallet.end())
-                rec.updateStatus(mi->second);
-            else
-                fAll = false;
+            if (mi == wallet->mapWallet.end()) {
+                if (fUpdate) fAll = false;
+                continue;
+            }
+            if (fUpdate) rec.updateStatus(mi->second);
+            if (rec.status.state == TransactionRecordStatus::StatusNotAccepted &&
+                (vLeftTheChain.empty() || vLeftTheChain.back() != rec.hash) &&
+                !TransactionRecord::showTransaction(mi->second))
+                vLeftTheChain.push_back(rec.hash);
         }
         if (fAll) nAllStatusesAt = nBestHeight;
+        for (const uint256& hash : vLeftTheChain) updateWallet(hash, CT_UPDATED);
+        return true;
     }
 
     // fDefer: a new transaction's rows wait in pendingRows for flushPendingRows() instead of
@@ -392,7 +406,10 @@ void TransactionTableModel::updateConfirmations()
     if (nBestHeight == lastHeight) return;
     lastHeight = nBestHeight;
     if (priv->size() == 0) return;
-    priv->refreshStatuses();
+    // Busy locks: the next poll tries again, so that rows of blocks a reorganisation took
+    // away do not stay until the height next changes.
+    if (!priv->refreshStatuses()) lastHeight = -1;
+    if (priv->size() == 0) return;
     // Address labels are recomputed when the rows are read again.
     emit dataChanged(index(0, Status), index(priv->size() - 1, Status));
     emit dataChanged(index(0, ToAddress), index(priv->size() - 1, ToAddress));
