@@ -10,13 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
+#include "common/lock_held_elsewhere.h"
 #include "common/log_capture.h"
 #include "crypto/base58.h"
 #include "gui/models/addresstablemodel.h"
@@ -451,27 +449,9 @@ TEST_F(TransactionTableModelTest, NewBlockRefreshesStatusesSoReadsNeedNoLock)
     table->updateConfirmations();
     // The node's threads hold the chain lock while the views read every row: the rows
     // already show the new depth.
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, release = false;
-    std::thread node([&]() {
-        LOCK(cs_main);
-        std::unique_lock<std::mutex> lk(m);
-        held = true;
-        cv.notify_all();
-        cv.wait(lk, [&] { return release; });
-    });
-    {
-        std::unique_lock<std::mutex> lk(m);
-        cv.wait(lk, [&] { return held; });
-    }
+    LockHeldElsewhere node(cs_main);
     const QString tooltip = table->index(row, TTM::Status).data(Qt::ToolTipRole).toString();
-    {
-        std::lock_guard<std::mutex> lk(m);
-        release = true;
-    }
-    cv.notify_all();
-    node.join();
+    node.Release();
     EXPECT_TRUE(tooltip.startsWith("Immature (2 confirmations")) << tooltip.toStdString();
 }
 
@@ -493,28 +473,10 @@ TEST_F(TransactionTableModelTest, CoinbaseOfABlockTakenAwayLeavesAtTheNextRefres
 
     // The node connects the new branch's blocks while the window polls.
     chain->MineAndAppend();
-    std::mutex m;
-    std::condition_variable cv;
-    bool held = false, release = false;
-    std::thread node([&]() {
-        LOCK(cs_main);
-        std::unique_lock<std::mutex> lk(m);
-        held = true;
-        cv.notify_all();
-        cv.wait(lk, [&] { return release; });
-    });
-    {
-        std::unique_lock<std::mutex> lk(m);
-        cv.wait(lk, [&] { return held; });
-    }
+    LockHeldElsewhere node(cs_main);
     table->updateConfirmations();
     const int removedWhileBusy = (int)removed.count();
-    {
-        std::lock_guard<std::mutex> lk(m);
-        release = true;
-    }
-    cv.notify_all();
-    node.join();
+    node.Release();
     EXPECT_EQ(removedWhileBusy, 0);
     // The views read the row meanwhile, which gives it its new status.
     EXPECT_TRUE(table->index(row, TTM::Status).data(Qt::ToolTipRole).toString().startsWith("Generated but not accepted"));

@@ -7,14 +7,13 @@
 #include <boost/signals2/connection.hpp>
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <set>
 #include <thread>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
+#include "common/lock_held_elsewhere.h"
 #include "common/log_capture.h"
 #include "crypto/base58.h"
 #include "crypto/standard.h"
@@ -570,36 +569,17 @@ TEST_F(WalletModelTest, TheHistoryWaitsForABusyChainWithoutHoldingUpTheWindow)
         wallet->mapWallet[tx.GetHash()] = wtx;
     }
 
-    std::mutex m;
-    std::condition_variable cv;
-    bool fHeld = false, fRelease = false;
-    std::thread chainBusy([&] {
-        LOCK(cs_main);
-        std::unique_lock<std::mutex> lock(m);
-        fHeld = true;
-        cv.notify_all();
-        // Let go in any case, so that a window that waits cannot hang the test for good.
-        cv.wait_for(lock, std::chrono::seconds(10), [&] { return fRelease; });
-    });
-    {
-        std::unique_lock<std::mutex> lock(m);
-        cv.wait(lock, [&] { return fHeld; });
-    }
+    // Let go after 10 s in any case, so that a window that waits cannot hang the test.
+    LockHeldElsewhere chainBusy(cs_main, std::chrono::seconds(10));
     wallet->NotifyTransactionChanged(wallet.get(), tx.GetHash(), CT_NEW);
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(200))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    bool fStillHeld;
-    {
-        std::lock_guard<std::mutex> lock(m);
-        fStillHeld = !fRelease;
-        fRelease = true;
-    }
-    cv.notify_all();
-    EXPECT_TRUE(fStillHeld);
-    EXPECT_EQ(table->rowCount(), rows) << "the row went in while the chain was held";
-    EXPECT_EQ(counts.count(), 0);
-    chainBusy.join();
+    const int rowsWhileHeld = table->rowCount();
+    const int countsWhileHeld = (int)counts.count();
+    EXPECT_TRUE(chainBusy.Release()) << "the window waited for the chain";
+    EXPECT_EQ(rowsWhileHeld, rows) << "the row went in while the chain was held";
+    EXPECT_EQ(countsWhileHeld, 0);
 
     const auto freed = std::chrono::steady_clock::now();
     while (table->rowCount() == rows && std::chrono::steady_clock::now() - freed < std::chrono::seconds(5))
