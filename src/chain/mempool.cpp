@@ -128,24 +128,45 @@ bool CTxMemPool::remove(const CTransaction& tx, bool fRecursive, std::vector<CTr
     LOCK(cs);
     // Every connected block removes its transactions; with nothing pooled, spare the hashing.
     if (mapTx.empty()) return true;
-    uint256 hash = tx.GetHash();
-    auto it = mapTx.find(hash);
-    if (it == mapTx.end()) return true;
-    if (fRecursive) {
-        for (unsigned int i = 0; i < tx.vout.size(); i++) {
-            auto itNext = mapNextTx.find(COutPoint(hash, i));
-            if (itNext == mapNextTx.end()) continue;
-            // Copy: the recursive removal frees the transaction the pointer refers to.
-            CTransaction txChild = *itNext->second.ptx;
-            remove(txChild, true, pvRemoved);
-        }
+    const uint256 hash = tx.GetHash();
+    if (!mapTx.count(hash)) return true;
+    if (!fRecursive) {
+        eraseOne(hash, pvRemoved);
+        return true;
     }
-    // tx may be the pool's own copy: read its inputs through the entry before erasing it.
+    // Descendants go before their ancestors, those of each output in output order. Peers
+    // can make a chain of unconfirmed payments as long as they like, so the walk keeps its
+    // own stack rather than descending the thread's: tens of thousands of frames overflow it.
+    struct Visit {
+        uint256 hash;
+        unsigned int nNextOutput;
+    };
+    std::vector<Visit> vPath{{hash, 0}};
+    while (!vPath.empty()) {
+        const uint256 hashVisited = vPath.back().hash;
+        const unsigned int nOutputs = mapTx.find(hashVisited)->second.vout.size();
+        bool fDescended = false;
+        while (vPath.back().nNextOutput < nOutputs && !fDescended) {
+            auto itNext = mapNextTx.find(COutPoint(hashVisited, vPath.back().nNextOutput++));
+            if (itNext == mapNextTx.end()) continue;
+            vPath.push_back({itNext->second.ptx->GetHash(), 0});
+            fDescended = true;
+        }
+        if (fDescended) continue;
+        eraseOne(hashVisited, pvRemoved);
+        vPath.pop_back();
+    }
+    return true;
+}
+
+void CTxMemPool::eraseOne(const uint256& hash, std::vector<CTransaction>* pvRemoved) {
+    auto it = mapTx.find(hash);
+    // The caller may have passed the pool's own copy: read its inputs through the entry
+    // before erasing it.
     for (const CTxIn& txin : it->second.vin) mapNextTx.erase(txin.prevout);
     if (pvRemoved) pvRemoved->push_back(it->second);
     mapTx.erase(it);
     nTransactionsUpdated++;
-    return true;
 }
 
 bool CTxMemPool::removeConflicts(const CTransaction& tx, std::vector<CTransaction>* pvRemoved) {

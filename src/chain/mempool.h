@@ -57,6 +57,11 @@ public:
     bool isSpent(const COutPoint& outpoint) const;
     // Copies the pooled transaction out; false when it is not pooled.
     bool lookup(const uint256& hash, CTransaction& result) const;
+
+private:
+    // Erases one pooled transaction (which must be pooled) and its spent outpoints. The
+    // caller holds cs.
+    void eraseOne(const uint256& hash, std::vector<CTransaction>* pvRemoved);
 };
 
 // The process's pool; created empty at start-up, never persisted.

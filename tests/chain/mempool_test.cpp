@@ -487,6 +487,45 @@ TEST_F(MempoolTest, RemoveConflictsDropsOtherSpendersAndTheirDescendants) {
     EXPECT_EQ(mempool.mapNextTx.size(), 1u);
 }
 
+// A peer can hand the pool a chain of unconfirmed payments as long as it likes; a block
+// that spends the chain's first coin otherwise then takes it all out, on the handler's
+// thread, whose stack is that of any thread.
+TEST_F(MempoolTest, RemoveConflictsTakesOutAVeryLongChainOnAThreadsStack) {
+    const int nDepth = 200000;
+    CTransaction fund = Fund({kCoin});
+    std::vector<uint256> vChain;
+    {
+        LOCK(mempool.cs);
+        uint256 hashPrev = fund.GetHash();
+        for (int i = 0; i < nDepth; i++) {
+            CTransaction tx;
+            tx.nTime = kFundTime + 100;
+            tx.vin.push_back(CTxIn(COutPoint(hashPrev, 0)));
+            tx.vout.push_back(CTxOut(kCoin - 10000 * (i + 1), scriptMine));
+            hashPrev = tx.GetHash();
+            mempool.addUnchecked(hashPrev, tx);
+            vChain.push_back(hashPrev);
+        }
+    }
+    CTransaction unrelated = Spend({COutPoint(uint256(uint64_t(999)), 0)}, {kCoin});
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(unrelated.GetHash(), unrelated);
+    }
+
+    CTransaction inBlock = Spend({COutPoint(fund.GetHash(), 0)}, {kCoin - 40000});
+    std::vector<CTransaction> vRemoved;
+    std::thread handler([&] { mempool.removeConflicts(inBlock, &vRemoved); });
+    handler.join();
+
+    EXPECT_EQ(mempool.size(), 1u);
+    EXPECT_TRUE(mempool.exists(unrelated.GetHash()));
+    EXPECT_EQ(mempool.mapNextTx.size(), 1u);
+    ASSERT_EQ(vRemoved.size(), vChain.size());
+    EXPECT_EQ(vRemoved.front().GetHash(), vChain.back()) << "the last payment goes first";
+    EXPECT_EQ(vRemoved.back().GetHash(), vChain.front());
+}
+
 TEST_F(MempoolTest, QueryHashesListsIdsAscending) {
     CTransaction fund = Fund({kCoin, kCoin, kCoin, kCoin, kCoin});
     for (unsigned int i = 0; i < 5; i++) {
