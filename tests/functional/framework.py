@@ -189,6 +189,8 @@ class Node:
         self.rpcport = free_port()
         self.process = None
         self.runs = 0
+        self.log_offset = 0
+        self.log_mark = ""
         # The program this node runs; the desktop tests put mosVantrel-qt here.
         self.binary = NODE_BINARY
 
@@ -234,7 +236,11 @@ class Node:
         """Starts the node; by default waits until start-up logged "Done loading"."""
         check(self.process is None, "node%d is already running" % self.index)
         self.stdout, self.stderr = self._output_files()
-        self.log_offset = len(self.log_text())
+        old_log = self.log_text()
+        self.log_offset = len(old_log)
+        # A debug.log past 10 MB is cut to its last 200 KB as the node starts: the old log's
+        # last lines then mark where this run's begin.
+        self.log_mark = old_log[-4096:]
         self.process = subprocess.Popen(self.command(extra_args, with_datadir), stdin=subprocess.DEVNULL,
                                         stdout=self.stdout, stderr=self.stderr, env=self.test.node_environment())
         if wait_ready:
@@ -243,7 +249,14 @@ class Node:
 
     def new_log(self):
         """What the node logged since its last start."""
-        return self.log_text()[self.log_offset:]
+        text = self.log_text()
+        if text.startswith(self.log_mark, self.log_offset - len(self.log_mark)):
+            return text[self.log_offset:]
+        # Cut: the run's lines follow the kept tail. Until the tail is back in full (a read
+        # may also meet the file half cut, the old log's start without its end), nothing is
+        # known to be this run's.
+        at = text.rfind(self.log_mark)
+        return text[at + len(self.log_mark):] if at >= 0 else ""
 
     def wait_for_log(self, text, timeout=30):
         def seen():
