@@ -311,6 +311,49 @@ TEST_F(CoinControlViewTest, SpaceTicksAPartlyTickedGroupWhole)
     EXPECT_EQ(CoinControlDialog::coinControl->setChosen.size(), (size_t)group->childCount());
 }
 
+// A tick on a group is passed on to each of its outputs: the figures are summed once for
+// the group, not once per output (a sum of the whole selection per output froze the window
+// on big wallets), and they end right however the group was ticked.
+TEST_F(CoinControlViewTest, TickingAGroupSumsTheFiguresOnceForAllItsOutputs)
+{
+    const QString thrice = OwnAddress();
+    for (int i = 0; i < 3; i++) ASSERT_EQ(model->sendCoins({To(thrice, 10 * COIN)}, 1).status, WalletModel::SendOk);
+    CoinControlDialog dlg;
+    dlg.setModel(model.get());
+    QTreeWidget* tree = Tree(dlg);
+    QTreeWidgetItem* group = nullptr;
+    for (int i = 0; i < tree->topLevelItemCount() && !group; ++i)
+        if (tree->topLevelItem(i)->text(CoinControlDialog::COLUMN_ADDRESS) == thrice) group = tree->topLevelItem(i);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->childCount(), 3);
+
+    // What the quantity shows each time an output of the group reports its tick.
+    QStringList seenByOutputs;
+    QObject::connect(tree, &QTreeWidget::itemChanged, &dlg, [&](QTreeWidgetItem* item, int) {
+        if (item->parent() == group) seenByOutputs << Text(dlg, "labelCoinControlQuantity");
+    });
+    group->setCheckState(0, Qt::Checked);
+    EXPECT_EQ(seenByOutputs, QStringList({QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(Text(dlg, "labelCoinControlQuantity"), QStringLiteral("3"));
+    EXPECT_EQ(Text(dlg, "labelCoinControlAmount"), QStringLiteral("30.00 KUVAR"));
+
+    // One output ticked on its own is summed at once.
+    seenByOutputs.clear();
+    group->child(1)->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(seenByOutputs, QStringList({QStringLiteral("2")}));
+    EXPECT_EQ(Text(dlg, "labelCoinControlQuantity"), QStringLiteral("2"));
+
+    // Ticked whole again, the group's own state was already ticked: the figures follow at the
+    // next turn of the event loop.
+    group->setCheckState(0, Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(dlg, "labelCoinControlQuantity"), QStringLiteral("3"));
+    group->setCheckState(0, Qt::Unchecked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Text(dlg, "labelCoinControlQuantity"), QStringLiteral("0"));
+    EXPECT_TRUE(CoinControlDialog::coinControl->setChosen.empty());
+}
+
 // The list's context menu on an output of the group's own address: that output shows no
 // address of its own in tree mode, so the copy takes the group's.
 TEST_F(CoinControlViewTest, CopyAddressOfAnOutputFallsBackToItsGroup)

@@ -11,8 +11,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <algorithm>
+#include <map>
 
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
@@ -42,16 +44,31 @@ const int kTransactionOverhead = 10;
 const int kPriorityOverhead = 78;
 const double kPriorityMedium = 576000;
 
-int InputBytes(const WalletModel* model, const CTxOut& out)
-{
-    CDestination address;
-    if (ExtractDestination(out.scriptPubKey, address)) {
+// The input size of outputs, each key looked up once: the wallet derives a public key
+// from its secret on every lookup, and a big wallet holds many outputs per key.
+class InputSizes {
+public:
+    explicit InputSizes(const WalletModel* modelIn) : model(modelIn) {}
+
+    int Of(const CTxOut& out)
+    {
+        CDestination address;
+        if (!ExtractDestination(out.scriptPubKey, address)) return kInputBytes;
         const CKeyID* keyID = std::get_if<CKeyID>(&address.AsVariant());
+        if (!keyID) return kInputBytes;
+        const auto known = sizes.find(*keyID);
+        if (known != sizes.end()) return known->second;
         CPubKey pubkey;
-        if (keyID && model->getPubKey(*keyID, pubkey) && pubkey.size() != 33) return kInputBytesUncompressed;
+        const int nBytes =
+            model->getPubKey(*keyID, pubkey) && pubkey.size() != 33 ? kInputBytesUncompressed : kInputBytes;
+        sizes.emplace(*keyID, nBytes);
+        return nBytes;
     }
-    return kInputBytes;
-}
+
+private:
+    const WalletModel* model;
+    std::map<CKeyID, int> sizes;
+};
 
 // A figure without its unit: the text before the first space, or all of it.
 QString FigureNumber(const QLabel* label) { return label->text().section(QLatin1Char(' '), 0, 0); }
@@ -74,7 +91,8 @@ int ShownSortColumn(int column)
 
 CoinControlDialog::CoinControlDialog(QWidget* parent)
     : QDialog(parent), ui(new Ui_CoinControlDialog), model(nullptr), activeSortColumn(COLUMN_WEIGHT),
-      activeSortOrder(Qt::DescendingOrder), itemMenu(nullptr), clickedItem(nullptr), copyTxIdAction(nullptr)
+      activeSortOrder(Qt::DescendingOrder), itemMenu(nullptr), clickedItem(nullptr), copyTxIdAction(nullptr),
+      fSummaryPending(false)
 {
     ui->setupUi(this);
     // The form's 960 pixels are wider than the smallest screen the 900 x 600 main window
@@ -207,12 +225,13 @@ void CoinControlDialog::updateLabels(WalletModel* model, QDialog* dialog)
     coinControl->ListChosen(vCoinControl);
     std::vector<COutput> vOutputs;
     model->getOutputs(vCoinControl, vOutputs);
+    InputSizes inputSizes(model);
     for (const COutput& out : vOutputs) {
         const CTxOut& txout = out.pwtx->vout[out.nOut];
         nQuantity++;
         nAmount += txout.nValue;
         dPriorityInputs += (double)txout.nValue * (out.nDepth + 1);
-        nBytesInputs += InputBytes(model, txout);
+        nBytesInputs += inputSizes.Of(txout);
     }
 
     qint64 nPayFee = 0;
@@ -326,6 +345,7 @@ void CoinControlDialog::updateView()
 
     std::map<QString, std::vector<COutput>> mapCoins;
     model->listCoins(mapCoins);
+    InputSizes inputSizes(model);
     // The depths below are read from the chain.
     LOCK(cs_main);
     for (const auto& coins : mapCoins) {
@@ -368,7 +388,7 @@ void CoinControlDialog::updateView()
                 outputAddress = QString::fromStdString(CCaldrixAddress(outputDestination).ToString());
                 if (!treeMode || outputAddress != groupAddress) itemOutput->setText(COLUMN_ADDRESS, outputAddress);
             }
-            const int nInputSize = InputBytes(model, txout);
+            const int nInputSize = inputSizes.Of(txout);
 
             if (outputAddress != groupAddress) {
                 itemOutput->setText(COLUMN_LABEL, tr("(change)"));
@@ -459,8 +479,17 @@ void CoinControlDialog::headerSectionClicked(int logicalIndex)
 
 void CoinControlDialog::viewItemChanged(QTreeWidgetItem* item, int column)
 {
-    // Group rows carry no outpoint.
-    if (column != COLUMN_CHECKBOX || item->text(COLUMN_TXHASH).length() != 64) return;
+    if (column != COLUMN_CHECKBOX) return;
+    // Group rows carry no outpoint. A group passing a tick on to its outputs reports its
+    // own change after theirs (unless its stored state did not change): the figures
+    // waiting for that are summed then.
+    if (item->text(COLUMN_TXHASH).length() != 64) {
+        if (fSummaryPending && ui->treeWidget->isEnabled()) {
+            fSummaryPending = false;
+            updateLabels(model, this);
+        }
+        return;
+    }
 
     uint256 hash;
     hash.SetHex(item->text(COLUMN_TXHASH).toStdString());
@@ -475,7 +504,25 @@ void CoinControlDialog::viewItemChanged(QTreeWidgetItem* item, int column)
         item->setCheckState(COLUMN_CHECKBOX, Qt::Unchecked);
     }
 
-    if (ui->treeWidget->isEnabled()) updateLabels(model, this);
+    if (!ui->treeWidget->isEnabled()) return;
+    // While a group passes a tick on to its outputs, the tree takes the group's tri-state
+    // flag away. The figures are summed once for the group, not once per output: each sum
+    // covers the whole selection, so a group of many outputs in a big selection held the
+    // window for many seconds. Should the group not report its own change, the next turn
+    // of the event loop sums them.
+    const QTreeWidgetItem* group = item->parent();
+    if (group && !(group->flags() & Qt::ItemIsAutoTristate)) {
+        if (!fSummaryPending) {
+            fSummaryPending = true;
+            QTimer::singleShot(0, this, [this] {
+                if (!fSummaryPending) return;
+                fSummaryPending = false;
+                updateLabels(model, this);
+            });
+        }
+        return;
+    }
+    updateLabels(model, this);
 }
 
 void CoinControlDialog::buttonSelectAllClicked()

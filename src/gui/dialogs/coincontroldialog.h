@@ -67,6 +67,8 @@ private:
     QMenu* itemMenu;
     QTreeWidgetItem* clickedItem;
     QAction* copyTxIdAction;
+    // A group's tick is being passed on to its outputs: the figures are summed once after.
+    bool fSummaryPending;
 
 private Q_SLOTS:
     void showMenu(const QPoint&);
