@@ -23,6 +23,7 @@
 #include "installed_fixture.h"
 #include "node/init.h"
 #include "rpc/table.h"
+#include "spread.h"
 #include "support/options.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -72,22 +73,22 @@ public:
     std::unique_ptr<CWallet> wallet;
 };
 
-BenchWallet& Wallet() {
-    static BenchWallet w;
-    return w;
-}
+// Through the installed fixture like the coin wallets: its 10,000 pooled transactions and its
+// data directory go before another group's chain comes, instead of staying in the memory
+// pool under every later benchmark of the run.
+BenchWallet& Wallet() { return bench_util::InstalledFixture<BenchWallet>(); }
 
 void BM_RPCGetBalance(benchmark::State& state) {
     Wallet();
     for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
 }
-BENCHMARK(BM_RPCGetBalance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCGetBalance)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_RPCGetBalanceEveryAccount(benchmark::State& state) {
     Wallet();
     for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {"*", 0}));
 }
-BENCHMARK(BM_RPCGetBalanceEveryAccount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCGetBalanceEveryAccount)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletGetBalanceReference(benchmark::State& state) {
     CWallet& wallet = *Wallet().wallet;
@@ -96,13 +97,13 @@ void BM_WalletGetBalanceReference(benchmark::State& state) {
         benchmark::DoNotOptimize(wallet.GetBalance());
     }
 }
-BENCHMARK(BM_WalletGetBalanceReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletGetBalanceReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_RPCListTransactions10(benchmark::State& state) {
     Wallet();
     for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("listtransactions", {"*", 10}));
 }
-BENCHMARK(BM_RPCListTransactions10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCListTransactions10)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
     CWallet& wallet = *Wallet().wallet;
@@ -112,7 +113,7 @@ void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
         benchmark::DoNotOptimize(wallet.OrderedTxItems(acentries, "*"));
     }
 }
-BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 // A file-backed wallet of nCoins confirmed coins from a tenth of a coin to five coins (many
 // small ones and some larger, as a wallet that receives many payments holds), to 200 of its
@@ -204,8 +205,8 @@ void BM_WalletWalkReference(benchmark::State& state) {
     }
 }
 
-// Grouped by size, so that each size's wallet is built once. Medians with their spread:
-// run with --benchmark_repetitions=3 (or more); min and max come beside the median.
+// Grouped by size, so that each size's wallet is built once. Medians with their spread
+// over BENCH_ROUNDS rounds (3 by default); min and max come beside the median.
 const bool fCoinWalletBenchmarksRegistered = [] {
     for (int n : {10000, 100000}) {
         std::vector<benchmark::internal::Benchmark*> group = {
@@ -218,11 +219,7 @@ const bool fCoinWalletBenchmarksRegistered = [] {
             benchmark::RegisterBenchmark("BM_WalletWalkReference", BM_WalletWalkReference)
                 ->Unit(benchmark::kMillisecond),
         };
-        for (benchmark::internal::Benchmark* b : group) {
-            b->Arg(n);
-            b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-            b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-        }
+        for (benchmark::internal::Benchmark* b : group) b->Arg(n)->Apply(bench_spread::MedianOfRounds);
     }
     return true;
 }();
