@@ -1,6 +1,6 @@
 // Block templates from a full memory pool, shaped like a pool anyone can fill: single spends
 // of the outputs of four confirmed transactions of 2,500 outputs each (85 KB apiece), every
-// spend signed and paying an ordinary fee. CreateNewBlock runs as the node runs it (default
+// spend signed by a key of its own and paying an ordinary fee. CreateNewBlock runs as the node runs it (default
 // options, the node's logging) with 1,000 and with 4,000 pooled spends; all of them fit in
 // one template. Beside each build, the reference does the linear part of that work once:
 // it reads each parent from disk once and checks each pooled spend's input once (its size,
@@ -65,20 +65,24 @@ class ManyOutputParents {
 public:
     ManyOutputParents() : dir("mosvantrel-template-bench") {
         installed.reset(new InstalledChain(MinedChain::Get()));
-        key.MakeNewKey(true);
-        const CScript script = PayToKeyHash(key);
+        // A key of its own for every spend, as a pool filled by many payers holds: no check
+        // meets a key the thread has just parsed.
+        vKeys.resize(kMostSpends);
+        for (CKey& key : vKeys) key.MakeNewKey(true);
         for (int p = 0; p < kParents; p++) {
             CTransaction parent;
             parent.nTime = installed->Tip()->nTime;
             parent.vin.push_back(CTxIn(uint256((uint64_t)(p + 1)), 0));
-            for (int n = 0; n < kOutputsPerParent; n++) parent.vout.push_back(CTxOut(kCoin, script));
+            for (int n = 0; n < kOutputsPerParent; n++)
+                parent.vout.push_back(CTxOut(kCoin, PayToKeyHash(vKeys[(n * kParents + p) % kMostSpends])));
             vParents.push_back(parent);
         }
         installed->MineAndAppend(vParents, installed->Tip()->nTime + 600);
         SetMockTime(installed->Tip()->BlockTime() + 600);
-        for (int i = 0; i < kMostSpends; i++)
-            vSpends.push_back(MakeSignedSpend(vParents[i % kParents], (unsigned int)(i / kParents), key,
-                                              {CTxOut(kCoin - kCoin / 100, script)}));
+        for (int i = 0; i < kMostSpends; i++) {
+            const CTxOut paid(kCoin - kCoin / 100, PayToKeyHash(vKeys[(i + 1) % kMostSpends]));
+            vSpends.push_back(MakeSignedSpend(vParents[i % kParents], (unsigned int)(i / kParents), vKeys[i], {paid}));
+        }
     }
     ~ManyOutputParents() {
         mempool.clear();
@@ -131,7 +135,7 @@ private:
     TestNetScope testnet;
     PrivateDataDir dir;
     std::unique_ptr<InstalledChain> installed;
-    CKey key;
+    std::vector<CKey> vKeys;
     std::vector<CTransaction> vParents;
     std::vector<CTransaction> vSpends;
 };

@@ -26,8 +26,8 @@
 #include "gui/models/walletmodel.h"
 #include "gui/pages/transactionfilterproxy.h"
 #include "installed_fixture.h"
-#include "spread.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 #include "wallet_payments.h"
@@ -297,17 +297,30 @@ void BM_HistoryBlockUpdateDecodingLabels(benchmark::State& state) { BlockUpdate(
 
 // Grouped by size, so that each size's wallet is built once. The small refresh is short
 // enough that three runs of it on a loaded machine swing by half; ten hold it steadier.
-BENCHMARK(BM_DesktopStartFromCold)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_HistoryDownloadUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_DesktopStartFromCold)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_HistoryRefresh)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_HistoryBlockUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_HistoryDownloadUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Each figure is the median of BENCH_ROUNDS rounds of those runs, with min and max.
+BENCHMARK(BM_DesktopStartFromCold)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryRefresh)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(10)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryBlockUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryDownloadUpdate)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_DesktopStartFromCold)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryRefresh)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryRefreshDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryBlockUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryBlockUpdateDecodingLabels)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_HistoryDownloadUpdate)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(5)
+    ->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <openssl/sha.h>
 
+#include "spread.h"
 #include "support/hash.h"
 
 namespace {
@@ -22,7 +23,7 @@ void BM_Hash256Header(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Hash256Header)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_Hash256Header)->Threads(1)->Threads(4)->UseRealTime()->Apply(bench_spread::MedianOfRounds);
 
 // The reference: one EVP context per thread and a digest fetched once, reused for every
 // round (the cheapest the EVP interface allows).
@@ -46,7 +47,7 @@ void BM_ReusedEvpContextHeader(benchmark::State& state) {
     EVP_MD_CTX_free(ctx);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ReusedEvpContextHeader)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_ReusedEvpContextHeader)->Threads(1)->Threads(4)->UseRealTime()->Apply(bench_spread::MedianOfRounds);
 
 // What the chain used before: the one-shot call, twice.
 void BM_OneShotHeader(benchmark::State& state) {
@@ -60,7 +61,7 @@ void BM_OneShotHeader(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_OneShotHeader)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_OneShotHeader)->Threads(1)->Threads(4)->UseRealTime()->Apply(bench_spread::MedianOfRounds);
 
 void BM_Hash160Key(benchmark::State& state) {
     unsigned char key[33] = {2, 9, 9};
@@ -71,6 +72,6 @@ void BM_Hash160Key(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Hash160Key)->Threads(1)->Threads(4)->UseRealTime();
+BENCHMARK(BM_Hash160Key)->Threads(1)->Threads(4)->UseRealTime()->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

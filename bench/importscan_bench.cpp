@@ -5,8 +5,9 @@
 // are read once before the runs, so both come from the system's cache.
 //
 //   build/bench/mosvantrel_bench --benchmark_filter=ImportScan
-// Counters: scan_ms (the import of the hostile file), read_ms (the plain read) and
-// scan_ratio (scan / read), the best of 5 runs each.
+// Rounds (BENCH_ROUNDS, 5 here unless set) each run both; counters are medians over the
+// rounds with their extremes (_min, _max): scan_ms (the import of the hostile file),
+// read_ms (the plain read) and scan_ratio (scan over read of the same round).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,8 @@
 
 #include "chain/chainstate.h"
 #include "chain/import.h"
+#include "common/chain_fixture.h"
+#include "spread.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -68,8 +71,9 @@ void BM_ImportScanHostileFile(benchmark::State& state) {
     const std::string strSavedDir = mapArgs["-datadir"];
     mapArgs["-datadir"] = dir.string();
     ClearDatadirCache();
-    fTestNet = true;
-    ApplyTestNetParameters();
+    // The test network's magic for the duration only: a later group of the same run meets
+    // the network it expects.
+    const TestNetScope testnet;
     fPrintToDebugger = false;
 
     const fs::path pathHostile = dir / "hostile.dat";
@@ -83,28 +87,31 @@ void BM_ImportScanHostileFile(benchmark::State& state) {
     ReadMillis(pathHostile);
     ReadMillis(pathPlain);
 
-    double scan = -1, read = -1;
+    // Five rounds unless BENCH_ROUNDS asks otherwise: each is a few milliseconds.
+    const int nRounds = getenv("BENCH_ROUNDS") ? bench_spread::BenchRounds() : 5;
+    std::vector<double> vScan, vRead, vRatio;
     for (auto _ : state) {
-        for (int i = 0; i < 5; i++) {
+        for (int i = 0; i < nRounds; i++) {
             const double s = ScanMillis(pathHostile);
             const double r = ReadMillis(pathPlain);
             if (s < 0 || r < 0) {
                 state.SkipWithError("the hostile file loaded a block, or a file could not be read");
                 break;
             }
-            scan = scan < 0 ? s : std::min(scan, s);
-            read = read < 0 ? r : std::min(read, r);
+            vScan.push_back(s);
+            vRead.push_back(r);
+            vRatio.push_back(s / r);
         }
-        state.SetIterationTime(std::max(scan, 0.0) / 1000);
+        state.SetIterationTime(vScan.empty() ? 0.0 : bench_spread::Median(vScan) / 1000);
     }
     mapArgs["-datadir"] = strSavedDir;
     ClearDatadirCache();
     boost::system::error_code ignored;
     fs::remove_all(dir, ignored);
+    if (vScan.empty()) return;
     state.counters["MiB"] = (double)(kFileSize >> 20);
-    state.counters["scan_ms"] = scan;
-    state.counters["read_ms"] = read;
-    state.counters["scan_ratio"] = scan / read;
+    state.counters["rounds"] = (double)vScan.size();
+    bench_spread::SetSpreadCounters(state, {{"scan_ms", &vScan}, {"read_ms", &vRead}, {"scan_ratio", &vRatio}});
 }
 BENCHMARK(BM_ImportScanHostileFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

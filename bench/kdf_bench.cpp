@@ -6,6 +6,7 @@
 
 #include "crypto/crypter.h"
 #include "crypto/kdf.h"
+#include "spread.h"
 
 namespace {
 
@@ -22,13 +23,14 @@ void BM_PassphraseDerivation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * nRounds);
 }
 // Method 0 at the 25,000 rounds a first encryption starts from; method 1 per round.
-BENCHMARK(BM_PassphraseDerivation)->Args({0, 25000})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PassphraseDerivation)->Args({0, 25000})->Args({1, 1})->Unit(benchmark::kMillisecond)
+    ->Apply(bench_spread::MedianOfRounds);
 
 void BM_ScryptHash(benchmark::State& state) {
     const std::vector<unsigned char> input(80, 0x11);
     for (auto _ : state) benchmark::DoNotOptimize(scrypt_hash(input.data(), input.size()));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ScryptHash);
+BENCHMARK(BM_ScryptHash)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

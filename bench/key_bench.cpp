@@ -1,5 +1,6 @@
 // Signature verification, the hot path of block validation: CKey::Verify next to the raw
-// libsecp256k1 and OpenSSL calls it stands between. The raw OpenSSL reference uses the
+// libsecp256k1 and OpenSSL calls it stands between. Rounds are BENCH_ROUNDS repetitions
+// (3 by default), reported as their median with min and max. The raw OpenSSL reference uses the
 // 1.0-style EC_KEY calls, deprecated in OpenSSL 3.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
@@ -14,6 +15,7 @@
 
 #include "crypto/key.h"
 #include "crypto/secp256k1_verify.h"
+#include "spread.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ void BM_CKeyVerify(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(verifier.Verify(s.hash, s.sig));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CKeyVerify);
+BENCHMARK(BM_CKeyVerify)->Apply(bench_spread::MedianOfRounds);
 
 // What a script signature check used to do: a fresh key from the 33 bytes, then one check.
 void BM_CKeySetPubKeyAndVerify(benchmark::State& state) {
@@ -49,15 +51,38 @@ void BM_CKeySetPubKeyAndVerify(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CKeySetPubKeyAndVerify);
+BENCHMARK(BM_CKeySetPubKeyAndVerify)->Apply(bench_spread::MedianOfRounds);
 
-// What a script signature check does now: straight from the key's bytes, no key object.
+// Keys as a block's inputs bring them: every check a key of its own, met once in a while,
+// so that the thread's table of recently parsed keys (a few dozen) never holds it.
+const std::vector<SignedHash>& ManyKeys() {
+    static const std::vector<SignedHash> v(1024);
+    return v;
+}
+
+// What a script signature check does now: straight from the key's bytes, no key object,
+// each check with another key (the key parsed each time, as in a block of ordinary spends).
 void BM_PubKeyBytesVerify(benchmark::State& state) {
+    const std::vector<SignedHash>& v = ManyKeys();
+    size_t n = 0;
+    for (auto _ : state) {
+        const SignedHash& s = v[n];
+        benchmark::DoNotOptimize(s.pubkey.Verify(s.hash, s.sig));
+        if (++n == v.size()) n = 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["keys"] = (double)v.size();
+}
+BENCHMARK(BM_PubKeyBytesVerify)->Apply(bench_spread::MedianOfRounds);
+
+// The same check of one key again and again: the parsed key comes from the thread's table,
+// as when a pooled transaction's inputs are checked again in its block.
+void BM_PubKeyBytesVerifyRememberedKey(benchmark::State& state) {
     SignedHash s;
     for (auto _ : state) benchmark::DoNotOptimize(s.pubkey.Verify(s.hash, s.sig));
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PubKeyBytesVerify);
+BENCHMARK(BM_PubKeyBytesVerifyRememberedKey)->Apply(bench_spread::MedianOfRounds);
 
 // Parsing a compressed key on OpenSSL costs a square root; this shows its share above.
 void BM_CKeySetPubKey(benchmark::State& state) {
@@ -68,7 +93,7 @@ void BM_CKeySetPubKey(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_CKeySetPubKey);
+BENCHMARK(BM_CKeySetPubKey)->Apply(bench_spread::MedianOfRounds);
 
 // The library alone: DER parse, normalisation and verification against a parsed key.
 void BM_Secp256k1RawVerify(benchmark::State& state) {
@@ -87,7 +112,7 @@ void BM_Secp256k1RawVerify(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Secp256k1RawVerify);
+BENCHMARK(BM_Secp256k1RawVerify)->Apply(bench_spread::MedianOfRounds);
 
 void BM_OpenSSLRawVerify(benchmark::State& state) {
     SignedHash s;
@@ -99,6 +124,6 @@ void BM_OpenSSLRawVerify(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     EC_KEY_free(key);
 }
-BENCHMARK(BM_OpenSSLRawVerify);
+BENCHMARK(BM_OpenSSLRawVerify)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

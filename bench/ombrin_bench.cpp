@@ -15,6 +15,7 @@
 #include "ombrin/coinspend.h"
 #include "ombrin/networkmodulus.h"
 #include "ombrin/params.h"
+#include "spread.h"
 #include "support/streams.h"
 #include "support/version.h"
 
@@ -87,7 +88,7 @@ void BM_OmbrinModExp(benchmark::State& state) {
     const ModExpInput in = UnitExponentiation();
     for (auto _ : state) benchmark::DoNotOptimize(in.base.pow_mod(in.exponent, in.modulus));
 }
-BENCHMARK(BM_OmbrinModExp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OmbrinModExp)->Unit(benchmark::kMicrosecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_OmbrinSpendProve(benchmark::State& state) {
     const SpendSetup& s = Setup();
@@ -99,7 +100,7 @@ void BM_OmbrinSpendProve(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ReportAgainstUnit(state, seconds / state.iterations(), kImpliedProve);
 }
-BENCHMARK(BM_OmbrinSpendProve)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmbrinSpendProve)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_OmbrinSpendVerify(benchmark::State& state) {
     const SpendSetup& s = Setup();
@@ -111,6 +112,6 @@ void BM_OmbrinSpendVerify(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ReportAgainstUnit(state, seconds / state.iterations(), kImpliedVerify);
 }
-BENCHMARK(BM_OmbrinSpendVerify)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OmbrinSpendVerify)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

@@ -1,5 +1,7 @@
-// CreateTransaction from a wallet of 10,000 confirmed coins: listing the spendable outputs,
-// the tiered value search over them, change, signing and the fee loop.
+// CreateTransaction from a wallet of 10,000 confirmed coins to 200 of its keys, with its
+// file and key pool as the node runs it: listing the spendable outputs, the tiered value
+// search over them, the change key reserved from the pool, signing and the fee loop.
+// Rounds are BENCH_ROUNDS repetitions (3 by default), reported as median, min and max.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,8 @@
 #include "common/chain_fixture.h"
 #include "installed_fixture.h"
 #include "primitives/block.h"
+#include "scratch_wallet_dir.h"
+#include "spread.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
 
@@ -22,17 +26,27 @@ namespace {
 
 const int kCoins = 10000;
 
-// A file-less wallet whose kCoins payments sit in one block that is the whole best chain,
-// with an empty index database beside it for the supporting-transaction search.
+// A wallet with its file, as the node runs one (the default key pool, from which every
+// payment reserves its change key), whose kCoins payments to kKeys of its keys sit in one
+// block that is the whole best chain, with an empty index database beside it for the
+// supporting-transaction search.
 class ConfirmedCoinsWallet : bench_util::NoOtherFixture {
 public:
-    ConfirmedCoinsWallet() : dir("mosvantrel-paybench") {
+    static const int kKeys = 200;
+
+    ConfirmedCoinsWallet() : dir("mosvantrel-paybench"), wallet("wallet.dat") {
         { CTxDB txdb("cr+"); }
+        bool fFirstRun = false;
+        wallet.LoadWallet(fFirstRun);
 
         LOCK2(cs_main, wallet.cs_wallet);
-        const CPubKey key = wallet.GenerateNewKey();
-        wallet.vchDefaultPubKey = key;  // the change key: no pool without a file
-        const CScript script = GetScriptForDestination(key.GetID());
+        wallet.TopUpKeyPool();
+        std::vector<CScript> scripts;
+        for (int k = 0; k < kKeys; k++) {
+            const CPubKey key = wallet.GenerateNewKey();
+            if (k == 0) wallet.SetDefaultKey(key);
+            scripts.push_back(GetScriptForDestination(key.GetID()));
+        }
         CBlock block;
         block.nTime = (uint32_t)(GetAdjustedTime() - 3600);
         for (int i = 0; i < kCoins; i++) {
@@ -40,7 +54,7 @@ public:
             tx.nTime = block.nTime - 60;
             tx.vin.push_back(CTxIn(uint256((uint64_t)i + 1), 0));
             // From a tenth of a coin to five coins: many small coins and some larger ones.
-            tx.vout.push_back(CTxOut(COIN / 10 * (1 + i % 50), script));
+            tx.vout.push_back(CTxOut(COIN / 10 * (1 + i % 50), scripts[i % scripts.size()]));
             block.vtx.push_back(tx);
         }
         block.hashMerkleRoot = block.BuildMerkleTree();
@@ -51,6 +65,8 @@ public:
         nBestHeight = pindex->nHeight;
         hashBestChain = hash;
 
+        // Thousands of records: one handle for them all, as a rescan writes them.
+        CWalletBulkWrite bulk(wallet);
         for (int i = 0; i < kCoins; i++) {
             CWalletTx wtx(&wallet, block.vtx[i]);
             wtx.hashBlock = hash;
@@ -73,7 +89,7 @@ public:
     }
 
 private:
-    PrivateDataDir dir;
+    ScratchWalletDir dir;
 
 public:
     CWallet wallet;
@@ -95,7 +111,7 @@ void BM_CreateTransaction10kCoins(benchmark::State& state) {
             state.SkipWithError("creation failed");
     }
 }
-BENCHMARK(BM_CreateTransaction10kCoins)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateTransaction10kCoins)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 // The same payment with the subset search's coin flips drawn as they used to be: glibc's
 // rand(), which takes a lock per call, through the hook.
@@ -107,7 +123,8 @@ void BM_CreateTransaction10kCoins_RandReference(benchmark::State& state) {
     BM_CreateTransaction10kCoins(state);
     pfnSelectionCoinFlip = pfnSaved;
 }
-BENCHMARK(BM_CreateTransaction10kCoins_RandReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateTransaction10kCoins_RandReference)->Unit(benchmark::kMillisecond)
+    ->Apply(bench_spread::MedianOfRounds);
 
 // The listing alone, for comparison: what every payment pays before the search starts.
 void BM_AvailableCoins10k(benchmark::State& state) {
@@ -119,7 +136,7 @@ void BM_AvailableCoins10k(benchmark::State& state) {
         if (vCoins.size() != (size_t)kCoins) state.SkipWithError("coins missing");
     }
 }
-BENCHMARK(BM_AvailableCoins10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AvailableCoins10k)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 // A transaction found in a block joins a wallet of 10,000: its smart time looks for the
 // newest history entry. Beside it, the reference: building the ordered history once, which
@@ -139,7 +156,7 @@ void BM_AddFoundTransactionTo10k(benchmark::State& state) {
         coins.wallet.AddToWallet(wtx);
     }
 }
-BENCHMARK(BM_AddFoundTransactionTo10k)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AddFoundTransactionTo10k)->Unit(benchmark::kMicrosecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_OrderedHistory10k_Reference(benchmark::State& state) {
     ConfirmedCoinsWallet coins;
@@ -150,6 +167,6 @@ void BM_OrderedHistory10k_Reference(benchmark::State& state) {
         benchmark::DoNotOptimize(items.size());
     }
 }
-BENCHMARK(BM_OrderedHistory10k_Reference)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderedHistory10k_Reference)->Unit(benchmark::kMicrosecond)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Wallet commands on a wallet of 10,000 transactions: getbalance (total and over every
 // account) and listtransactions 10, each beside what it is built on (CWallet::GetBalance,
 // and CWallet::OrderedTxItems, which listtransactions must take whole before it slices).
+// Every command is called as the server answers a request, short of the socket and the
+// HTTP head: the request's text parsed, its method line logged to debug.log in the scratch
+// data directory, the command run, its reply written as text.
 //
 // Then payments and balances from wallets of 10,000 and 100,000 confirmed coins, in blocks
 // of a mined test-network chain (real block files and index records, so that a payment's
@@ -22,7 +25,10 @@
 #include "common/chain_fixture.h"
 #include "installed_fixture.h"
 #include "node/init.h"
+#include "rpc/http.h"
+#include "rpc/json.h"
 #include "rpc/table.h"
+#include "spread.h"
 #include "support/options.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
@@ -32,6 +38,30 @@
 namespace {
 
 const int kTransactions = 10000;
+
+// A request's text, as a client sends it.
+std::string Request(const std::string& strMethod, const Array& params) {
+    return JSONRPCRequest(strMethod, params, Value(1));
+}
+
+// One call as the server answers it (rpc/server.cpp), short of the socket and the HTTP head;
+// the reply's text, or an empty text when the request or the command failed.
+std::string CallAsServer(const std::string& strRequest) {
+    Value valRequest;
+    if (!read_string(strRequest, valRequest) || valRequest.type() != obj_type) return std::string();
+    JSONRequest jreq;
+    try {
+        jreq.parse(valRequest);  // logs the method line, as the server's does
+        Value result = tableRPC.execute(jreq.strMethod, jreq.params);
+        std::string strReply = JSONRPCReply(result, Value(), jreq.id);
+        result.Wipe();
+        return strReply;
+    } catch (const Object&) {
+        return std::string();
+    } catch (const std::exception&) {
+        return std::string();
+    }
+}
 
 // A file-backed wallet in a scratch data directory, holding kTransactions payments to one
 // of its keys (all waiting in the memory pool), installed as the node's wallet while it lives.
@@ -72,22 +102,26 @@ public:
     std::unique_ptr<CWallet> wallet;
 };
 
-BenchWallet& Wallet() {
-    static BenchWallet w;
-    return w;
-}
+// Through the installed fixture like the coin wallets: its 10,000 pooled transactions and its
+// data directory go before another group's chain comes, instead of staying in the memory
+// pool under every later benchmark of the run.
+BenchWallet& Wallet() { return bench_util::InstalledFixture<BenchWallet>(); }
 
 void BM_RPCGetBalance(benchmark::State& state) {
     Wallet();
-    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
+    const std::string strRequest = Request("getbalance", {});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).empty()) state.SkipWithError("getbalance failed");
 }
-BENCHMARK(BM_RPCGetBalance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCGetBalance)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_RPCGetBalanceEveryAccount(benchmark::State& state) {
     Wallet();
-    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {"*", 0}));
+    const std::string strRequest = Request("getbalance", {"*", 0});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).empty()) state.SkipWithError("getbalance failed");
 }
-BENCHMARK(BM_RPCGetBalanceEveryAccount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCGetBalanceEveryAccount)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletGetBalanceReference(benchmark::State& state) {
     CWallet& wallet = *Wallet().wallet;
@@ -96,13 +130,15 @@ void BM_WalletGetBalanceReference(benchmark::State& state) {
         benchmark::DoNotOptimize(wallet.GetBalance());
     }
 }
-BENCHMARK(BM_WalletGetBalanceReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletGetBalanceReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_RPCListTransactions10(benchmark::State& state) {
     Wallet();
-    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("listtransactions", {"*", 10}));
+    const std::string strRequest = Request("listtransactions", {"*", 10});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).empty()) state.SkipWithError("listtransactions failed");
 }
-BENCHMARK(BM_RPCListTransactions10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RPCListTransactions10)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
     CWallet& wallet = *Wallet().wallet;
@@ -112,7 +148,7 @@ void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
         benchmark::DoNotOptimize(wallet.OrderedTxItems(acentries, "*"));
     }
 }
-BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 // A file-backed wallet of nCoins confirmed coins from a tenth of a coin to five coins (many
 // small ones and some larger, as a wallet that receives many payments holds), to 200 of its
@@ -167,25 +203,27 @@ void BM_RPCSendToAddress(benchmark::State& state) {
     CKey foreign;
     foreign.MakeNewKey(true);
     const std::string strAddress = KeyAddress(foreign);
-    for (auto _ : state) {
-        const Value txid = tableRPC.execute("sendtoaddress", {strAddress, 12.3333});
-        if (txid.type() != str_type) state.SkipWithError("payment failed");
-    }
+    const std::string strRequest = Request("sendtoaddress", {strAddress, 12.3333});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).find("\"error\":null") == std::string::npos) state.SkipWithError("payment failed");
     benchmark::DoNotOptimize(coins.wallet->mapWallet.size());
 }
 
 void BM_RPCGetBalanceRepeated(benchmark::State& state) {
     Coins((int)state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
+    const std::string strRequest = Request("getbalance", {});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).empty()) state.SkipWithError("getbalance failed");
 }
 
 void BM_RPCGetBalanceAfterBlock(benchmark::State& state) {
     CoinWallet& coins = Coins((int)state.range(0));
+    const std::string strRequest = Request("getbalance", {});
     for (auto _ : state) {
         state.PauseTiming();
         coins.NewBlock();
         state.ResumeTiming();
-        benchmark::DoNotOptimize(tableRPC.execute("getbalance", {}));
+        if (CallAsServer(strRequest).empty()) state.SkipWithError("getbalance failed");
     }
 }
 
@@ -204,8 +242,8 @@ void BM_WalletWalkReference(benchmark::State& state) {
     }
 }
 
-// Grouped by size, so that each size's wallet is built once. Medians with their spread:
-// run with --benchmark_repetitions=3 (or more); min and max come beside the median.
+// Grouped by size, so that each size's wallet is built once. Medians with their spread
+// over BENCH_ROUNDS rounds (3 by default); min and max come beside the median.
 const bool fCoinWalletBenchmarksRegistered = [] {
     for (int n : {10000, 100000}) {
         std::vector<benchmark::internal::Benchmark*> group = {
@@ -218,11 +256,7 @@ const bool fCoinWalletBenchmarksRegistered = [] {
             benchmark::RegisterBenchmark("BM_WalletWalkReference", BM_WalletWalkReference)
                 ->Unit(benchmark::kMillisecond),
         };
-        for (benchmark::internal::Benchmark* b : group) {
-            b->Arg(n);
-            b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-            b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-        }
+        for (benchmark::internal::Benchmark* b : group) b->Arg(n)->Apply(bench_spread::MedianOfRounds);
     }
     return true;
 }();

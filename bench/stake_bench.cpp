@@ -16,6 +16,7 @@
 #include "installed_fixture.h"
 #include "mining/stakeminer.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/timedata.h"
 #include "wallet/wallet.h"
 
@@ -96,7 +97,7 @@ void RunPasses(benchmark::State& state, bool fFirstPass) {
 void BM_StakeMinterFirstPass(benchmark::State& state) { RunPasses(state, true); }
 void BM_StakeMinterUnchangedPass(benchmark::State& state) { RunPasses(state, false); }
 
-BENCHMARK(BM_StakeMinterFirstPass)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StakeMinterUnchangedPass)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StakeMinterFirstPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_StakeMinterUnchangedPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

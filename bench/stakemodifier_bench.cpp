@@ -14,6 +14,7 @@
 #include "chain/chainstate.h"
 #include "chain/stakemodifier.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/hash.h"
 
 namespace {
@@ -68,6 +69,6 @@ void BM_StakeModifierGeneration(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
     state.counters["parents"] = (double)chain.vGeneratingParents.size();
 }
-BENCHMARK(BM_StakeModifierGeneration)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StakeModifierGeneration)->Unit(benchmark::kMicrosecond)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

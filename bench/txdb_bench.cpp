@@ -10,6 +10,7 @@
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
 #include "primitives/block.h"
+#include "spread.h"
 #include "support/options.h"
 
 namespace {
@@ -34,7 +35,8 @@ void BM_ReadInsideOpenBatch(benchmark::State& state) {
     db.TxnDiscard();
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ReadInsideOpenBatch)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ReadInsideOpenBatch)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)
+    ->Apply(bench_spread::MedianOfRounds);
 
 // The lookup as a replay of the whole batch: linear in the batch's size.
 void BM_ReplayLookupReference(benchmark::State& state) {
@@ -61,6 +63,7 @@ void BM_ReplayLookupReference(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ReplayLookupReference)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000);
+BENCHMARK(BM_ReplayLookupReference)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)
+    ->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "spread.h"
 #include "support/options.h"
 #include "wallet/db.h"
 #include "wallet/walletdb.h"
@@ -36,7 +37,8 @@ void BM_WalletWrite_HandlePerRecord(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_WalletWrite_HandlePerRecord)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_WalletWrite_HandlePerRecord)->Unit(benchmark::kMillisecond)->Iterations(1)
+    ->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletWrite_OneHandle(benchmark::State& state) {
     EmptyWalletFile scratch;
@@ -50,6 +52,7 @@ void BM_WalletWrite_OneHandle(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
-BENCHMARK(BM_WalletWrite_OneHandle)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WalletWrite_OneHandle)->Unit(benchmark::kMillisecond)->Iterations(3)
+    ->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace

@@ -30,6 +30,7 @@
 
 #include "crypto/key.h"
 #include "scratch_wallet_dir.h"
+#include "spread.h"
 #include "support/options.h"
 #include "wallet/wallet.h"
 #include "wallet/walletdb.h"
@@ -113,9 +114,10 @@ int PlainCursorWalk(const std::string& strPath, int& nKeyRecords) {
 void BM_WalletLoad10kKeys(benchmark::State& state) {
     ScratchKeyWallet scratch;
     for (auto _ : state) {
-        // As at start: no handle of the file left open from the run before.
+        // As at start: no environment open, so neither a handle of the file nor its pages in
+        // the environment's cache are left from the run before; the load opens it.
         state.PauseTiming();
-        bitdb.Flush(false);
+        bitdb.Close();
         state.ResumeTiming();
         CWallet wallet("wallet.dat");
         bool fFirstRun;
@@ -127,7 +129,7 @@ void BM_WalletLoad10kKeys(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
-BENCHMARK(BM_WalletLoad10kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletLoad10kKeys)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletFilePlainCursor10kKeys(benchmark::State& state) {
     ScratchKeyWallet scratch;
@@ -138,7 +140,7 @@ void BM_WalletFilePlainCursor10kKeys(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
-BENCHMARK(BM_WalletFilePlainCursor10kKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletFilePlainCursor10kKeys)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 void BM_WalletFileWalkWithOpenSSLChecks10kKeys_Reference(benchmark::State& state) {
     ScratchKeyWallet scratch;
@@ -153,7 +155,8 @@ void BM_WalletFileWalkWithOpenSSLChecks10kKeys_Reference(benchmark::State& state
     }
     state.SetItemsProcessed(state.iterations() * kKeys);
 }
-BENCHMARK(BM_WalletFileWalkWithOpenSSLChecks10kKeys_Reference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WalletFileWalkWithOpenSSLChecks10kKeys_Reference)->Unit(benchmark::kMillisecond)
+    ->Apply(bench_spread::MedianOfRounds);
 
 // ---- A node start with the wallet, as a whole process ----
 
@@ -272,8 +275,16 @@ void NodeStart(benchmark::State& state, int nKeys) {
 void BM_NodeStartWith10kKeyWallet(benchmark::State& state) { NodeStart(state, kKeys); }
 void BM_NodeStartWithDefaultWallet_Reference(benchmark::State& state) { NodeStart(state, kDefaultKeys); }
 
-// Whole processes: their own clock, a few starts each; --benchmark_repetitions for spread.
-BENCHMARK(BM_NodeStartWith10kKeyWallet)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_NodeStartWithDefaultWallet_Reference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Whole processes on their own clock: one start a round, the median of the rounds' starts.
+BENCHMARK(BM_NodeStartWith10kKeyWallet)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_NodeStartWithDefaultWallet_Reference)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace
