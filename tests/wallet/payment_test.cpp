@@ -599,6 +599,25 @@ TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
     EXPECT_EQ(setSizes.count(400000u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
 }
 
+TEST_F(PaymentTest, APaymentTooLargeBeforeItsSignaturesIsRefusedUnsigned) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CCoinControl control;
+    control.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+    control.Choose(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0));
+    // Unsigned, the payment is already past the limit by its output's script alone; one just
+    // below it is signed and then refused, as before.
+    for (const size_t nScript : {(size_t)400000, (size_t)399800}) {
+        CScript script;
+        script.insert(script.end(), nScript, (unsigned char)0x61);
+        CWalletTx wtx;
+        CReserveKey reservekey(wallet.get());
+        int64_t nFee;
+        EXPECT_FALSE(wallet->CreateTransaction(script, Reward(1) + COIN, wtx, reservekey, nFee, &control)) << nScript;
+        ASSERT_EQ(wtx.vin.size(), 2u) << nScript;
+        for (const CTxIn& txin : wtx.vin) EXPECT_EQ(txin.scriptSig.empty(), nScript == 400000) << nScript;
+    }
+}
+
 TEST_F(PaymentTest, SupportingTransactionsReachDepthThreeAndOnlyUnindexedOnesAreRelayed) {
     LOCK2(cs_main, wallet->cs_wallet);
     // C (block 13) spends coinbase 2; B (block 14) spends C; with block 15 on top C has
