@@ -27,6 +27,7 @@
 #include "node/init.h"
 #include "rpc/http.h"
 #include "rpc/json.h"
+#include "rpc/server.h"
 #include "rpc/table.h"
 #include "spread.h"
 #include "support/options.h"
@@ -44,23 +45,20 @@ std::string Request(const std::string& strMethod, const Array& params) {
     return JSONRPCRequest(strMethod, params, Value(1));
 }
 
-// One call as the server answers it (rpc/server.cpp), short of the socket and the HTTP head;
-// the reply's text, or an empty text when the request or the command failed.
+// One call as the server answers it, short of the socket and the HTTP head; the reply's
+// text, or an empty text when the request or the command failed.
 std::string CallAsServer(const std::string& strRequest) {
-    Value valRequest;
-    if (!read_string(strRequest, valRequest) || valRequest.type() != obj_type) return std::string();
     JSONRequest jreq;
+    Value valRequest, result;
+    std::string strReply;
     try {
-        jreq.parse(valRequest);  // logs the method line, as the server's does
-        Value result = tableRPC.execute(jreq.strMethod, jreq.params);
-        std::string strReply = JSONRPCReply(result, Value(), jreq.id);
-        result.Wipe();
-        return strReply;
+        strReply = JSONRPCExecRequest(strRequest, valRequest, jreq, result);
     } catch (const Object&) {
-        return std::string();
     } catch (const std::exception&) {
-        return std::string();
     }
+    result.Wipe();
+    valRequest.Wipe();
+    return strReply;
 }
 
 // A file-backed wallet in a scratch data directory, holding kTransactions payments to one

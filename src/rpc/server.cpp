@@ -465,6 +465,17 @@ static std::string JSONRPCExecBatch(const Array& vReq) {
     return strReply;
 }
 
+std::string JSONRPCExecRequest(std::string_view strRequest, Value& valRequest, JSONRequest& jreq, Value& result) {
+    if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPC_PARSE_ERROR, "Parse error");
+    if (valRequest.type() == obj_type) {
+        jreq.parse(valRequest);
+        result = tableRPC.execute(jreq.strMethod, jreq.params);
+        return JSONRPCReply(result, Value(), jreq.id);
+    }
+    if (valRequest.type() == array_type) return JSONRPCExecBatch(valRequest.get_array());
+    throw JSONRPCError(RPC_PARSE_ERROR, "Top-level object parse error");
+}
+
 // Serves one request; false when the connection must end after it.
 static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     std::iostream& stream = conn.stream();
@@ -541,17 +552,7 @@ static bool ServeOneRequest(AcceptedConnectionImpl& conn, bool& fRun) {
     // not for the clean-up.
     Value result;
     try {
-        if (!read_string(strRequest, valRequest)) throw JSONRPCError(RPC_PARSE_ERROR, "Parse error");
-        std::string strReply;
-        if (valRequest.type() == obj_type) {
-            jreq.parse(valRequest);
-            result = tableRPC.execute(jreq.strMethod, jreq.params);
-            strReply = JSONRPCReply(result, Value(), jreq.id);
-        } else if (valRequest.type() == array_type) {
-            strReply = JSONRPCExecBatch(valRequest.get_array());
-        } else {
-            throw JSONRPCError(RPC_PARSE_ERROR, "Top-level object parse error");
-        }
+        std::string strReply = JSONRPCExecRequest(strRequest, valRequest, jreq, result);
         const std::string strHead = HTTPReplyHead(200, strReply.size(), fRun);
         if (strHead.size() + strReply.size() <= SSLIOStreamBuf::kBufferSize) {
             // Both fit the stream's buffer and leave in one write, without a joined copy.

@@ -23,12 +23,15 @@
 
 #include <atomic>
 #include <string>
+#include <string_view>
 
 #include <boost/asio/ip/address.hpp>
 
+#include "rpc/json.h"
 #include "support/sync.h"
 
 class AcceptedConnection;
+class JSONRequest;
 
 // Starts the listener thread (start-up does this with -server). False when no thread
 // could be made.
@@ -49,6 +52,15 @@ bool StartRPCThreadsForStartup(int nMilliseconds, std::string& strRefusal);
 // Loopback clients always; other addresses when their text matches an -rpcallowip
 // pattern. Only IPv4-mapped IPv6 addresses are read as the IPv4 address they carry.
 bool ClientAllowed(const boost::asio::ip::address& address);
+
+// The reply's text to a request's body (one request object or a batch array), as a handler
+// thread answers it: each object's method line logged, its command run. When it returns
+// or throws, valRequest holds the parsed body and, for one object, jreq its fields and
+// result its command's result: the caller wipes both (they may carry a passphrase).
+// Throws what the handler sends back as an error: the error object of a body that does
+// not parse or of a failing command (-32700 "Parse error", "Top-level object parse error",
+// the command's own), or the std::exception a command let out.
+std::string JSONRPCExecRequest(std::string_view strRequest, Value& valRequest, JSONRequest& jreq, Value& result);
 
 void ThreadRPCServer(void* parg);
 void ThreadRPCServer2(void* parg);
