@@ -97,15 +97,19 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
         for (const auto& coin : setCoins)
             wtxNew.vin.push_back(CTxIn(coin.first->GetHash(), coin.second));
 
-        // Signatures only add bytes: a payment too large before them is refused before every
-        // input is signed (each signature hashes the whole payment, so thousands of chosen
-        // coins took minutes under the locks to end in the same refusal).
-        if (::GetSerializeSize(*(CTransaction*)&wtxNew, SERIAL_NETWORK, PROTOCOL_VERSION) >= MAX_CREATED_TX_SIZE)
-            return false;
-
+        // Signatures only add bytes: a payment is refused as soon as its size reaches the
+        // limit, before the inputs still unsigned are signed (each signature hashes the whole
+        // payment, so thousands of chosen coins took minutes under the locks to end in the
+        // same refusal). An input's empty script took one byte of length before its signature.
+        unsigned int nSizeSoFar = ::GetSerializeSize(*(CTransaction*)&wtxNew, SERIAL_NETWORK, PROTOCOL_VERSION);
+        if (nSizeSoFar >= MAX_CREATED_TX_SIZE) return false;
         int nIn = 0;
-        for (const auto& coin : setCoins)
-            if (!SignSignature(*this, *coin.first, wtxNew, nIn++)) return false;
+        for (const auto& coin : setCoins) {
+            if (!SignSignature(*this, *coin.first, wtxNew, nIn)) return false;
+            const CScript& scriptSig = wtxNew.vin[nIn++].scriptSig;
+            nSizeSoFar += GetSizeOfCompactSize(scriptSig.size()) - 1 + scriptSig.size();
+            if (nSizeSoFar >= MAX_CREATED_TX_SIZE) return false;
+        }
 
         const unsigned int nBytes =
             ::GetSerializeSize(*(CTransaction*)&wtxNew, SERIAL_NETWORK, PROTOCOL_VERSION);

@@ -599,22 +599,29 @@ TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
     EXPECT_EQ(setSizes.count(400000u), 1u) << *setSizes.begin() << " .. " << *setSizes.rbegin();
 }
 
-TEST_F(PaymentTest, APaymentTooLargeBeforeItsSignaturesIsRefusedUnsigned) {
+TEST_F(PaymentTest, APaymentIsRefusedAsSoonAsItsSignaturesTakeItPastTheLimit) {
     LOCK2(cs_main, wallet->cs_wallet);
     CCoinControl control;
     control.Choose(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
     control.Choose(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0));
-    // Unsigned, the payment is already past the limit by its output's script alone; one just
-    // below it is signed and then refused, as before.
-    for (const size_t nScript : {(size_t)400000, (size_t)399800}) {
+    // The output's script alone takes the payment past the limit before any signature, or
+    // it is some fifty bytes below it until the first signature (about a hundred bytes)
+    // takes it past: the inputs after that are not signed.
+    const struct {
+        size_t nScript;
+        size_t nSigned;
+    } cases[] = {{400000, 0}, {399800, 1}};
+    for (const auto& c : cases) {
         CScript script;
-        script.insert(script.end(), nScript, (unsigned char)0x61);
+        script.insert(script.end(), c.nScript, (unsigned char)0x61);
         CWalletTx wtx;
         CReserveKey reservekey(wallet.get());
         int64_t nFee;
-        EXPECT_FALSE(wallet->CreateTransaction(script, Reward(1) + COIN, wtx, reservekey, nFee, &control)) << nScript;
-        ASSERT_EQ(wtx.vin.size(), 2u) << nScript;
-        for (const CTxIn& txin : wtx.vin) EXPECT_EQ(txin.scriptSig.empty(), nScript == 400000) << nScript;
+        EXPECT_FALSE(wallet->CreateTransaction(script, Reward(1) + COIN, wtx, reservekey, nFee, &control)) << c.nScript;
+        ASSERT_EQ(wtx.vin.size(), 2u) << c.nScript;
+        const size_t nSigned =
+            std::count_if(wtx.vin.begin(), wtx.vin.end(), [](const CTxIn& txin) { return !txin.scriptSig.empty(); });
+        EXPECT_EQ(nSigned, c.nSigned) << c.nScript;
     }
 }
 
