@@ -55,6 +55,14 @@ int main(int argc, char* argv[])
         for (int i = 1; i < argc; ++i)
             if (argv[i][0] != '-') return CommandLineRPC(argc, argv);
 
+        // A datadir line of the configuration file counts from here on. A directory named
+        // there must exist as one named on the command line must, or the node would make
+        // its wallet, block files and lock in the working directory instead.
+        if (GetDataDir().empty()) {
+            fprintf(stderr, "Error: Specified data directory \"%s\" does not exist.\n", mapArgs["-datadir"].c_str());
+            return 1;
+        }
+
         noui_connect();
         ConnectHeadlessShutdownHandler();
 

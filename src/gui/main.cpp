@@ -34,6 +34,28 @@ struct GuiRefGuard {
     ~GuiRefGuard() { guiref.store(nullptr); }
 };
 
+// False after telling the user that the data directory given does not exist. A directory
+// that cannot be made (the default one in a home without write permission) ends the
+// program through the runaway box, as any other exception of the start-up does.
+bool DataDirectoryFound(bool fNetSpecific)
+{
+    bool fFound = false;
+    try {
+        fFound = !GetDataDir(fNetSpecific).empty();
+    } catch (std::exception& e) {
+        handleRunawayException(&e);
+    }
+    if (fFound) return true;
+    // No translator is loaded yet, so the text stays as it is.
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("mosVantrel"),
+                    QStringLiteral("Error: Specified data directory \"%1\" does not exist.")
+                        .arg(QtCompat::fromNarrow(mapArgs["-datadir"])),
+                    QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -48,16 +70,7 @@ int main(int argc, char* argv[])
 
     ParseParameters(argc, argv);
 
-    if (GetDataDir(false).empty()) {
-        // No translator is loaded yet, so the text stays as it is.
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("mosVantrel"),
-                        QStringLiteral("Error: Specified data directory \"%1\" does not exist.")
-                            .arg(QtCompat::fromNarrow(mapArgs["-datadir"])),
-                        QMessageBox::Ok);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-        return 1;
-    }
+    if (!DataDirectoryFound(false)) return 1;
     try {
         ReadConfigFile(mapArgs, mapMultiArgs);
     } catch (const std::exception& e) {
@@ -68,6 +81,9 @@ int main(int argc, char* argv[])
         box.exec();
         return 1;
     }
+    // A datadir line of the configuration file counts from here on: a directory named
+    // there must exist too, or the node would keep its files in the working directory.
+    if (!DataDirectoryFound(true)) return 1;
 
     // After the configuration file, so that -testnet given there selects the store too.
     SetSettingsStoreNames(GetBoolArg("-testnet", false));

@@ -60,13 +60,21 @@ void ExplainFailedStart()
 {
     const std::string strLowDisk = _("Warning: Disk space is low!");
     if (GetMiscWarning() == strLowDisk) return;
+    // A start may have failed because the data directory could not be made; asking for it
+    // again would throw the same error out of the handler that reports the failure.
+    fs::path pathDataDir;
+    try {
+        pathDataDir = GetDataDir();
+    } catch (const fs::filesystem_error&) {
+        return;
+    }
     boost::system::error_code ec;
-    const fs::space_info space = fs::space(GetDataDir(), ec);
+    const fs::space_info space = fs::space(pathDataDir, ec);
     if (ec || space.available >= nMinDiskSpace) return;
     ReportInitError(strprintf(_("The disk that holds the data directory %s has too little space left: %llu kB "
                                 "free, at least %llu kB are needed. Free some space and start mosVantrel again.")
                                   .c_str(),
-                              GetDataDir().string().c_str(), (unsigned long long)(space.available / 1024),
+                              pathDataDir.string().c_str(), (unsigned long long)(space.available / 1024),
                               (unsigned long long)(nMinDiskSpace / 1024)));
 }
 

@@ -138,7 +138,11 @@ const fs::path& GetDataDir(bool fNetSpecific) {
 
     if (mapArgs.count("-datadir")) {
         path = fs::absolute(fs::path(mapArgs["-datadir"]));
-        if (!fs::is_directory(path)) {
+        // A path the system cannot even look at (too long, a loop of links, a parent
+        // without search permission) names no directory either; the throwing form would
+        // end the program before it could say which directory it was given.
+        boost::system::error_code ec;
+        if (!fs::is_directory(path, ec)) {
             path = fs::path();
             return path;
         }

@@ -277,6 +277,22 @@ TEST_F(OptionsTest, DataDirThatIsNotADirectoryGivesEmptyPathUntilItExists) {
     EXPECT_EQ(GetDataDir(), missing) << "the empty result was not cached";
 }
 
+TEST_F(OptionsTest, DataDirTheSystemCannotLookAtGivesEmptyPath) {
+    // Looking at these fails with an error other than "not found": the name is longer
+    // than the system takes, or it runs through a link that points at itself.
+    std::string tooLong = tempDir.string();
+    while (tooLong.size() < 5000) tooLong += "/" + std::string(120, 'x');
+    const fs::path loop = tempDir / "loop";
+    fs::create_symlink("loop", loop);
+    for (const std::string& datadir : {tooLong, (loop / "data").string(), loop.string()}) {
+        ClearDatadirCache();
+        Parse({"-datadir=" + datadir, "-testnet"});
+        bool fEmpty = false;
+        EXPECT_NO_THROW(fEmpty = GetDataDir(false).empty() && GetDataDir().empty()) << datadir.substr(0, 80);
+        EXPECT_TRUE(fEmpty) << "no directory, so the start-up check can name it: " << datadir.substr(0, 80);
+    }
+}
+
 TEST_F(OptionsTest, RelativeDataDirIsTakenFromTheWorkingDirectory) {
     fs::create_directories(tempDir / "rel");
     const fs::path cwd = fs::current_path();
