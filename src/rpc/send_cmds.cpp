@@ -1,5 +1,6 @@
 #include "rpc/send_cmds.h"
 
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <utility>
@@ -86,8 +87,17 @@ Value sendmany(const Array& params, bool fHelp) {
     StoreInfo(wtx, params, 3, "comment");
 
     const std::vector<std::pair<CScript, int64_t>> vecSend = PaymentsFromObject(sendTo);
+    // Each amount is within the money range, but a few hundred of them add up past what 64
+    // bits hold. Such a total stops at the largest amount instead of wrapping to a negative
+    // one, which passed the account's balance and ended in "Transaction creation failed":
+    // no account holds it, so the request is refused for the account's balance.
     int64_t nTotalAmount = 0;
-    for (const auto& send : vecSend) nTotalAmount += send.second;
+    for (const auto& send : vecSend) {
+        if (send.second > std::numeric_limits<int64_t>::max() - nTotalAmount)
+            nTotalAmount = std::numeric_limits<int64_t>::max();
+        else
+            nTotalAmount += send.second;
+    }
 
     EnsureWalletIsUnlocked();
     if (GetAccountBalance(strAccount, nMinDepth) < nTotalAmount)

@@ -116,7 +116,12 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
         if (nBytes >= MAX_CREATED_TX_SIZE) return false;
 
         // Every started kilobyte pays, and never less than the chain asks of a payment.
-        const int64_t nPayFee = nTransactionFee * (1 + (int64_t)nBytes / 1000);
+        // -paytxfee takes fees far past the money range, whose product with the kilobytes
+        // would pass 64 bits and wrap to a small or negative fee; like the chain's minimum,
+        // the fee stops at the money maximum, which no wallet can pay.
+        const int64_t nKilobytes = 1 + (int64_t)nBytes / 1000;
+        const int64_t nPayFee =
+            nTransactionFee > MAX_MONEY / nKilobytes ? MAX_MONEY : nTransactionFee * nKilobytes;
         const int64_t nMinFee = wtxNew.GetMinFee(1, GMF_SEND, nBytes);
         if (nFeeRet < std::max(nPayFee, nMinFee)) {
             nFeeRet = std::max(nPayFee, nMinFee);

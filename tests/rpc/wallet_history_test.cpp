@@ -58,6 +58,11 @@ TEST_F(WalletCommandsTest, SendingAndItsRefusals) {
     for (const auto& c : cases)
         EXPECT_EQ(ErrorOf(c.method, c.params), std::make_pair(c.code, c.message)) << c.method << write_string(c.params);
 
+    // Amounts of the whole money range to enough addresses that their sum passes 64 bits.
+    Object overflowing;
+    for (int i = 0; i < 300; i++) overflowing.push_back(Pair(ForeignAddress(), 350000000));
+    EXPECT_EQ(ErrorOf("sendmany", {"", overflowing, 0}), std::make_pair(-6, std::string("Account has insufficient funds")));
+
     // The default account holds the mature coinbases at depth 0 and more.
     const std::string many = Call("sendmany", {"", Object{{foreign, 1}, {ForeignAddress(), 2}}, 0, "two"}).get_str();
     EXPECT_EQ(wallet->mapWallet.at(uint256(many)).mapTxInfo.at("comment"), "two");

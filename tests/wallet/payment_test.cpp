@@ -571,6 +571,24 @@ TEST_F(PaymentTest, AFeeAboveTheMinimumIsPaidPerStartedKilobyte) {
     EXPECT_EQ(ValueIn(*wallet, wtx) - wtx.GetValueOut(), 100000);
 }
 
+// -paytxfee takes ten whole digits, far past the money range. A split payment starts its
+// fee at one coin, so its first attempt finds the coins and the fee per started kilobyte
+// is reckoned on a signed payment: eleven kilobytes of such a fee pass what 64 bits hold.
+TEST_F(PaymentTest, AFeePerKilobyteBeyondAllMoneyIsNeverPaid) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    wallet->fSplitBlockMode = true;
+    nTransactionFee = 9999999999 * COIN;
+    CScript scriptLong;
+    scriptLong.insert(scriptLong.end(), 10500, (unsigned char)0x61);
+    const int64_t nBalance = wallet->GetBalance();
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee = 0;
+    EXPECT_FALSE(wallet->CreateTransaction({{scriptLong, COIN}}, wtx, reservekey, nFee, 1))
+        << "created with a fee of " << nFee;
+    EXPECT_GT(nFee, nBalance) << "the fee it failed for is more than the wallet holds";
+}
+
 TEST_F(PaymentTest, ACreatedPaymentStaysBelowFourHundredThousandBytes) {
     LOCK2(cs_main, wallet->cs_wallet);
     // Payment scripts of lengths around the limit, each with amounts (which change the
