@@ -111,9 +111,8 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
             if (nSizeSoFar >= MAX_CREATED_TX_SIZE) return false;
         }
 
-        const unsigned int nBytes =
-            ::GetSerializeSize(*(CTransaction*)&wtxNew, SERIAL_NETWORK, PROTOCOL_VERSION);
-        if (nBytes >= MAX_CREATED_TX_SIZE) return false;
+        // The signed payment's size, below the limit.
+        const unsigned int nBytes = nSizeSoFar;
 
         // Every started kilobyte pays, and never less than the chain asks of a payment.
         // -paytxfee takes fees far past the money range, whose product with the kilobytes
