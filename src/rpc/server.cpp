@@ -744,6 +744,9 @@ void ThreadRPCServer2(void*) {
         RefuseToServe(strErrorMessage);
         return;
     }
+    // One socket is enough to serve, but clients of the other address (the command-line
+    // client connects to 127.0.0.1) are refused: the log says which one failed and why.
+    if (!strErrorMessage.empty()) OutputDebugStringF("%s\n", strErrorMessage.c_str());
 
     {
         std::lock_guard<std::mutex> lock(csListener);

@@ -3,10 +3,10 @@
 and on a terminal its start line never claims a port it did not get: the RPC port taken on
 both loopback addresses, -server without a password and with the password equal to the
 user name, and a data directory on a full disk (a small tmpfs the test mounts, skipped
-where it cannot). A node whose RPC listener fails otherwise (a certificate it cannot load)
-runs on, and its start line says RPC is not listening. mosVantrel-qt, on a private X
-server where one can be started, shows the taken RPC port in a box and ends with status 1
-too."""
+where it cannot). With the port taken on 127.0.0.1 alone the node serves ::1 and its log
+says why. A node whose RPC listener fails otherwise (a certificate it cannot load) runs on,
+and its start line says RPC is not listening. mosVantrel-qt, on a private X server where
+one can be started, shows the taken RPC port in a box and ends with status 1 too."""
 
 import os
 import pty
@@ -115,6 +115,21 @@ def check_listener_failure_claims_no_port(test):
           "the start line without a listener: %r" % line)
 
 
+def check_one_loopback_address_taken(test):
+    """With only 127.0.0.1's port taken the node serves on ::1 and its log says why the
+    IPv4 address is not served, where the command-line client would find nobody."""
+    node = test.add_node()
+    held = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    try:
+        held.bind(("127.0.0.1", node.rpcport))
+        held.listen(1)
+        node.start(*SERVER)
+        node.wait_for_log(PORT_TAKEN[len("Error: "):] % node.rpcport)
+        check_equal(node.stop(), 0, "exit status after a start on one loopback address")
+    finally:
+        held.close()
+
+
 def check_passwords_refused(test):
     node = test.add_node()
     conf = os.path.join(node.datadir, "mosVantrel.conf")
@@ -198,6 +213,7 @@ def check_desktop_rpc_port_taken(test):
 
 def body(test):
     check_rpc_port_taken(test)
+    check_one_loopback_address_taken(test)
     check_passwords_refused(test)
     check_listener_failure_claims_no_port(test)
     check_desktop_rpc_port_taken(test)
