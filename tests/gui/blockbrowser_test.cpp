@@ -202,6 +202,43 @@ TEST_F(BlockBrowserTest, InputsTakeTheOutputTheirIndexNames)
     EXPECT_EQ(getInputs(noInputs.GetHash().GetHex()), "");
 }
 
+TEST_F(BlockBrowserTest, InputsFromSeveralFundingTransactionsKeepTheirOrder)
+{
+    const CKey& keyA = chain->Mined().Key(2);
+    const CKey& keyB = chain->Mined().Key(3);
+    CTransaction fundingA, fundingB;
+    fundingA.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    fundingB.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(2).GetHash(), 0)));
+    for (int64_t nValue : {100000000LL, 200000000LL}) fundingA.vout.push_back(CTxOut(nValue, PayToKeyHash(keyA)));
+    for (int64_t nValue : {300000000LL, 400000000LL}) fundingB.vout.push_back(CTxOut(nValue, PayToKeyHash(keyB)));
+    Pool(fundingA);
+    Pool(fundingB);
+    const std::string a = KeyAddress(keyA), b = KeyAddress(keyB);
+
+    // Inputs alternating between the two, each funding transaction spent more than once.
+    CTransaction spend;
+    for (const auto& [pfunding, n] : std::vector<std::pair<const CTransaction*, unsigned int>>{
+             {&fundingA, 1}, {&fundingB, 0}, {&fundingA, 0}, {&fundingB, 1}, {&fundingA, 1}})
+        spend.vin.push_back(CTxIn(COutPoint(pfunding->GetHash(), n)));
+    spend.vout.push_back(CTxOut(1000000000, PayToKeyHash(keyA)));
+    Pool(spend);
+    EXPECT_EQ(getInputs(spend.GetHash().GetHex()),
+              a + ": 2KUVAR\n" + b + ": 3KUVAR\n" + a + ": 1KUVAR\n" + b + ": 4KUVAR\n" + a + ": 2KUVAR\n");
+    EXPECT_NEAR(getTxFees(spend.GetHash().GetHex()), 2.0, 1e-9);
+
+    // One unknown funding transaction among known ones, or an index past one of them,
+    // names nothing for the whole transaction.
+    CTransaction unknownFunding = spend;
+    unknownFunding.vin.insert(unknownFunding.vin.begin() + 2, CTxIn(COutPoint(uint256(7), 0)));
+    CTransaction indexPast = spend;
+    indexPast.vin.back().prevout.n = 2;
+    for (const CTransaction* ptx : {&unknownFunding, &indexPast}) {
+        Pool(*ptx);
+        EXPECT_EQ(getInputs(ptx->GetHash().GetHex()), "N/A");
+        EXPECT_EQ(getTxFees(ptx->GetHash().GetHex()), 0.0);
+    }
+}
+
 TEST_F(BlockBrowserTest, EveryLinkPictureOpensItsCaptionsTarget)
 {
     const char* const rows[][2] = {

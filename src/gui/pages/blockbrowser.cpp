@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -75,14 +76,25 @@ bool findTransaction(const std::string& txid, CTransaction& tx)
     }
 }
 
-// The output an input spends, looked up in its funding transaction by its index; false
-// when the funding transaction is unknown or has no output at that index.
-bool findSpentOutput(const CTxIn& txin, CTxOut& txout)
+// The outputs a transaction's inputs spend, in the inputs' order, each found by its index in
+// its funding transaction. A funding transaction is read once however many of its outputs
+// are spent: a payment gathering thousands of coins of one earlier payment would otherwise
+// read and parse that payment again for every input, seconds on the window's thread.
+// False when a funding transaction is unknown or has no output at an index.
+bool findSpentOutputs(const CTransaction& tx, std::vector<CTxOut>& vSpent)
 {
-    CTransaction txPrev;
-    if (!findTransaction(txin.prevout.hash.GetHex(), txPrev)) return false;
-    if (txin.prevout.n >= txPrev.vout.size()) return false;
-    txout = txPrev.vout[txin.prevout.n];
+    std::map<uint256, std::vector<size_t>> inputsByFunding;
+    for (size_t i = 0; i < tx.vin.size(); i++) inputsByFunding[tx.vin[i].prevout.hash].push_back(i);
+    vSpent.assign(tx.vin.size(), CTxOut());
+    for (const auto& [hashFunding, vInputs] : inputsByFunding) {
+        CTransaction txPrev;
+        if (!findTransaction(hashFunding.GetHex(), txPrev)) return false;
+        for (size_t i : vInputs) {
+            const unsigned int n = tx.vin[i].prevout.n;
+            if (n >= txPrev.vout.size()) return false;
+            vSpent[i] = txPrev.vout[n];
+        }
+    }
     return true;
 }
 
@@ -154,14 +166,12 @@ double getTxFees(const std::string& txid)
     if (!findTransaction(txid, tx)) return 0.000001;
     double dOut = 0;
     for (const CTxOut& txout : tx.vout) dOut += toCoins(txout.nValue);
+    // The values of the outputs the inputs spend, by their index: another output to the
+    // same script may hold a different amount.
+    std::vector<CTxOut> vSpent;
+    if (!findSpentOutputs(tx, vSpent)) return 0;
     double dIn = 0;
-    for (const CTxIn& txin : tx.vin) {
-        // The value of the output this input spends, by its index: another output to the
-        // same script may hold a different amount.
-        CTxOut spent;
-        if (!findSpentOutput(txin, spent)) return 0;
-        dIn += toCoins(spent.nValue);
-    }
+    for (const CTxOut& spent : vSpent) dIn += toCoins(spent.nValue);
     return dIn - dOut;
 }
 
@@ -179,12 +189,11 @@ std::string getInputs(const std::string& txid)
 {
     CTransaction tx;
     if (!findTransaction(txid, tx)) return "N/A";
+    std::vector<CTxOut> vSpent;
+    if (!findSpentOutputs(tx, vSpent)) return "N/A";
     std::string str;
-    for (const CTxIn& txin : tx.vin) {
-        CTxOut spent;
-        if (!findSpentOutput(txin, spent)) return "N/A";
+    for (const CTxOut& spent : vSpent)
         str += addressText(spent.scriptPubKey) + ": " + formatCoins(toCoins(spent.nValue)) + "KUVAR\n";
-    }
     return str;
 }
 
