@@ -4,6 +4,7 @@
 #include <climits>
 #include <list>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -59,6 +60,17 @@ void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int n
     AmountList listReceived, listSent;
     wtx.GetAmounts(listReceived, listSent, nFee, strSentAccount);
     const bool fAllAccounts = strAccount == "*";
+    // The transaction's own fields, the same in each of its entries, are made once: a
+    // payment to thousands of addresses would otherwise hash its whole body again for
+    // every entry.
+    std::optional<Object> txFields;
+    auto pushTxFields = [&](Object& entry) {
+        if (!txFields) {
+            txFields.emplace();
+            WalletTxToJSON(wtx, *txFields);
+        }
+        entry.insert(entry.end(), txFields->begin(), txFields->end());
+    };
 
     if (!wtx.IsCoinstakeTx() && (!listSent.empty() || nFee != 0) && (fAllAccounts || strAccount == strSentAccount)) {
         for (const auto& [dest, nAmount] : listSent) {
@@ -68,7 +80,7 @@ void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int n
             entry.push_back(Pair("category", "send"));
             entry.push_back(Pair("amount", ValueFromAmount(-nAmount)));
             entry.push_back(Pair("fee", ValueFromAmount(-nFee)));
-            if (fLong) WalletTxToJSON(wtx, entry);
+            if (fLong) pushTxFields(entry);
             ret.push_back(std::move(entry));
         }
     }
@@ -88,7 +100,7 @@ void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int n
         else entry.push_back(Pair("category", "generate"));
         // A coinstake's gain is its outputs less the staked inputs: the fee negated.
         entry.push_back(Pair("amount", ValueFromAmount(wtx.IsCoinstakeTx() ? -nFee : nAmount)));
-        if (fLong) WalletTxToJSON(wtx, entry);
+        if (fLong) pushTxFields(entry);
         ret.push_back(std::move(entry));
         if (wtx.IsCoinstakeTx()) break;
     }
