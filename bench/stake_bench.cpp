@@ -2,7 +2,9 @@
 // its own: the first pass reads every coin's index record and block header from disk, a
 // pass with nothing changed (same tip, same pool, same coins) takes the kept template and
 // the kept stake-input locations. The first pass is the cost every pass had before the
-// minter kept its work, so the two are measured side by side.
+// minter kept its work, so the two are measured side by side. The Split passes run over
+// the same 10,000 coins as the outputs of one transaction, as a wallet that split its
+// balance into many stakes holds them.
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +29,9 @@ const int kCoinsPerBlock = 1000;
 const int64_t kCoin = 100000000;
 
 // A test-network chain with the coins 20 blocks deep and a stake modifier well past them,
-// and a wallet (without a file) that holds them.
+// and a wallet (without a file) that holds them: a transaction a coin, or with fSplit all
+// of them in one transaction.
+template <bool fSplit>
 class StakeWallet {
 public:
     StakeWallet() : dir("mosvantrel-stake-bench") {
@@ -36,20 +40,21 @@ public:
         wallet.AddKey(key);
         const CScript script = GetScriptForDestination(key.GetPubKey().GetID());
 
-        std::vector<CBlockIndex*> vCoinBlocks;
-        for (int b = 0; b < kCoins / kCoinsPerBlock; b++) {
+        const int nBlocks = fSplit ? 1 : kCoins / kCoinsPerBlock;
+        for (int b = 0; b < nBlocks; b++) {
             std::vector<CTransaction> vtx;
-            for (int i = 0; i < kCoinsPerBlock; i++) {
+            const int nTransactions = fSplit ? 1 : kCoinsPerBlock;
+            for (int i = 0; i < nTransactions; i++) {
                 CTransaction tx;
                 tx.nTime = installed->Tip()->nTime;
                 tx.vin.push_back(CTxIn(uint256((uint64_t)(b * kCoinsPerBlock + i + 1)), 0));
-                tx.vout.push_back(CTxOut(kCoin, script));
+                for (int n = 0; n < (fSplit ? kCoins : 1); n++) tx.vout.push_back(CTxOut(kCoin, script));
                 vtx.push_back(tx);
             }
-            vCoinBlocks.push_back(installed->MineAndAppend(vtx, installed->Tip()->nTime + 1200));
+            CBlockIndex* pindexCoins = installed->MineAndAppend(vtx, installed->Tip()->nTime + 1200);
             for (const CTransaction& tx : vtx) {
                 CBlock block;
-                block.ReadFromDisk(vCoinBlocks.back());
+                block.ReadFromDisk(pindexCoins);
                 wallet.AddToWalletIfInvolvingMe(tx, &block, true);
             }
         }
@@ -70,10 +75,9 @@ private:
     CKey key;
 };
 
-StakeWallet& Wallet() { return bench_util::InstalledFixture<StakeWallet>(); }
-
+template <bool fSplit>
 void RunPasses(benchmark::State& state, bool fFirstPass) {
-    StakeWallet& sw = Wallet();
+    StakeWallet<fSplit>& sw = bench_util::InstalledFixture<StakeWallet<fSplit>>();
     StakeMinterPass pass;
     std::unique_ptr<CBlock> pblock;
     pass.Run(sw.wallet, pblock);  // opens the search window
@@ -94,10 +98,14 @@ void RunPasses(benchmark::State& state, bool fFirstPass) {
         (double)(sw.wallet.stakeInputCache.Reads() - nReadsBefore) / (double)state.iterations();
 }
 
-void BM_StakeMinterFirstPass(benchmark::State& state) { RunPasses(state, true); }
-void BM_StakeMinterUnchangedPass(benchmark::State& state) { RunPasses(state, false); }
+void BM_StakeMinterFirstPass(benchmark::State& state) { RunPasses<false>(state, true); }
+void BM_StakeMinterUnchangedPass(benchmark::State& state) { RunPasses<false>(state, false); }
+void BM_StakeMinterSplitFirstPass(benchmark::State& state) { RunPasses<true>(state, true); }
+void BM_StakeMinterSplitUnchangedPass(benchmark::State& state) { RunPasses<true>(state, false); }
 
 BENCHMARK(BM_StakeMinterFirstPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 BENCHMARK(BM_StakeMinterUnchangedPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_StakeMinterSplitFirstPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+BENCHMARK(BM_StakeMinterSplitUnchangedPass)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 }  // namespace
