@@ -411,38 +411,50 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
 
 void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
     LOCK(cs_wallet);
+    // Each changed record is written and announced once, after all its coins are marked: a
+    // payment spending thousands of coins of one split, or a split of thousands of coins
+    // coming in a block, would otherwise write the whole split again for every coin
+    // (seconds to minutes under the chain's and the wallet's locks).
+    std::vector<std::pair<CWalletTx*, uint256>> vChanged;
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
         CWalletTx& wtx = mi->second;
         if (txin.prevout.n >= wtx.vout.size()) {
-            OutputDebugStringF("WalletUpdateSpent: bad wtx %s\n", wtx.GetHash().ToString().c_str());
+            OutputDebugStringF("WalletUpdateSpent: bad wtx %s\n", txin.prevout.hash.ToString().c_str());
             continue;
         }
         if (!wtx.IsSpent(txin.prevout.n) && IsMine(wtx.vout[txin.prevout.n])) {
             OutputDebugStringF("WalletUpdateSpent found spent coin %s TC %s\n",
-                               FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().ToString().c_str());
+                               FormatMoney(wtx.GetCredit()).c_str(), txin.prevout.hash.ToString().c_str());
             wtx.MarkSpent(txin.prevout.n);
-            if (fHasFile) wtx.WriteToDisk();
-            NotifyTransactionChanged(this, txin.prevout.hash, CT_UPDATED);
+            const bool fKnown = std::any_of(vChanged.begin(), vChanged.end(),
+                                            [&wtx](const auto& changed) { return changed.first == &wtx; });
+            if (!fKnown) vChanged.emplace_back(&wtx, txin.prevout.hash);
         }
     }
     if (fBlock) {
         uint256 hash = tx.GetHash();
         auto mi = mapWallet.find(hash);
-        if (mi == mapWallet.end()) return;
-        CWalletTx& wtx = mi->second;
-        for (unsigned int i = 0; i < wtx.vout.size(); i++) {
-            if (!IsMine(wtx.vout[i])) continue;
-            // Spent by a payment still in the memory pool (this wallet's next payment made
-            // from its change, say): the coin is gone until that payment is dropped.
-            // Cleared, it would count in the balance again, and coin selection would spend
-            // it a second time into a payment the pool refuses.
-            if (wtx.IsSpent(i) && mempool.isSpent(COutPoint(hash, i))) continue;
-            wtx.MarkUnspent(i);
-            if (fHasFile) wtx.WriteToDisk();
-            NotifyTransactionChanged(this, hash, CT_UPDATED);
+        if (mi != mapWallet.end()) {
+            CWalletTx& wtx = mi->second;
+            bool fMarked = false;
+            for (unsigned int i = 0; i < wtx.vout.size(); i++) {
+                if (!IsMine(wtx.vout[i])) continue;
+                // Spent by a payment still in the memory pool (this wallet's next payment
+                // made from its change, say): the coin is gone until that payment is dropped.
+                // Cleared, it would count in the balance again, and coin selection would
+                // spend it a second time into a payment the pool refuses.
+                if (wtx.IsSpent(i) && mempool.isSpent(COutPoint(hash, i))) continue;
+                wtx.MarkUnspent(i);
+                fMarked = true;
+            }
+            if (fMarked) vChanged.emplace_back(&wtx, hash);
         }
+    }
+    for (const auto& [pwtx, hash] : vChanged) {
+        if (fHasFile) pwtx->WriteToDisk();
+        NotifyTransactionChanged(this, hash, CT_UPDATED);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -271,4 +272,42 @@ TEST_F(WalletChainTest, SeenInABlockItsOutputsStartUnspentSaveThoseAPooledPaymen
     mempool.remove(pooled);
     ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(first, &block, true));
     EXPECT_FALSE(stored.IsSpent(0));
+}
+
+TEST_F(WalletChainTest, ASplitIsWrittenAndAnnouncedOnceHoweverManyOfItsCoinsChange) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    const CTransaction split = Spend({COutPoint(coinbase.GetHash(), 0)}, 50, COIN / 100);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(split, nullptr, true));
+    std::map<uint256, int> signals;
+    boost::signals2::scoped_connection conn = wallet->NotifyTransactionChanged.connect(
+        [&](CWallet*, const uint256& hash, ChangeType) { signals[hash]++; });
+    auto storedFlags = [&] {
+        CWalletTx wtxRead;
+        EXPECT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), split.GetHash()), wtxRead));
+        return wtxRead.vfOutputSpent;
+    };
+
+    // A payment gathering 30 of the split's coins, the even ones, then the odd ones.
+    std::vector<COutPoint> vGathered;
+    for (unsigned int n = 0; n < 30; n += 2) vGathered.push_back(COutPoint(split.GetHash(), n));
+    for (unsigned int n = 1; n < 30; n += 2) vGathered.push_back(COutPoint(split.GetHash(), n));
+    const CTransaction gather = Spend(vGathered, 1, COIN / 4);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(gather, nullptr, true));
+    EXPECT_EQ(signals[split.GetHash()], 1) << "one announcement of the split for all its spent coins";
+    std::vector<char> vExpected(50, 0);
+    std::fill(vExpected.begin(), vExpected.begin() + 30, 1);
+    EXPECT_EQ(wallet->mapWallet.at(split.GetHash()).vfOutputSpent, vExpected);
+    EXPECT_EQ(storedFlags(), vExpected) << "the record holds every mark";
+
+    // Seen in a block, the split's coins all start unspent (the gathering payment is in no
+    // pool), in one more announcement besides the offer's own, and in the record.
+    signals.clear();
+    CBlock block;
+    block.vtx = {coinbase, split};
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(split, &block, true));
+    EXPECT_EQ(signals[split.GetHash()], 2);
+    EXPECT_EQ(wallet->mapWallet.at(split.GetHash()).vfOutputSpent, std::vector<char>(50, 0));
+    EXPECT_EQ(storedFlags(), std::vector<char>(50, 0));
 }
