@@ -328,7 +328,7 @@ TEST_F(WalletTest, CheckingAPassphraseNeitherLocksNorUnlocks) {
 
 // The encrypted keys cannot be written (a full disk) while another thread waits for a
 // shutdown request, as the node's main thread does: the process ends with status 1, not
-// hung in its exit, and the file keeps its plaintext keys.
+// hung in its exit, its log says why, and the file keeps its plaintext keys.
 TEST_F(WalletTest, AFailedKeyEncryptionEndsTheProcessAtOnce) {
     mapArgs["-keypool"] = "2";
     std::unique_ptr<CWallet> pwallet = Load();
@@ -344,10 +344,18 @@ TEST_F(WalletTest, AFailedKeyEncryptionEndsTheProcessAtOnce) {
             dbTestHooks.failWrite = [](const CDataStream& ssKey) {
                 return ssKey.size() > 5 && std::string(ssKey.begin(), ssKey.begin() + 5) == "\x04" "ckey";
             };
+            fPrintToConsole = false;
+            // Into this test's own debug.log, not one an earlier test opened.
+            fReopenDebugLog = true;
             pwallet->EncryptWallet(Passphrase("secret"));
             _exit(0);
         },
         ::testing::ExitedWithCode(1), "");
+    std::ifstream log(DataPath("debug.log").string());
+    std::string strLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strLog.find("EncryptWallet() : encrypting the keys failed; the wallet file stays unencrypted"),
+              std::string::npos)
+        << strLog;
     pwallet.reset();
     pwallet = Load();
     EXPECT_FALSE(pwallet->IsCrypted());
