@@ -289,6 +289,11 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
                 --nLastMasterKeyID;
                 return error("EncryptWallet() : writing the master key failed; the wallet stays unencrypted");
             }
+            // Until the rewrite below is done the file's free pages and the logs hold the
+            // unencrypted keys; should the process be killed meanwhile, the next start sees
+            // this and does the rewrite.
+            if (!pdbEncrypting->WriteEncryptionRewriteOwed())
+                OutputDebugStringF("EncryptWallet() : could not note the rewrite still owed\n");
         }
 
         if (!EncryptKeys(vMasterKey)) {
@@ -318,6 +323,7 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
             // plaintext keys in its free pages.
             bool fRewritten = CDB::Rewrite(strFileName, nullptr, true);
             bool fLogsClean = bitdb.RemoveOldLogs();
+            if (fRewritten && fLogsClean) CWalletDB(strFileName).EraseEncryptionRewriteOwed();
             if (!fRewritten)
                 strEncryptionWarning = _("Warning: the wallet file could not be rewritten after encryption; "
                                          "it may still hold unencrypted keys.");
