@@ -48,6 +48,9 @@ bool SyncFile(const fs::path& path) {
 
 // Each block carries its size in front, so that it can be wiped whole when freed.
 const size_t kAllocHeader = 16;
+// As many lock objects as locks: each page a transaction touches takes one of each.
+const u_int32_t kMaxLockObjects = 537000;
+const u_int32_t kLockTableSize = 10000;
 
 void* WipingMalloc(size_t n) {
     char* base = static_cast<char*>(calloc(1, n + kAllocHeader));
@@ -125,7 +128,13 @@ bool CDBEnv::Open(const fs::path& pathIn, bool fEvenDuringShutdown) {
     env.set_lg_bsize(1048576);
     env.set_lg_max(10485760);
     env.set_lk_max_locks(537000);
-    env.set_lk_max_objects(10000);
+    // A transaction keeps a lock on every page it touches until it ends: encrypting a
+    // wallet, or salvaging one, touches every page of the file, and a wallet of some 70,000
+    // keys has more than 10,000. The table grows only as far as it is used.
+    env.set_lk_max_objects(kMaxLockObjects);
+    // The table's hash index is sized for the old 10,000 objects: sized for the maximum it
+    // would cost every node some 40 MB it never uses.
+    env.set_lk_tablesize(kLockTableSize);
     if (!fileDbErrors) fileDbErrors = fopen(pathErrorFile.string().c_str(), "a");
     env.set_errfile(fileDbErrors);
     env.set_flags(DB_AUTO_COMMIT, 1);

@@ -127,6 +127,17 @@ int CWallet::LoadWallet(bool& fFirstRunRet) {
     if (nLoadWalletRet != LOAD_OK) return nLoadWalletRet;
     fFirstRunRet = !vchDefaultPubKey.IsValid();
 
+    if (IsCrypted() && CWalletDB(strFileName).IsEncryptionRewriteOwed()) {
+        // The process ended between the encryption's commit and its rewrite: the free pages
+        // and the database logs still hold the unencrypted keys.
+        OutputDebugStringF("%s still holds the unencrypted keys of an encryption cut short; rewriting it\n",
+                           strFileName.c_str());
+        if (CDB::Rewrite(strFileName, nullptr) && bitdb.RemoveOldLogs())
+            CWalletDB(strFileName).EraseEncryptionRewriteOwed();
+        else
+            OutputDebugStringF("%s could not be rewritten; the next start tries again\n", strFileName.c_str());
+    }
+
     // The thread keeps its own copy of the name: it may outlive this object.
     std::string* pstrFile = new std::string(strFileName);
     if (!NewThread(ThreadFlushWalletDB, pstrFile)) delete pstrFile;

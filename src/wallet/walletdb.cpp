@@ -166,6 +166,18 @@ bool CWalletDB::ReadMinVersion(int& nVersion) { return Read(std::string("minvers
 
 bool CWalletDB::WriteMinVersion(int nVersion) { return Write(std::string("minversion"), nVersion); }
 
+bool CWalletDB::WriteEncryptionRewriteOwed() {
+    nWalletDBUpdated++;
+    return Write(std::string("cryptrewrite"), (int)1);
+}
+
+bool CWalletDB::IsEncryptionRewriteOwed() { return Exists(std::string("cryptrewrite")); }
+
+bool CWalletDB::EraseEncryptionRewriteOwed() {
+    nWalletDBUpdated++;
+    return Erase(std::string("cryptrewrite"));
+}
+
 bool CWalletDB::ReadAccount(const std::string& strAccount, CAccount& account) {
     account.SetNull();
     return Read(std::make_pair(std::string("acc"), strAccount), account);

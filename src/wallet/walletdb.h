@@ -194,6 +194,13 @@ public:
     bool ReadMinVersion(int& nVersion);
     bool WriteMinVersion(int nVersion);
 
+    // "cryptrewrite": written with the encrypted keys, erased once the rewrite after the
+    // encryption has left no unencrypted key in the file or the database logs. A start that
+    // finds it (the process was killed in between) does the rewrite. Older loaders skip it.
+    bool WriteEncryptionRewriteOwed();
+    bool IsEncryptionRewriteOwed();
+    bool EraseEncryptionRewriteOwed();
+
     bool ReadAccount(const std::string& strAccount, CAccount& account);
     bool WriteAccount(const std::string& strAccount, const CAccount& account);
 

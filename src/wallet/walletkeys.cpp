@@ -231,10 +231,15 @@ bool CWallet::ChangeWalletPassphrase(const CSecureText& strOldWalletPassphrase,
 
 namespace {
 
-// Ends the process at once with status 1, nothing more written. exit() would run the
-// destructors of objects other threads still use while they run: a thread waiting on a
-// condition being destroyed held that exit for good.
-[[noreturn]] void EndProcessAtOnce() { _exit(1); }
+// Ends the process at once with status 1, nothing more written than a log line saying why:
+// the user has no other way to learn it. exit() would run the destructors of objects other
+// threads still use while they run: a thread waiting on a condition being destroyed held
+// that exit for good.
+[[noreturn]] void EndProcessAtOnce(const char* pszWhat) {
+    error("EncryptWallet() : %s failed; the wallet file stays unencrypted", pszWhat);
+    FlushDebugLog();
+    _exit(1);
+}
 
 }  // namespace
 
@@ -284,19 +289,24 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
                 --nLastMasterKeyID;
                 return error("EncryptWallet() : writing the master key failed; the wallet stays unencrypted");
             }
+            // Until the rewrite below is done the file's free pages and the logs hold the
+            // unencrypted keys; should the process be killed meanwhile, the next start sees
+            // this and does the rewrite.
+            if (!pdbEncrypting->WriteEncryptionRewriteOwed())
+                OutputDebugStringF("EncryptWallet() : could not note the rewrite still owed\n");
         }
 
         if (!EncryptKeys(vMasterKey)) {
             if (fHasFile) pdbEncrypting->TxnAbort();
             // Half the keys are encrypted in memory and nothing is committed: stop before
             // anything else can write, so the file keeps its plaintext state.
-            EndProcessAtOnce();
+            EndProcessAtOnce("encrypting the keys");
         }
 
         SetMinVersion(FEATURE_WALLETCRYPT, pdbEncrypting, true);
 
         if (fHasFile) {
-            if (!pdbEncrypting->TxnCommit()) EndProcessAtOnce();
+            if (!pdbEncrypting->TxnCommit()) EndProcessAtOnce("committing the encrypted keys");
             delete pdbEncrypting;
             pdbEncrypting = nullptr;
         }
@@ -313,6 +323,7 @@ bool CWallet::EncryptWallet(const CSecureText& strWalletPassphrase) {
             // plaintext keys in its free pages.
             bool fRewritten = CDB::Rewrite(strFileName, nullptr, true);
             bool fLogsClean = bitdb.RemoveOldLogs();
+            if (fRewritten && fLogsClean) CWalletDB(strFileName).EraseEncryptionRewriteOwed();
             if (!fRewritten)
                 strEncryptionWarning = _("Warning: the wallet file could not be rewritten after encryption; "
                                          "it may still hold unencrypted keys.");

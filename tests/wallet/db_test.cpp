@@ -169,6 +169,27 @@ TEST_F(DBEnvTest, TransactionsCommitOrLeaveNothingBehind) {
     EXPECT_FALSE(db.Exists(std::string("closed")));
 }
 
+// Encrypting a wallet rewrites every key record in one transaction, which keeps a lock on
+// every page it touches until the commit: a wallet of some 70,000 keys spans more than
+// 10,000 pages. 120,000 records of 400 bytes fill about 13,000 pages.
+TEST_F(DBEnvTest, ATransactionOverMoreThanTenThousandPagesCommits) {
+    const int nRecords = 120000;
+    {
+        TestDB db("wallet.dat", "cr+");
+        ASSERT_TRUE(db.TxnBegin());
+        for (int i = 0; i < nRecords; i++)
+            ASSERT_TRUE(db.Write(std::make_pair(std::string("rec"), i), std::string(400, 'a' + i % 26))) << i;
+        ASSERT_TRUE(db.TxnCommit());
+    }
+    bitdb.Flush(false);
+    EXPECT_GT(fs::file_size(DataPath("wallet.dat")), 10000u * 4096u) << "the records span more than 10,000 pages";
+    TestDB db("wallet.dat", "r");
+    std::string strValue;
+    EXPECT_TRUE(db.Read(std::make_pair(std::string("rec"), 0), strValue));
+    EXPECT_TRUE(db.Read(std::make_pair(std::string("rec"), nRecords - 1), strValue));
+    EXPECT_EQ(strValue, std::string(400, 'a' + (nRecords - 1) % 26));
+}
+
 TEST_F(DBEnvTest, WritingThroughReadOnlyHandleStopsTheProcess) {
     { TestDB db("wallet.dat", "cr+"); }
     EXPECT_DEATH(

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -258,6 +259,7 @@ TEST_F(WalletTest, EncryptLockUnlockAndChangeThePassphrase) {
     EXPECT_EQ(CountKind(kinds, "wkey"), 0u);
     EXPECT_EQ(CountKind(kinds, "ckey"), 11u) << "six keys and the five of the new pool";
     EXPECT_EQ(CountKind(kinds, "mkey"), 1u);
+    EXPECT_EQ(CountKind(kinds, "cryptrewrite"), 0u) << "the rewrite is done";
     bitdb.Flush(false);
     const std::string strFiles = AllFileBytes();
     for (const std::string& secret : vSecrets) EXPECT_EQ(strFiles.find(secret), std::string::npos);
@@ -328,7 +330,7 @@ TEST_F(WalletTest, CheckingAPassphraseNeitherLocksNorUnlocks) {
 
 // The encrypted keys cannot be written (a full disk) while another thread waits for a
 // shutdown request, as the node's main thread does: the process ends with status 1, not
-// hung in its exit, and the file keeps its plaintext keys.
+// hung in its exit, its log says why, and the file keeps its plaintext keys.
 TEST_F(WalletTest, AFailedKeyEncryptionEndsTheProcessAtOnce) {
     mapArgs["-keypool"] = "2";
     std::unique_ptr<CWallet> pwallet = Load();
@@ -344,16 +346,65 @@ TEST_F(WalletTest, AFailedKeyEncryptionEndsTheProcessAtOnce) {
             dbTestHooks.failWrite = [](const CDataStream& ssKey) {
                 return ssKey.size() > 5 && std::string(ssKey.begin(), ssKey.begin() + 5) == "\x04" "ckey";
             };
+            fPrintToConsole = false;
+            // Into this test's own debug.log, not one an earlier test opened.
+            fReopenDebugLog = true;
             pwallet->EncryptWallet(Passphrase("secret"));
             _exit(0);
         },
         ::testing::ExitedWithCode(1), "");
+    std::ifstream log(DataPath("debug.log").string());
+    std::string strLog((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(strLog.find("EncryptWallet() : encrypting the keys failed; the wallet file stays unencrypted"),
+              std::string::npos)
+        << strLog;
     pwallet.reset();
     pwallet = Load();
     EXPECT_FALSE(pwallet->IsCrypted());
     auto kinds = RecordKinds("wallet.dat");
     EXPECT_EQ(CountKind(kinds, "ckey"), 0u);
     EXPECT_EQ(CountKind(kinds, "key"), 3u);
+}
+
+// A process killed after the encryption's commit but before its rewrite was done (here in
+// the middle of the rewrite) leaves the unencrypted keys in the file's free pages and in the
+// logs; the next start rewrites them away, and the keys all unlock.
+TEST_F(WalletTest, AStartAfterAnEncryptionKilledBeforeItsRewriteRemovesThePlainKeys) {
+    mapArgs["-keypool"] = "3";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    const std::vector<std::string> vSecrets = Secrets(*pwallet);
+    ASSERT_EQ(vSecrets.size(), 4u);
+    EXPECT_EXIT(
+        {
+            dbTestHooks.atRewriteStep = [](const char* pszStep) {
+                if (std::string(pszStep) == "copied") _exit(9);
+            };
+            pwallet->EncryptWallet(Passphrase("secret"));
+            _exit(0);
+        },
+        ::testing::ExitedWithCode(9), "");
+    pwallet.reset();
+    bitdb.Close();
+    {
+        const std::string strFiles = AllFileBytes();
+        size_t nPlain = 0;
+        for (const std::string& secret : vSecrets) nPlain += strFiles.find(secret) != std::string::npos;
+        ASSERT_GT(nPlain, 0u) << "the kill left the unencrypted keys behind";
+    }
+
+    int nResult = -1;
+    pwallet = Load(&nResult);
+    ASSERT_EQ(nResult, LOAD_OK);
+    EXPECT_TRUE(pwallet->IsCrypted());
+    bitdb.Flush(false);
+    const std::string strFiles = AllFileBytes();
+    for (const std::string& secret : vSecrets) EXPECT_EQ(strFiles.find(secret), std::string::npos);
+    EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "cryptrewrite"), 0u) << "the rewrite is no longer owed";
+    ASSERT_TRUE(pwallet->Unlock(Passphrase("secret")));
+    std::vector<std::string> vAfter = Secrets(*pwallet);
+    for (const std::string& secret : vSecrets)
+        EXPECT_NE(std::find(vAfter.begin(), vAfter.end(), secret), vAfter.end()) << "every key unlocks";
 }
 
 TEST_F(WalletTest, FailedMasterKeyWritesChangeNothing) {
