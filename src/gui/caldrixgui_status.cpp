@@ -35,9 +35,16 @@ const char* const kProgressBarStyle =
     "center; color: white; width: 588px; margin-right: 5px; } QProgressBar::chunk { background: QLinearGradient(x1: "
     "0, y1: 0, x2: 1, y2: 0, stop: 0 #3ddc97, stop: 1 #031d44); border-radius: 0px; margin: 0px; }";
 
+// The indicators are set again at every tick of their timers, mostly to the picture they
+// show. A picture drawn from a fresh icon is decoded anew and kept in the pixmap cache
+// under a key nobody asks for again: one a second filled the cache with copies and pushed
+// out the pictures in use. A label keeps its picture until another file is asked for.
 void SetIcon(QLabel* label, const QString& path, int width, int height)
 {
+    static const char* const kShownIcon = "shownIconFile";
+    if (label->property(kShownIcon).toString() == path && !label->pixmap().isNull()) return;
     label->setPixmap(QIcon(path).pixmap(width, height));
+    label->setProperty(kShownIcon, path);
 }
 
 }  // namespace

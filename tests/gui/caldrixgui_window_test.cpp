@@ -356,6 +356,26 @@ TEST_F(BlockIndicatorTest, TheAgeLineFollowsTheClock)
     EXPECT_NE(Tip().find("generated 1 hour ago"), std::string::npos) << Tip();
 }
 
+// The indicator is set again every second. It keeps the picture it shows while the state
+// stays: a picture drawn afresh each time was decoded again and kept in the pixmap cache
+// under a key nobody asks for again, one a second for as long as the program ran.
+TEST_F(BlockIndicatorTest, TheSamePictureIsKeptAtEachTickAndChangesWithTheState)
+{
+    Attach(30);
+    window.setNumBlocks(1000, 1000);
+    const qint64 upToDate = access.blocksLabel()->pixmap().cacheKey();
+    ASSERT_FALSE(access.blocksLabel()->pixmap().isNull());
+    for (int i = 0; i < 100; i++) {
+        window.setNumBlocks(1000, 1000);
+        ASSERT_EQ(access.blocksLabel()->pixmap().cacheKey(), upToDate) << "tick " << i;
+    }
+    window.setNumBlocks(500, 1000);
+    const QImage catchingUp = access.blocksLabel()->pixmap().toImage();
+    EXPECT_EQ(catchingUp, QIcon(QStringLiteral(":/icons/verify")).pixmap(32, 32).toImage());
+    window.setNumBlocks(1000, 1000);
+    EXPECT_EQ(access.blocksLabel()->pixmap().toImage(), QIcon(QStringLiteral(":/icons/tick")).pixmap(32, 32).toImage());
+}
+
 TEST_F(BlockIndicatorTest, ABlockFromTheFutureHasNoAgeLine)
 {
     Attach(-600);

@@ -116,6 +116,30 @@ TEST_F(TransactionTableModelTest, RowsStatusesColoursAndIcons)
     EXPECT_FALSE(table->headerData(0, Qt::Vertical, Qt::DisplayRole).isValid());
 }
 
+// The views read the decorations at every paint. Each read hands out the one icon of its
+// picture: a new icon each time would be decoded again and leave its drawn pictures in the
+// pixmap cache under a key nobody asks for again, so that a long session filled the cache.
+TEST_F(TransactionTableModelTest, EachPictureIsOneIconHowEverOftenItIsRead)
+{
+    const int mature = RowOf(1);
+    const int other = RowOf(2);
+    const int young = RowOf(chain->TipHeight());
+    ASSERT_GE(mature, 0);
+    ASSERT_GE(other, 0);
+    ASSERT_GE(young, 0);
+    const auto key = [&](int row, int column) {
+        return table->index(row, column).data(Qt::DecorationRole).value<QIcon>().cacheKey();
+    };
+    for (const int column : {int(TTM::Status), int(TTM::ToAddress)}) {
+        SCOPED_TRACE(column);
+        const qint64 first = key(mature, column);
+        for (int i = 0; i < 100; i++) ASSERT_EQ(key(mature, column), first);
+        EXPECT_EQ(key(other, column), first) << "two rows of the same picture";
+    }
+    EXPECT_NE(key(young, TTM::Status), key(mature, TTM::Status)) << "another status, another picture";
+    EXPECT_TRUE(SameIcon(table->index(young, TTM::Status).data(Qt::DecorationRole), ":/icons/transaction_1"));
+}
+
 // A fresh table holds what decomposing the wallet in hash order and sorting the rows by
 // time, newest first and stably, gives: payments received at one time keep their hash order,
 // the rows of one payment stay together in their order, a hidden coinbase gives none.

@@ -508,19 +508,26 @@ QString TransactionTableModel::formatTxType(const TransactionRecord* wtx) const
     return QString();
 }
 
+const QIcon& TransactionTableModel::resourceIcon(const QString& path) const
+{
+    auto it = iconsByPath.find(path);
+    if (it == iconsByPath.end()) it = iconsByPath.insert(path, QIcon(path));
+    return it.value();
+}
+
 QVariant TransactionTableModel::txAddressDecoration(const TransactionRecord* wtx) const
 {
     switch (wtx->type) {
     case TransactionRecord::TypeMined:
-        return QIcon(QStringLiteral(":/icons/tx_mined"));
+        return resourceIcon(QStringLiteral(":/icons/tx_mined"));
     case TransactionRecord::TypeReceivedWithAddress:
     case TransactionRecord::TypeReceivedFromOther:
-        return QIcon(QStringLiteral(":/icons/tx_input"));
+        return resourceIcon(QStringLiteral(":/icons/tx_input"));
     case TransactionRecord::TypeSentToAddress:
     case TransactionRecord::TypeSentToOther:
-        return QIcon(QStringLiteral(":/icons/tx_output"));
+        return resourceIcon(QStringLiteral(":/icons/tx_output"));
     default:
-        return QIcon(QStringLiteral(":/icons/tx_inout"));
+        return resourceIcon(QStringLiteral(":/icons/tx_inout"));
     }
 }
 
@@ -566,37 +573,37 @@ QVariant TransactionTableModel::txStatusDecoration(const TransactionRecord* wtx)
 {
     switch (wtx->status.state) {
     case TransactionRecordStatus::StatusConfirmed:
-        return QIcon(QStringLiteral(":/icons/transaction_confirmed"));
+        return resourceIcon(QStringLiteral(":/icons/transaction_confirmed"));
     case TransactionRecordStatus::StatusOpenUntilDate:
     case TransactionRecordStatus::StatusOpenForBlocks:
         return QColor(64, 64, 255);
     case TransactionRecordStatus::StatusOffline:
         return QColor(192, 192, 192);
     case TransactionRecordStatus::StatusUnconfirmed:
-        return QIcon(QStringLiteral(":/icons/transaction_0"));
+        return resourceIcon(QStringLiteral(":/icons/transaction_0"));
     case TransactionRecordStatus::StatusConfirming:
         switch (wtx->status.depth) {
         case 1:
-            return QIcon(QStringLiteral(":/icons/transaction_1"));
+            return resourceIcon(QStringLiteral(":/icons/transaction_1"));
         case 2:
-            return QIcon(QStringLiteral(":/icons/transaction_2"));
+            return resourceIcon(QStringLiteral(":/icons/transaction_2"));
         case 3:
-            return QIcon(QStringLiteral(":/icons/transaction_3"));
+            return resourceIcon(QStringLiteral(":/icons/transaction_3"));
         case 4:
-            return QIcon(QStringLiteral(":/icons/transaction_4"));
+            return resourceIcon(QStringLiteral(":/icons/transaction_4"));
         default:
-            return QIcon(QStringLiteral(":/icons/transaction_5"));
+            return resourceIcon(QStringLiteral(":/icons/transaction_5"));
         }
     case TransactionRecordStatus::StatusConflicted:
-        return QIcon(QStringLiteral(":/icons/transaction_conflicted"));
+        return resourceIcon(QStringLiteral(":/icons/transaction_conflicted"));
     case TransactionRecordStatus::StatusImmature: {
         const qint64 total = wtx->status.depth + wtx->status.maturesIn;
         const qint64 part = total > 0 ? (wtx->status.depth * 4) / total + 1 : 1;
-        return QIcon(QStringLiteral(":/icons/transaction_%1").arg(part));
+        return resourceIcon(QStringLiteral(":/icons/transaction_%1").arg(part));
     }
     case TransactionRecordStatus::StatusNotRelayed:
     case TransactionRecordStatus::StatusNotAccepted:
-        return QIcon(QStringLiteral(":/icons/transaction_0"));
+        return resourceIcon(QStringLiteral(":/icons/transaction_0"));
     }
     return QColor(0, 0, 0);
 }

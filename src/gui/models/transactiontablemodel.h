@@ -15,6 +15,8 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
 #include <QStringList>
 
 #include <utility>
@@ -82,6 +84,10 @@ private:
     QString formatTooltip(const TransactionRecord* rec) const;
     QVariant txStatusDecoration(const TransactionRecord* wtx) const;
     QVariant txAddressDecoration(const TransactionRecord* wtx) const;
+    // The icon of a resource file, made at its first use. Views read the decorations at
+    // every paint: an icon made afresh each time decoded its file again, and the pictures
+    // drawn from it stayed in the pixmap cache under keys never asked for again.
+    const QIcon& resourceIcon(const QString& path) const;
     QString labelFor(const std::string& address) const;
     int displayUnit() const;
 
@@ -91,6 +97,7 @@ private:
     TransactionTablePriv* priv;
     int lastHeight = 0;
     bool fInsertingDownloadRows = false;
+    mutable QHash<QString, QIcon> iconsByPath;
 
     friend class TransactionTablePriv;
 };
