@@ -770,7 +770,9 @@ TEST(FindNetworkMagic, FindsWhatMemmemFinds) {
         for (const std::string& s : vCases) {
             const std::vector<unsigned char> v(s.begin(), s.end());
             const unsigned char* pBegin = v.data();
-            const unsigned char* pExpected = (const unsigned char*)memmem(pBegin, v.size(), magic, 4);
+            // memmem must not get the null data() of the empty case; it finds nothing there.
+            const unsigned char* pExpected =
+                v.empty() ? nullptr : (const unsigned char*)memmem(pBegin, v.size(), magic, 4);
             for (MagicSearch how : {MagicSearch::kPortable, MagicSearch::kSse2, MagicSearch::kAvx2})
                 ASSERT_EQ(pExpected, FindNetworkMagicUsing(how, pBegin, v.size()))
                     << "way " << (int)how << ", " << v.size() << " bytes";
