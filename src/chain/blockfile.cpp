@@ -204,6 +204,9 @@ struct ReleaseOnExit {
 // network's magic begins and ends with the same byte, and even a file made of near-magics costs no more
 // than a two-byte compare per four bytes.
 const unsigned char* FindMagicPortable(const unsigned char* pBegin, size_t nLen) {
+    // Shorter than the magic: none there. The empty range may also come as a null pointer,
+    // which memmem must not get.
+    if (nLen < sizeof(pchMessageStart)) return nullptr;
     return static_cast<const unsigned char*>(memmem(pBegin, nLen, pchMessageStart, sizeof(pchMessageStart)));
 }
 

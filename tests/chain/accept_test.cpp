@@ -9,6 +9,7 @@
 #include "chain/accept.h"
 #include "chain/chainstate.h"
 #include "chain/syncpoint.h"
+#include "common/sanitizer_build.h"
 #include "net/node.h"
 #include "support/globals.h"
 #include "support/logging.h"
@@ -496,6 +497,7 @@ CBlock OrphanOfManyTransactions(CBlock block, int nTransactions) {
 // The pool charges a parked orphan what it takes in memory, not its serialised size, which
 // for blocks of small transactions is a fraction of it: the bounds then hold memory.
 TEST_F(AcceptBlockTest, ParkedOrphansAreChargedWhatTheyTakeInMemory) {
+    if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator leaves mallinfo2 at zero";
     std::vector<CBlock> o;
     for (int i = 0; i < 3; i++)
         o.push_back(OrphanOfManyTransactions(MineOrphan(chain->Tip()->nTime + 600 * (i + 1)), 3000));

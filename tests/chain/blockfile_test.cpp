@@ -22,6 +22,7 @@
 #include "chain/genesis.h"
 #include "chain/status.h"
 #include "common/chain_fixture.h"
+#include "common/sanitizer_build.h"
 #include "crypto/script.h"
 #include "primitives/block.h"
 #include "primitives/transaction.h"
@@ -421,6 +422,7 @@ TEST_F(BlockFileTest, TransactionsOfBlocksWrittenInTheScopeReadAsFromTheFile) {
 // A long import writes far more than the scope's copy keeps. Whatever the blocks' sizes, the
 // heap the scope holds stays near the copy's 16 MiB: the copy's room must not grow past it.
 TEST_F(BlockFileTest, TheScopesCopyOfWrittenBlocksStaysWithinItsBound) {
+    if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator leaves mallinfo2 at zero";
     const auto heapInUse = [] {
         const struct mallinfo2 info = mallinfo2();
         return (int64_t)(info.uordblks + info.hblkhd);
@@ -770,7 +772,9 @@ TEST(FindNetworkMagic, FindsWhatMemmemFinds) {
         for (const std::string& s : vCases) {
             const std::vector<unsigned char> v(s.begin(), s.end());
             const unsigned char* pBegin = v.data();
-            const unsigned char* pExpected = (const unsigned char*)memmem(pBegin, v.size(), magic, 4);
+            // memmem must not get the null data() of the empty case; it finds nothing there.
+            const unsigned char* pExpected =
+                v.empty() ? nullptr : (const unsigned char*)memmem(pBegin, v.size(), magic, 4);
             for (MagicSearch how : {MagicSearch::kPortable, MagicSearch::kSse2, MagicSearch::kAvx2})
                 ASSERT_EQ(pExpected, FindNetworkMagicUsing(how, pBegin, v.size()))
                     << "way " << (int)how << ", " << v.size() << " bytes";

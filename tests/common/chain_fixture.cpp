@@ -1,6 +1,7 @@
 #include "chain_fixture.h"
 
 #include <deque>
+#include <set>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -230,6 +231,11 @@ CBlockIndex* InstalledChain::MineAndAppend(const std::vector<CTransaction>& vtxE
 CDiskTxPos InstalledChain::TxPos(int nHeight, int nTx) const { return mapTxPos.at(nHeight).at(nTx); }
 
 InstalledChain::~InstalledChain() {
+    // A block that a test had accepted (ProcessBlock, CheckWork, CheckStake) left its entry
+    // to mapBlockIndex, as in the node; clearing the map would lose it.
+    const std::set<CBlockIndex*> setOwned(vOwned.begin(), vOwned.end());
+    for (const auto& item : mapBlockIndex)
+        if (!setOwned.count(item.second)) delete item.second;
     for (CBlockIndex* pindex : vOwned) delete pindex;
     mapBlockIndex.clear();
     ClearBestChainAndFiles();

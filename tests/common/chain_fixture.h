@@ -119,7 +119,9 @@ private:
 // Requires an active TestNetScope that outlives it, and no other chain state (empty
 // mapBlockIndex, closed index database). Every transaction of an installed block gets its
 // CTxIndex record with all outputs unspent (the genesis coinbase gets none: it can never
-// be spent). The destructor deletes the entries it created, resets the chain globals,
+// be spent). The destructor deletes the entries it created and those still in mapBlockIndex
+// that blocks accepted meanwhile added (entries a test puts in the map itself are heap
+// objects it hands over, or it takes them out again first), resets the chain globals,
 // closes the index and removes the block files and the index directory it wrote.
 class InstalledChain {
 public:

@@ -20,7 +20,8 @@ namespace {
 CMessageHeader HeaderWithCommandBytes(const std::vector<unsigned char>& vchCommand, unsigned int nSize = 0) {
     CMessageHeader hdr("", nSize);
     std::memset(hdr.pchCommandName, 0, sizeof(hdr.pchCommandName));
-    std::memcpy(hdr.pchCommandName, vchCommand.data(), vchCommand.size());
+    // An empty vector's data() may be null, which memcpy must not get even for no bytes.
+    if (!vchCommand.empty()) std::memcpy(hdr.pchCommandName, vchCommand.data(), vchCommand.size());
     return hdr;
 }
 

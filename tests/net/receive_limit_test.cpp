@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/log_capture.h"
+#include "common/sanitizer_build.h"
 #include "net/connman.h"
 #include "net/node.h"
 #include "net_test_helpers.h"
@@ -189,6 +190,7 @@ const FootprintCase kFootprintCases[] = {
 };
 
 TEST(ReceiveFootprint, TheCountCoversTheHeapTheQueueTakes) {
+    if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator leaves mallinfo2 at zero";
     for (const FootprintCase& c : kFootprintCases) {
         SCOPED_TRACE(strprintf("%u messages of %u bytes", (unsigned)c.nCount, (unsigned)c.nPayload));
         std::vector<char> vchAll;

@@ -1,5 +1,6 @@
 #include "support/logging.h"
 
+#include "common/sanitizer_build.h"
 #include "support/netaddress.h"
 #include "support/options.h"
 #include "support/threads.h"
@@ -408,6 +409,7 @@ TEST_F(LoggingTest, LinesLongerThanTheBufferGoOutWholeInTheirPlace) {
 // process as the signal would have: the file holds every line the crashing thread logged,
 // and from every other thread an unbroken run of whole lines.
 TEST_F(LoggingTest, CrashSignalsLeaveEveryLoggedLineInTheFile) {
+    if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer takes the crash signals before the node's handler";
     struct CrashCase { int nSignal; const char* name; };
     const CrashCase kCases[] = {{SIGABRT, "abrt"}, {SIGSEGV, "segv"}};
     const int kMainLines = 20000;
