@@ -12,6 +12,7 @@
 // socket handler once nobody uses it (CanBeDeleted). Only the serialisation throws here.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -150,10 +151,14 @@ public:
     int64_t nTimeMessageArrived;
     // The pump's bound on the log lines of this peer's bad messages.
 
-    int64_t nLastSendTime;
-    int64_t nLastRecvTime;
-    int64_t nLastQueueEmptyTime;
-    int64_t nConnectTime;
+    // When the socket last took bytes from this node and gave bytes to it (GetTime(), 0
+    // before the first). Written by whichever thread sends (under cs_vSendQueue) or by the
+    // socket handler as it reads, and read without a lock by the socket handler's
+    // inactivity check and getpeerinfo: atomic.
+    std::atomic<int64_t> nLastSendTime;
+    std::atomic<int64_t> nLastRecvTime;
+    int64_t nLastQueueEmptyTime;  // socket handler only
+    int64_t nConnectTime;         // set before the node is listed, then only read
     CAddress addrPeer;
     std::string strPeerName;
     CService addrLocalReported;  // cs_vAddrQueue

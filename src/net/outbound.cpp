@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -66,7 +67,11 @@ CNode* FindNode(const CService& addr) {
     return nullptr;
 }
 
-CNode* ConnectNode(CAddress addrConnect, const char* pszDest) {
+namespace {
+
+// ConnectNode, with what the opener marks on its node: prepare runs on a new node before the
+// node is listed, from when the socket and message handlers read it without a lock.
+CNode* ConnectAndPrepare(CAddress addrConnect, const char* pszDest, const std::function<void(CNode*)>& prepare) {
     if (pszDest == nullptr) {
         if (IsLocal(addrConnect)) return nullptr;
         // Already connected: hand out the existing node.
@@ -74,6 +79,7 @@ CNode* ConnectNode(CAddress addrConnect, const char* pszDest) {
         CNode* pnode = FindNode(static_cast<const CService&>(addrConnect));
         if (pnode) {
             pnode->AcquireRef();
+            if (prepare) prepare(pnode);
             return pnode;
         }
     }
@@ -95,14 +101,19 @@ CNode* ConnectNode(CAddress addrConnect, const char* pszDest) {
     SetSocketNoDelay(hSocket);
 
     CNode* pnode = new CNode(hSocket, addrConnect, pszDest ? pszDest : "", false);
+    pnode->nConnectTime = GetTime();
+    if (prepare) prepare(pnode);
     {
         LOCK(cs_vNodes);
         pnode->AcquireRef();
         vNodes.push_back(pnode);
     }
-    pnode->nConnectTime = GetTime();
     return pnode;
 }
+
+}  // namespace
+
+CNode* ConnectNode(CAddress addrConnect, const char* pszDest) { return ConnectAndPrepare(addrConnect, pszDest, {}); }
 
 bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOutbound, const char* strDest,
                            bool fOneShot) {
@@ -116,14 +127,14 @@ bool OpenNetworkConnection(const CAddress& addrConnect, CSemaphoreGrant* grantOu
     }
 
     vnThreadsRunning[THREAD_OPENCONNECTIONS]--;
-    CNode* pnode = ConnectNode(addrConnect, strDest);
+    CNode* pnode = ConnectAndPrepare(addrConnect, strDest, [&](CNode* pnodeNew) {
+        if (grantOutbound) grantOutbound->HandOverTo(pnodeNew->grantOutboundSlot);
+        pnodeNew->fOutboundConn = true;
+        if (fOneShot) pnodeNew->fOneShotConn = true;
+    });
     vnThreadsRunning[THREAD_OPENCONNECTIONS]++;
     if (fShutdown) return false;
-    if (!pnode) return false;
-    if (grantOutbound) grantOutbound->HandOverTo(pnode->grantOutboundSlot);
-    pnode->fOutboundConn = true;
-    if (fOneShot) pnode->fOneShotConn = true;
-    return true;
+    return pnode != nullptr;
 }
 
 namespace {

@@ -175,18 +175,24 @@ std::string RefusedStakeCoins::Describe() const {
 
 bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int64_t nSearchInterval,
                               int64_t nFees, CTransaction& txNew, CKey& key) {
-    const CBlockIndex* pindexPrev = pindexBest;
     txNew.vin.clear();
     txNew.vout.clear();
     txNew.vout.push_back(CTxOut(0, CScript()));  // marks the coinstake
 
-    const int64_t nBalance = GetBalance();
-    const int64_t nReserve = nReserveBalance.load();  // one figure for the whole pass
-    if (nBalance <= nReserve) return false;
-
+    const CBlockIndex* pindexPrev;
+    int64_t nBalance, nReserve;
     CoinSet setCoins;
     int64_t nValueIn = 0;
-    SelectCoinsSimple(nBalance - nReserve, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    {
+        // The balance and the choice of coins read each coin's depth from the block index,
+        // which the message handler extends under cs_main while the minter runs.
+        LOCK2(cs_main, cs_wallet);
+        pindexPrev = pindexBest;
+        nBalance = GetBalance();
+        nReserve = nReserveBalance.load();  // one figure for the whole pass
+        if (nBalance <= nReserve) return false;
+        SelectCoinsSimple(nBalance - nReserve, txNew.nTime, nCoinbaseMaturity + 10, setCoins, nValueIn);
+    }
     if (setCoins.empty()) return false;
 
     std::vector<const CWalletTx*> vwtxPrev;

@@ -230,7 +230,8 @@ public:
     // pblock, when given, is the block that contains tx. fFindBlock has no effect.
     virtual bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock,
                                           bool fUpdate, bool fFindBlock = false);
-    // Finds a stake kernel among the wallet's coins and builds the signed coinstake.
+    // Finds a stake kernel among the wallet's coins and builds the signed coinstake. Takes
+    // cs_main, then cs_wallet, for the balance and the choice of coins (their depths).
     virtual bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits,
                                  int64_t nSearchInterval, int64_t nFees, CTransaction& txNew,
                                  CKey& key);

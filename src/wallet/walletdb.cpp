@@ -7,7 +7,7 @@
 #include "support/logging.h"
 #include "wallet/wallettx.h"
 
-unsigned int nWalletDBUpdated = 0;
+std::atomic<unsigned int> nWalletDBUpdated{0};
 uint64_t nAccountingEntryNumber = 0;
 
 void WriteOrderPos(const int64_t& nOrderPos, std::map<std::string, std::string>& mapValue) {

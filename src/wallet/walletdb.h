@@ -2,12 +2,14 @@
 // CKeyMetadata, CAccount, CAccountingEntry, CWalletKey) and CWalletDB, a CDB handle with one
 // typed writer, eraser or reader per record kind. Every key starts with its kind as a
 // string. The wrappers take no lock: callers use their handle on one thread, usually under
-// the wallet's lock. nWalletDBUpdated counts the writes the flush thread waits out; it and
-// nAccountingEntryNumber are plain counters changed under the wallet lock or at start-up.
+// the wallet's lock. nWalletDBUpdated counts the writes the flush thread waits out: it is
+// atomic, as that thread reads it without the lock the writers hold. nAccountingEntryNumber
+// is a plain counter changed under the wallet lock or at start-up.
 // ListAccountCreditDebit and GetAccountCreditDebit (also for a total beyond 64 bits) throw
 // std::runtime_error; everything else reports by its result.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -29,7 +31,7 @@ class CWallet;
 class CWalletTx;
 
 // Wallet-file writes since start; the flush thread detaches the file once it stops moving.
-extern unsigned int nWalletDBUpdated;
+extern std::atomic<unsigned int> nWalletDBUpdated;
 // The highest accounting-entry number in use; numbered writes take the next one.
 extern uint64_t nAccountingEntryNumber;
 

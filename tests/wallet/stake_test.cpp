@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "chain/accept.h"
@@ -15,6 +17,7 @@
 #include "chain/targets.h"
 #include "chain/txdb.h"
 #include "common/chain_fixture.h"
+#include "common/lock_held_elsewhere.h"
 #include "common/log_capture.h"
 #include "crypto/interpreter.h"
 #include "crypto/standard.h"
@@ -152,6 +155,36 @@ TEST_F(StakeTest, NothingStakesWithoutAWindowOrAboveTheReserve) {
     EXPECT_FALSE(wallet->GetStakeWeight(*wallet, nMin, nMax, nTotal));
     EXPECT_EQ(nTotal, 7u);
     EXPECT_FALSE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
+}
+
+TEST_F(StakeTest, TheBalanceAndTheCoinsAreTakenUnderTheChainLock) {
+    // The minter's thread asks for a stake while the chain is held elsewhere (a block being
+    // connected): it must wait for the chain before it reads the balance, the reserve and
+    // the coins' depths. Raising the reserve over the whole balance while it waits then
+    // stakes nothing; figures read before the wait would stake with the old reserve.
+    std::atomic<bool> fDone{false};
+    bool fCreated = true;
+    std::thread minter;
+    {
+        LockHeldElsewhere chainBusy(cs_main);
+        minter = std::thread([&] {
+            CTransaction txNew;
+            CKey key;
+            fCreated = wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key);
+            fDone = true;
+        });
+        while (!cs_main.HasSleepingWaiters() && !fDone) std::this_thread::yield();
+        nReserveBalance = kCoin * 100 * 25000000;
+        EXPECT_TRUE(chainBusy.Release()) << "the chain was held until the reserve was raised";
+    }
+    minter.join();
+    EXPECT_FALSE(fCreated) << "a stake from figures read before the chain was free";
+
+    // Once the reserve is gone again the same wallet stakes.
+    nReserveBalance = 0;
+    CTransaction txNew;
+    CKey key;
+    EXPECT_TRUE(wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key));
 }
 
 TEST_F(StakeTest, AStakeWhoseRewardLeavesTheMoneyRangeIsRefused) {
