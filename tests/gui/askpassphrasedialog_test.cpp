@@ -242,7 +242,14 @@ TEST_F(PassphraseWalletTest, UnlockSetsTheStakingOnlyFlagFromTheBox)
     EXPECT_EQ(boxes[0].text, "The passphrase entered for the wallet decryption was incorrect.");
     EXPECT_TRUE(open);
     EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletLocked);
+    EXPECT_FALSE(fWalletUnlockStakingOnly) << "a failed unlock leaves the flag as it was";
 
+    // The flag as the keys become usable: a payment asked for by RPC at that moment must
+    // already meet it.
+    std::vector<bool> flagsAtUnlock;
+    boost::signals2::scoped_connection conn = wallet->StatusChanged.connect([&](CCryptoKeyStore* keystore) {
+        if (!keystore->IsLocked()) flagsAtUnlock.push_back(fWalletUnlockStakingOnly);
+    });
     struct UnlockCase {
         Mode mode;
         bool uncheck, stakingOnly;
@@ -259,6 +266,8 @@ TEST_F(PassphraseWalletTest, UnlockSetsTheStakingOnlyFlagFromTheBox)
         EXPECT_TRUE(boxes.empty());
         EXPECT_EQ(model->getEncryptionStatus(), WalletModel::WalletUnlocked);
         EXPECT_EQ(fWalletUnlockStakingOnly, c.stakingOnly) << c.mode << " " << c.uncheck;
+        EXPECT_EQ(flagsAtUnlock, std::vector<bool>{c.stakingOnly}) << c.mode << " " << c.uncheck;
+        flagsAtUnlock.clear();
     }
 }
 

@@ -183,12 +183,18 @@ void AskPassphraseDialog::accept()
         // A wallet unlocked for staking only is asked again for a payment; its passphrase is
         // checked without locking it, so that a wrong one leaves it staking.
         const bool fUnlocked = model->getEncryptionStatus() == WalletModel::WalletUnlocked;
+        const bool fStakingOnly = ui->stakingCheckBox->isChecked();
+        // A locked wallet is unlocked for staking only from its first moment: the flag set
+        // only after the unlock would let a payment asked for by RPC meanwhile spend from it.
+        const bool fWasStakingOnly = fWalletUnlockStakingOnly;
+        if (!fUnlocked) fWalletUnlockStakingOnly = fStakingOnly;
         if (!(fUnlocked ? model->checkPassphrase(oldpass.text) : model->setWalletLocked(false, oldpass.text))) {
+            fWalletUnlockStakingOnly = fWasStakingOnly;
             QMessageBox::critical(this, tr("Wallet unlock failed"),
                                   tr("The passphrase entered for the wallet decryption was incorrect."));
             break;
         }
-        fWalletUnlockStakingOnly = ui->stakingCheckBox->isChecked();
+        fWalletUnlockStakingOnly = fStakingOnly;
         QDialog::accept();
         break;
     }
