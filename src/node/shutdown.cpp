@@ -21,6 +21,7 @@
 #include "net/netstart.h"
 #include "node/init.h"
 #include "rpc/server.h"
+#include "rpc/wallet_crypt_cmds.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -55,11 +56,12 @@ void StopNetworkThreads()
     StopNode();
 }
 
-// The stake minter and the wallet's flush thread must be gone before the wallet object
-// is: both keep using it until they notice fShutdown.
+// The stake minter, the key-pool top-ups and the wallet's flush thread must be gone before
+// the wallet object is: they keep using it until they notice fShutdown.
 void StopWalletThreads()
 {
     StopStakeMiner();
+    WaitForKeyPoolTopUps();
 }
 
 void ReleaseMainWallet()

@@ -12,6 +12,7 @@
 #include "node/init.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
+#include "rpc/wallet_crypt_cmds.h"
 #include "rpc/wallet_util.h"
 #include "support/options.h"
 #include "support/strencodings.h"
@@ -189,6 +190,21 @@ TEST_F(WalletCommandsTest, KeyPoolRunsOutWhenLocked) {
     EXPECT_EQ(ErrorOf("getnewaddress", {}),
               std::make_pair(-12, std::string("Error: Keypool ran out, please call keypoolrefill first")));
     EXPECT_EQ(ErrorOf("getaccountaddress", {"new account"}).first, -12);
+}
+
+TEST_F(WalletCommandsTest, TheShutdownWaitsForTheTopUpAnUnlockStarted) {
+    EncryptAndLock();
+    const size_t nPool = wallet->setKeyPool.size();
+    for (size_t i = 0; i < nPool; i++) ASSERT_EQ(ErrorOf("getnewaddress", {}).first, 0);
+    mapArgs["-keypool"] = "200";
+    Call("walletpassphrase", {"pw", 3600});
+    // The wallet object may go once this returns: the top-up's thread has left it.
+    WaitForKeyPoolTopUps();
+    {
+        LOCK(wallet->cs_wallet);
+        EXPECT_EQ(wallet->setKeyPool.size(), 201u) << "the wait returned before the top-up ended";
+    }
+    Call("walletlock");
 }
 
 TEST_F(WalletCommandsTest, BalancesReceivedAmountsAndMove) {
