@@ -21,7 +21,6 @@
 #include "net/netstart.h"
 #include "node/init.h"
 #include "rpc/server.h"
-#include "rpc/wallet_crypt_cmds.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"

@@ -108,10 +108,7 @@ Value listunspent(const Array& params, bool fHelp) {
     std::vector<COutput> vecOutputs;
     wallet.AvailableCoins(vecOutputs, false);
     Array results;
-    // The coins of one transaction follow each other: its id is found once for them all, not
-    // by hashing its whole body again for each of a split's thousands of coins.
-    const CWalletTx* pwtxLast = nullptr;
-    std::string strTxidLast;
+    TxHashMemo txHashes;
     for (const COutput& out : vecOutputs) {
         if (out.nDepth < nMinDepth || out.nDepth > nMaxDepth) continue;
         const CTxOut& txout = out.pwtx->vout[out.nOut];
@@ -120,11 +117,7 @@ Value listunspent(const Array& params, bool fHelp) {
         if (!setAddress.empty() && (!fHasAddress || !setAddress.count(CCaldrixAddress(address)))) continue;
 
         Object entry;
-        if (out.pwtx != pwtxLast) {
-            pwtxLast = out.pwtx;
-            strTxidLast = out.pwtx->GetHash().GetHex();
-        }
-        entry.push_back(Pair("txid", strTxidLast));
+        entry.push_back(Pair("txid", txHashes.Of(*out.pwtx).GetHex()));
         entry.push_back(Pair("vout", out.nOut));
         if (fHasAddress) {
             entry.push_back(Pair("address", CCaldrixAddress(address).ToString()));

@@ -1,10 +1,7 @@
 #include "rpc/wallet_crypt_cmds.h"
 
-#include <atomic>
-#include <chrono>
 #include <limits>
 #include <stdexcept>
-#include <thread>
 
 #include "node/init.h"
 #include "node/shutdown.h"
@@ -35,17 +32,9 @@ static void ReadPassphrase(const Value& value, CSecureText& strOut) {
 // they only serve their usage texts.
 static bool WalletIsCrypted() { return pwalletMain != nullptr && pwalletMain->IsCrypted(); }
 
-// Top-ups started and not yet ended, counted from before their thread starts: the wallet
-// they fill must outlive them.
-static std::atomic<int> nTopUpsRunning{0};
-
-void WaitForKeyPoolTopUps() {
-    while (nTopUpsRunning.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
-
 static void ThreadTopUpKeyPool(void*) {
     struct Ended {
-        ~Ended() { nTopUpsRunning--; }
+        ~Ended() { nKeyPoolTopUpsRunning--; }
     } ended;
     RenameThread("mosVantrel-key-top");
     if (pwalletMain == nullptr || fShutdown) return;
@@ -125,8 +114,8 @@ Value walletpassphrase(const Array& params, bool fHelp) {
         throw JSONRPCError(RPC_WALLET_PASSPHRASE_INCORRECT, "Error: The wallet passphrase entered was incorrect.");
     fWalletUnlockStakingOnly = fStakingOnly;
 
-    nTopUpsRunning++;
-    if (!NewThread(ThreadTopUpKeyPool, nullptr)) nTopUpsRunning--;
+    nKeyPoolTopUpsRunning++;
+    if (!NewThread(ThreadTopUpKeyPool, nullptr)) nKeyPoolTopUpsRunning--;
     ScheduleRelock(RelockWakeTime(GetTimeMillis(), nSeconds));
     return Value();
 }

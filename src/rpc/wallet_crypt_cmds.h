@@ -15,11 +15,6 @@ Value walletpassphrasechange(const Array& params, bool fHelp);
 Value walletlock(const Array& params, bool fHelp);
 Value encryptwallet(const Array& params, bool fHelp);
 
-// Returns once no key-pool top-up that walletpassphrase started runs any more. A top-up
-// ends at the next key once fShutdown is set; the shutdown waits for it before the wallet
-// goes.
-void WaitForKeyPoolTopUps();
-
 // The relock wake time (milliseconds) of an unlock for nSeconds from nNowMillis, kept
 // inside the signed 64-bit range: a huge timeout means "until walletlock", not a wrap
 // into the past.

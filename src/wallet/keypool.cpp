@@ -1,6 +1,8 @@
 // The key pool, reserved keys, the default key and the key-date queries of the wallet dump.
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "chain/chainstate.h"
 #include "chain/status.h"
@@ -16,6 +18,12 @@ namespace {
 int64_t KeyPoolSizeOption() { return std::max<int64_t>(GetArg("-keypool", (int64_t)100), 0); }
 
 }  // namespace
+
+std::atomic<int> nKeyPoolTopUpsRunning{0};
+
+void WaitForKeyPoolTopUps() {
+    while (nKeyPoolTopUpsRunning.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
 
 bool CWallet::NewKeyPool() {
     LOCK(cs_wallet);

@@ -202,22 +202,11 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     const bool fPrint = PrintCoinStake();
     std::set<uint256> setSeen;
     std::set<COutPoint> setCandidates;
-    // The set orders coins by their transaction, so the coins of one follow each other: its
-    // hash is made once for them all, not again over its whole body for each coin of a
-    // split into thousands (seconds of every pass).
-    const CWalletTx* pwtxHashed = nullptr;
-    uint256 hashOfHashed;
-    auto hashOf = [&](const CWalletTx& wtx) -> const uint256& {
-        if (&wtx != pwtxHashed) {
-            pwtxHashed = &wtx;
-            hashOfHashed = wtx.GetHash();
-        }
-        return hashOfHashed;
-    };
+    TxHashMemo txHashes;
     CTxDB txdb("r");
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxCoin = *coin.first;
-        const uint256 hashCoinTx = hashOf(wtxCoin);
+        const uint256 hashCoinTx = txHashes.Of(wtxCoin);
         setSeen.insert(hashCoinTx);
         setCandidates.insert(COutPoint(hashCoinTx, coin.second));
         if (refusedStakes.IsRefused(COutPoint(hashCoinTx, coin.second))) continue;
@@ -296,7 +285,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
         if (txNew.vout.size() == 2 &&
             (wtxCoin.vout[coin.second].scriptPubKey == scriptPubKeyKernel ||
              wtxCoin.vout[coin.second].scriptPubKey == txNew.vout[1].scriptPubKey) &&
-            hashOf(wtxCoin) != txNew.vin[0].prevout.hash) {
+            txHashes.Of(wtxCoin) != txNew.vin[0].prevout.hash) {
             const int64_t nTimeWeight = GetWeight((int64_t)wtxCoin.nTime, (int64_t)txNew.nTime);
             if (nCredit >= kStakeCombineThreshold) break;
             if (txNew.vin.size() >= kMaxCoinstakeInputs) break;
@@ -304,7 +293,7 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
             if (wtxCoin.vout[coin.second].nValue >= kStakeCombineThreshold) continue;
             if (nTimeWeight < (int64_t)nStakeMinAge) continue;
 
-            txNew.vin.push_back(CTxIn(hashOf(wtxCoin), coin.second));
+            txNew.vin.push_back(CTxIn(txHashes.Of(wtxCoin), coin.second));
             nCredit += wtxCoin.vout[coin.second].nValue;
             vwtxPrev.push_back(&wtxCoin);
         }

@@ -52,6 +52,13 @@ static const unsigned int MAX_CREATED_TX_SIZE = 400000;
 // the passphrase commands and dialog, read without a lock.
 extern bool fWalletUnlockStakingOnly;
 
+// Key-pool top-ups running on threads of their own (walletpassphrase starts one), counted
+// from before each thread starts to its end: the wallet they fill must outlive them. A
+// top-up ends at the next key once fShutdown is set; the shutdown waits for them with
+// WaitForKeyPoolTopUps before the wallet goes.
+extern std::atomic<int> nKeyPoolTopUpsRunning;
+void WaitForKeyPoolTopUps();
+
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.
 extern unsigned int nDerivationMethodIndex;

@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -171,4 +172,25 @@ private:
     // GetRequestCount with the hash given, or computed when phashTx is null.
     int RequestCount(const uint256* phashTx) const;
     void DropPackedKeys();
+};
+
+// The hashes of the wallet transactions a walk over coins meets, each made once: a walk
+// that hashed a transaction again for each of its coins grew with the square of its size
+// (seconds for a split of thousands of coins). For one walk only: the transactions must
+// stay where they are and unchanged while the memo is used.
+class TxHashMemo {
+public:
+    const uint256& Of(const CWalletTx& wtx) {
+        if (&wtx == pwtxLast) return *phashLast;
+        auto it = hashes.find(&wtx);
+        if (it == hashes.end()) it = hashes.emplace(&wtx, wtx.GetHash()).first;
+        pwtxLast = &wtx;
+        phashLast = &it->second;
+        return *phashLast;
+    }
+
+private:
+    std::unordered_map<const CWalletTx*, uint256> hashes;
+    const CWalletTx* pwtxLast = nullptr;
+    const uint256* phashLast = nullptr;
 };

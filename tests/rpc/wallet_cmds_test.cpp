@@ -12,7 +12,6 @@
 #include "node/init.h"
 #include "rpc/table.h"
 #include "rpc/values.h"
-#include "rpc/wallet_crypt_cmds.h"
 #include "rpc/wallet_util.h"
 #include "support/options.h"
 #include "support/strencodings.h"

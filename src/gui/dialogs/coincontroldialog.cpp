@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
@@ -347,14 +346,7 @@ void CoinControlDialog::updateView()
     std::map<QString, std::vector<COutput>> mapCoins;
     model->listCoins(mapCoins);
     InputSizes inputSizes(model);
-    // Each transaction hashed once, not once for each of its coins: a split of thousands of
-    // coins would otherwise hash its whole body again for every row.
-    std::unordered_map<const CWalletTx*, uint256> txHashes;
-    auto hashOf = [&txHashes](const CWalletTx* pwtx) -> const uint256& {
-        auto it = txHashes.find(pwtx);
-        if (it == txHashes.end()) it = txHashes.emplace(pwtx, pwtx->GetHash()).first;
-        return it->second;
-    };
+    TxHashMemo txHashes;
     // The depths below are read from the chain.
     LOCK(cs_main);
     for (const auto& coins : mapCoins) {
@@ -424,13 +416,13 @@ void CoinControlDialog::updateView()
             itemOutput->setText(COLUMN_PRIORITY, getPriorityLabel(dPriority));
             itemOutput->setText(COLUMN_PRIORITY_INT64, strPad(QString::number((qint64)dPriority), 20, QStringLiteral(" ")));
             itemOutput->setText(COLUMN_WEIGHT, strPad(QString::number(nWeight), 8, QStringLiteral(" ")));
-            itemOutput->setText(COLUMN_TXHASH, QString::fromStdString(hashOf(out.pwtx).GetHex()));
+            itemOutput->setText(COLUMN_TXHASH, QString::fromStdString(txHashes.Of(*out.pwtx).GetHex()));
             itemOutput->setText(COLUMN_VOUT_INDEX, QString::number(out.nOut));
 
             dPrioritySum += (double)txout.nValue * (out.nDepth + 1);
             nInputSum += nInputSize;
 
-            if (coinControl->IsChosen(hashOf(out.pwtx), (unsigned int)out.nOut))
+            if (coinControl->IsChosen(txHashes.Of(*out.pwtx), (unsigned int)out.nOut))
                 itemOutput->setCheckState(COLUMN_CHECKBOX, Qt::Checked);
         }
 
