@@ -257,6 +257,16 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
         nValueIn += MoneyRange(nValue) ? nValue : 0;
         if (!MoneyRange(nValue) || !MoneyRange(nValueIn))
             return AddMisbehaviour(100, error("ConnectInputs() : txin values out of range"));
+
+        // An output spent before is found here rather than after the signatures of the
+        // inputs ahead of it: that refusal costs its sender nothing, so a peer could
+        // otherwise have thousands of valid signatures hashed and checked for every copy
+        // of a transaction whose last input was spent long ago.
+        if (!txindex.vSpent[prevout.n].IsNull()) {
+            if (fMiner) return false;
+            return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(GetHash()).c_str(),
+                         txindex.vSpent[prevout.n].ToString().c_str());
+        }
     }
 
     // Decided once per transaction; the walk behind it is cached across the block.
@@ -278,6 +288,7 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
         CTxIndex& txindex = marked->second;
         const CTransaction& txPrev = entry.second;
 
+        // Only an outpoint named twice in this transaction is marked by now.
         if (!txindex.vSpent[prevout.n].IsNull()) {
             if (fMiner) return false;
             return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(GetHash()).c_str(),

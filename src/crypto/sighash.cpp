@@ -63,9 +63,11 @@ uint256 SignatureHash(const CScript& scriptCodeIn, const CTransaction& txTo, uns
             if (i != nIn) txTmp.vin[i].nSequence = 0;
     } else if ((nHashType & 0x1f) == SIGHASH_SINGLE) {
         // Kept as it has always been: signatures over the value 1 exist in the chain and
-        // verify, so this stays a result rather than an error.
+        // verify, so this stays a result rather than an error. The line is within the
+        // sender's share of the log: a script may ask for this hash in every one of its
+        // signature checks, and a relayed transaction holds thousands of such scripts.
         if (nIn >= txTmp.vout.size()) {
-            OutputDebugStringF("ERROR: SignatureHash() : nOut=%d out of range\n", nIn);
+            if (LogBudgetAdmits()) OutputDebugStringF("ERROR: SignatureHash() : nOut=%d out of range\n", nIn);
             return 1;
         }
         txTmp.vout.resize(nIn + 1);

@@ -26,7 +26,8 @@ enum {
 
 // The digest input nIn of txTo signs under scriptCode and nHashType. An input index out of
 // range, or SINGLE for an input without a matching output, gives the value 1 (and a log
-// line) rather than an error: such signatures are valid when made over that value.
+// line, the latter within the thread's log budget, support/logging.h) rather than an
+// error: such signatures are valid when made over that value.
 uint256 SignatureHash(const CScript& scriptCode, const CTransaction& txTo, unsigned int nIn, int nHashType);
 
 // A DER signature with minimal R and S, S in the lower half of the group order, followed by

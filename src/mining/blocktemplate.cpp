@@ -29,6 +29,33 @@ uint64_t nLastBlockSize = 0;
 
 namespace {
 
+// The templates' share of the log. Every template judges the pooled transactions again,
+// and the scripts of one relayed transaction can log a line for each of thousands of
+// signature checks: unbounded, each template would write them all again, and the stake
+// minter makes one template after another. Guarded by cs_main, held while they are judged.
+class TemplateLogBudget final : public LogBudget {
+public:
+    bool AdmitLine() override {
+        unsigned int nLeftOutBefore = 0;
+        bool fFirstLeftOut = false;
+        const bool fAdmitted = quota.Admit(GetTime(), nLeftOutBefore, fFirstLeftOut);
+        if (nLeftOutBefore > 0)
+            OutputDebugStringF("CreateNewBlock() : %u more lines on pooled transactions in the minute before not "
+                               "logged\n",
+                               nLeftOutBefore);
+        if (fFirstLeftOut)
+            OutputDebugStringF("CreateNewBlock() : %u lines on pooled transactions within a minute; the next ones "
+                               "this minute are counted, not logged\n",
+                               quota.PerMinute());
+        return fAdmitted;
+    }
+    bool HasRoom() const override { return quota.HasRoom(GetTime()); }
+
+private:
+    MinuteQuota quota{20};
+};
+TemplateLogBudget templateLogBudget;
+
 // Limits of one template.
 const unsigned int kMinBlockMaxSize = 1000;
 const unsigned int kMaxBlockMaxSize = MAX_BLOCK_SIZE - 1000;
@@ -203,6 +230,7 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
     int64_t nEarliestFutureTxTime = 0;
     {
         LOCK2(cs_main, mempool.cs);
+        ScopedLogBudget logBudget(&templateLogBudget);
         CTxDB txdb("r");
         DiskParents parents(txdb);
 

@@ -4,8 +4,10 @@
 // minter the coinstake and signature, the mining commands the extra nonce and the nonce.
 // CreateNewBlock takes cs_main and then the memory pool's lock for the whole selection;
 // the coinbase and the target are prepared before. A build reads each confirmed
-// transaction that pooled transactions spend from disk once, however many spend it. It
-// throws only what opening the index database throws (std::runtime_error).
+// transaction that pooled transactions spend from disk once, however many spend it. The
+// bounded lines that judging the pooled transactions logs (support/logging.h) are at most
+// 20 a minute across all templates. It throws only what opening the index database throws
+// (std::runtime_error).
 #pragma once
 
 #include <cstdint>

@@ -388,6 +388,65 @@ TEST_F(TxInputs, SpentOutputIsRefusedAndTemplatesStayQuiet) {
     EXPECT_EQ(tx.nMisbehaviour, 0);
 }
 
+// Counts the signature checks asked for while installed on this thread.
+class CountingDeferral : public SignatureDeferral {
+public:
+    CountingDeferral() { SetThreadSignatureDeferral(this); }
+    ~CountingDeferral() override { SetThreadSignatureDeferral(nullptr); }
+    void Defer(DeferredSignatureCheck&&) override { nChecks++; }
+    int nChecks = 0;
+};
+
+TEST_F(TxInputs, SpentOutputIsFoundBeforeAnySignatureIsChecked) {
+    // Two key-locked outputs; the transaction spends both, the second one already spent.
+    // Its refusal costs the sender no score, so it must cost the node no signature work:
+    // neither a signature check of the first input, nor a wrong first signature's score.
+    const CKey key = NewKey();
+    FetchedInputs inputs;
+    CTransaction tx;
+    tx.nTime = 2000;
+    for (int i = 0; i < 2; i++) {
+        CTransaction prev;
+        prev.nTime = 1000;
+        prev.vin = {CTxIn(uint256(uint64_t(300 + i)), 0)};
+        prev.vout = {CTxOut(5 * COIN, CScript() << key.GetPubKey().Raw() << OP_CHECKSIG)};
+        inputs[prev.GetHash()] = std::make_pair(CTxIndex(CDiskTxPos(1, 8, 300 + i), 1), prev);
+        tx.vin.push_back(CTxIn(prev.GetHash(), 0));
+    }
+    tx.vout = {CTxOut(9 * COIN, CScript() << OP_TRUE)};
+    inputs.at(tx.vin[1].prevout.hash).first.vSpent[0] = CDiskTxPos(1, 2, 3);
+
+    std::vector<unsigned char> vchSig;
+    const CScript& scriptFirst = inputs.at(tx.vin[0].prevout.hash).second.vout[0].scriptPubKey;
+    ASSERT_TRUE(key.Sign(SignatureHash(scriptFirst, tx, 0, SIGHASH_ALL), vchSig));
+    vchSig.push_back(SIGHASH_ALL);
+    std::vector<unsigned char> vchWrongSig = vchSig;
+    vchWrongSig[vchWrongSig.size() - 3] ^= 0x01;  // inside S: still canonical, no longer valid
+
+    PendingIndexMap pending;
+    CTxDB txdb("r");
+    for (const auto& sig : {vchSig, vchWrongSig}) {
+        tx.vin[0].scriptSig = CScript() << sig;
+        for (bool fBlock : {false, true}) {
+            {
+                CountingDeferral counted;
+                EXPECT_FALSE(tx.ConnectInputs(txdb, inputs, pending, PoolTxPos(), nullptr, fBlock, false));
+                EXPECT_EQ(counted.nChecks, 0) << "block " << fBlock;
+            }
+            tx.nMisbehaviour = 0;
+            LogCapture log;
+            EXPECT_FALSE(tx.ConnectInputs(txdb, inputs, pending, PoolTxPos(), nullptr, fBlock, false));
+            EXPECT_TRUE(Contains(log.Text(), "ERROR: ConnectInputs() : " + Short(tx.GetHash()) +
+                                                 " prev tx already used at " + CDiskTxPos(1, 2, 3).ToString()))
+                << log.Text();
+            EXPECT_EQ(tx.nMisbehaviour, 0) << log.Text();
+        }
+        CountingDeferral counted;
+        EXPECT_FALSE(tx.ConnectInputs(txdb, inputs, pending, PoolTxPos(), nullptr, false, true));
+        EXPECT_EQ(counted.nChecks, 0) << "template";
+    }
+}
+
 TEST_F(TxInputs, InvalidPublicKeysFailVerificationCleanly) {
     // Keys off the curve, of both lengths: the signature check must refuse them without
     // leaking the key objects it builds (run under a leak checker).

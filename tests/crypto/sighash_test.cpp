@@ -108,6 +108,28 @@ TEST(SignatureHash, OutOfRangeIndexesGiveTheValueOne) {
     EXPECT_NE(SignatureHash(kScriptCode, tx, 1, SIGHASH_SINGLE), uint256(1));
 }
 
+TEST(SignatureHash, SingleWithoutMatchingOutputLogsWithinTheSendersShare) {
+    // A peer's script may ask for this hash in each of its signature checks, in every input
+    // of a transaction of a megabyte: the lines must stay within the peer's budget.
+    struct AdmitsTwo final : LogBudget {
+        bool AdmitLine() override { return nAdmitted < 2 ? (++nAdmitted, true) : (++nLeftOut, false); }
+        bool HasRoom() const override { return nAdmitted < 2; }
+        int nAdmitted = 0;
+        int nLeftOut = 0;
+    } budget;
+    const CTransaction tx = MakeSpendingTx(3, 2);
+    LogCapture log;
+    {
+        ScopedLogBudget scoped(&budget);
+        for (int i = 0; i < 1000; i++) EXPECT_EQ(SignatureHash(kScriptCode, tx, 2, SIGHASH_SINGLE), uint256(1));
+    }
+    const std::string text = log.Text();
+    EXPECT_EQ(text.rfind("ERROR: SignatureHash() : nOut=2 out of range\n"
+                         "ERROR: SignatureHash() : nOut=2 out of range\n", 0), 0u);
+    EXPECT_EQ(text.size(), 2 * std::string("ERROR: SignatureHash() : nOut=2 out of range\n").size());
+    EXPECT_EQ(budget.nLeftOut, 998);
+}
+
 TEST(SignatureHash, SingleWithoutMatchingOutputSignsTheValueOne) {
     const CKey key = NewKey(true);
     const CScript scriptPubKey = CScript() << key.GetPubKey() << OP_CHECKSIG;

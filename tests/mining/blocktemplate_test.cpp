@@ -321,6 +321,48 @@ TEST_F(BlockTemplateTest, MissingInputIsLoggedAndLeftOut) {
     EXPECT_NE(strLog.find("ERROR: mempool transaction missing input\n"), std::string::npos) << strLog;
 }
 
+TEST_F(BlockTemplateTest, LinesOnPooledTransactionsAreBoundedAcrossTemplates) {
+    // A parent paying three outputs whose scripts make 66 signature checks each (every check
+    // may fail, the script still ends true), and a child spending them with one output:
+    // the single-output signatures of its second and third inputs have no output to cover,
+    // so each check of theirs logs a line, 132 for every template that judges the child.
+    const CKey& key = chain->Mined().Key(1);
+    const CTransaction& cb = chain->Mined().Coinbase(1);
+    CScript heavy;
+    for (int i = 0; i < 66; i++) heavy << OP_2DUP << OP_CHECKSIG << OP_DROP;
+    heavy << OP_2DROP << OP_1;
+    const int64_t nEach = (cb.vout[0].nValue - kCoin) / 3;
+    const CTransaction parent = MakeSignedSpend(cb, 0, key, {CTxOut(nEach, heavy), CTxOut(nEach, heavy),
+                                                            CTxOut(nEach, heavy)});
+    const std::vector<unsigned char> vchSingleSig = {0x30, 0x06, 0x02, 0x01, 0x01, 0x02, 0x01, 0x01, SIGHASH_SINGLE};
+    CTransaction child;
+    child.nTime = parent.nTime;
+    for (unsigned int n = 0; n < 3; n++)
+        child.vin.push_back(CTxIn(parent.GetHash(), n, CScript() << vchSingleSig << key.GetPubKey().Raw()));
+    child.vout = {CTxOut(3 * nEach - kCoin, PayToKeyHash(key))};
+    Pool(parent);
+    Pool(child);
+
+    // A minute of its own for the templates' share, whatever the tests before used.
+    MockClock clock(GetTime() + 3600);
+    std::unique_ptr<CBlock> pblock;
+    const std::string strLog = CaptureLog([&] {
+        for (int n = 0; n < 3; n++) {
+            pblock = CreateNewBlock(nullptr, true);
+            ASSERT_TRUE(pblock);
+            EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{parent.GetHash(), child.GetHash()}));
+        }
+    });
+    size_t nLines = 0;
+    for (size_t pos = 0; (pos = strLog.find("ERROR: SignatureHash() : nOut=", pos)) != std::string::npos; pos++)
+        nLines++;
+    EXPECT_EQ(nLines, 20u);
+    EXPECT_NE(strLog.find("CreateNewBlock() : 20 lines on pooled transactions within a minute; the next ones this "
+                          "minute are counted, not logged\n"),
+              std::string::npos)
+        << strLog.substr(0, 2000);
+}
+
 // A pool of the shapes a build meets, in fee order with the low-rate rule out of the way, so
 // that every refusal below is the one named: spends of one confirmed multi-output parent, a
 // chain of pooled spends, two-input spends refused by ConnectInputs at their second input
