@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -387,6 +388,58 @@ TEST_F(PaymentTest, AReorganisationTakesAPaymentOutAndPutsItBackAndTheFlagsAreRe
     }
     EXPECT_TRUE(Stored(hashCoin1).IsSpent(0));
     EXPECT_TRUE(Stored(hashCoin3).IsSpent(0));
+}
+
+// A split of 40 coins of one key's, committed; its outputs of nEach, the change left out.
+CWalletTx CommitSplit(CWallet& wallet, const CScript& scriptTo, int64_t nEach, std::vector<COutPoint>& vCoins) {
+    std::vector<std::pair<CScript, int64_t>> vecSend(40, std::make_pair(scriptTo, nEach));
+    CWalletTx wtxSplit;
+    CReserveKey reservekey(&wallet);
+    int64_t nFee;
+    EXPECT_TRUE(wallet.CreateTransaction(vecSend, wtxSplit, reservekey, nFee));
+    EXPECT_TRUE(wallet.CommitTransaction(wtxSplit, reservekey));
+    for (unsigned int n = 0; n < wtxSplit.vout.size(); n++)
+        if (wtxSplit.vout[n].scriptPubKey == scriptTo && wtxSplit.vout[n].nValue == nEach)
+            vCoins.push_back(COutPoint(wtxSplit.GetHash(), n));
+    EXPECT_EQ(vCoins.size(), 40u);
+    return wtxSplit;
+}
+
+std::vector<char> SpentFlagsOnFile(const uint256& hash) {
+    CWalletTx wtxRead;
+    EXPECT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), hash), wtxRead));
+    return wtxRead.vfOutputSpent;
+}
+
+TEST_F(PaymentTest, APaymentGatheringManyCoinsOfOneSplitWritesAndAnnouncesTheSplitOnce) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<COutPoint> vCoins;
+    const CWalletTx wtxSplit = CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    const uint256 hashSplit = wtxSplit.GetHash();
+
+    CCoinControl control;
+    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtx, reservekey, nFee, &control));
+    std::set<COutPoint> setSpent;
+    for (const CTxIn& txin : wtx.vin) setSpent.insert(txin.prevout);
+    EXPECT_EQ(setSpent, std::set<COutPoint>(vCoins.begin(), vCoins.begin() + 30)) << "the chosen coins, named right";
+    EXPECT_EQ(ValueIn(*wallet, wtx) - wtx.GetValueOut(), nFee);
+
+    std::map<uint256, int> signals;
+    boost::signals2::scoped_connection conn = wallet->NotifyTransactionChanged.connect(
+        [&](CWallet*, const uint256& hash, ChangeType) { signals[hash]++; });
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    // Once as the payment's entry marks the coins, once more as the commit marks them: not
+    // again for each of the 30.
+    EXPECT_EQ(signals[hashSplit], 2);
+    EXPECT_EQ(signals[wtx.GetHash()], 1);
+    std::vector<char> vExpected(wtxSplit.vout.size(), 0);
+    for (size_t i = 0; i < 30; i++) vExpected[vCoins[i].n] = 1;
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every mark";
 }
 
 TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
