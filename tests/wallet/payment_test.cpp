@@ -13,6 +13,7 @@
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "common/log_capture.h"
+#include "crypto/sign.h"
 #include "mining/blocktemplate.h"
 #include "mining/getwork.h"
 #include "net/protocol.h"
@@ -440,6 +441,72 @@ TEST_F(PaymentTest, APaymentGatheringManyCoinsOfOneSplitWritesAndAnnouncesTheSpl
     for (size_t i = 0; i < 30; i++) vExpected[vCoins[i].n] = 1;
     EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
     EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every mark";
+}
+
+TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothingElseSpends) {
+    AddedBlocksGuard guard;
+    RegisterWallet(wallet.get());
+    struct Unregister {
+        CWallet* p;
+        ~Unregister() { UnregisterWallet(p); }
+    } unregister{wallet.get()};
+    LOCK2(cs_main, wallet->cs_wallet);
+
+    // A split confirmed at 13, a payment gathering 30 of its coins at 14.
+    std::vector<COutPoint> vCoins;
+    const CWalletTx wtxSplit = CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    const uint256 hashSplit = wtxSplit.GetHash();
+    CBlockIndex* pindex13 = AddBlock(MinedChain::MineBlock(chain->Tip(), foreign, {wtxSplit}, 0));
+    ASSERT_EQ(pindexBest, pindex13);
+    CCoinControl control;
+    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
+    CWalletTx wtxGather;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtxGather, reservekey, nFee, &control));
+    ASSERT_TRUE(wallet->CommitTransaction(wtxGather, reservekey));
+    ASSERT_EQ(AddBlock(MinedChain::MineBlock(pindex13, foreign, {wtxGather}, 0)), pindexBest);
+
+    // A longer branch from 13 whose payment spends the first gathered coin: the gathering
+    // payment cannot go back to the pool, and the other 29 coins are the wallet's again.
+    CTransaction txConflict;
+    txConflict.nTime = wtxGather.nTime;
+    txConflict.vin.push_back(CTxIn(vCoins[0]));
+    txConflict.vout.push_back(CTxOut(COIN / 2, scriptForeign));
+    ASSERT_TRUE(SignSignature(*wallet, wtxSplit, txConflict, 0));
+    LogCapture capture;
+    CBlockIndex* pindexB14 = AddBlock(MinedChain::MineBlock(pindex13, foreign, {txConflict}, 0));
+    CBlockIndex* pindexB15 = AddBlock(MinedChain::MineBlock(pindexB14, foreign, {}, 0));
+    ASSERT_EQ(pindexBest, pindexB15);
+    EXPECT_FALSE(mempool.exists(wtxGather.GetHash()));
+
+    std::vector<char> vExpected(wtxSplit.vout.size(), 0);
+    vExpected[vCoins[0].n] = 1;
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every release";
+    const std::string strLog = capture.Text();
+    for (size_t i = 0; i < 30; i++) {
+        const std::string strLine = "DisableTransaction: " + hashSplit.ToString() + "[" +
+                                    std::to_string(vCoins[i].n) + "] is unspent again: " +
+                                    wtxGather.GetHash().ToString() + ", which spent it";
+        EXPECT_EQ(strLog.find(strLine) != std::string::npos, i != 0) << strLine;
+    }
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0) << "the flags agree with the index";
+
+    // Every flag of the split turned over: the repair puts back all of them, in the record too.
+    CWalletTx& stored = wallet->mapWallet.at(hashSplit);
+    for (unsigned int n = 0; n < stored.vout.size(); n++)
+        if (stored.IsSpent(n))
+            stored.MarkUnspent(n);
+        else
+            stored.MarkSpent(n);
+    wallet->FixSpentCoins(nMismatch, nInQuestion, false);
+    EXPECT_EQ(nMismatch, (int)stored.vout.size());
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected);
 }
 
 TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
