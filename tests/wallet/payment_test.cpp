@@ -443,6 +443,27 @@ TEST_F(PaymentTest, APaymentGatheringManyCoinsOfOneSplitWritesAndAnnouncesTheSpl
     EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every mark";
 }
 
+TEST_F(PaymentTest, HeldCoinsOfOneSplitAreLeftOutAndItsOtherCoinsKept) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<COutPoint> vCoins;
+    CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    // A payment of the split's second and fifth coins waits for its user's answer.
+    CTransaction pending;
+    pending.vin = {CTxIn(vCoins[1]), CTxIn(vCoins[4])};
+    pending.vout.push_back(CTxOut(COIN, scriptForeign));
+    CHeldCoins held(*wallet, pending);
+
+    CCoinControl control;
+    for (size_t i = 0; i < 6; i++) control.Choose(vCoins[i]);
+    CoinSet setCoins;
+    int64_t nValue = 0;
+    ASSERT_TRUE(wallet->SelectCoins(COIN, (unsigned int)GetAdjustedTime(), setCoins, nValue, &control));
+    std::set<COutPoint> setChosen;
+    for (const auto& coin : setCoins) setChosen.insert(COutPoint(coin.first->GetHash(), coin.second));
+    EXPECT_EQ(setChosen, (std::set<COutPoint>{vCoins[0], vCoins[2], vCoins[3], vCoins[5]}));
+    EXPECT_EQ(nValue, 4 * COIN);
+}
+
 TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothingElseSpends) {
     AddedBlocksGuard guard;
     RegisterWallet(wallet.get());
