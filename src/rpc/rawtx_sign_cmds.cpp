@@ -54,19 +54,27 @@ static std::vector<CTransaction> DecodeVariants(const std::string& strHex) {
     return txVariants;
 }
 
-// The output scripts the node knows for the transaction's inputs, each fetched on its own
-// so that one unknown previous transaction affects only its input.
+// The output scripts the node knows for the transaction's inputs, each previous transaction
+// fetched on its own so that one unknown previous transaction affects only its inputs. Each
+// is fetched once for all the inputs naming it, and let go before the next: a payment
+// gathering thousands of coins of one split would otherwise read and parse the whole split
+// again for every input.
 static void FetchKnownPrevOuts(const CTransaction& tx, std::map<COutPoint, CScript>& mapPrevOut) {
+    std::map<uint256, std::vector<const CTxIn*>> mapInputsByPrev;
+    for (const CTxIn& txin : tx.vin) mapInputsByPrev[txin.prevout.hash].push_back(&txin);
     CTxDB txdb("r");
-    for (const CTxIn& txin : tx.vin) {
+    for (const auto& [hashPrev, vInputs] : mapInputsByPrev) {
         CTransaction tempTx;
-        tempTx.vin.push_back(txin);
+        tempTx.vin.push_back(*vInputs.front());
         FetchedInputs mapPrevTx;
         bool fInvalid = false;
         tempTx.FetchInputs(txdb, PendingIndexMap(), false, false, mapPrevTx, fInvalid);
-        const auto it = mapPrevTx.find(txin.prevout.hash);
-        if (it != mapPrevTx.end() && it->second.second.vout.size() > txin.prevout.n)
-            mapPrevOut[txin.prevout] = it->second.second.vout[txin.prevout.n].scriptPubKey;
+        const auto it = mapPrevTx.find(hashPrev);
+        if (it == mapPrevTx.end()) continue;
+        const CTransaction& txPrev = it->second.second;
+        for (const CTxIn* ptxin : vInputs)
+            if (txPrev.vout.size() > ptxin->prevout.n)
+                mapPrevOut[ptxin->prevout] = txPrev.vout[ptxin->prevout.n].scriptPubKey;
     }
 }
 

@@ -214,7 +214,10 @@ std::set<std::set<CDestination>> CWallet::GetAddressGroupings() {
         }
     }
 
-    // Connected components: each destination points at the merged group that holds it.
+    // Connected components: each destination points at the merged group that holds it. The
+    // largest group a grouping touches takes in the others: copied into a new group each
+    // time, the group of a payment gathering thousands of coins would be copied again for
+    // each of its addresses' own groupings.
     std::set<std::set<CDestination>*> uniqueGroupings;
     std::map<CDestination, std::set<CDestination>*> setmap;
     for (const std::set<CDestination>& grouping : groupings) {
@@ -223,14 +226,24 @@ std::set<std::set<CDestination>> CWallet::GetAddressGroupings() {
             auto it = setmap.find(address);
             if (it != setmap.end()) hits.insert(it->second);
         }
-        std::set<CDestination>* merged = new std::set<CDestination>(grouping);
+        std::set<CDestination>* merged = nullptr;
+        for (std::set<CDestination>* hit : hits)
+            if (!merged || hit->size() > merged->size()) merged = hit;
+        if (!merged) {
+            merged = new std::set<CDestination>();
+            uniqueGroupings.insert(merged);
+        }
         for (std::set<CDestination>* hit : hits) {
-            merged->insert(hit->begin(), hit->end());
+            if (hit == merged) continue;
+            for (const CDestination& element : *hit) {
+                merged->insert(element);
+                setmap[element] = merged;
+            }
             uniqueGroupings.erase(hit);
             delete hit;
         }
-        uniqueGroupings.insert(merged);
-        for (const CDestination& element : *merged) setmap[element] = merged;
+        for (const CDestination& address : grouping)
+            if (merged->insert(address).second) setmap[address] = merged;
     }
 
     std::set<std::set<CDestination>> ret;

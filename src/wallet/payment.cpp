@@ -94,8 +94,20 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
             reservekey.ReturnKey();
         }
 
-        for (const auto& coin : setCoins)
-            wtxNew.vin.push_back(CTxIn(coin.first->GetHash(), coin.second));
+        // The set keeps a transaction's coins side by side: each funding transaction is
+        // hashed once, not again for each of its coins (thousands of a split's coins would
+        // hash the whole split thousands of times).
+        {
+            const CWalletTx* pwtxHashed = nullptr;
+            uint256 hashFunding;
+            for (const auto& coin : setCoins) {
+                if (coin.first != pwtxHashed) {
+                    pwtxHashed = coin.first;
+                    hashFunding = coin.first->GetHash();
+                }
+                wtxNew.vin.push_back(CTxIn(hashFunding, coin.second));
+            }
+        }
 
         // Signatures only add bytes: a payment is refused as soon as its size reaches the
         // limit, before the inputs still unsigned are signed (each signature hashes the whole
@@ -105,7 +117,9 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
         if (nSizeSoFar >= MAX_CREATED_TX_SIZE) return false;
         int nIn = 0;
         for (const auto& coin : setCoins) {
-            if (!SignSignature(*this, *coin.first, wtxNew, nIn)) return false;
+            // The input names this very coin: signed against its script, without hashing
+            // the funding transaction again to check so.
+            if (!SignSignature(*this, coin.first->vout[coin.second].scriptPubKey, wtxNew, nIn)) return false;
             const CScript& scriptSig = wtxNew.vin[nIn++].scriptSig;
             nSizeSoFar += GetSizeOfCompactSize(scriptSig.size()) - 1 + scriptSig.size();
             if (nSizeSoFar >= MAX_CREATED_TX_SIZE) return false;
@@ -168,14 +182,23 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey) {
             return false;
         }
         reservekey.KeepKey();
+        // Each funding transaction is written and announced once, after all its coins are
+        // marked: a payment gathering thousands of coins of one split would otherwise write
+        // the whole split again for each of them.
+        std::vector<std::pair<CWalletTx*, uint256>> vChanged;
         for (const CTxIn& txin : wtxNew.vin) {
             auto mi = mapWallet.find(txin.prevout.hash);
             if (mi == mapWallet.end()) continue;
             CWalletTx& coin = mi->second;
             coin.BindWallet(this);
             coin.MarkSpent(txin.prevout.n);
-            if (fHasFile) coin.WriteToDisk();
-            NotifyTransactionChanged(this, coin.GetHash(), CT_UPDATED);
+            const bool fKnown = std::any_of(vChanged.begin(), vChanged.end(),
+                                            [&coin](const auto& changed) { return changed.first == &coin; });
+            if (!fKnown) vChanged.emplace_back(&coin, mi->first);
+        }
+        for (const auto& [pcoin, hash] : vChanged) {
+            if (fHasFile) pcoin->WriteToDisk();
+            NotifyTransactionChanged(this, hash, CT_UPDATED);
         }
     }
 

@@ -1,5 +1,8 @@
 // Bringing the wallet's spent flags in line with the transaction index, which records for
 // every output of a confirmed transaction whether and where it was spent.
+#include <algorithm>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "chain/blockindex.h"
@@ -25,14 +28,17 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
     nBalanceInQuestion = 0;
 
     LOCK(cs_wallet);
-    std::vector<CWalletTx*> vCoins;
+    // Each transaction with its id, hashed once for all its outputs.
+    std::vector<std::pair<CWalletTx*, uint256>> vCoins;
     vCoins.reserve(mapWallet.size());
-    for (auto& item : mapWallet) vCoins.push_back(&item.second);
+    for (auto& item : mapWallet) vCoins.emplace_back(&item.second, item.first);
 
     CTxDB txdb("r");
-    for (CWalletTx* pcoin : vCoins) {
+    for (const auto& [pcoin, hash] : vCoins) {
         CTxIndex txindex;
-        if (!txdb.ReadTxIndex(pcoin->GetHash(), txindex)) continue;
+        if (!txdb.ReadTxIndex(hash, txindex)) continue;
+        // Written once after all its outputs are repaired, not again for each of them.
+        bool fRepaired = false;
         for (unsigned int n = 0; n < pcoin->vout.size(); n++) {
             const bool fMine = IsMine(pcoin->vout[n]);
             const bool fMarked = pcoin->IsSpent(n);
@@ -40,9 +46,9 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
             if (!fMine || fMarked == fIndexSpent) continue;
             // Spent by a payment waiting in the memory pool, which the index does not know
             // of yet: not lost. Marked unspent, it would be counted and spent a second time.
-            if (fMarked && mempool.isSpent(COutPoint(pcoin->GetHash(), n))) continue;
+            if (fMarked && mempool.isSpent(COutPoint(hash, n))) continue;
             OutputDebugStringF("FixSpentCoins found %s coin %s TC %s[%d], %s\n", fMarked ? "lost" : "spent",
-                               FormatMoney(pcoin->vout[n].nValue).c_str(), pcoin->GetHash().ToString().c_str(), n,
+                               FormatMoney(pcoin->vout[n].nValue).c_str(), hash.ToString().c_str(), n,
                                fCheckOnly ? "repair not attempted" : "repairing");
             nMismatchFound++;
             nBalanceInQuestion += pcoin->vout[n].nValue;
@@ -51,8 +57,9 @@ void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bo
                 pcoin->MarkUnspent(n);
             else
                 pcoin->MarkSpent(n);
-            if (fHasFile) pcoin->WriteToDisk();
+            fRepaired = true;
         }
+        if (fRepaired && fHasFile) pcoin->WriteToDisk();
     }
 }
 
@@ -61,6 +68,11 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
     if (mempool.exists(tx.GetHash())) return;
     LOCK(cs_wallet);
     CTxDB txdb("r");
+    // A payment gathering thousands of coins of one split reads the split's index entry
+    // once (null when it has none), and writes the split once after all its coins.
+    std::map<uint256, std::optional<CTxIndex>> mapIndexRead;
+    std::vector<CWalletTx*> vReleasedFrom;
+    const uint256 hashTx = tx.GetHash();
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
@@ -69,15 +81,22 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
         if (n >= prev.vout.size() || !IsMine(prev.vout[n]) || !prev.IsSpent(n)) continue;
         // The coin must be on the chain (a coin of the old branch left with it) and spent
         // by nothing there or in the pool.
-        CTxIndex txindex;
-        if (!txdb.ReadTxIndex(prev.GetHash(), txindex) || IndexShowsSpent(txindex, n)) continue;
+        auto [itRead, fFirst] = mapIndexRead.try_emplace(mi->first);
+        if (fFirst) {
+            CTxIndex txindex;
+            if (txdb.ReadTxIndex(mi->first, txindex)) itRead->second = std::move(txindex);
+        }
+        if (!itRead->second || IndexShowsSpent(*itRead->second, n)) continue;
         if (mempool.isSpent(txin.prevout)) continue;
         OutputDebugStringF("DisableTransaction: %s[%u] is unspent again: %s, which spent it, is in neither the "
                            "chain nor the memory pool\n",
-                           prev.GetHash().ToString().c_str(), n, tx.GetHash().ToString().c_str());
+                           mi->first.ToString().c_str(), n, hashTx.ToString().c_str());
         prev.MarkUnspent(n);
-        if (fHasFile) prev.WriteToDisk();
+        if (std::find(vReleasedFrom.begin(), vReleasedFrom.end(), &prev) == vReleasedFrom.end())
+            vReleasedFrom.push_back(&prev);
     }
+    if (fHasFile)
+        for (CWalletTx* pprev : vReleasedFrom) pprev->WriteToDisk();
 }
 
 void CWallet::ReacceptWalletTransactions() {

@@ -491,15 +491,20 @@ void CWallet::DisableTransaction(const CTransaction& tx) {
         return;
     }
     LOCK(cs_wallet);
+    // A coinstake of a hundred coins of one split writes the split once, not for each coin.
+    std::vector<CWalletTx*> vReleasedFrom;
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
         CWalletTx& prev = mi->second;
         if (txin.prevout.n < prev.vout.size() && IsMine(prev.vout[txin.prevout.n])) {
             prev.MarkUnspent(txin.prevout.n);
-            if (fHasFile) prev.WriteToDisk();
+            if (std::find(vReleasedFrom.begin(), vReleasedFrom.end(), &prev) == vReleasedFrom.end())
+                vReleasedFrom.push_back(&prev);
         }
     }
+    if (fHasFile)
+        for (CWalletTx* pprev : vReleasedFrom) pprev->WriteToDisk();
 }
 
 void CWallet::MarkDirty() {

@@ -7,6 +7,7 @@
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
+#include "chain/txinputs.h"
 #include "crypto/base58.h"
 #include "crypto/interpreter.h"
 #include "node/init.h"
@@ -372,6 +373,55 @@ TEST_F(WalletCommandsTest, SignrawtransactionWithoutAKeyListSignsWithTheWalletsK
     // An empty key list is a key list: nothing of the wallet's is used.
     const Value reply = Call("signrawtransaction", {strHex, Value(), Array()});
     EXPECT_EQ(find_value(reply.get_obj(), "complete"), Value(false));
+}
+
+namespace {
+
+// Counts the memory pool's answers to FetchInputs, by transaction.
+std::map<uint256, int> mapPoolLookups;
+PoolTxLookup lookupCounted = nullptr;
+bool CountedPoolLookup(const uint256& hash, CTransaction& txRet) {
+    mapPoolLookups[hash]++;
+    return lookupCounted(hash, txRet);
+}
+
+}  // namespace
+
+TEST_F(WalletCommandsTest, SignrawtransactionFetchesEachPreviousTransactionOnceForAllItsInputs) {
+    const CTransaction& cb = chain->Mined().Coinbase(1);
+    CTransaction split;
+    split.nTime = cb.nTime;
+    split.vin.push_back(CTxIn(COutPoint(cb.GetHash(), 0)));
+    for (int i = 0; i < 40; i++) split.vout.push_back(CTxOut(COIN, scriptMine));
+    {
+        LOCK(mempool.cs);
+        mempool.addUnchecked(split.GetHash(), split);
+    }
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    CTransaction tx;
+    tx.nTime = split.nTime;
+    for (unsigned int n = 0; n < 30; n++) tx.vin.push_back(CTxIn(COutPoint(split.GetHash(), n)));
+    uint256 hashUnknown;
+    hashUnknown.SetHex("0123");
+    tx.vin.push_back(CTxIn(COutPoint(hashUnknown, 0)));
+    tx.vout.push_back(CTxOut(29 * COIN, GetScriptForDestination(foreign.GetPubKey().GetID())));
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    ss << tx;
+
+    mapPoolLookups.clear();
+    lookupCounted = GetPoolTxLookup();
+    SetPoolTxLookup(&CountedPoolLookup);
+    const Value reply = Call("signrawtransaction", {HexStr(ss.begin(), ss.end())});
+    SetPoolTxLookup(lookupCounted);
+    EXPECT_EQ(mapPoolLookups[split.GetHash()], 1) << "the split is fetched once for its 30 inputs";
+    EXPECT_EQ(find_value(reply.get_obj(), "complete"), Value(false)) << "the unknown input stays unsigned";
+    const std::vector<unsigned char> vch = ParseHex(find_value(reply.get_obj(), "hex").get_str());
+    CDataStream ssSigned(vch, SERIAL_NETWORK, PROTOCOL_VERSION);
+    CTransaction txSigned;
+    ssSigned >> txSigned;
+    for (unsigned int n = 0; n < 30; n++) EXPECT_TRUE(VerifySignature(split, txSigned, n, 0)) << n;
+    EXPECT_TRUE(txSigned.vin[30].scriptSig.empty());
 }
 
 TEST_F(WalletCommandsTest, StakingNeedsASearchIntervalBesidesAWeight) {

@@ -148,6 +148,48 @@ TEST_F(SpendableWalletTest, AddressViewsListSpentDestinationsAndLinkSpendsWithTh
     EXPECT_EQ(nDestinations, 13u) << "a partition: no destination twice";
 }
 
+TEST_F(SpendableWalletTest, AddressGroupsJoinedInAnyOrderAreOnePartition) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    CKey foreign;
+    foreign.MakeNewKey(true);
+    // A split of coinbase 1 to eight labelled addresses of the wallet (not change).
+    std::vector<CDestination> vDest;
+    CTransaction split;
+    split.nTime = (uint32_t)GetAdjustedTime();
+    split.vin.push_back(CTxIn(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0)));
+    for (int i = 0; i < 8; i++) {
+        vDest.push_back(wallet->GenerateNewKey().GetID());
+        wallet->SetAddressBookName(vDest.back(), "stake " + std::to_string(i));
+        split.vout.push_back(CTxOut(COIN, GetScriptForDestination(vDest.back())));
+    }
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), split)));
+    // Payments joining {0,1,2,3}, then {5,6}, then both through {3,6} and address 7 (a
+    // big group and a small one, in the order the map happens to hold them); 4 stays alone.
+    uint32_t nSalt = 0;
+    auto pay = [&](std::vector<unsigned int> vOut) {
+        CTransaction payment;
+        payment.nTime = split.nTime + ++nSalt;
+        for (unsigned int n : vOut) payment.vin.push_back(CTxIn(COutPoint(split.GetHash(), n)));
+        payment.vout.push_back(CTxOut(COIN / 2, PayToKeyHash(foreign)));
+        ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), payment)));
+    };
+    pay({0, 1, 2, 3});
+    pay({5, 6});
+    pay({6, 7, 3});
+    pay({2, 0});
+
+    const std::set<std::set<CDestination>> groupings = wallet->GetAddressGroupings();
+    const std::set<CDestination> joined{vDest[0], vDest[1], vDest[2], vDest[3], vDest[5], vDest[6], vDest[7]};
+    EXPECT_EQ(groupings.count(joined), 1u);
+    EXPECT_EQ(groupings.count(std::set<CDestination>{vDest[4]}), 1u);
+    const CDestination key1 = chain->Mined().Key(1).GetPubKey().GetID();
+    EXPECT_EQ(groupings.count(std::set<CDestination>{key1}), 1u) << "the split's own input";
+    size_t nDestinations = 0;
+    for (const auto& group : groupings) nDestinations += group.size();
+    EXPECT_EQ(nDestinations, 8u + 12u) << "a partition: no destination twice";
+    EXPECT_EQ(groupings.size(), 2u + 12u);
+}
+
 // Free-standing coins for the value search: (value, depth, from the wallet, stamped late).
 struct SelectionCase {
     const char* name;

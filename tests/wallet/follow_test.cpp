@@ -169,6 +169,27 @@ TEST_F(WalletChainTest, DisconnectingOurCoinstakeGivesTheStakedCoinBackSilently)
     EXPECT_EQ(nSignals, 0);
 }
 
+TEST_F(WalletChainTest, DisconnectingACoinstakeOfSeveralCoinsOfOneSplitGivesThemAllBackInTheRecord) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& coinbase = chain->Mined().Coinbase(1);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinbase, &chain->Mined().Block(1), true));
+    const CTransaction split = Spend({COutPoint(coinbase.GetHash(), 0)}, 4, COIN);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(split, nullptr, true));
+    CTransaction coinstake;
+    for (unsigned int n : {0u, 1u, 3u}) coinstake.vin.push_back(CTxIn(COutPoint(split.GetHash(), n)));
+    coinstake.vout.push_back(CTxOut(0, CScript()));
+    coinstake.vout.push_back(CTxOut(3 * COIN + 1000, scriptMine));
+    ASSERT_TRUE(coinstake.IsCoinstakeTx());
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(coinstake, nullptr, true));
+    EXPECT_EQ(wallet->mapWallet.at(split.GetHash()).vfOutputSpent, (std::vector<char>{1, 1, 0, 1}));
+
+    wallet->DisableTransaction(coinstake);
+    EXPECT_EQ(wallet->mapWallet.at(split.GetHash()).vfOutputSpent, std::vector<char>(4, 0));
+    CWalletTx wtxRead;
+    ASSERT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), split.GetHash()), wtxRead));
+    EXPECT_EQ(wtxRead.vfOutputSpent, std::vector<char>(4, 0)) << "the record holds every release";
+}
+
 // A payment of a disconnected block that the pool did not take back, because the new chain
 // spent one of its coins otherwise: the coins nothing spends now are the wallet's again (they
 // stayed marked spent, left out of the balance and the coin list until a repair); a coin a

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "common/log_capture.h"
+#include "crypto/sign.h"
 #include "mining/blocktemplate.h"
 #include "mining/getwork.h"
 #include "net/protocol.h"
@@ -387,6 +389,145 @@ TEST_F(PaymentTest, AReorganisationTakesAPaymentOutAndPutsItBackAndTheFlagsAreRe
     }
     EXPECT_TRUE(Stored(hashCoin1).IsSpent(0));
     EXPECT_TRUE(Stored(hashCoin3).IsSpent(0));
+}
+
+// A split of 40 coins of one key's, committed; its outputs of nEach, the change left out.
+CWalletTx CommitSplit(CWallet& wallet, const CScript& scriptTo, int64_t nEach, std::vector<COutPoint>& vCoins) {
+    std::vector<std::pair<CScript, int64_t>> vecSend(40, std::make_pair(scriptTo, nEach));
+    CWalletTx wtxSplit;
+    CReserveKey reservekey(&wallet);
+    int64_t nFee;
+    EXPECT_TRUE(wallet.CreateTransaction(vecSend, wtxSplit, reservekey, nFee));
+    EXPECT_TRUE(wallet.CommitTransaction(wtxSplit, reservekey));
+    for (unsigned int n = 0; n < wtxSplit.vout.size(); n++)
+        if (wtxSplit.vout[n].scriptPubKey == scriptTo && wtxSplit.vout[n].nValue == nEach)
+            vCoins.push_back(COutPoint(wtxSplit.GetHash(), n));
+    EXPECT_EQ(vCoins.size(), 40u);
+    return wtxSplit;
+}
+
+std::vector<char> SpentFlagsOnFile(const uint256& hash) {
+    CWalletTx wtxRead;
+    EXPECT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), hash), wtxRead));
+    return wtxRead.vfOutputSpent;
+}
+
+TEST_F(PaymentTest, APaymentGatheringManyCoinsOfOneSplitWritesAndAnnouncesTheSplitOnce) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<COutPoint> vCoins;
+    const CWalletTx wtxSplit = CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    const uint256 hashSplit = wtxSplit.GetHash();
+
+    CCoinControl control;
+    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
+    CWalletTx wtx;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtx, reservekey, nFee, &control));
+    std::set<COutPoint> setSpent;
+    for (const CTxIn& txin : wtx.vin) setSpent.insert(txin.prevout);
+    EXPECT_EQ(setSpent, std::set<COutPoint>(vCoins.begin(), vCoins.begin() + 30)) << "the chosen coins, named right";
+    EXPECT_EQ(ValueIn(*wallet, wtx) - wtx.GetValueOut(), nFee);
+
+    std::map<uint256, int> signals;
+    boost::signals2::scoped_connection conn = wallet->NotifyTransactionChanged.connect(
+        [&](CWallet*, const uint256& hash, ChangeType) { signals[hash]++; });
+    ASSERT_TRUE(wallet->CommitTransaction(wtx, reservekey));
+    // Once as the payment's entry marks the coins, once more as the commit marks them: not
+    // again for each of the 30.
+    EXPECT_EQ(signals[hashSplit], 2);
+    EXPECT_EQ(signals[wtx.GetHash()], 1);
+    std::vector<char> vExpected(wtxSplit.vout.size(), 0);
+    for (size_t i = 0; i < 30; i++) vExpected[vCoins[i].n] = 1;
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every mark";
+}
+
+TEST_F(PaymentTest, HeldCoinsOfOneSplitAreLeftOutAndItsOtherCoinsKept) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    std::vector<COutPoint> vCoins;
+    CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    // A payment of the split's second and fifth coins waits for its user's answer.
+    CTransaction pending;
+    pending.vin = {CTxIn(vCoins[1]), CTxIn(vCoins[4])};
+    pending.vout.push_back(CTxOut(COIN, scriptForeign));
+    CHeldCoins held(*wallet, pending);
+
+    CCoinControl control;
+    for (size_t i = 0; i < 6; i++) control.Choose(vCoins[i]);
+    CoinSet setCoins;
+    int64_t nValue = 0;
+    ASSERT_TRUE(wallet->SelectCoins(COIN, (unsigned int)GetAdjustedTime(), setCoins, nValue, &control));
+    std::set<COutPoint> setChosen;
+    for (const auto& coin : setCoins) setChosen.insert(COutPoint(coin.first->GetHash(), coin.second));
+    EXPECT_EQ(setChosen, (std::set<COutPoint>{vCoins[0], vCoins[2], vCoins[3], vCoins[5]}));
+    EXPECT_EQ(nValue, 4 * COIN);
+}
+
+TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothingElseSpends) {
+    AddedBlocksGuard guard;
+    RegisterWallet(wallet.get());
+    struct Unregister {
+        CWallet* p;
+        ~Unregister() { UnregisterWallet(p); }
+    } unregister{wallet.get()};
+    LOCK2(cs_main, wallet->cs_wallet);
+
+    // A split confirmed at 13, a payment gathering 30 of its coins at 14.
+    std::vector<COutPoint> vCoins;
+    const CWalletTx wtxSplit = CommitSplit(*wallet, scriptMine, COIN, vCoins);
+    const uint256 hashSplit = wtxSplit.GetHash();
+    CBlockIndex* pindex13 = AddBlock(MinedChain::MineBlock(chain->Tip(), foreign, {wtxSplit}, 0));
+    ASSERT_EQ(pindexBest, pindex13);
+    CCoinControl control;
+    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
+    CWalletTx wtxGather;
+    CReserveKey reservekey(wallet.get());
+    int64_t nFee;
+    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtxGather, reservekey, nFee, &control));
+    ASSERT_TRUE(wallet->CommitTransaction(wtxGather, reservekey));
+    ASSERT_EQ(AddBlock(MinedChain::MineBlock(pindex13, foreign, {wtxGather}, 0)), pindexBest);
+
+    // A longer branch from 13 whose payment spends the first gathered coin: the gathering
+    // payment cannot go back to the pool, and the other 29 coins are the wallet's again.
+    CTransaction txConflict;
+    txConflict.nTime = wtxGather.nTime;
+    txConflict.vin.push_back(CTxIn(vCoins[0]));
+    txConflict.vout.push_back(CTxOut(COIN / 2, scriptForeign));
+    ASSERT_TRUE(SignSignature(*wallet, wtxSplit, txConflict, 0));
+    LogCapture capture;
+    CBlockIndex* pindexB14 = AddBlock(MinedChain::MineBlock(pindex13, foreign, {txConflict}, 0));
+    CBlockIndex* pindexB15 = AddBlock(MinedChain::MineBlock(pindexB14, foreign, {}, 0));
+    ASSERT_EQ(pindexBest, pindexB15);
+    EXPECT_FALSE(mempool.exists(wtxGather.GetHash()));
+
+    std::vector<char> vExpected(wtxSplit.vout.size(), 0);
+    vExpected[vCoins[0].n] = 1;
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected) << "the record holds every release";
+    const std::string strLog = capture.Text();
+    for (size_t i = 0; i < 30; i++) {
+        const std::string strLine = "DisableTransaction: " + hashSplit.ToString() + "[" +
+                                    std::to_string(vCoins[i].n) + "] is unspent again: " +
+                                    wtxGather.GetHash().ToString() + ", which spent it";
+        EXPECT_EQ(strLog.find(strLine) != std::string::npos, i != 0) << strLine;
+    }
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0) << "the flags agree with the index";
+
+    // Every flag of the split turned over: the repair puts back all of them, in the record too.
+    CWalletTx& stored = wallet->mapWallet.at(hashSplit);
+    for (unsigned int n = 0; n < stored.vout.size(); n++)
+        if (stored.IsSpent(n))
+            stored.MarkUnspent(n);
+        else
+            stored.MarkSpent(n);
+    wallet->FixSpentCoins(nMismatch, nInQuestion, false);
+    EXPECT_EQ(nMismatch, (int)stored.vout.size());
+    EXPECT_EQ(Stored(hashSplit).vfOutputSpent, vExpected);
+    EXPECT_EQ(SpentFlagsOnFile(hashSplit), vExpected);
 }
 
 TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
