@@ -167,18 +167,11 @@ bool CWallet::SelectCoins(int64_t nTargetValue, unsigned int nSpendTime, CoinSet
     AvailableCoins(vCoins, true, coinControl);
     // What a payment waiting for its user's answer spends is spent as far as any other
     // payment is concerned: chosen again, one of the two would be refused at its commit.
-    // The list keeps a transaction's coins side by side: each is hashed once for all its
-    // coins, not again for each of a split's thousands.
     if (!setHeldCoins.empty()) {
-        const CWalletTx* pwtxHashed = nullptr;
-        uint256 hashHashed;
+        TxHashMemo txHashes;
         vCoins.erase(std::remove_if(vCoins.begin(), vCoins.end(),
                                     [&](const COutput& out) {
-                                        if (out.pwtx != pwtxHashed) {
-                                            pwtxHashed = out.pwtx;
-                                            hashHashed = out.pwtx->GetHash();
-                                        }
-                                        return setHeldCoins.count(COutPoint(hashHashed, (uint32_t)out.nOut)) > 0;
+                                        return setHeldCoins.count(COutPoint(txHashes.Of(*out.pwtx), (uint32_t)out.nOut)) > 0;
                                     }),
                      vCoins.end());
     }

@@ -94,19 +94,9 @@ bool CWallet::CreateTransaction(const std::vector<std::pair<CScript, int64_t>>& 
             reservekey.ReturnKey();
         }
 
-        // The set keeps a transaction's coins side by side: each funding transaction is
-        // hashed once, not again for each of its coins (thousands of a split's coins would
-        // hash the whole split thousands of times).
         {
-            const CWalletTx* pwtxHashed = nullptr;
-            uint256 hashFunding;
-            for (const auto& coin : setCoins) {
-                if (coin.first != pwtxHashed) {
-                    pwtxHashed = coin.first;
-                    hashFunding = coin.first->GetHash();
-                }
-                wtxNew.vin.push_back(CTxIn(hashFunding, coin.second));
-            }
+            TxHashMemo txHashes;
+            for (const auto& coin : setCoins) wtxNew.vin.push_back(CTxIn(txHashes.Of(*coin.first), coin.second));
         }
 
         // Signatures only add bytes: a payment is refused as soon as its size reaches the
@@ -182,21 +172,16 @@ bool CWallet::CommitTransaction(CWalletTx& wtxNew, CReserveKey& reservekey) {
             return false;
         }
         reservekey.KeepKey();
-        // Each funding transaction is written and announced once, after all its coins are
-        // marked: a payment gathering thousands of coins of one split would otherwise write
-        // the whole split again for each of them.
-        std::vector<std::pair<CWalletTx*, uint256>> vChanged;
+        ChangedWalletTxs changed;
         for (const CTxIn& txin : wtxNew.vin) {
             auto mi = mapWallet.find(txin.prevout.hash);
             if (mi == mapWallet.end()) continue;
             CWalletTx& coin = mi->second;
             coin.BindWallet(this);
             coin.MarkSpent(txin.prevout.n);
-            const bool fKnown = std::any_of(vChanged.begin(), vChanged.end(),
-                                            [&coin](const auto& changed) { return changed.first == &coin; });
-            if (!fKnown) vChanged.emplace_back(&coin, mi->first);
+            changed.Add(coin, mi->first);
         }
-        for (const auto& [pcoin, hash] : vChanged) {
+        for (const auto& [pcoin, hash] : changed) {
             if (fHasFile) pcoin->WriteToDisk();
             NotifyTransactionChanged(this, hash, CT_UPDATED);
         }

@@ -71,7 +71,7 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
     // A payment gathering thousands of coins of one split reads the split's index entry
     // once (null when it has none), and writes the split once after all its coins.
     std::map<uint256, std::optional<CTxIndex>> mapIndexRead;
-    std::vector<CWalletTx*> vReleasedFrom;
+    ChangedWalletTxs released;
     const uint256 hashTx = tx.GetHash();
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
@@ -92,11 +92,10 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
                            "chain nor the memory pool\n",
                            mi->first.ToString().c_str(), n, hashTx.ToString().c_str());
         prev.MarkUnspent(n);
-        if (std::find(vReleasedFrom.begin(), vReleasedFrom.end(), &prev) == vReleasedFrom.end())
-            vReleasedFrom.push_back(&prev);
+        released.Add(prev, mi->first);
     }
     if (fHasFile)
-        for (CWalletTx* pprev : vReleasedFrom) pprev->WriteToDisk();
+        for (const auto& [pprev, hash] : released) pprev->WriteToDisk();
 }
 
 void CWallet::ReacceptWalletTransactions() {

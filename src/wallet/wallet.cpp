@@ -422,11 +422,7 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
 
 void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
     LOCK(cs_wallet);
-    // Each changed record is written and announced once, after all its coins are marked: a
-    // payment spending thousands of coins of one split, or a split of thousands of coins
-    // coming in a block, would otherwise write the whole split again for every coin
-    // (seconds to minutes under the chain's and the wallet's locks).
-    std::vector<std::pair<CWalletTx*, uint256>> vChanged;
+    ChangedWalletTxs changed;
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
@@ -439,9 +435,7 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
             OutputDebugStringF("WalletUpdateSpent found spent coin %s TC %s\n",
                                FormatMoney(wtx.GetCredit()).c_str(), txin.prevout.hash.ToString().c_str());
             wtx.MarkSpent(txin.prevout.n);
-            const bool fKnown = std::any_of(vChanged.begin(), vChanged.end(),
-                                            [&wtx](const auto& changed) { return changed.first == &wtx; });
-            if (!fKnown) vChanged.emplace_back(&wtx, txin.prevout.hash);
+            changed.Add(wtx, txin.prevout.hash);
         }
     }
     if (fBlock) {
@@ -460,10 +454,10 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
                 wtx.MarkUnspent(i);
                 fMarked = true;
             }
-            if (fMarked) vChanged.emplace_back(&wtx, hash);
+            if (fMarked) changed.Add(wtx, hash);
         }
     }
-    for (const auto& [pwtx, hash] : vChanged) {
+    for (const auto& [pwtx, hash] : changed) {
         if (fHasFile) pwtx->WriteToDisk();
         NotifyTransactionChanged(this, hash, CT_UPDATED);
     }
@@ -491,20 +485,18 @@ void CWallet::DisableTransaction(const CTransaction& tx) {
         return;
     }
     LOCK(cs_wallet);
-    // A coinstake of a hundred coins of one split writes the split once, not for each coin.
-    std::vector<CWalletTx*> vReleasedFrom;
+    ChangedWalletTxs released;
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
         CWalletTx& prev = mi->second;
         if (txin.prevout.n < prev.vout.size() && IsMine(prev.vout[txin.prevout.n])) {
             prev.MarkUnspent(txin.prevout.n);
-            if (std::find(vReleasedFrom.begin(), vReleasedFrom.end(), &prev) == vReleasedFrom.end())
-                vReleasedFrom.push_back(&prev);
+            released.Add(prev, mi->first);
         }
     }
     if (fHasFile)
-        for (CWalletTx* pprev : vReleasedFrom) pprev->WriteToDisk();
+        for (const auto& [pprev, hash] : released) pprev->WriteToDisk();
 }
 
 void CWallet::MarkDirty() {

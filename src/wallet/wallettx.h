@@ -174,6 +174,24 @@ private:
     void DropPackedKeys();
 };
 
+// The wallet transactions a pass over a payment's inputs or a transaction's outputs changed,
+// each kept once with its hash, in the order first changed: the pass writes (and announces)
+// each once after all its coins are marked. Written again for every coin, a split of
+// thousands of coins was rewritten whole thousands of times under the locks.
+class ChangedWalletTxs {
+public:
+    void Add(CWalletTx& wtx, const uint256& hash) {
+        for (const auto& changed : vChanged)
+            if (changed.first == &wtx) return;
+        vChanged.emplace_back(&wtx, hash);
+    }
+    auto begin() const { return vChanged.begin(); }
+    auto end() const { return vChanged.end(); }
+
+private:
+    std::vector<std::pair<CWalletTx*, uint256>> vChanged;
+};
+
 // The hashes of the wallet transactions a walk over coins meets, each made once: a walk
 // that hashed a transaction again for each of its coins grew with the square of its size
 // (seconds for a split of thousands of coins). For one walk only: the transactions must
