@@ -304,15 +304,18 @@ CBlockIndex* AddBlock(const CBlock& blockIn) {
     return mapBlockIndex.at(block.GetHash());
 }
 
+// The wallet follows the chain (connected and disconnected blocks) while the object lives.
+struct RegisteredWallet {
+    explicit RegisteredWallet(CWallet* pwalletIn) : pwallet(pwalletIn) { RegisterWallet(pwallet); }
+    ~RegisteredWallet() { UnregisterWallet(pwallet); }
+    CWallet* pwallet;
+};
+
 }  // namespace
 
 TEST_F(PaymentTest, AReorganisationTakesAPaymentOutAndPutsItBackAndTheFlagsAreRepaired) {
     AddedBlocksGuard guard;
-    RegisterWallet(wallet.get());
-    struct Unregister {
-        CWallet* p;
-        ~Unregister() { UnregisterWallet(p); }
-    } unregister{wallet.get()};
+    const RegisteredWallet registered(wallet.get());
     LOCK2(cs_main, wallet->cs_wallet);
 
     CCoinControl control;
@@ -466,11 +469,7 @@ TEST_F(PaymentTest, HeldCoinsOfOneSplitAreLeftOutAndItsOtherCoinsKept) {
 
 TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothingElseSpends) {
     AddedBlocksGuard guard;
-    RegisterWallet(wallet.get());
-    struct Unregister {
-        CWallet* p;
-        ~Unregister() { UnregisterWallet(p); }
-    } unregister{wallet.get()};
+    const RegisteredWallet registered(wallet.get());
     LOCK2(cs_main, wallet->cs_wallet);
 
     // A split confirmed at 13, a payment gathering 30 of its coins at 14.
