@@ -92,6 +92,15 @@ bool CopyBesideAndRename(const fs::path& pathSrc, const fs::path& pathDest, int&
     return false;
 }
 
+// Gives the file moved aside for a salvage its name back when the salvage cannot replace it.
+void PutBackUnsalvaged(CDBEnv& dbenv, const std::string& strMovedAside, const std::string& strFile,
+                       const char* pszWhy) {
+    if (dbenv.dbEnvHandle->dbrename(nullptr, strMovedAside.c_str(), nullptr, strFile.c_str(), DB_AUTO_COMMIT) == 0)
+        OutputDebugStringF("Renamed %s back to %s: %s\n", strMovedAside.c_str(), strFile.c_str(), pszWhy);
+    else
+        OutputDebugStringF("Cannot rename %s back to %s\n", strMovedAside.c_str(), strFile.c_str());
+}
+
 }  // namespace
 
 bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
@@ -189,6 +198,23 @@ bool CWalletDB::IsSalvagedRecord(const SalvagedRecord& row) {
 }
 
 bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys) {
+    // The salvaged records go into a new file and, as they are written, into the database
+    // log: up to twice the damaged file's size. A disk without that room cuts the copy short
+    // under the wallet's name, and a full log can undo neither the copy nor the rename: the
+    // next start would load the few records written as if they were the whole wallet.
+    if (!dbenv.fInMemory) {
+        const fs::path pathFile = fs::path(dbenv.strEnvDir) / strFile;
+        boost::system::error_code ecSize, ecSpace;
+        const uintmax_t nFileSize = fs::file_size(pathFile, ecSize);
+        const fs::space_info space = fs::space(pathFile.parent_path(), ecSpace);
+        if (!ecSize && !ecSpace && space.available / 2 < nFileSize) {
+            OutputDebugStringF("Cannot salvage %s: %llu bytes free, %llu needed for the salvaged copy and its log\n",
+                               strFile.c_str(), (unsigned long long)space.available,
+                               (unsigned long long)nFileSize * 2);
+            return false;
+        }
+    }
+
     int64_t now = GetTime();
     std::string newFilename = strprintf("wallet.%lld.bak", (long long)now);
 
@@ -205,9 +231,7 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", newFilename.c_str());
         // Left under the other name, the next start would make a new, empty wallet in its
         // place as if there had never been one: nothing was salvaged, so nothing is replaced.
-        if (dbenv.dbEnvHandle->dbrename(nullptr, newFilename.c_str(), nullptr, strFile.c_str(), DB_AUTO_COMMIT) == 0)
-            OutputDebugStringF("Renamed %s back to %s: nothing in it could be salvaged\n", newFilename.c_str(),
-                               strFile.c_str());
+        PutBackUnsalvaged(dbenv, newFilename, strFile, "nothing in it could be salvaged");
         return false;
     }
     OutputDebugStringF("Salvage(aggressive) found %zu records\n", salvagedData.size());
@@ -216,12 +240,15 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     int ret = pdbCopy->open(nullptr, strFile.c_str(), "main", DB_BTREE, DB_CREATE, 0);
     if (ret > 0) {
         OutputDebugStringF("Cannot create database file %s\n", strFile.c_str());
+        pdbCopy->close(0);
+        PutBackUnsalvaged(dbenv, newFilename, strFile, "no new file could be made");
         return false;
     }
     CWallet dummyWallet;
     CWalletScanState wss;
 
     DbTxn* ptxn = dbenv.TxnBegin();
+    bool fWritten = true;
     size_t nNoRecords = 0;
     for (SalvagedRecord& row : salvagedData) {
         if (!IsSalvagedRecord(row)) {
@@ -243,17 +270,32 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         Dbt datValue(row.second.data(), (u_int32_t)row.second.size());
         int ret2 = pdbCopy->put(ptxn, &datKey, &datValue, DB_NOOVERWRITE);
         // Berkeley DB's own failures are negative; only a key written already is harmless.
-        if (ret2 != 0 && ret2 != DB_KEYEXIST) fSuccess = false;
+        if (ret2 != 0 && ret2 != DB_KEYEXIST) fWritten = false;
     }
-    if (ptxn) ptxn->commit(0);
+    if (ptxn && fWritten) {
+        if (ptxn->commit(0) != 0) fWritten = false;
+    } else if (ptxn) {
+        ptxn->abort();
+    }
     pdbCopy->close(0);
+    if (!fWritten) {
+        // A copy cut short (a full disk) under the wallet's name would be loaded by the next
+        // start as the whole wallet, the keys it lacks gone from sight: the damaged file,
+        // which still holds them, takes its name back instead.
+        OutputDebugStringF("CWalletDB::Recover could not write every salvaged record to %s\n", strFile.c_str());
+        if (dbenv.dbEnvHandle->dbremove(nullptr, strFile.c_str(), nullptr, DB_AUTO_COMMIT) == 0)
+            PutBackUnsalvaged(dbenv, newFilename, strFile, "the salvaged records could not all be written");
+        else
+            OutputDebugStringF("Cannot remove the incomplete %s; the wallet is kept as %s\n", strFile.c_str(),
+                               newFilename.c_str());
+    }
     if (nNoRecords)
         OutputDebugStringF("CWalletDB::Recover left out %zu salvaged pairs that are no wallet records\n", nNoRecords);
     for (SalvagedRecord& row : salvagedData) {
         OPENSSL_cleanse(row.first.data(), row.first.size());
         OPENSSL_cleanse(row.second.data(), row.second.size());
     }
-    return fSuccess;
+    return fSuccess && fWritten;
 }
 
 bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile) { return Recover(dbenv, strFile, false); }
