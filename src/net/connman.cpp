@@ -299,18 +299,22 @@ void ThreadSocketHandler2(void*) {
                     fWriteDeferred = true;
                     continue;
                 }
-                short nEvents = POLLOUT;
-                if (pnode->vSendQueue.empty()) {
+                short nEvents = pnode->vSendQueue.empty() ? 0 : POLLOUT;
+                {
+                    // The peer is read while its output drains too: two nodes that serve each
+                    // other a batch of blocks at once would otherwise each wait, with full
+                    // sockets, for the other to read first. The receive queue's own limits
+                    // bound what is taken meanwhile.
                     TRY_LOCK(pnode->cs_vRecvQueue, lockRecv);
                     if (!lockRecv) {
-                        fReadDeferred = true;
-                        continue;
+                        if (nEvents == 0) fReadDeferred = true;
+                    } else if (!pnode->fRecvPaused) {
+                        // A full receive queue is not read until the message handler drained it
+                        // and woke this thread.
+                        nEvents |= POLLIN;
                     }
-                    // A full receive queue is not read until the message handler drained it
-                    // and woke this thread.
-                    if (pnode->fRecvPaused) continue;
-                    nEvents = POLLIN;
                 }
+                if (nEvents == 0) continue;
                 vPolledNodes.push_back({pnode, vPollFds.size()});
                 vPollFds.push_back({static_cast<int>(pnode->hConnSocket), nEvents, 0});
             }

@@ -122,18 +122,17 @@ bool ProcessMessages(CNode* pfrom) {
     // ever removed at start-up, before any peer is served.
     ScopedBlockFileReads blockFiles;
     while (!pfrom->fMarkedForDisconnect) {
-        // A peer that does not read its replies gets no more of them.
-        if (pfrom->nSendSize >= nSendLimit) break;
         // What is left of an earlier "getdata" comes before the peer's next message.
-        if (!pfrom->vGetDataPending.empty()) {
-            {
-                LOCK(cs_main);
-                ProcessGetDataQueue(pfrom);
-            }
-            if (!pfrom->vGetDataPending.empty()) break;
-            continue;
+        if (!pfrom->vGetDataPending.empty() && pfrom->nSendSize < nSendLimit) {
+            LOCK(cs_main);
+            ProcessGetDataQueue(pfrom);
         }
         if (pfrom->vRecvQueue.empty() || !pfrom->vRecvQueue.front().IsComplete()) break;
+        // A peer that does not read its replies gets no more of them. A block it sent is
+        // taken all the same: it asks for no reply, and two nodes serving each other a batch
+        // of blocks would otherwise each wait for the other to read first.
+        const bool fBlockNext = pfrom->vRecvQueue.front().hdr.GetCommand() == "block";
+        if (!fBlockNext && (pfrom->nSendSize >= nSendLimit || !pfrom->vGetDataPending.empty())) break;
         // Consumed from here on, even when it fails. Taken out of the queue first: a handler
         // that disconnects its peer empties the queue while the message is still being read.
         CNetMessage msg = std::move(pfrom->vRecvQueue.front());

@@ -33,7 +33,7 @@ endforeach()
 # The downloads of blocks of real size make their chain (1,500 blocks of 16 KB, in
 # functional-data/ of the build directory) once per build; that takes minutes on a loaded
 # machine, after which each scenario takes well under a minute.
-foreach(name net_large_blocks net_line_slow_handler)
+foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()

@@ -125,6 +125,32 @@ TEST_F(PumpTest, AFullSendQueueHoldsEveryMessageBack) {
     peer.nSendSize = 0;
 }
 
+// Two nodes serving each other a batch of blocks at once each hold a full send queue (and
+// the rest of the other's "getdata"): the blocks they sent each other ask for no reply and
+// are taken all the same, or each would wait for the other to read first.
+TEST_F(PumpTest, BlocksAreTakenWhileTheSendQueueIsFullOrAGetDataWaits) {
+    const MessageHandler savedBlock = ReplaceMessageHandler("block", RecordingHandler);
+    for (const bool fGetDataWaits : {false, true}) {
+        SCOPED_TRACE(fGetDataWaits ? "the rest of a getdata waits" : "the send queue is full");
+        vSeen.clear();
+        peer.nSendSize = 1000000;  // the default limit
+        if (fGetDataWaits) peer.vGetDataPending.push_back(CInv(MSG_BLOCK, uint256(7)));
+        Queue("block", "first");
+        Queue("block", "second");
+        Queue("ping", "after");
+        Queue("block", "behind the ping");
+        EXPECT_TRUE(Pump());
+        EXPECT_EQ(vSeen, (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(peer.vRecvQueue.size(), 2u) << "the ping and what follows it wait";
+        EXPECT_EQ(peer.vGetDataPending.size(), fGetDataWaits ? 1u : 0u) << "nothing more is sent";
+        peer.nSendSize = 0;
+        peer.vGetDataPending.clear();
+        EXPECT_TRUE(Pump());
+        EXPECT_EQ(vSeen, (std::vector<std::string>{"first", "second", "after", "behind the ping"}));
+    }
+    ReplaceMessageHandler("block", savedBlock);
+}
+
 TEST_F(PumpTest, AForeignMagicStopsThePumpAndFailsThePeer) {
     Queue("ping", "before");
     std::vector<char> vchForeign = FramedMessage("ping", {'x'});
