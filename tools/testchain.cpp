@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/genesis.h"
 #include "chain/targets.h"
@@ -236,10 +237,10 @@ bool ReadLongestChain(const std::string& strFile, std::vector<CBlock>& chain, st
     std::map<uint256, size_t> mapByHash;
     size_t nPos = 0;
     while (nPos + 8 <= data.size()) {
-        if (memcmp(&data[nPos], pchMessageStart, sizeof(pchMessageStart)) != 0) {
-            nPos++;
-            continue;
-        }
+        const unsigned char* pMagic = FindNetworkMagic(data.data() + nPos, data.size() - nPos);
+        if (pMagic == nullptr) break;
+        nPos = pMagic - data.data();
+        if (nPos + 8 > data.size()) break;
         const uint32_t nSize = data[nPos + 4] | (uint32_t)data[nPos + 5] << 8 | (uint32_t)data[nPos + 6] << 16 |
                                (uint32_t)data[nPos + 7] << 24;
         if (nSize < 80 || nSize > MAX_BLOCK_SIZE || nPos + 8 + nSize > data.size()) {
