@@ -313,8 +313,41 @@ EnvVerifyResult CDBEnv::Verify(const std::string& strFile, SalvageFn recoverFunc
     return fRecovered ? VERIFY_SALVAGED : VERIFY_UNSALVAGEABLE;
 }
 
-bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive,
-                     std::vector<SalvagedRecord>& vResult) {
+void ParseSalvageDump(std::istream& dump, RecordKeyTest fnIsRecordKey, std::vector<SalvagedRecord>& vResult) {
+    // The dump: header lines up to "HEADER=END", then key and value lines in hex (each
+    // with a leading space) until "DATA=END".
+    std::string strLine;
+    while (strLine != "HEADER=END" && getline(dump, strLine)) {
+    }
+    if (strLine != "HEADER=END") return;
+    std::string keyHex, valueHex, nextHex;
+    bool fHaveKey = false;
+    while ((fHaveKey || getline(dump, keyHex)) && keyHex != "DATA=END") {
+        fHaveKey = false;
+        // A lone value, or the placeholder Berkeley DB prints for a missing key, stands in
+        // a key's place: passing it over puts the next key back in its place.
+        if (fnIsRecordKey && !fnIsRecordKey(ParseHex(keyHex))) continue;
+        if (!getline(dump, valueHex) || valueHex == "DATA=END") break;
+        // A key whose value was lost is followed by the next record's key. A value can look
+        // like a key too (a label of lowercase letters), but a key is followed by its value.
+        if (fnIsRecordKey && fnIsRecordKey(ParseHex(valueHex))) {
+            if (!getline(dump, nextHex)) break;
+            if (nextHex != "DATA=END" && !fnIsRecordKey(ParseHex(nextHex))) {
+                keyHex.swap(valueHex);
+                valueHex.swap(nextHex);
+            } else {
+                vResult.push_back(std::make_pair(ParseHex(keyHex), ParseHex(valueHex)));
+                keyHex.swap(nextHex);
+                fHaveKey = true;
+                continue;
+            }
+        }
+        vResult.push_back(std::make_pair(ParseHex(keyHex), ParseHex(valueHex)));
+    }
+}
+
+bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult,
+                     RecordKeyTest fnIsRecordKey) {
     LOCK(cs_env);
     assert(mapFileUseCount.count(strFile) == 0);
 
@@ -336,19 +369,7 @@ bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive,
         return false;
     }
 
-    // The dump: header lines up to "HEADER=END", then key and value lines in hex (each
-    // with a leading space) until "DATA=END".
-    std::string strLine;
-    while (!strDump.eof() && strLine != "HEADER=END") getline(strDump, strLine);
-    std::string keyHex, valueHex;
-    while (!strDump.eof() && keyHex != "DATA=END") {
-        getline(strDump, keyHex);
-        if (keyHex != "DATA=END") {
-            if (strDump.eof()) break;
-            getline(strDump, valueHex);
-            vResult.push_back(std::make_pair(ParseHex(keyHex), ParseHex(valueHex)));
-        }
-    }
+    ParseSalvageDump(strDump, fnIsRecordKey, vResult);
     return result == 0;
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
@@ -45,6 +46,18 @@ typedef std::pair<std::vector<unsigned char>, std::vector<unsigned char>> Salvag
 
 // Salvages a damaged file in place (the wallet passes CWalletDB::Recover).
 typedef bool (*SalvageFn)(CDBEnv& dbenv, const std::string& strFile);
+
+// Whether the bytes can be the key of one of the file's records; lets the salvage find the
+// record boundaries again in a dump that lost them (see ParseSalvageDump).
+typedef bool (*RecordKeyTest)(const std::vector<unsigned char>& vchKey);
+
+// Reads the records of Berkeley DB's salvage dump text, appending them to vResult in dump
+// order. Without a key test every two lines after "HEADER=END" are a key and its value.
+// An aggressive dump is not always in pairs: a damaged or stale page (one freed, or caught
+// half split) yields a lone key, a lone value or a placeholder, and every pair after it
+// would be read value first, so each later record lost. With a key test, a line in a
+// key's place that is no key is passed over until one that is comes.
+void ParseSalvageDump(std::istream& dump, RecordKeyTest fnIsRecordKey, std::vector<SalvagedRecord>& vResult);
 
 // Fault injection for the storage tests. Unset in the running node.
 struct CDBTestHooks {
@@ -106,7 +119,9 @@ public:
 
     EnvVerifyResult Verify(const std::string& strFile, SalvageFn recoverFunc);
     // Appends every record Berkeley DB's salvage dump holds; true when the dump was clean.
-    bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult);
+    // fnIsRecordKey, when given, keeps the records apart in a dump that lost its pairs.
+    bool Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult,
+                 RecordKeyTest fnIsRecordKey = nullptr);
 
     // Checkpoints and makes the file independent of the log files. Caller holds cs_env and
     // has closed the file's handle. False when the checkpoint or the detach failed (a full

@@ -197,6 +197,12 @@ bool CWalletDB::IsSalvagedRecord(const SalvagedRecord& row) {
     return nLength >= 1 && nLength <= vchKey.size() - nHead;
 }
 
+bool CWalletDB::IsRecordKey(const std::vector<unsigned char>& vchKey) {
+    if (vchKey.empty() || vchKey[0] < 1 || vchKey[0] > 32 || vchKey.size() < 1u + vchKey[0]) return false;
+    return std::all_of(vchKey.begin() + 1, vchKey.begin() + 1 + vchKey[0],
+                       [](unsigned char c) { return c >= 'a' && c <= 'z'; });
+}
+
 bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys) {
     // The salvaged records go into a new file and, as they are written, into the database
     // log: up to twice the damaged file's size. A disk without that room cuts the copy short
@@ -226,7 +232,10 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), newFilename.c_str());
 
     std::vector<SalvagedRecord> salvagedData;
-    bool fSuccess = dbenv.Salvage(newFilename, true, salvagedData);
+    // An aggressive dump of a file with stale pages (a wallet killed while it rewrote many
+    // records: an encryption, a key-pool refill) loses its pairs here and there; read two
+    // lines at a time it cost thousands of good keys in one salvage and none in the next.
+    bool fSuccess = dbenv.Salvage(newFilename, true, salvagedData, &CWalletDB::IsRecordKey);
     if (salvagedData.empty()) {
         OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", newFilename.c_str());
         // Left under the other name, the next start would make a new, empty wallet in its

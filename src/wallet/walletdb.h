@@ -231,4 +231,7 @@ public:
     // Whether a salvaged pair can be a record: neither half a placeholder of the salvage, the
     // key led by a kind string of at least one byte.
     static bool IsSalvagedRecord(const SalvagedRecord& row);
+    // Whether the bytes open with a record kind as this file writes them: a string of one
+    // to 32 lowercase letters. Passed to the salvage to find the records of a dump again.
+    static bool IsRecordKey(const std::vector<unsigned char>& vchKey);
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include "support/logging.h"
 #include "support/random.h"
 #include "wallet/db.h"
+#include "wallet/walletdb.h"
 #include "wallet_fixture.h"
 
 namespace fs = boost::filesystem;
@@ -290,6 +292,76 @@ TEST_F(DBEnvTest, VerifyAndSalvage) {
     vRecords.clear();
     bitdb.Salvage("damaged.dat", true, vRecords);
     EXPECT_GT(vRecords.size(), 100u) << "aggressive salvage still finds the intact pages' records";
+}
+
+// Lines of an aggressive salvage dump, in hex as Berkeley DB prints them: record keys
+// (a kind, then its fields), values, and the placeholders for a missing half.
+const char* const kPoolKey = " 04706f6f6c01";            // "pool", 1
+const char* const kPoolValue = " c0c62d003072366b";      // no kind: a version and a time
+const char* const kMetaKey = " 076b65796d65746102aabb";  // "keymeta" and a public key
+const char* const kMetaValue = " 010000003072366b";
+const char* const kKeyKey = " 036b657902ccdd";           // "key" and a public key
+const char* const kKeyValue = " d63081d302";
+const char* const kNoKey = " 554e4b4e4f574e5f4b4559";    // UNKNOWN_KEY
+const char* const kNoData = " 554e4b4e4f574e5f44415441";  // UNKNOWN_DATA
+
+struct DumpCase {
+    const char* what;
+    std::vector<const char*> lines;  // after the header, before "DATA=END"
+    std::vector<std::pair<const char*, const char*>> records;  // with the wallet's key test
+};
+
+const DumpCase kDumpCases[] = {
+    {"pairs throughout", {kPoolKey, kPoolValue, kKeyKey, kKeyValue}, {{kPoolKey, kPoolValue}, {kKeyKey, kKeyValue}}},
+    {"a key whose value was lost, and the placeholder of a lost key before a key",
+     {kPoolKey, kNoData, kNoKey, kMetaKey, kMetaValue, kKeyKey, kKeyValue},
+     {{kPoolKey, kNoData}, {kMetaKey, kMetaValue}, {kKeyKey, kKeyValue}}},
+    {"a lone value among the records (a stale page's)",
+     {kMetaKey, kMetaValue, kPoolValue, kKeyKey, kKeyValue, kPoolKey, kPoolValue},
+     {{kMetaKey, kMetaValue}, {kKeyKey, kKeyValue}, {kPoolKey, kPoolValue}}},
+    {"a placeholder pair, then a lone placeholder and two lone values",
+     {kNoKey, kNoData, kNoKey, kPoolValue, kMetaValue, kKeyKey, kKeyValue},
+     {{kKeyKey, kKeyValue}}},
+    {"a key whose value was lost without a placeholder, and a value that looks like a key",
+     {kKeyKey, kMetaKey, kMetaValue, kPoolKey, " 046b657074", kKeyKey, kKeyValue},
+     {{kMetaKey, kMetaValue}, {kPoolKey, " 046b657074"}, {kKeyKey, kKeyValue}}},
+    {"a key that ends the dump without its value", {kKeyKey, kKeyValue, kPoolKey}, {{kKeyKey, kKeyValue}}},
+};
+
+std::string DumpText(const std::vector<const char*>& lines) {
+    std::string strDump = " 6d61696e\n 00000002\nVERSION=3\nformat=bytevalue\ntype=btree\nHEADER=END\n";
+    for (const char* line : lines) strDump += std::string(line) + "\n";
+    return strDump + "DATA=END\n";
+}
+
+TEST(SalvageDump, RecordsStayWholeWhereTheDumpLosesItsPairs) {
+    for (const DumpCase& c : kDumpCases) {
+        std::istringstream dump(DumpText(c.lines));
+        std::vector<SalvagedRecord> vRecords;
+        ParseSalvageDump(dump, &CWalletDB::IsRecordKey, vRecords);
+        ASSERT_EQ(vRecords.size(), c.records.size()) << c.what;
+        for (size_t i = 0; i < vRecords.size(); i++) {
+            EXPECT_EQ(HexStr(vRecords[i].first), std::string(c.records[i].first + 1)) << c.what << ", record " << i;
+            EXPECT_EQ(HexStr(vRecords[i].second), std::string(c.records[i].second + 1)) << c.what << ", record " << i;
+        }
+    }
+    // Without a key test every two lines are a record, as in a clean dump: after one lone
+    // line each later key is read as a value, and the keys' records are gone.
+    std::istringstream dump(DumpText(kDumpCases[2].lines));
+    std::vector<SalvagedRecord> vRecords;
+    ParseSalvageDump(dump, nullptr, vRecords);
+    ASSERT_EQ(vRecords.size(), 3u);
+    EXPECT_EQ(HexStr(vRecords[1].first), std::string(kPoolValue + 1));
+    EXPECT_EQ(HexStr(vRecords[1].second), std::string(kKeyKey + 1));
+}
+
+TEST(SalvageDump, RecordKeysOpenWithALowercaseKind) {
+    const std::pair<const char*, bool> kKeys[] = {
+        {"036b657902ccdd", true}, {"0776657273696f6e", true}, {"0c63727970747265777269746501", true},
+        {"554e4b4e4f574e5f4b4559", false}, {"d63081d302", false}, {"010000003072366b", false},
+        {"", false}, {"00", false}, {"046b6579", false}, {"034b6579", false},
+    };
+    for (const auto& k : kKeys) EXPECT_EQ(CWalletDB::IsRecordKey(ParseHex(k.first)), k.second) << k.first;
 }
 
 // A wallet whose environment lost its log (the log directory removed, as the message of a

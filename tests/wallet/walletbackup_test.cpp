@@ -197,7 +197,9 @@ TEST_F(WalletBackupTest, RecoverKeepsRecordsAndLeavesOutWhatIsNone) {
     }
     bitdb.Flush(false);
     std::string strLog = CaptureLog([] { EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat")); });
-    EXPECT_NE(strLog.find("CWalletDB::Recover left out 4 salvaged pairs that are no wallet records\n"),
+    // Three have no kind in their key's place and are passed over as the dump is read; the
+    // name whose value is a placeholder is left out after.
+    EXPECT_NE(strLog.find("CWalletDB::Recover left out 1 salvaged pairs that are no wallet records\n"),
               std::string::npos) << strLog;
     EXPECT_EQ(RawRecordMap("wallet.dat"), before) << "every record, and nothing else";
 
