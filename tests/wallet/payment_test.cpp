@@ -409,6 +409,14 @@ CWalletTx CommitSplit(CWallet& wallet, const CScript& scriptTo, int64_t nEach, s
     return wtxSplit;
 }
 
+// A payment of 25 coins to scriptTo from the first 30 coins of a split, chosen by hand.
+bool GatherFirstCoins(CWallet& wallet, const CScript& scriptTo, const std::vector<COutPoint>& vCoins, CWalletTx& wtx,
+                      CReserveKey& reservekey, int64_t& nFee) {
+    CCoinControl control;
+    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
+    return wallet.CreateTransaction(scriptTo, 25 * COIN, wtx, reservekey, nFee, &control);
+}
+
 std::vector<char> SpentFlagsOnFile(const uint256& hash) {
     CWalletTx wtxRead;
     EXPECT_TRUE(TestDB("wallet.dat", "r").Read(std::make_pair(std::string("tx"), hash), wtxRead));
@@ -421,12 +429,10 @@ TEST_F(PaymentTest, APaymentGatheringManyCoinsOfOneSplitWritesAndAnnouncesTheSpl
     const CWalletTx wtxSplit = CommitSplit(*wallet, scriptMine, COIN, vCoins);
     const uint256 hashSplit = wtxSplit.GetHash();
 
-    CCoinControl control;
-    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
     CWalletTx wtx;
     CReserveKey reservekey(wallet.get());
     int64_t nFee;
-    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtx, reservekey, nFee, &control));
+    ASSERT_TRUE(GatherFirstCoins(*wallet, scriptForeign, vCoins, wtx, reservekey, nFee));
     std::set<COutPoint> setSpent;
     for (const CTxIn& txin : wtx.vin) setSpent.insert(txin.prevout);
     EXPECT_EQ(setSpent, std::set<COutPoint>(vCoins.begin(), vCoins.begin() + 30)) << "the chosen coins, named right";
@@ -478,12 +484,10 @@ TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothing
     const uint256 hashSplit = wtxSplit.GetHash();
     CBlockIndex* pindex13 = AddBlock(MinedChain::MineBlock(chain->Tip(), foreign, {wtxSplit}, 0));
     ASSERT_EQ(pindexBest, pindex13);
-    CCoinControl control;
-    for (size_t i = 0; i < 30; i++) control.Choose(vCoins[i]);
     CWalletTx wtxGather;
     CReserveKey reservekey(wallet.get());
     int64_t nFee;
-    ASSERT_TRUE(wallet->CreateTransaction(scriptForeign, 25 * COIN, wtxGather, reservekey, nFee, &control));
+    ASSERT_TRUE(GatherFirstCoins(*wallet, scriptForeign, vCoins, wtxGather, reservekey, nFee));
     ASSERT_TRUE(wallet->CommitTransaction(wtxGather, reservekey));
     ASSERT_EQ(AddBlock(MinedChain::MineBlock(pindex13, foreign, {wtxGather}, 0)), pindexBest);
 
