@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -400,6 +401,15 @@ static void WriteWithoutWaiting(int fd, const std::string& str) {
 
 static void RPCListen(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL);
 
+// The library opens its sockets without close-on-exec. A program the node starts (a
+// notification command, the viewer of debug.log) that outlives it would otherwise keep the
+// RPC port listening, so that the next start cannot bind it, or a client's connection open,
+// so that a client reading to the end of the reply waits for that program.
+static void KeepFromChildren(int fd) {
+    const int nFlags = fcntl(fd, F_GETFD);
+    if (nFlags >= 0) fcntl(fd, F_SETFD, nFlags | FD_CLOEXEC);
+}
+
 static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL,
                              const boost::system::error_code& error, tcp::socket socket,
                              const tcp::endpoint& peer) {
@@ -410,6 +420,7 @@ static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* c
     boost::system::error_code ignored;
     const int fd = socket.release(ignored);
     if (fd < 0) return;
+    KeepFromChildren(fd);
     auto conn = std::make_unique<AcceptedConnectionImpl>(fd, peer, ctx, fUseSSL);
 
     if (!ClientAllowed(peer.address())) {
@@ -669,6 +680,7 @@ static bool ListenOn(asio::io_context& io, const tcp::endpoint& endpoint, bool f
     try {
         auto acceptor = std::make_shared<tcp::acceptor>(io);
         acceptor->open(endpoint.protocol());
+        KeepFromChildren(acceptor->native_handle());
         acceptor->set_option(tcp::acceptor::reuse_address(true));
         if (fIPv6) {
             boost::system::error_code v6_only_error;
