@@ -75,12 +75,9 @@ bool RecvLineIRC(SOCKET hSocket, std::string& strLine) {
     while (true) {
         if (!RecvLine(hSocket, strLine)) return false;
         if (fShutdown) return false;
-        std::vector<std::string> vWords;
-        ParseString(strLine, ' ', vWords);
-        if (vWords.size() >= 1 && vWords[0] == "PING") {
-            strLine[1] = 'O';
-            strLine += '\r';
-            Send(hSocket, strLine.c_str());
+        std::string strPong;
+        if (IRCPongFor(strLine, strPong)) {
+            Send(hSocket, strPong.c_str());
             continue;
         }
         return true;
@@ -115,10 +112,7 @@ bool RecvCodeLine(SOCKET hSocket, const char* psz1, std::string& strRet) {
     while (true) {
         std::string strLine;
         if (!RecvLineIRC(hSocket, strLine)) return false;
-        std::vector<std::string> vWords;
-        ParseString(strLine, ' ', vWords);
-        if (vWords.size() < 2) continue;
-        if (vWords[1] == psz1) {
+        if (IsIRCReplyLine(strLine, psz1)) {
             OutputDebugStringF("IRC %s\n", strLine.c_str());
             strRet = strLine;
             return true;
@@ -131,12 +125,31 @@ bool GetIPFromIRC(SOCKET hSocket, std::string strMyName, CNetAddr& ipRet) {
 
     std::string strLine;
     if (!RecvCodeLine(hSocket, "302", strLine)) return false;
+    return ParseUserhostReply(strLine, ipRet);
+}
 
+bool IRCPongFor(const std::string& strLine, std::string& strPong) {
+    std::vector<std::string> vWords;
+    ParseString(strLine, ' ', vWords);
+    if (vWords.empty() || vWords[0] != "PING") return false;
+    strPong = strLine;
+    strPong[1] = 'O';
+    strPong += '\r';
+    return true;
+}
+
+bool IsIRCReplyLine(const std::string& strLine, const char* pszCode) {
+    std::vector<std::string> vWords;
+    ParseString(strLine, ' ', vWords);
+    return vWords.size() >= 2 && vWords[1] == pszCode;
+}
+
+bool ParseUserhostReply(const std::string& strLine, CNetAddr& ipRet) {
     std::vector<std::string> vWords;
     ParseString(strLine, ' ', vWords);
     if (vWords.size() < 4) return false;
 
-    std::string str = vWords[3];
+    const std::string& str = vWords[3];
     if (str.rfind('@') == std::string::npos) return false;
     const std::string strHost = str.substr(str.rfind('@') + 1);
 
@@ -148,6 +161,28 @@ bool GetIPFromIRC(SOCKET hSocket, std::string strMyName, CNetAddr& ipRet) {
     if (!addr.IsValid()) return false;
     ipRet = addr;
     return true;
+}
+
+std::string IRCNameFromChannelLine(const std::string& strLine) {
+    if (strLine.empty() || strLine.size() > 900 || strLine[0] != ':') return "";
+
+    std::vector<std::string> vWords;
+    ParseString(strLine, ' ', vWords);
+    if (vWords.size() < 2) return "";
+
+    std::string strName;
+    if (vWords[1] == "352" && vWords.size() >= 8) {
+        // Who reply: the nickname is the eighth word.
+        strName = vWords[7].substr(0, 9999);
+        OutputDebugStringF("IRC got who\n");
+    }
+    if (vWords[1] == "JOIN" && vWords[0].size() > 1) {
+        // ":name!user@host JOIN ..."
+        strName = vWords[0].substr(1, 9999);
+        if (strName.find('!') != std::string::npos) strName = strName.substr(0, strName.find('!'));
+        OutputDebugStringF("IRC got join\n");
+    }
+    return strName;
 }
 
 void ThreadIRCSeed2(void*) {
@@ -240,25 +275,7 @@ void ThreadIRCSeed2(void*) {
         std::string strLine;
         strLine.reserve(10000);
         while (!fShutdown && RecvLineIRC(hSocket, strLine)) {
-            if (strLine.empty() || strLine.size() > 900 || strLine[0] != ':') continue;
-
-            std::vector<std::string> vWords;
-            ParseString(strLine, ' ', vWords);
-            if (vWords.size() < 2) continue;
-
-            std::string strName;
-            if (vWords[1] == "352" && vWords.size() >= 8) {
-                // Who reply: the nickname is the eighth word.
-                strName = vWords[7].substr(0, 9999);
-                OutputDebugStringF("IRC got who\n");
-            }
-            if (vWords[1] == "JOIN" && vWords[0].size() > 1) {
-                // ":name!user@host JOIN ..."
-                strName = vWords[0].substr(1, 9999);
-                if (strName.find('!') != std::string::npos) strName = strName.substr(0, strName.find('!'));
-                OutputDebugStringF("IRC got join\n");
-            }
-
+            const std::string strName = IRCNameFromChannelLine(strLine);
             if (!strName.empty() && strName[0] == 'u') {
                 CService service;
                 if (DecodeAddress(strName, service)) {

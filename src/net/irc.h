@@ -23,6 +23,18 @@ std::string EncodeAddress(const CService& addr);
 // The inverse; the first character is skipped unread.
 bool DecodeAddress(std::string str, CService& addr);
 
+// The pure steps of reading the server's lines, which the functions below apply to each line.
+// True when the line is a PING; strPong is then the answer to send (PONG, the same token, CR).
+bool IRCPongFor(const std::string& strLine, std::string& strPong);
+// Whether the line's second word is the reply code.
+bool IsIRCReplyLine(const std::string& strLine, const char* pszCode);
+// This connection's address from the server's USERHOST reply (code 302): the text after the
+// last "@" of the fourth word, taken only as a literal address.
+bool ParseUserhostReply(const std::string& strLine, CNetAddr& ipRet);
+// The nickname a channel line names (the eighth word of a WHO reply, or the sender of a
+// JOIN); empty for any other line, one not starting with ":" or one of more than 900 bytes.
+std::string IRCNameFromChannelLine(const std::string& strLine);
+
 // One line that is not a PING (PINGs are answered); false at the end or on shutdown.
 bool RecvLineIRC(SOCKET hSocket, std::string& strLine);
 // 1 to 4 for the first marker found in a line, 0 when the connection ended first.

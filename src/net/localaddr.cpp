@@ -134,16 +134,20 @@ void AdvertizeLocal() {
     }
 }
 
+bool AddLineByte(std::string& strLine, char c) {
+    if (c == '\n') return false;
+    if (c == '\r') return true;
+    strLine += c;
+    return strLine.size() >= 9000;
+}
+
 bool RecvLine(SOCKET hSocket, std::string& strLine) {
     strLine = "";
     while (true) {
         char c;
         const ssize_t nBytes = recv(static_cast<int>(hSocket), &c, 1, 0);
         if (nBytes > 0) {
-            if (c == '\n') continue;
-            if (c == '\r') return true;
-            strLine += c;
-            if (strLine.size() >= 9000) return true;
+            if (AddLineByte(strLine, c)) return true;
             continue;
         }
         const int nErr = nBytes < 0 ? errno : 0;
@@ -186,26 +190,36 @@ bool GetMyExternalIP2(const CService& addrConnect, const char* pszGet, const cha
                 CloseSocket(hSocket);
                 return false;
             }
-            if (pszKeyword == nullptr) break;
-            const size_t nPos = strLine.find(pszKeyword);
-            if (nPos != std::string::npos) {
-                strLine = strLine.substr(nPos + strlen(pszKeyword));
-                break;
-            }
+            if (ExternalIPTextOfLine(strLine, pszKeyword, strLine)) break;
         }
         CloseSocket(hSocket);
-        if (strLine.find('<') != std::string::npos) strLine = strLine.substr(0, strLine.find('<'));
-        strLine = strLine.substr(strspn(strLine.c_str(), " \t\n\r"));
-        while (!strLine.empty() && isspace(static_cast<unsigned char>(strLine.back()))) strLine.pop_back();
-        // Only a literal address: an outside answer never makes this node look a name up.
-        const CService addr(strLine, 0, false);
-        OutputDebugStringF("GetMyExternalIP() received [%s] %s\n", strLine.c_str(), addr.ToString().c_str());
-        if (!addr.IsValid() || !addr.IsRoutable()) return false;
-        ipRet.SetIP(addr);
-        return true;
+        return ParseExternalIP(strLine, ipRet);
     }
     CloseSocket(hSocket);
     return error("GetMyExternalIP() : connection closed");
+}
+
+bool ExternalIPTextOfLine(const std::string& strLine, const char* pszKeyword, std::string& strText) {
+    if (pszKeyword == nullptr) {
+        strText = strLine;
+        return true;
+    }
+    const size_t nPos = strLine.find(pszKeyword);
+    if (nPos == std::string::npos) return false;
+    strText = strLine.substr(nPos + strlen(pszKeyword));
+    return true;
+}
+
+bool ParseExternalIP(std::string strText, CNetAddr& ipRet) {
+    if (strText.find('<') != std::string::npos) strText = strText.substr(0, strText.find('<'));
+    strText = strText.substr(strspn(strText.c_str(), " \t\n\r"));
+    while (!strText.empty() && isspace(static_cast<unsigned char>(strText.back()))) strText.pop_back();
+    // Only a literal address: an outside answer never makes this node look a name up.
+    const CService addr(strText, 0, false);
+    OutputDebugStringF("GetMyExternalIP() received [%s] %s\n", strText.c_str(), addr.ToString().c_str());
+    if (!addr.IsValid() || !addr.IsRoutable()) return false;
+    ipRet.SetIP(addr);
+    return true;
 }
 
 namespace {

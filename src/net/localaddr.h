@@ -67,6 +67,9 @@ void AdvertizeLocal();
 // Reads one line (ended by CR; LF bytes are skipped; at most 9000 characters). False when
 // the connection ends with nothing read, or on shutdown.
 bool RecvLine(SOCKET hSocket, std::string& strLine);
+// RecvLine's step for one received byte: true when it completes the line (CR, or the
+// 9000th character); LF bytes are dropped.
+bool AddLineByte(std::string& strLine, char c);
 
 // A web service that answers a plain HTTP GET with the caller's public IPv4 address,
 // either after the marker in some body line or as the first body line (no marker).
@@ -77,6 +80,13 @@ struct ExternalIPService {
     std::string strMarker;  // empty: the first body line is the address
 };
 
+// The pure steps of reading a service's answer, which GetMyExternalIP2 applies to the body's
+// lines. True when the body line carries the address: with no marker the line itself, else
+// what follows the marker's first occurrence (strText may be strLine).
+bool ExternalIPTextOfLine(const std::string& strLine, const char* pszKeyword, std::string& strText);
+// The address in that text (up to any "<", blanks around it dropped), when it is a literal,
+// routable address.
+bool ParseExternalIP(std::string strText, CNetAddr& ipRet);
 // Asks one service; the answer must be a literal, routable address.
 bool GetMyExternalIP2(const CService& addrConnect, const char* pszGet, const char* pszKeyword, CNetAddr& ipRet);
 // Asks the configured services in turn (fixed addresses first, then by name). None is

@@ -67,6 +67,16 @@ bool ConnectSocket(const CService& addr, SOCKET& hSocketRet, int nTimeout = nCon
 bool ConnectSocketByName(CService& addr, SOCKET& hSocketRet, const char* pszDest, int portDefault = 0,
                          int nTimeout = nConnectTimeout);
 
+// The pure steps of reading a proxy's answers, which the connections above apply to the
+// bytes as they arrive. Whether the 8-byte SOCKS 4 reply grants the connection (a refusal
+// other than the plain "rejected" code is logged).
+bool Socks4ReplyGranted(const char* pchReply);
+// How many bytes of a SOCKS 5 connect reply are still to read, given those read so far:
+// 0 when it is complete and grants the connection, -1 with the error text when the bytes
+// refuse it or are malformed. Its fields announce its length: 4 bytes of head, the bound
+// address (4 or 16 bytes, or a length byte and that many), 2 bytes of port.
+int Socks5ReplyRemaining(const std::string& strReply, std::string& strError);
+
 // Closes the socket if it is open and sets it to INVALID_SOCKET; false when close fails.
 bool CloseSocket(SOCKET& hSocket);
 // Switches a socket between blocking and non-blocking mode.

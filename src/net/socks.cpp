@@ -92,9 +92,8 @@ bool Socks4(const CService& addrDest, SOCKET& hSocket, int nTimeout) {
         CloseSocket(hSocket);
         return error("Error reading proxy response");
     }
-    if (pchRet[1] != 0x5a) {
+    if (!Socks4ReplyGranted(pchRet)) {
         CloseSocket(hSocket);
-        if (pchRet[1] != 0x5b) OutputDebugStringF("ERROR: Proxy returned error %d\n", static_cast<int>(pchRet[1]));
         return false;
     }
     OutputDebugStringF("SOCKS4 connected %s\n", addrDest.ToStringIPPort().c_str());
@@ -148,49 +147,67 @@ bool Socks5(const std::string& strDest, int port, SOCKET& hSocket, int nTimeout)
         CloseSocket(hSocket);
         return error("Error sending to proxy");
     }
-    char pchRet2[4];
-    if (!RecvExact(hSocket, pchRet2, 4, deadline)) {
-        CloseSocket(hSocket);
-        return error("Error reading proxy response");
-    }
-    if (pchRet2[0] != 0x05) {
-        CloseSocket(hSocket);
-        return error("Proxy failed to accept request");
-    }
-    if (pchRet2[1] != 0x00) {
-        CloseSocket(hSocket);
-        return error("%s", Socks5ErrorText(static_cast<unsigned char>(pchRet2[1])));
-    }
-    if (pchRet2[2] != 0x00) {
-        CloseSocket(hSocket);
-        return error("Error: malformed proxy response");
-    }
-    char pchRet3[256];
-    bool fRead = false;
-    switch (pchRet2[3]) {
-    case 0x01: fRead = RecvExact(hSocket, pchRet3, 4, deadline); break;
-    case 0x04: fRead = RecvExact(hSocket, pchRet3, 16, deadline); break;
-    case 0x03: {
-        fRead = RecvExact(hSocket, pchRet3, 1, deadline);
-        if (!fRead) {
+    // The reply is read in the pieces its own fields announce.
+    std::string strReply;
+    while (true) {
+        std::string strError;
+        const int nMore = Socks5ReplyRemaining(strReply, strError);
+        if (nMore < 0) {
             CloseSocket(hSocket);
-            return error("Error reading from proxy");
+            return error("%s", strError.c_str());
         }
-        const size_t nLen = static_cast<unsigned char>(pchRet3[0]);
-        fRead = RecvExact(hSocket, pchRet3, nLen, deadline);
-        break;
-    }
-    default:
-        CloseSocket(hSocket);
-        return error("Error: malformed proxy response");
-    }
-    if (!fRead || !RecvExact(hSocket, pchRet3, 2, deadline)) {
-        CloseSocket(hSocket);
-        return error("Error reading from proxy");
+        if (nMore == 0) break;
+        char pchPiece[257];
+        if (static_cast<size_t>(nMore) > sizeof(pchPiece) || !RecvExact(hSocket, pchPiece, nMore, deadline)) {
+            CloseSocket(hSocket);
+            return error(strReply.size() < 4 ? "Error reading proxy response" : "Error reading from proxy");
+        }
+        strReply.append(pchPiece, nMore);
     }
     OutputDebugStringF("SOCKS5 connected %s\n", strDest.c_str());
     return true;
 }
+
+}  // namespace
+
+bool Socks4ReplyGranted(const char* pchReply) {
+    if (pchReply[1] == 0x5a) return true;
+    if (pchReply[1] != 0x5b) OutputDebugStringF("ERROR: Proxy returned error %d\n", static_cast<int>(pchReply[1]));
+    return false;
+}
+
+int Socks5ReplyRemaining(const std::string& strReply, std::string& strError) {
+    const size_t nHave = strReply.size();
+    if (nHave < 4) return static_cast<int>(4 - nHave);
+    if (strReply[0] != 0x05) {
+        strError = "Proxy failed to accept request";
+        return -1;
+    }
+    if (strReply[1] != 0x00) {
+        strError = Socks5ErrorText(static_cast<unsigned char>(strReply[1]));
+        return -1;
+    }
+    if (strReply[2] != 0x00) {
+        strError = "Error: malformed proxy response";
+        return -1;
+    }
+    // The bound address, then its port.
+    size_t nWhole;
+    switch (strReply[3]) {
+    case 0x01: nWhole = 4 + 4 + 2; break;
+    case 0x04: nWhole = 4 + 16 + 2; break;
+    case 0x03:
+        if (nHave < 5) return 1;  // the name's length
+        nWhole = 4 + 1 + static_cast<unsigned char>(strReply[4]) + 2;
+        break;
+    default:
+        strError = "Error: malformed proxy response";
+        return -1;
+    }
+    return nHave < nWhole ? static_cast<int>(nWhole - nHave) : 0;
+}
+
+namespace {
 
 bool ConnectSocketDirectly(const CService& addrConnect, SOCKET& hSocketRet, int nTimeout) {
     hSocketRet = INVALID_SOCKET;

@@ -60,6 +60,17 @@ Object CallRPC(const std::string& strMethod, const Array& params) {
     HTTPHeaders mapHeaders;
     std::string strReply;
     const int nStatus = ReadHTTP(stream, mapHeaders, strReply);
+    try {
+        Object reply = RPCReplyObject(nStatus, strReply);
+        WipeString(strReply);
+        return reply;
+    } catch (...) {
+        WipeString(strReply);
+        throw;
+    }
+}
+
+Object RPCReplyObject(int nStatus, const std::string& strReply) {
     if (nStatus == 401) throw std::runtime_error("incorrect rpcuser or rpcpassword (authorization failed)");
     if (nStatus > 401 && nStatus != 404 && nStatus != 500)
         throw std::runtime_error(strprintf("server returned HTTP error %d", nStatus));
@@ -67,10 +78,26 @@ Object CallRPC(const std::string& strMethod, const Array& params) {
 
     Value valReply;
     if (!read_string(strReply, valReply)) throw std::runtime_error("couldn't parse reply from server");
-    WipeString(strReply);
-    const Object& reply = valReply.get_obj();
+    Object& reply = valReply.get_obj();
     if (reply.empty()) throw std::runtime_error("expected reply to have result, error and id properties");
-    return reply;
+    return std::move(reply);
+}
+
+int RPCReplyOutput(const Object& reply, std::string& strPrint) {
+    const Value& result = find_value(reply, "result");
+    const Value& error = find_value(reply, "error");
+    if (!error.is_null()) {
+        strPrint = "error: " + write_string(error);
+        const int code = find_value(error.get_obj(), "code").get_int();
+        return static_cast<int>(code < 0 ? -static_cast<int64_t>(code) : code);
+    }
+    if (result.is_null())
+        strPrint = "";
+    else if (result.type() == str_type)
+        strPrint = result.get_str();
+    else
+        strPrint = write_string(result, true);
+    return 0;
 }
 
 int CommandLineRPC(int argc, char* argv[]) {
@@ -90,19 +117,7 @@ int CommandLineRPC(int argc, char* argv[]) {
 
         Object reply = CallRPC(strMethod, params);
         for (Value& v : params) v.Wipe();
-        const Value& result = find_value(reply, "result");
-        const Value& error = find_value(reply, "error");
-        if (!error.is_null()) {
-            strPrint = "error: " + write_string(error);
-            const int code = find_value(error.get_obj(), "code").get_int();
-            nRet = static_cast<int>(code < 0 ? -static_cast<int64_t>(code) : code);
-        } else if (result.is_null()) {
-            strPrint = "";
-        } else if (result.type() == str_type) {
-            strPrint = result.get_str();
-        } else {
-            strPrint = write_string(result, true);
-        }
+        nRet = RPCReplyOutput(reply, strPrint);
         Value(std::move(reply)).Wipe();
     } catch (std::exception& e) {
         strPrint = std::string("error: ") + e.what();

@@ -15,3 +15,11 @@ int CommandLineRPC(int argc, char* argv[]);
 
 // Sends one call (id 1) and returns the reply object.
 Object CallRPC(const std::string& strMethod, const Array& params);
+
+// The pure steps of reading the server's answer. The reply object of an HTTP status and
+// body, or the runtime error CallRPC throws for them (a value that is not an object raises
+// the JSON type error).
+Object RPCReplyObject(int nStatus, const std::string& strReply);
+// The text CommandLineRPC prints for a reply object and its exit status; a malformed error
+// member raises the JSON type error.
+int RPCReplyOutput(const Object& reply, std::string& strPrint);

@@ -234,6 +234,26 @@ static std::vector<CSecureText> SplitDumpLine(const CSecureText& line) {
     return vFields;
 }
 
+DumpLineKind ParseDumpLine(const CSecureText& line, DumpKeyLine& out) {
+    if (line.empty() || line[0] == '#') return DumpLineKind::Comment;
+    const std::vector<CSecureText> vFields = SplitDumpLine(line);
+    if (vFields.size() < 2) return DumpLineKind::TooFewFields;
+    if (!KeyFromSecretText(vFields[0], out.key)) return DumpLineKind::NotAKey;
+    out.nTime = DecodeDumpTime(std::string(vFields[1].begin(), vFields[1].end()));
+    out.strLabel.clear();
+    out.fLabel = true;
+    for (size_t n = 2; n < vFields.size(); ++n) {
+        const std::string field(vFields[n].begin(), vFields[n].end());
+        if (!field.empty() && field[0] == '#') break;
+        if (field == "change=1" || field == "reserve=1") out.fLabel = false;
+        if (field.compare(0, 6, "label=") == 0) {
+            out.strLabel = DecodeDumpString(field.substr(6));
+            out.fLabel = true;
+        }
+    }
+    return DumpLineKind::Key;
+}
+
 Value importwallet(const Array& params, bool fHelp) {
     if (fHelp || params.size() != 1)
         throw std::runtime_error("importwallet <filename>\nImports keys from a wallet dump file (see dumpwallet).");
@@ -251,34 +271,26 @@ Value importwallet(const Array& params, bool fHelp) {
     while (file.good()) {
         std::getline(file, line);
         ++nLine;
-        if (line.empty() || line[0] == '#') continue;
-        const std::vector<CSecureText> vFields = SplitDumpLine(line);
-        if (vFields.size() < 2) {
+        DumpKeyLine dumpLine;
+        const DumpLineKind kind = ParseDumpLine(line, dumpLine);
+        if (kind == DumpLineKind::Comment) continue;
+        if (kind == DumpLineKind::TooFewFields) {
             OutputDebugStringF("importwallet: skipping line %d: too few fields\n", nLine);
             continue;
         }
-        CKey key;
-        if (!KeyFromSecretText(vFields[0], key)) {
+        if (kind == DumpLineKind::NotAKey) {
             OutputDebugStringF("importwallet: skipping line %d: not a private key of this network\n", nLine);
             continue;
         }
+        const CKey& key = dumpLine.key;
+        const int64_t nTime = dumpLine.nTime;
+        const std::string& strLabel = dumpLine.strLabel;
+        const bool fLabel = dumpLine.fLabel;
         const CKeyID keyid = key.GetPubKey().GetID();
         const std::string strAddr = CCaldrixAddress(keyid).ToString();
         if (wallet.HaveKey(keyid)) {
             OutputDebugStringF("Skipping import of %s (key already present)\n", strAddr.c_str());
             continue;
-        }
-        const int64_t nTime = DecodeDumpTime(std::string(vFields[1].begin(), vFields[1].end()));
-        std::string strLabel;
-        bool fLabel = true;
-        for (size_t n = 2; n < vFields.size(); ++n) {
-            const std::string field(vFields[n].begin(), vFields[n].end());
-            if (!field.empty() && field[0] == '#') break;
-            if (field == "change=1" || field == "reserve=1") fLabel = false;
-            if (field.compare(0, 6, "label=") == 0) {
-                strLabel = DecodeDumpString(field.substr(6));
-                fLabel = true;
-            }
         }
         OutputDebugStringF("Importing %s...\n", strAddr.c_str());
         if (!wallet.AddKey(key)) {

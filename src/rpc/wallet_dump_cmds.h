@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <string>
 
+#include "crypto/key.h"
 #include "rpc/json.h"
+#include "support/allocators.h"
 
 Value dumpprivkey(const Array& params, bool fHelp);
 Value importprivkey(const Array& params, bool fHelp);
@@ -27,3 +29,20 @@ static const int64_t DUMP_TIME_UNREADABLE = 9223372036854LL;
 // A label with '%', blanks, control bytes and bytes from 0x80 written as %xx, and back.
 std::string EncodeDumpString(const std::string& str);
 std::string DecodeDumpString(const std::string& str);
+
+// One line of a dump file as importwallet reads it (the line without its newline).
+enum class DumpLineKind {
+    Comment,       // empty, or starting with "#"
+    TooFewFields,  // fewer than two blank-separated fields
+    NotAKey,       // the first field is not a private key of this network
+    Key,           // the record below is filled
+};
+struct DumpKeyLine {
+    CKey key;
+    int64_t nTime = 0;  // the second field (DecodeDumpTime)
+    // The last "label=" field's text before a field starting with "#"; fLabel is false when
+    // "change=1" or "reserve=1" came after it (such a key gets no address-book entry).
+    std::string strLabel;
+    bool fLabel = true;
+};
+DumpLineKind ParseDumpLine(const CSecureText& line, DumpKeyLine& out);
