@@ -39,6 +39,9 @@ def body(test):
         xvfb.key(console, "Return")
         xvfb.type_text(console, "walletpassphrase NotShown 10")
         xvfb.key(console, "Return")
+        # Refused as unbalanced, and echoed with its passphrase hidden all the same.
+        xvfb.type_text(console, '"walletpassphrase NotShown 10')
+        xvfb.key(console, "Return")
         # The node answers RPC while the console's commands run on their own thread.
         status, _, reply = rpc_util.call(node.rpcport, "getblockcount")
         check_equal((status, reply["error"]), (200, None), "getblockcount over RPC beside the console")

@@ -87,6 +87,10 @@ const MaskCase kMaskCases[] = {
     {"WalletPassphrase s3cret", "WalletPassphrase ********", "WalletPassphrase "},
     // A passphrase with an unclosed quote does not parse, but is hidden all the same.
     {"walletpassphrase \"half", "walletpassphrase ********", "walletpassphrase "},
+    // So is one whose quote opens before the command's name and never closes.
+    {"\"walletpassphrase s3cret 60", "walletpassphrase ********", "walletpassphrase "},
+    {"'importPrivKey 5KeyText", "importPrivKey ********", "importPrivKey "},
+    {"\"getblockcount", "\"getblockcount", "\"getblockcount"},
     {"sendalert message key 1 2 3", "sendalert ********", "sendalert "},
     // Without the secret's position there is nothing to hide.
     {"walletpassphrase", "walletpassphrase", "walletpassphrase"},

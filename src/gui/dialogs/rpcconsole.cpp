@@ -87,6 +87,19 @@ std::string secretCarryingMethod(const QString& line)
         }
     }
     for (std::string& arg : args) WipeString(arg);
+    if (method.empty() && !fParsed) {
+        // A quote opened before the method's name and never closed leaves no complete
+        // word ("\"walletpassphrase secret 60"): the name is then the line's first word
+        // without its quotes.
+        std::string word = QtCompat::toNarrow(line.trimmed().section(QLatin1Char(' '), 0, 0));
+        word.erase(std::remove_if(word.begin(), word.end(), [](char c) { return c == '"' || c == '\''; }),
+                   word.end());
+        const std::string name = lowerCase(word);
+        for (const auto& entry : SECRET_ARGUMENTS) {
+            if (name == entry.method) method = word;
+        }
+        WipeString(word);
+    }
     return method;
 }
 
