@@ -15,6 +15,7 @@
 #include "chain/accept.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
+#include "chain/txcheck.h"
 #include "mining/blocktemplate.h"
 #include "mining/getwork.h"
 #include "net/node.h"
@@ -337,7 +338,11 @@ Value submitblock(const Array& params, bool fHelp) {
                                  "[optional-params-obj] parameter is currently ignored.\n"
                                  "Attempts to submit new block to network.\n"
                                  "See the block template interface of the mining protocol (BIP 22) for the full description.");
+    // At most the largest block the chain takes is read; what follows is ignored as any
+    // trailing bytes are. A million empty transactions in the 15 MB a request can carry
+    // cost 300 MB to decode, for a block refused by its size.
     std::vector<unsigned char> blockData(ParseHex(params[0].get_str()));
+    if (blockData.size() > MAX_BLOCK_SIZE) blockData.resize(MAX_BLOCK_SIZE);
     CDataStream ssBlock(blockData, SERIAL_NETWORK, PROTOCOL_VERSION);
     CBlock block;
     try {
