@@ -312,6 +312,17 @@ def hostile_work(miner):
     n_time = struct.unpack_from("<I", later.header, 68)[0]
     check(n_time < time.time() + 600, "a later unit's time %d is not the rolled one" % n_time)
     check_equal(c.call("getwork", later.solve().submission), (True, None), "a later unit solved")
+
+    # Template requests of the block template interface: only the first "mode" is read.
+    tip = c.result("getbestblockhash")
+    for request in ({"capabilities": ["coinbasetxn", "workid", "longpoll"]}, {"longpollid": tip + "0"},
+                    {"mode": None, "data": "00"}, {"mode": "template", "capabilities": 7}):
+        value = c.result("getblocktemplate", request)
+        check_equal(value["previousblockhash"], tip, "a template for %r" % request)
+    for request in ({"mode": "proposal", "data": "00" * 80}, {"mode": ""}, {"mode": "Template"}, {"mode": ["template"]},
+                    {"mode": {"mode": "template"}}):
+        check_equal(c.call("getblocktemplate", request), (None, {"code": -8, "message": "Invalid mode"}),
+                    "getblocktemplate %r" % request)
     c.close()
 
 
