@@ -339,8 +339,8 @@ Value submitblock(const Array& params, bool fHelp) {
                                  "Attempts to submit new block to network.\n"
                                  "See the block template interface of the mining protocol (BIP 22) for the full description.");
     // At most the largest block the chain takes is read; what follows is ignored as any
-    // trailing bytes are. A million empty transactions in the 15 MB a request can carry
-    // cost 300 MB to decode, for a block refused by its size.
+    // trailing bytes are. The million empty transactions that fit in the 15 MB a request
+    // can carry were otherwise decoded and hashed whole, for a block its size refuses.
     std::vector<unsigned char> blockData(ParseHex(params[0].get_str()));
     if (blockData.size() > MAX_BLOCK_SIZE) blockData.resize(MAX_BLOCK_SIZE);
     CDataStream ssBlock(blockData, SERIAL_NETWORK, PROTOCOL_VERSION);
