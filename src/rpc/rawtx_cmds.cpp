@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chain/mempool.h"
+#include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "crypto/base58.h"
@@ -29,8 +30,11 @@ static std::string TransactionHex(const CTransaction& tx) {
 }
 
 // One transaction from the front of the hex text's bytes; whatever follows it is ignored.
+// At most MAX_BLOCK_SIZE bytes are read: no larger transaction is valid anywhere, and one
+// of the 15 MB a request can carry cost hundreds of megabytes to decode and describe.
 static CTransaction DecodeTransactionHex(const std::string& strHex) {
-    const std::vector<unsigned char> txData(ParseHex(strHex));
+    std::vector<unsigned char> txData(ParseHex(strHex));
+    if (txData.size() > MAX_BLOCK_SIZE) txData.resize(MAX_BLOCK_SIZE);
     CDataStream ssData(txData, SERIAL_NETWORK, PROTOCOL_VERSION);
     CTransaction tx;
     try {

@@ -1,7 +1,8 @@
 // The commands of external miners: getwork and getworkex hand out work units and take
 // solutions; getblocktemplate describes a block to build and submitblock takes one.
 // The kept state of each command lives until the process ends and is touched only under
-// the dispatcher's cs_main and wallet lock.
+// the dispatcher's cs_main and wallet lock; a solution is checked on a copy of its unit's
+// block, so the kept blocks change only when work is handed out.
 #include "rpc/mining.h"
 
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "chain/accept.h"
 #include "chain/chainstate.h"
 #include "chain/status.h"
+#include "chain/txcheck.h"
 #include "mining/blocktemplate.h"
 #include "mining/getwork.h"
 #include "net/node.h"
@@ -21,6 +23,7 @@
 #include "primitives/block.h"
 #include "rpc/values.h"
 #include "support/bignum.h"
+#include "support/logging.h"
 #include "support/streams.h"
 #include "support/strencodings.h"
 #include "support/timedata.h"
@@ -112,9 +115,12 @@ std::string HexOf(const uint256& hash) { return HexStr(hash.begin(), hash.end())
 
 uint256 TargetOf(unsigned int nBits) { return CBigNum().SetCompact(nBits).getuint256(); }
 
-// The kept block a solved unit belongs to, with the unit's time and nonce put in; null
-// when the unit's merkle root was never handed out (or was discarded since).
-CBlock* BlockOfSolution(WorkUnits& units, const Array& params, std::pair<CBlock*, CScript>*& pentry) {
+// The block of a solved unit: a copy of the kept block the unit was made from, with the
+// submitted time and nonce and the unit's coinbase script put in; null when the unit's
+// merkle root was never handed out (or was discarded since). The kept block stays as it
+// was handed out, since later units, for every miner, are made from it: a time rolled far
+// ahead or a coinbase of one miner's own must not reach them.
+std::unique_ptr<CBlock> BlockOfSolution(WorkUnits& units, const Array& params) {
     std::vector<unsigned char> vchData = ParseHex(params[0].get_str());
     if (vchData.size() != 128) throw JSONRPCError(RPC_INVALID_PARAMETER, "Invalid parameter");
     for (size_t i = 0; i < vchData.size(); i += 4) {
@@ -125,13 +131,13 @@ CBlock* BlockOfSolution(WorkUnits& units, const Array& params, std::pair<CBlock*
     memcpy(hashMerkleRoot.begin(), &vchData[36], 32);
     const auto it = units.mapNewBlock.find(hashMerkleRoot);
     if (it == units.mapNewBlock.end()) return nullptr;
-    pentry = &it->second;
-    CBlock* pblock = it->second.first;
+    std::unique_ptr<CBlock> pblock(new CBlock(*it->second.first));
     uint32_t nTime, nNonce;
     memcpy(&nTime, &vchData[68], 4);
     memcpy(&nNonce, &vchData[76], 4);
     pblock->nTime = le32toh(nTime);
     pblock->nNonce = le32toh(nNonce);
+    pblock->vtx[0].vin[0].scriptSig = it->second.second;
     return pblock;
 }
 
@@ -166,12 +172,10 @@ Value getwork(const Array& params, bool fHelp) {
         return result;
     }
 
-    std::pair<CBlock*, CScript>* pentry = nullptr;
-    CBlock* pblock = BlockOfSolution(units, params, pentry);
-    if (pblock == nullptr) return false;
-    pblock->vtx[0].vin[0].scriptSig = pentry->second;
+    const std::unique_ptr<CBlock> pblock = BlockOfSolution(units, params);
+    if (!pblock) return false;
     pblock->hashMerkleRoot = pblock->BuildMerkleTree();
-    return CheckWork(pblock, *pwalletMain, reservekey);
+    return CheckWork(pblock.get(), *pwalletMain, reservekey);
 }
 
 Value getworkex(const Array& params, bool fHelp) {
@@ -202,21 +206,20 @@ Value getworkex(const Array& params, bool fHelp) {
 
     std::vector<unsigned char> vchCoinbase;
     if (params.size() > 1) vchCoinbase = ParseHex(params[1].get_str());
-    std::pair<CBlock*, CScript>* pentry = nullptr;
-    CBlock* pblock = BlockOfSolution(units, params, pentry);
-    if (pblock == nullptr) return false;
+    const std::unique_ptr<CBlock> pblock = BlockOfSolution(units, params);
+    if (!pblock) return false;
 
-    if (vchCoinbase.empty()) {
-        pblock->vtx[0].vin[0].scriptSig = pentry->second;
-    } else {
-        // Decoded aside first: a coinbase that does not decode leaves the kept block whole.
+    if (!vchCoinbase.empty()) {
         CTransaction txCoinbase;
         CDataStream ssCoinbase(vchCoinbase, SERIAL_NETWORK, PROTOCOL_VERSION);
         ssCoinbase >> txCoinbase;
+        // The chain refuses a block led by anything else, and the check of the work reads
+        // the coinbase's first output.
+        if (!txCoinbase.IsCoinbaseTx()) return error("getworkex : the coinbase given is not a coinbase");
         pblock->vtx[0] = std::move(txCoinbase);
     }
     pblock->hashMerkleRoot = pblock->BuildMerkleTree();
-    return CheckWork(pblock, *pwalletMain, reservekey);
+    return CheckWork(pblock.get(), *pwalletMain, reservekey);
 }
 
 Array TemplateTransactions(const CBlock& block, const BlockTemplateInfo& info) {
@@ -335,7 +338,11 @@ Value submitblock(const Array& params, bool fHelp) {
                                  "[optional-params-obj] parameter is currently ignored.\n"
                                  "Attempts to submit new block to network.\n"
                                  "See the block template interface of the mining protocol (BIP 22) for the full description.");
+    // At most the largest block the chain takes is read; what follows is ignored as any
+    // trailing bytes are. The million empty transactions that fit in the 15 MB a request
+    // can carry were otherwise decoded and hashed whole, for a block its size refuses.
     std::vector<unsigned char> blockData(ParseHex(params[0].get_str()));
+    if (blockData.size() > MAX_BLOCK_SIZE) blockData.resize(MAX_BLOCK_SIZE);
     CDataStream ssBlock(blockData, SERIAL_NETWORK, PROTOCOL_VERSION);
     CBlock block;
     try {
