@@ -285,13 +285,22 @@ def check_log_free_of(node, patterns):
         check(m is None, "node%d logged %r" % (node.index, m.group(0) if m else pattern))
 
 
-def rss_kib(process):
-    """Resident memory of a running process in KiB (from /proc)."""
+def _status_kib(process, field):
     with open("/proc/%d/status" % process.pid) as f:
         for line in f:
-            if line.startswith("VmRSS:"):
+            if line.startswith(field + ":"):
                 return int(line.split()[1])
-    raise TestFailure("no VmRSS for process %d" % process.pid)
+    raise TestFailure("no %s for process %d" % (field, process.pid))
+
+
+def rss_kib(process):
+    """Resident memory of a running process in KiB (from /proc)."""
+    return _status_kib(process, "VmRSS")
+
+
+def peak_kib(process):
+    """The highest resident memory of a running process so far, in KiB (from /proc)."""
+    return _status_kib(process, "VmHWM")
 
 
 def elapsed_since(start):

@@ -39,6 +39,7 @@ import time
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
 from key_util import sha256d
+from network import peak_kib, rss_kib
 from p2p_util import varint
 from rpc_util import AUTH, member, result, rpc, start_server
 from test_mining import merkle_root, read_varint, solve, swap_words
@@ -81,22 +82,6 @@ class Client:
 
     def close(self):
         self.conn.close()
-
-
-def rss_kb(node):
-    with open("/proc/%d/status" % node.process.pid) as f:
-        for line in f:
-            if line.startswith("VmRSS:"):
-                return int(line.split()[1])
-    return 0
-
-
-def peak_kb(node):
-    with open("/proc/%d/status" % node.process.pid) as f:
-        for line in f:
-            if line.startswith("VmHWM:"):
-                return int(line.split()[1])
-    return 0
 
 
 def txid(raw):
@@ -435,7 +420,7 @@ class Run:
             start = time.monotonic()
             c.result("getblockcount")
             self.count_latency.append(time.monotonic() - start)
-            self.rss.append(rss_kb(self.miner))
+            self.rss.append(rss_kib(self.miner.process))
             if time.monotonic() - last_ping > 0.5:
                 last_ping = start = time.monotonic()
                 wire.ping(timeout=60)
@@ -466,16 +451,21 @@ def solver_loop(miner, peer, funds):
                                                                    time.monotonic() - start))
     check_equal(len(template["transactions"]), SPLIT, "the pool in the template")
     wait_until(lambda: len(result(peer, "getrawmempool")) == SPLIT, 60, "the pool relayed to the peer")
-    rss_before = rss_kb(miner)
+    rss_before = rss_kib(miner.process)
     height_before = c.result("getblockcount")
 
     run = Run(miner, peer, funds, int(os.environ.get("MINING_LOAD_SECONDS", "40")))
     run.go()
 
     outcomes = {True: 0, False: 0}
+    # getwork and getworkex keep a unit count each, and both build on the same template: a
+    # unit of one made in the same second as the other's unit of the same count is the same
+    # block, and the second of its two solutions is refused with the block stored.
+    accepted_blocks = {unit.hash for unit, _, value in run.records if value}
     for unit, best, value in run.records:
         outcomes[value] += 1
-        check_equal(known(c, unit.hash), value, "a %s solution stored exactly when it is accepted" % unit.kind)
+        check_equal(known(c, unit.hash), value or unit.hash in accepted_blocks,
+                    "a %s solution stored exactly when it or the same block is accepted" % unit.kind)
         if unit.prev != best:
             check_equal(value, False, "a %s solution whose parent had left the tip" % unit.kind)
     stale = sum(1 for unit, best, _ in run.records if unit.prev != best)
@@ -500,7 +490,7 @@ def solver_loop(miner, peer, funds):
                                                                       quantiles(run.count_latency),
                                                           quantiles(run.ping_latency)))
     print("memory: %d MB before, at most %d MB, %d MB after" % (rss_before // 1024, max(run.rss) // 1024,
-                                                              rss_kb(miner) // 1024))
+                                                              rss_kib(miner.process) // 1024))
     check(max(run.count_latency) < 10, "getblockcount answered within 10 s under the load")
     check(max(run.ping_latency) < 10, "the peer's pings answered within 10 s under the load")
     c.close()
@@ -511,7 +501,7 @@ def solver_loop(miner, peer, funds):
 def rss_after(node, client):
     """The node's memory once a call has returned and a light one after it."""
     client.result("getblockcount")
-    return rss_kb(node)
+    return rss_kib(node.process)
 
 
 def hostile_blocks(miner, peer, funds):
@@ -548,7 +538,7 @@ def hostile_blocks(miner, peer, funds):
         check_equal(c.call("submitblock", many.hex()), (None, {"code": -22, "message": "Block decode failed"}),
                     "a million empty transactions: more than the largest block")
         print("hostile blocks of 30 MB refused in %.1f s; memory %d MB before, %d MB after, peak %d MB"
-              % (time.monotonic() - start, rss_before // 1024, rss_after(miner, c) // 1024, peak_kb(miner) // 1024))
+              % (time.monotonic() - start, rss_before // 1024, rss_after(miner, c) // 1024, peak_kib(miner.process) // 1024))
 
     # Blocks a miner might get wrong; the right block is taken after each.
     count, pos = read_varint(block, 80)
@@ -607,15 +597,16 @@ def hostile_transactions(miner, funds):
                     "%s of a transaction of 15 MB" % method)
         print("%s of 15 MB refused in %.1f s; memory %d MB before, %d MB after, peak %d MB"
               % (method, time.monotonic() - start, rss_before // 1024, rss_after(miner, c) // 1024,
-                 peak_kb(miner) // 1024))
+                 peak_kib(miner.process) // 1024))
     start = time.monotonic()
     decoded = c.result("decoderawtransaction", inputs_tx(97000).hex())
     check_equal(len(decoded["vin"]), 97000, "the inputs of a decoded 3.9 MB transaction")
     del decoded
     print("decoderawtransaction of 3.9 MB in %.1f s; memory %d MB after, peak %d MB"
-          % (time.monotonic() - start, rss_after(miner, c) // 1024, peak_kb(miner) // 1024))
+          % (time.monotonic() - start, rss_after(miner, c) // 1024, peak_kib(miner.process) // 1024))
     # Reading and describing the 15 MB transaction whole took the node past 575 MB.
-    check(peak_kb(miner) < 450 * 1024, "the node's memory peak %d MB stays below 450 MB" % (peak_kb(miner) // 1024))
+    peak = peak_kib(miner.process)
+    check(peak < 450 * 1024, "the node's memory peak %d MB stays below 450 MB" % (peak // 1024))
 
     # 2,000 inputs whose signatures all fail.
     keyed_txid, keyed_value = funds[2]
