@@ -89,7 +89,11 @@ int RPCReplyOutput(const Object& reply, std::string& strPrint) {
     if (!error.is_null()) {
         strPrint = "error: " + write_string(error);
         const int code = find_value(error.get_obj(), "code").get_int();
-        return static_cast<int>(code < 0 ? -static_cast<int64_t>(code) : code);
+        // The status is the code's absolute value, of which a shell sees the low eight bits:
+        // a code with none of them set (0, 256, the lowest 32-bit value, as another server
+        // may send) would read as success there, so it ends with 1 instead.
+        const int64_t nAbs = code < 0 ? -static_cast<int64_t>(code) : code;
+        return nAbs % 256 == 0 ? 1 : static_cast<int>(nAbs);
     }
     if (result.is_null())
         strPrint = "";

@@ -4,7 +4,6 @@
 // (the client prints "error: " and it, and exits with 87); a reply without an error prints
 // its result (a string as it is) and exits with 0; one with an error prints it as JSON.
 // Layout: the server's bytes on the connection.
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,10 +36,11 @@ FUZZ_TARGET_INIT(rpcreply, FuzzQuietScratchDataDir) {
         FUZZ_ASSERT(*e.what() != '\0');
         return;
     }
-    FUZZ_ASSERT(nRet >= 0 || nRet == std::numeric_limits<int>::min());
+    FUZZ_ASSERT(nRet >= 0);
     const Value& error = find_value(reply, "error");
     if (!error.is_null()) {
         FUZZ_ASSERT(strPrint.compare(0, 7, "error: ") == 0);
+        FUZZ_ASSERT(nRet % 256 != 0);  // what a shell sees is never success
         Value again;
         FUZZ_ASSERT(read_string(strPrint.substr(7), again));
         return;

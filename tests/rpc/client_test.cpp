@@ -105,6 +105,16 @@ TEST(RPCClient, RepliesTheServerNeverSends) {
         {Canned(500, "{\"result\":null,\"error\":{\"message\":\"x\"},\"id\":1}"), 87, "",
          "error: value is type null, expected int\n"},
         {Canned(403, ""), 87, "", "error: server returned HTTP error 403\n"},
+        // Another server's error codes: the status is the code's absolute value unless a
+        // shell would read that as success.
+        {Canned(500, "{\"result\":null,\"error\":{\"code\":-300,\"message\":\"x\"},\"id\":1}"), 300, "",
+         "error: {\"code\":-300,\"message\":\"x\"}\n"},
+        {Canned(500, "{\"result\":null,\"error\":{\"code\":0,\"message\":\"x\"},\"id\":1}"), 1, "",
+         "error: {\"code\":0,\"message\":\"x\"}\n"},
+        {Canned(500, "{\"result\":null,\"error\":{\"code\":-512,\"message\":\"x\"},\"id\":1}"), 1, "",
+         "error: {\"code\":-512,\"message\":\"x\"}\n"},
+        {Canned(500, "{\"result\":null,\"error\":{\"code\":-2147483648,\"message\":\"x\"},\"id\":1}"), 1, "",
+         "error: {\"code\":-2147483648,\"message\":\"x\"}\n"},
         {Canned(200, ""), 87, "", "error: no response from server\n"},
         {Canned(200, "<html>"), 87, "", "error: couldn't parse reply from server\n"},
         {Canned(200, "{}"), 87, "", "error: expected reply to have result, error and id properties\n"},
