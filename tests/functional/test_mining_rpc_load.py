@@ -479,7 +479,9 @@ def solver_loop(miner, peer, funds):
     check_equal(c.call(accepted[0].kind, *accepted[0].params()), (False, None), "a solution submitted twice")
     for unit in run.first_units:
         check_equal(c.call(unit.kind, *unit.params()), (False, None), "a %s unit of the first tip" % unit.kind)
-        check(not known(c, unit.hash), "an old unit's block is not stored")
+        # A first unit can be the same block as a later unit of the other command, solved
+        # and taken before the tip moved (above): then it is stored through that one.
+        check(not known(c, unit.hash) or unit.hash in accepted_blocks, "an old unit's block is not stored")
     print("%d blocks in %d s (%d of the peer's, %d of its went stale), %d solutions: %d accepted, %d refused (%d after the tip moved); "
           "%d templates of up to %d transactions, %s; %d blocks through submitblock (%d taken)"
           % (c.result("getblockcount") - height_before, run.seconds, run.peer_blocks, run.peer_stale, len(run.records),
