@@ -30,6 +30,15 @@ struct PoolLookupRegistration {
 
 }  // namespace
 
+bool CTxMemPool::AllParentsKnown(CTxDB& txdb, const CTransaction& tx) const {
+    for (const CTxIn& txin : tx.vin) {
+        const uint256& hashPrev = txin.prevout.hash;
+        if (exists(hashPrev)) continue;
+        if (!txdb.ContainsTx(hashPrev)) return false;
+    }
+    return true;
+}
+
 bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
                         bool* pfMissingInputs) {
     if (pfMissingInputs) *pfMissingInputs = false;
@@ -60,6 +69,17 @@ bool CTxMemPool::accept(CTxDB& txdb, CTransaction& tx, bool fCheckInputs,
     if (fCheckInputs && txdb.ContainsTx(hash)) return false;
 
     if (fCheckInputs) {
+        // An input whose parent is neither pooled nor indexed ends the fetch with missing
+        // inputs; find that out before any parent is fetched. The fetch copies every pooled
+        // parent and reads every confirmed one whole, and an orphan is offered again each
+        // time one of its parents arrives: orphans spending a large parent and one nobody
+        // has made each arrival of the large one cost a copy of it per orphan (40,000
+        // orphans and a 30 KB parent held cs_main for 6 s).
+        if (!AllParentsKnown(txdb, tx)) {
+            if (pfMissingInputs) *pfMissingInputs = true;
+            return false;
+        }
+
         FetchedInputs mapInputs;
         PendingIndexMap mapUnused;
         bool fInvalid = false;

@@ -59,6 +59,9 @@ public:
     bool lookup(const uint256& hash, CTransaction& result) const;
 
 private:
+    // Every input's previous transaction is pooled or has an index record: the test the
+    // input fetch would fail with missing inputs, without fetching anything.
+    bool AllParentsKnown(CTxDB& txdb, const CTransaction& tx) const;
     // Erases one pooled transaction (which must be pooled) and its spent outpoints. The
     // caller holds cs.
     void eraseOne(const uint256& hash, std::vector<CTransaction>* pvRemoved);

@@ -271,6 +271,41 @@ TEST_F(MempoolTest, MissingParentSetsTheFlagWithoutALogLine) {
     EXPECT_EQ(tx.nMisbehaviour, 0);
 }
 
+// An orphan is offered again whenever one of its parents arrives; while another parent is
+// still missing the offer fetches nothing (no pooled parent copied, no confirmed one read),
+// so the fetch logs nothing either.
+TEST_F(MempoolTest, MissingParentBesideKnownOnesIsFoundBeforeAnyFetch) {
+    CTransaction fund = Fund({kCoin, kCoin});
+    CTransaction pooled = Spend({COutPoint(fund.GetHash(), 0)}, std::vector<int64_t>(200, kCoin / 400));
+    ASSERT_TRUE(Accept(pooled));
+    Know(pooled);
+    const COutPoint missing(uint256(uint64_t(0xbeef)), 0);
+    const std::vector<std::vector<COutPoint>> cases = {
+        {COutPoint(pooled.GetHash(), 7), missing},
+        {COutPoint(fund.GetHash(), 1), missing},
+        {COutPoint(fund.GetHash(), 1), COutPoint(pooled.GetHash(), 8), missing},
+        {missing, COutPoint(pooled.GetHash(), 9)},
+    };
+    for (size_t i = 0; i < cases.size(); i++) {
+        CTransaction tx = Spend(cases[i], {kCoin / 1000});
+        LogCapture log;
+        bool fMissing = false;
+        EXPECT_FALSE(Accept(tx, true, &fMissing)) << i;
+        EXPECT_TRUE(fMissing) << i;
+        EXPECT_EQ(log.Text(), "") << i;
+        EXPECT_EQ(tx.nMisbehaviour, 0) << i;
+    }
+    // Once every parent is known the input checks run as before: an output index past the
+    // parent's outputs is invalid, not missing.
+    CTransaction beyond = Spend({COutPoint(pooled.GetHash(), 200), COutPoint(fund.GetHash(), 1)}, {kCoin / 1000});
+    LogCapture log;
+    bool fMissing = true;
+    EXPECT_FALSE(Accept(beyond, true, &fMissing));
+    EXPECT_FALSE(fMissing);
+    EXPECT_NE(log.Text().find("FetchInputs found invalid tx"), std::string::npos) << log.Text();
+    EXPECT_EQ(mempool.size(), 1u);
+}
+
 TEST_F(MempoolTest, FeeFloorIsPerStartedThousandBytes) {
     CTransaction fund = Fund({kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin, kCoin});
     const uint256 h = fund.GetHash();

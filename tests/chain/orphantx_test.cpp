@@ -134,6 +134,8 @@ TEST_F(OrphanTxTest, LimitEvictsDownToTheBound) {
     for (unsigned int i = 0; i < nOrphans; i++)
         ASSERT_TRUE(AddOrphanTx(Orphan({uint256(uint64_t(i % 97 + 1))}, i)));
     ASSERT_EQ(mapOrphanTransactions.size(), nOrphans);
+    // Orphans of one input take a small part of the memory bound at the full count.
+    ASSERT_LT(OrphanTxPoolBytes(), MAX_ORPHAN_TX_MEMORY / 4);
 
     EXPECT_EQ(LimitOrphanTxSize(nOrphans), 0u) << "at the bound nothing goes";
     EXPECT_EQ(LimitOrphanTxSize(nOrphans + 5), 0u);
@@ -144,4 +146,62 @@ TEST_F(OrphanTxTest, LimitEvictsDownToTheBound) {
     EXPECT_EQ(LimitOrphanTxSize(0), MAX_ORPHAN_TRANSACTIONS);
     EXPECT_TRUE(mapOrphanTransactions.empty());
     EXPECT_TRUE(mapOrphanTransactionsByPrev.empty());
+}
+
+TEST_F(OrphanTxTest, MemoryChargeFollowsStoreAndErase) {
+    LOCK(cs_main);
+    // Inputs on one parent are linked once; those on distinct parents once each.
+    const CTransaction onOneParent = Orphan({kParentA, kParentA, kParentA}, 1);
+    const CTransaction onThreeParents = Orphan({kParentA, kParentB, uint256(uint64_t(0xc))}, 1);
+    EXPECT_LT(OrphanTxMemory(onOneParent), OrphanTxMemory(onThreeParents));
+    EXPECT_GT(OrphanTxMemory(onOneParent), (size_t)Size(onOneParent)) << "memory exceeds the wire size";
+
+    ASSERT_TRUE(AddOrphanTx(onOneParent));
+    ASSERT_TRUE(AddOrphanTx(onThreeParents));
+    EXPECT_EQ(OrphanTxPoolBytes(), OrphanTxMemory(onOneParent) + OrphanTxMemory(onThreeParents));
+    EXPECT_FALSE(AddOrphanTx(onOneParent));
+    EXPECT_EQ(OrphanTxPoolBytes(), OrphanTxMemory(onOneParent) + OrphanTxMemory(onThreeParents))
+        << "a refused second copy is not charged";
+    EraseOrphanTx(onThreeParents.GetHash());
+    EXPECT_EQ(OrphanTxPoolBytes(), OrphanTxMemory(onOneParent));
+    EraseOrphanTx(onOneParent.GetHash());
+    EXPECT_EQ(OrphanTxPoolBytes(), 0u);
+}
+
+// Orphans of the largest size whose inputs each name a parent nobody has: a peer can make
+// them for nothing, and the count bound alone let them take 1.3 GB.
+TEST_F(OrphanTxTest, LimitKeepsTheMemoryOfManyInputOrphansBounded) {
+    LOCK(cs_main);
+    // As many inputs as fit: 41 bytes each with an empty script.
+    size_t nInputs = 1;
+    while (Size(Orphan(std::vector<uint256>(nInputs + 1), 0, 0)) <= MAX_ORPHAN_TX_SIZE) nInputs++;
+    uint64_t nParent = 1000;
+    auto manyInputs = [&](uint32_t nTag) {
+        std::vector<uint256> parents;
+        for (size_t i = 0; i < nInputs; i++) parents.push_back(uint256(nParent++));
+        return Orphan(parents, nTag, 0);
+    };
+    const CTransaction first = manyInputs(0);
+    ASSERT_LE(Size(first), MAX_ORPHAN_TX_SIZE);
+    ASSERT_GT(first.vin.size(), 100u);
+    // The memory bound is reached long before the count bound.
+    const size_t nToFill = MAX_ORPHAN_TX_MEMORY / OrphanTxMemory(first) + 1;
+    ASSERT_LT(nToFill, (size_t)MAX_ORPHAN_TRANSACTIONS / 4);
+
+    ASSERT_TRUE(AddOrphanTx(first));
+    unsigned int nEvicted = 0;
+    for (uint32_t i = 1; i < nToFill + 50; i++) {
+        ASSERT_TRUE(AddOrphanTx(manyInputs(i)));
+        nEvicted += LimitOrphanTxSize(MAX_ORPHAN_TRANSACTIONS);
+        ASSERT_LE(OrphanTxPoolBytes(), MAX_ORPHAN_TX_MEMORY);
+    }
+    EXPECT_GE(nEvicted, 50u);
+    EXPECT_LE(mapOrphanTransactions.size(), nToFill);
+    size_t nCharged = 0;
+    for (const auto& orphan : mapOrphanTransactions) nCharged += OrphanTxMemory(orphan.second);
+    EXPECT_EQ(OrphanTxPoolBytes(), nCharged);
+    ExpectConsistent();
+
+    LimitOrphanTxSize(0);
+    EXPECT_EQ(OrphanTxPoolBytes(), 0u);
 }
