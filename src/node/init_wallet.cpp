@@ -192,8 +192,13 @@ bool CheckWalletFile()
     // salvaged as it stands, it would be moved aside with nothing found in it.
     bitdb.AdoptFileOfLostLog(strWalletFile);
     if (GetBoolArg("-salvagewallet")) {
-        // Keys only: the transactions come back with a rescan.
-        if (!CWalletDB::Recover(bitdb, strWalletFile, true)) return false;
+        // Keys only: the transactions come back with a rescan. A salvage that failed said why
+        // in debug.log alone, and the node ended with status 1 without a word.
+        if (!CWalletDB::Recover(bitdb, strWalletFile, true)) {
+            ReportInitError(strprintf(_("Salvaging the wallet file %s failed; debug.log in %s says why.").c_str(),
+                                      strWalletFile.c_str(), startupState.strDataDir.c_str()));
+            return false;
+        }
     }
     if (!boost::filesystem::exists(GetDataDir() / strWalletFile)) return true;
 
