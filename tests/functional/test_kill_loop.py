@@ -34,6 +34,7 @@ sets the number of kills (default 14)."""
 import os
 import random
 import re
+import shutil
 import struct
 import subprocess
 import threading
@@ -126,16 +127,21 @@ KEPT_FILES = re.compile(r"\.lock|db\.log|debug\.log|mosVantreld\.pid|peers\.dat|
 
 def data_files(node):
     """The files in W's network directory that it does not keep (left over by what a kill
-    interrupted), and its database log files."""
-    leftovers, logs = [], []
-    for root, _, files in os.walk(node.net_dir):
-        for f in files:
-            rel = os.path.relpath(os.path.join(root, f), node.net_dir)
-            if not KEPT_FILES.fullmatch(rel):
-                leftovers.append(rel)
-            elif rel.startswith("database" + os.sep):
-                logs.append(rel)
-    return sorted(leftovers), logs
+    interrupted), and its database log files. A file must be there in two looks half a
+    second apart: the node writes peers.dat through a temporary file as it starts."""
+    looks = []
+    for look in range(2):
+        time.sleep(0.5 * look)
+        leftovers, logs = set(), []
+        for root, _, files in os.walk(node.net_dir):
+            for f in files:
+                rel = os.path.relpath(os.path.join(root, f), node.net_dir)
+                if not KEPT_FILES.fullmatch(rel):
+                    leftovers.add(rel)
+                elif rel.startswith("database" + os.sep):
+                    logs.append(rel)
+        looks.append(leftovers)
+    return sorted(looks[0] & looks[1]), logs
 
 
 def kill_during_start(node, args, line, delay):
@@ -388,9 +394,7 @@ def body(test):
         print("kill %d: height %d, %d addresses handed out, %d payments made, %d received, leftovers %s, "
               "%d database logs" % (kill + 1, height, len(ledger["addresses"]), len(ledger["sent"]),
                                     len(ledger["received"]), leftovers, len(logs)))
-        # A salvage killed before its copy took the wallet's name leaves the copy, which the
-        # next salvage removes: one at most.
-        check(set(leftovers) <= {"wallet.dat.salvage"} and len(logs) <= 3,
+        check(not leftovers and len(logs) <= 3,
               "W's data directory keeps what kills left: %s, database logs %s" % (leftovers, logs))
 
     # At the end, once more: the same coins after a rescan, and a sound wallet.dat.
@@ -399,6 +403,13 @@ def body(test):
     check_wallet(w, p, ledger, "at the end")
     check_equal(w.stop(), 0, "exit status at the end")
     keys = verify_wallet_file(w, ledger, "at the end")
+    # The copy of a salvage killed before the copy took the wallet's name (its keys and
+    # all) is removed at the next start.
+    shutil.copyfile(w.path("wallet.dat"), w.path("wallet.dat.salvage"))
+    start_server_node(w, *w_args)
+    check(not os.path.exists(w.path("wallet.dat.salvage")) and "Removed wallet.dat.salvage" in w.new_log(),
+          "the copy of an interrupted salvage is left in the data directory")
+    check_wallet(w, p, ledger, "after a start that removed a salvage's copy")
     print("errors the worker met: %r" % ledger["errors"])
     print("%d confirmed transactions of W's; %d keys in wallet.dat" % (len(ledger["confirmed"]), keys))
     print("%d kills, %d more during start-up (%d of them in a salvage), %d restarts with -rescan, %d with "
