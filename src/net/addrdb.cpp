@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+
+#include <boost/filesystem.hpp>
 
 #include "chain/chainstate.h"
 #include "net/addrman.h"
@@ -218,6 +221,28 @@ bool CAddrDB::Write(const CAddrMan& addr) {
 
     if (!RenameOver(pathTmp, pathAddr)) return error("CAddrman::Write() : Rename-into-place failed");
     return true;
+}
+
+int CAddrDB::RemoveLeftovers() {
+    // Each write takes a new random name, so the files of writes killed before their rename
+    // added up in the data directory, one for each such kill.
+    namespace fs = boost::filesystem;
+    int nRemoved = 0;
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(pathAddr.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string strName = it->path().filename().string();
+        if (strName.size() != 14 || strName.compare(0, 10, "peers.dat.") != 0 ||
+            !std::all_of(strName.begin() + 10, strName.end(),
+                         [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+            continue;
+        boost::system::error_code ecFile;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), ecFile)) || ecFile) continue;
+        if (fs::remove(it->path(), ecFile)) {
+            OutputDebugStringF("Removed %s, left by a write of peers.dat that did not end\n", strName.c_str());
+            nRemoved++;
+        }
+    }
+    return nRemoved;
 }
 
 bool CAddrDB::Read(CAddrMan& addr) {

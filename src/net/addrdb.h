@@ -19,4 +19,8 @@ public:
     CAddrDB();
     bool Write(const CAddrMan& addr);
     bool Read(CAddrMan& addr);
+    // Removes the temporary files ("peers.dat.%04x") of writes that never got to their
+    // rename (the process killed, a full disk); for start-up, while the data directory's lock
+    // keeps any other writer out. Returns how many it removed.
+    int RemoveLeftovers();
 };

@@ -416,6 +416,7 @@ void LoadPeerAddresses()
     const int64_t nStart = GetMillisecondTime();
     {
         CAddrDB adb;
+        adb.RemoveLeftovers();
         if (!adb.Read(addrman)) OutputDebugStringF("Invalid or missing peers.dat; recreating\n");
     }
     OutputDebugStringF("Loaded %i addresses from peers.dat  %lldms\n", addrman.size(),

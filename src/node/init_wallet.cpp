@@ -191,9 +191,21 @@ bool CheckWalletFile()
     // failed environment open advises, or cut short) is whole, not damaged: verified and
     // salvaged as it stands, it would be moved aside with nothing found in it.
     bitdb.AdoptFileOfLostLog(strWalletFile);
+    // The copy a salvage killed before it took the wallet's name left behind is of no use,
+    // and holds the wallet's keys.
+    const std::string strSalvageCopy = strWalletFile + ".salvage";
+    boost::system::error_code ec;
+    if (boost::filesystem::exists(GetDataDir() / strSalvageCopy, ec) &&
+        bitdb.dbEnvHandle->dbremove(nullptr, strSalvageCopy.c_str(), nullptr, DB_AUTO_COMMIT) == 0)
+        OutputDebugStringF("Removed %s, left by a salvage that did not end\n", strSalvageCopy.c_str());
     if (GetBoolArg("-salvagewallet")) {
-        // Keys only: the transactions come back with a rescan.
-        if (!CWalletDB::Recover(bitdb, strWalletFile, true)) return false;
+        // Keys only: the transactions come back with a rescan. A salvage that failed said why
+        // in debug.log alone, and the node ended with status 1 without a word.
+        if (!CWalletDB::Recover(bitdb, strWalletFile, true)) {
+            ReportInitError(strprintf(_("Salvaging the wallet file %s failed; debug.log in %s says why.").c_str(),
+                                      strWalletFile.c_str(), startupState.strDataDir.c_str()));
+            return false;
+        }
     }
     if (!boost::filesystem::exists(GetDataDir() / strWalletFile)) return true;
 

@@ -68,6 +68,8 @@ struct CDBTestHooks {
     // Sees the serialised key of every record write of a CDB handle; true fails the write
     // without storing anything.
     std::function<bool(const CDataStream& ssKey)> failWrite;
+    // Called between the steps of a salvage's replacement of the file ("copied", "moved aside").
+    std::function<void(const char* pszStep)> atRecoverStep;
 };
 extern CDBTestHooks dbTestHooks;
 

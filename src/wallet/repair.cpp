@@ -21,6 +21,15 @@ bool IndexShowsSpent(const CTxIndex& txindex, unsigned int n) {
     return n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
 }
 
+// Whether a coin tx spends is spent on the chain, by another transaction since tx is in none.
+bool SpendsWhatTheChainSpent(CTxDB& txdb, const CTransaction& tx) {
+    for (const CTxIn& txin : tx.vin) {
+        CTxIndex txindex;
+        if (txdb.ReadTxIndex(txin.prevout.hash, txindex) && IndexShowsSpent(txindex, txin.prevout.n)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly) {
@@ -150,7 +159,15 @@ void CWallet::ReacceptWalletTransactions() {
             // Back in the pool, a payment of this wallet spends its coins again: a rescan or
             // a block import before (which finds the coins' own transactions in blocks and
             // starts their outputs unspent) must not leave them counted as spendable.
-            if (mempool.exists(wtx.GetHash())) WalletUpdateSpent(wtx);
+            if (mempool.exists(wtx.GetHash())) {
+                WalletUpdateSpent(wtx);
+            } else if (SpendsWhatTheChainSpent(txdb, wtx)) {
+                // Refused because the chain spent one of its coins in another transaction:
+                // what a block does to a pooled payment it conflicts with, which the node
+                // did not get to do when it was killed after the block was stored (the
+                // payment's other coins stayed spent, 33 coins of nine in one such run).
+                ReleaseCoinsOfLeftOutPayment(wtx);
+            }
         }
         if (fMissing) {
             // The spenders of those coins are somewhere in the chain: find them.

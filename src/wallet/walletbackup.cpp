@@ -92,15 +92,6 @@ bool CopyBesideAndRename(const fs::path& pathSrc, const fs::path& pathDest, int&
     return false;
 }
 
-// Gives the file moved aside for a salvage its name back when the salvage cannot replace it.
-void PutBackUnsalvaged(CDBEnv& dbenv, const std::string& strMovedAside, const std::string& strFile,
-                       const char* pszWhy) {
-    if (dbenv.dbEnvHandle->dbrename(nullptr, strMovedAside.c_str(), nullptr, strFile.c_str(), DB_AUTO_COMMIT) == 0)
-        OutputDebugStringF("Renamed %s back to %s: %s\n", strMovedAside.c_str(), strFile.c_str(), pszWhy);
-    else
-        OutputDebugStringF("Cannot rename %s back to %s\n", strMovedAside.c_str(), strFile.c_str());
-}
-
 }  // namespace
 
 bool BackupWallet(const CWallet& wallet, const std::string& strDest) {
@@ -221,36 +212,53 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         }
     }
 
+    // A name not taken yet: a salvage whose start was cut short and made again within the
+    // same second found its own backup there, and the rename failed.
     int64_t now = GetTime();
     std::string newFilename = strprintf("wallet.%lld.bak", (long long)now);
-
-    int result = dbenv.dbEnvHandle->dbrename(nullptr, strFile.c_str(), nullptr, newFilename.c_str(), DB_AUTO_COMMIT);
-    if (result != 0) {
-        OutputDebugStringF("Failed to rename %s to %s\n", strFile.c_str(), newFilename.c_str());
-        return false;
-    }
-    OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), newFilename.c_str());
+    for (boost::system::error_code ec; !dbenv.fInMemory && fs::exists(fs::path(dbenv.strEnvDir) / newFilename, ec);)
+        newFilename = strprintf("wallet.%lld.bak", (long long)++now);
+    // The file is read where it is and the salvaged records go to a copy under a name of its
+    // own. Only once the copy is whole do the two files trade names, both renames in one
+    // transaction: at every instant the wallet's name holds a wallet, the old one or the
+    // salvaged copy. (Moved aside first, a salvage killed before its copy was committed left
+    // no file under the wallet's name, and the next start made a new, empty wallet there.)
+    const std::string strCopy = strFile + ".salvage";
 
     std::vector<SalvagedRecord> salvagedData;
-    // An aggressive dump of a file with stale pages (a wallet killed while it rewrote many
-    // records: an encryption, a key-pool refill) loses its pairs here and there; read two
-    // lines at a time it cost thousands of good keys in one salvage and none in the next.
-    bool fSuccess = dbenv.Salvage(newFilename, true, salvagedData, &CWalletDB::IsRecordKey);
+    // A file whose tree reads whole (any wallet salvaged with -salvagewallet before it is
+    // damaged) dumps cleanly page by page: each record once, as it stands. The aggressive
+    // dump also reads pages the tree no longer uses, which a wallet in use always has (records
+    // rewritten longer or shorter, key-pool entries handed out): it reports errors for them,
+    // so the salvage of a sound wallet failed, and it brings back erased and older versions
+    // of records. Only a file that does not dump cleanly needs it.
+    bool fSuccess = dbenv.Salvage(strFile, false, salvagedData, nullptr);
+    if (fSuccess && !salvagedData.empty()) {
+        OutputDebugStringF("Salvage found %zu records\n", salvagedData.size());
+    } else {
+        salvagedData.clear();
+        // An aggressive dump of a file with stale pages (a wallet killed while it rewrote many
+        // records: an encryption, a key-pool refill) loses its pairs here and there; read two
+        // lines at a time it cost thousands of good keys in one salvage and none in the next.
+        fSuccess = dbenv.Salvage(strFile, true, salvagedData, &CWalletDB::IsRecordKey);
+        if (!salvagedData.empty())
+            OutputDebugStringF("Salvage(aggressive) found %zu records\n", salvagedData.size());
+    }
     if (salvagedData.empty()) {
-        OutputDebugStringF("Salvage(aggressive) found no records in %s.\n", newFilename.c_str());
-        // Left under the other name, the next start would make a new, empty wallet in its
-        // place as if there had never been one: nothing was salvaged, so nothing is replaced.
-        PutBackUnsalvaged(dbenv, newFilename, strFile, "nothing in it could be salvaged");
+        // Nothing salvaged, nothing replaced: the file keeps its name, so that the next start
+        // does not make a new, empty wallet in its place as if there had never been one.
+        OutputDebugStringF("Salvage(aggressive) found no records in %s; it is left as it was.\n", strFile.c_str());
         return false;
     }
-    OutputDebugStringF("Salvage(aggressive) found %zu records\n", salvagedData.size());
 
+    // The copy of a salvage that was interrupted would merge its records into this one.
+    dbenv.dbEnvHandle->dbremove(nullptr, strCopy.c_str(), nullptr, DB_AUTO_COMMIT);
     std::unique_ptr<Db> pdbCopy(new Db(dbenv.dbEnvHandle.get(), 0));
-    int ret = pdbCopy->open(nullptr, strFile.c_str(), "main", DB_BTREE, DB_CREATE, 0);
+    int ret = pdbCopy->open(nullptr, strCopy.c_str(), "main", DB_BTREE, DB_CREATE, 0);
     if (ret > 0) {
-        OutputDebugStringF("Cannot create database file %s\n", strFile.c_str());
+        OutputDebugStringF("Cannot create database file %s\n", strCopy.c_str());
         pdbCopy->close(0);
-        PutBackUnsalvaged(dbenv, newFilename, strFile, "no new file could be made");
+        dbenv.dbEnvHandle->dbremove(nullptr, strCopy.c_str(), nullptr, DB_AUTO_COMMIT);
         return false;
     }
     CWallet dummyWallet;
@@ -281,30 +289,63 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
         // Berkeley DB's own failures are negative; only a key written already is harmless.
         if (ret2 != 0 && ret2 != DB_KEYEXIST) fWritten = false;
     }
+    if (fOnlyKeys && fWritten) {
+        // The keys alone know no transaction, and the rescan that -salvagewallet asks for
+        // runs only at this start: killed before it ended, the next start found no locator,
+        // took the wallet for one that had followed the chain, and showed it without its
+        // coins. An empty locator has every start rescan from the genesis block until one
+        // records where the wallet has caught up.
+        CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION), ssValue(SERIAL_DISK, DB_RECORD_VERSION);
+        ssKey << std::string("bestblock");
+        ssValue << CBlockLocator();
+        Dbt datKey(&ssKey[0], (u_int32_t)ssKey.size());
+        Dbt datValue(&ssValue[0], (u_int32_t)ssValue.size());
+        if (pdbCopy->put(ptxn, &datKey, &datValue, 0) != 0) fWritten = false;
+    }
     if (ptxn && fWritten) {
         if (ptxn->commit(0) != 0) fWritten = false;
     } else if (ptxn) {
         ptxn->abort();
     }
-    pdbCopy->close(0);
-    if (!fWritten) {
-        // A copy cut short (a full disk) under the wallet's name would be loaded by the next
-        // start as the whole wallet, the keys it lacks gone from sight: the damaged file,
-        // which still holds them, takes its name back instead.
-        OutputDebugStringF("CWalletDB::Recover could not write every salvaged record to %s\n", strFile.c_str());
-        if (dbenv.dbEnvHandle->dbremove(nullptr, strFile.c_str(), nullptr, DB_AUTO_COMMIT) == 0)
-            PutBackUnsalvaged(dbenv, newFilename, strFile, "the salvaged records could not all be written");
+    if (pdbCopy->close(0) != 0) fWritten = false;
+    pdbCopy.reset();
+    if (fWritten && dbTestHooks.atRecoverStep) dbTestHooks.atRecoverStep("copied");
+
+    bool fReplaced = false;
+    if (fWritten) {
+        int nResult = ENOMEM;
+        DbTxn* ptxnRename = dbenv.TxnBegin();
+        if (ptxnRename) {
+            nResult = dbenv.dbEnvHandle->dbrename(ptxnRename, strFile.c_str(), nullptr, newFilename.c_str(), 0);
+            if (nResult == 0 && dbTestHooks.atRecoverStep) dbTestHooks.atRecoverStep("moved aside");
+            if (nResult == 0)
+                nResult = dbenv.dbEnvHandle->dbrename(ptxnRename, strCopy.c_str(), nullptr, strFile.c_str(), 0);
+            if (nResult == 0) {
+                nResult = ptxnRename->commit(0);
+            } else {
+                ptxnRename->abort();
+            }
+        }
+        fReplaced = nResult == 0;
+        if (fReplaced)
+            OutputDebugStringF("Renamed %s to %s\n", strFile.c_str(), newFilename.c_str());
         else
-            OutputDebugStringF("Cannot remove the incomplete %s; the wallet is kept as %s\n", strFile.c_str(),
-                               newFilename.c_str());
+            OutputDebugStringF("Failed to rename %s to %s: %s (%d)\n", strFile.c_str(), newFilename.c_str(),
+                               DbEnv::strerror(nResult), nResult);
+    } else {
+        // A copy cut short (a full disk) would hide the keys it lacks: the file keeps its
+        // name and stays as it was.
+        OutputDebugStringF("CWalletDB::Recover could not write every salvaged record to %s; %s is left as it was\n",
+                           strCopy.c_str(), strFile.c_str());
     }
+    if (!fReplaced) dbenv.dbEnvHandle->dbremove(nullptr, strCopy.c_str(), nullptr, DB_AUTO_COMMIT);
     if (nNoRecords)
         OutputDebugStringF("CWalletDB::Recover left out %zu salvaged pairs that are no wallet records\n", nNoRecords);
     for (SalvagedRecord& row : salvagedData) {
         OPENSSL_cleanse(row.first.data(), row.first.size());
         OPENSSL_cleanse(row.second.data(), row.second.size());
     }
-    return fSuccess && fWritten;
+    return fSuccess && fReplaced;
 }
 
 bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile) { return Recover(dbenv, strFile, false); }

@@ -221,9 +221,11 @@ public:
     // Gives positions to the history items that lack one; LOAD_OK or LOAD_FAILED.
     int ReorderTransactions(CWallet* pwallet);
 
-    // Moves a damaged file aside as "wallet.<time>.bak" and writes what can be salvaged
-    // (only key records with fOnlyKeys) into a fresh file under the old name. A file in
-    // which nothing can be salvaged gets its name back.
+    // Writes what can be salvaged from a damaged file (only key records with fOnlyKeys) into
+    // a fresh copy ("<file>.salvage"), then, in one transaction, moves the file aside as
+    // "wallet.<time>.bak" and gives the copy its name: a kill at any point leaves a wallet
+    // under the name. A file in which nothing can be salvaged, or whose copy cannot be made
+    // whole, stays as it was. True when the dump was clean and the copy took the name.
     // Pairs that are no record (a salvage's placeholders, a key that does not start with a
     // kind string: pieces of freed pages) are left out.
     static bool Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys);

@@ -490,4 +490,30 @@ TEST_F(AddrDBTest, AWriteThatDoesNotReachTheDiskKeepsTheFileThere) {
         if (entry.path().filename().string().rfind("peers.dat.", 0) == 0) fs::remove(entry.path());
 }
 
+// A node killed while it wrote peers.dat left the temporary file, under a new random name
+// each time: start-up removes such files, and nothing else.
+TEST_F(AddrDBTest, StartUpRemovesTheTemporaryFilesOfWritesThatDidNotEnd) {
+    CAddrMan am;
+    ASSERT_TRUE(CAddrDB().Write(am));
+    const std::string before = ReadFile(PeersFile());
+    for (const char* pszName : {"peers.dat.1a2b", "peers.dat.ffff", "peers.dat.1A2B", "peers.dat.12345",
+                                "peers.dat.zzzz", "peers.dat.bak"}) {
+        std::ofstream out((GetDataDir() / pszName).string());
+        out << "x";
+    }
+    fs::create_directories(GetDataDir() / "peers.dat.0000");
+    int nRemoved = -1;
+    const std::string log = CaptureLog([&] { nRemoved = CAddrDB().RemoveLeftovers(); });
+    EXPECT_EQ(nRemoved, 2);
+    EXPECT_NE(log.find("Removed peers.dat.1a2b, left by a write of peers.dat that did not end\n"), std::string::npos);
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(GetDataDir()))
+        if (entry.path().filename().string().rfind("peers.dat", 0) == 0) left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"peers.dat", "peers.dat.0000", "peers.dat.12345", "peers.dat.1A2B",
+                                           "peers.dat.bak", "peers.dat.zzzz"}));
+    EXPECT_EQ(ReadFile(PeersFile()), before);
+    for (const char* pszName : {"peers.dat.1A2B", "peers.dat.12345", "peers.dat.zzzz", "peers.dat.bak", "peers.dat.0000"})
+        fs::remove_all(GetDataDir() / pszName);
+}
+
 }  // namespace

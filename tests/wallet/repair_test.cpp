@@ -150,3 +150,39 @@ TEST_F(RepairTest, APassWhoseRescanAddsTransactionsIsFollowedByAnother) {
     ASSERT_EQ(wallet->mapWallet.count(txPay.GetHash()), 1u);
     EXPECT_TRUE(wallet->mapWallet.at(txPay.GetHash()).IsSpent(0));
 }
+
+// A node killed after it stored a block and before it dealt with the payment of its own
+// that the block conflicts with: at the next start the pool refuses the payment, and the
+// payment's other coins, which nothing spends, are the wallet's to spend again. Left marked
+// spent, they were lost to the balance (nine coins, 33 KUVAR, after one such kill); the coin
+// the chain spent stays spent.
+TEST_F(RepairTest, APaymentTheChainConflictsWithGivesBackItsOtherCoinsAtReaccept) {
+    const CTransaction& cb5 = chain->Mined().Coinbase(5);
+    const CTransaction txPay =
+        MakeSignedSpend(cb5, 0, chain->Mined().Key(5), {CTxOut(cb5.vout[0].nValue - CENT, scriptMine)});
+    ASSERT_TRUE(chain->MineAndAppend({txPay}));
+    LOCK2(cs_main, wallet->cs_wallet);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(txPay, &chain->Mined().Block(chain->Mined().Height()), true));
+    const uint256 hashCoinbase = chain->Mined().Coinbase(1).GetHash();
+    WriteIndex(hashCoinbase, {true});  // spent by a transaction of the block, not the wallet's
+    WriteIndex(txPay.GetHash(), {false});
+
+    CTransaction payment;
+    payment.nTime = chain->Tip()->nTime;
+    payment.vin.push_back(CTxIn(COutPoint(hashCoinbase, 0)));
+    payment.vin.push_back(CTxIn(COutPoint(txPay.GetHash(), 0)));
+    payment.vout.push_back(CTxOut(COIN, scriptForeign));
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), payment)));
+    CWalletTx& wtxCoinbase = wallet->mapWallet.at(hashCoinbase);
+    CWalletTx& wtxPaid = wallet->mapWallet.at(txPay.GetHash());
+    ASSERT_TRUE(wtxCoinbase.IsSpent(0) && wtxPaid.IsSpent(0));
+
+    wallet->ReacceptWalletTransactions();
+    EXPECT_FALSE(mempool.exists(payment.GetHash()));
+    EXPECT_TRUE(wtxCoinbase.IsSpent(0)) << "the chain spent it";
+    EXPECT_FALSE(wtxPaid.IsSpent(0)) << "nothing spends it now";
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0);
+}

@@ -112,7 +112,8 @@ TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
         EXPECT_NE(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_INTACT);
     });
     EXPECT_NE(strLog.find("Renamed wallet.dat to wallet."), std::string::npos) << strLog;
-    EXPECT_NE(strLog.find("Salvage(aggressive) found "), std::string::npos);
+    EXPECT_TRUE(strLog.find("Salvage found ") != std::string::npos ||
+                strLog.find("Salvage(aggressive) found ") != std::string::npos) << strLog;
     bool fBackup = false;
     for (fs::directory_iterator it(dir->Path()), end; it != end; ++it)
         if (it->path().filename().string().rfind("wallet.", 0) == 0 && it->path().extension() == ".bak") fBackup = true;
@@ -143,8 +144,8 @@ TEST_F(WalletBackupTest, AFileWithNothingToSalvageKeepsItsName) {
     }
     ASSERT_TRUE(bitdb.Open(GetDataDir()));
     std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_UNSALVAGEABLE); });
-    EXPECT_NE(strLog.find("Salvage(aggressive) found no records in wallet."), std::string::npos) << strLog;
-    EXPECT_NE(strLog.find(".bak back to wallet.dat: nothing in it could be salvaged\n"), std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("Salvage(aggressive) found no records in wallet.dat; it is left as it was.\n"),
+              std::string::npos) << strLog;
     std::string strAfter;
     {
         std::ifstream file(path.string(), std::ios::binary);
@@ -155,6 +156,55 @@ TEST_F(WalletBackupTest, AFileWithNothingToSalvageKeepsItsName) {
         EXPECT_NE(it->path().extension(), ".bak") << it->path();
 }
 
+// A salvage killed at any step leaves a wallet under the wallet's name: the old file until
+// the two renames are committed together, the salvaged copy after. Moved aside first, a
+// salvage killed before its copy was committed left no wallet.dat at all, and the next start
+// made a new, empty wallet there (after kills during -salvagewallet, 0 of 20 addresses
+// handed out were the wallet's).
+TEST_F(WalletBackupTest, ASalvageKilledAtAnyStepLeavesAWalletUnderItsName) {
+    // The child must work on this test's files, as the process it was forked from left them.
+    GTEST_FLAG_SET(death_test_style, "fast");
+    { std::unique_ptr<CWallet> pwallet = LoadWithKey(); }
+    bitdb.Flush(false);
+    const auto before = RawRecordMap("wallet.dat");
+    bitdb.Flush(false);
+    auto files = [this](const std::string& strEnding) {
+        size_t n = 0;
+        for (fs::directory_iterator it(dir->Path()), end; it != end; ++it) {
+            const std::string strName = it->path().filename().string();
+            n += strName.size() >= strEnding.size() && strName.compare(strName.size() - strEnding.size(), strEnding.size(), strEnding) == 0;
+        }
+        return n;
+    };
+    for (const char* pszStep : {"copied", "moved aside"}) {
+        EXPECT_EXIT(
+            {
+                dbTestHooks.atRecoverStep = [pszStep](const char* pszAt) {
+                    if (std::string(pszAt) == pszStep) _exit(9);
+                };
+                CWalletDB::Recover(bitdb, "wallet.dat", true);
+                _exit(0);
+            },
+            ::testing::ExitedWithCode(9), "");
+        bitdb.Close();
+        ASSERT_TRUE(bitdb.Open(GetDataDir()));  // with the recovery of what the kill left
+        EXPECT_TRUE(RawRecordMap("wallet.dat") == before) << "killed after " << pszStep << ": the wallet as it was";
+        bitdb.Flush(false);
+        EXPECT_EQ(files(".bak"), 0u) << pszStep;
+    }
+    // The next salvage drops the copy the kill left behind and completes; one more in the
+    // same second takes a backup name of its own.
+    SetMockTime(GetTime());
+    EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat", true));
+    EXPECT_EQ(files(".bak"), 1u);
+    EXPECT_EQ(files(".salvage"), 0u);
+    bitdb.Flush(false);
+    EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat", true));
+    SetMockTime(0);
+    EXPECT_EQ(files(".bak"), 2u);
+    EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "key"), 1u);
+}
+
 TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
     { std::unique_ptr<CWallet> pwallet = LoadWithKey(); }
     bitdb.Flush(false);
@@ -163,6 +213,14 @@ TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
     EXPECT_EQ(CountKind(kinds, "key"), 1u);
     EXPECT_EQ(CountKind(kinds, "name"), 0u);
     EXPECT_EQ(CountKind(kinds, "keymeta"), 0u);
+    // An empty locator: until a start's rescan has ended and recorded where the wallet
+    // caught up, every start rescans from the genesis block (without one, a start after a
+    // salvage killed before its rescan ended showed the wallet without its coins).
+    {
+        CBlockLocator locator(std::vector<uint256>(1, uint256(uint64_t(7))));
+        EXPECT_TRUE(CWalletDB("wallet.dat", "r").ReadBestBlock(locator));
+        EXPECT_TRUE(locator.IsNull());
+    }
 
     bitdb.Flush(false);
     SetMockTime(GetTime() + 5);  // a backup name of its own
@@ -175,6 +233,47 @@ TEST_F(WalletBackupTest, RecoverKeysOnlyKeepsKeyRecords) {
     SetMockTime(0);
     EXPECT_NE(strLog.find("WARNING: CWalletDB::Recover skipping key: "), std::string::npos) << strLog;
     EXPECT_EQ(CountKind(RecordKinds("wallet.dat"), "key"), 1u);
+}
+
+// A sound wallet that has been used holds records longer than a page takes (a payment that
+// gathered many coins) and freed pages (key-pool entries handed out, records rewritten).
+// An aggressive dump reports errors for what it finds there, so
+// -salvagewallet on such a wallet failed: start-up stopped with status 1 and left the
+// keys-only copy as wallet.dat, which the next start loaded without transactions and without
+// a rescan (balance 0). A sound file's clean dump holds every record once, as it stands now.
+TEST_F(WalletBackupTest, RecoverOfASoundFileWithFreedPagesIsCleanAndBringsBackNothingErased) {
+    std::unique_ptr<CWallet> pwallet = LoadWithKey();
+    // Records of every size written, rewritten longer and shorter and erased, as payments,
+    // their spent marks and the key pool do.
+    auto name = [](int i) { return std::make_pair(std::string("name"), strprintf("record %04d", i)); };
+    {
+        TestDB db("wallet.dat");
+        for (int round = 0; round < 4; round++)
+            for (int i = 0; i < 300; i++) db.Write(name(i), std::string(100 + (i * 37 + round * 611) % 2900, 'a' + round));
+        for (int i = 0; i < 300; i += 2) db.Erase(name(i));
+    }
+    pwallet.reset();
+    const auto before = RawRecordMap("wallet.dat");
+    bitdb.Flush(false);
+    int nStatus = -1;
+    RunCommand("db5.3_verify -q " + DataPath("wallet.dat").string(), &nStatus);
+    ASSERT_EQ(nStatus, 0) << "the file is sound";
+
+    for (bool fOnlyKeys : {false, true}) {
+        SetMockTime(GetTime() + (fOnlyKeys ? 10 : 5));  // a backup name of its own
+        bool fRecovered = false;
+        std::string strLog = CaptureLog([&] { fRecovered = CWalletDB::Recover(bitdb, "wallet.dat", fOnlyKeys); });
+        SetMockTime(0);
+        EXPECT_TRUE(fRecovered) << "keys only " << fOnlyKeys << ": " << strLog;
+        EXPECT_EQ(strLog.find("Salvage found errors"), std::string::npos) << strLog;
+        if (!fOnlyKeys) {
+            EXPECT_TRUE(RawRecordMap("wallet.dat") == before) << "every record as it stands, nothing erased back";
+        }
+        bitdb.Flush(false);
+    }
+    auto kinds = RecordKinds("wallet.dat");
+    EXPECT_EQ(CountKind(kinds, "key"), 1u);
+    EXPECT_EQ(CountKind(kinds, "name"), 0u);
 }
 
 // What a salvage of a damaged file hands back beside the records: Berkeley DB's
@@ -197,9 +296,8 @@ TEST_F(WalletBackupTest, RecoverKeepsRecordsAndLeavesOutWhatIsNone) {
     }
     bitdb.Flush(false);
     std::string strLog = CaptureLog([] { EXPECT_TRUE(CWalletDB::Recover(bitdb, "wallet.dat")); });
-    // Three have no kind in their key's place and are passed over as the dump is read; the
-    // name whose value is a placeholder is left out after.
-    EXPECT_NE(strLog.find("CWalletDB::Recover left out 1 salvaged pairs that are no wallet records\n"),
+    // The file is sound, so its clean dump is read in pairs: the four are left out after.
+    EXPECT_NE(strLog.find("CWalletDB::Recover left out 4 salvaged pairs that are no wallet records\n"),
               std::string::npos) << strLog;
     EXPECT_EQ(RawRecordMap("wallet.dat"), before) << "every record, and nothing else";
 
