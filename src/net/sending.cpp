@@ -1,5 +1,6 @@
 #include "net/sending.h"
 
+#include <set>
 #include <vector>
 
 #include "chain/chainstate.h"
@@ -93,9 +94,15 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
     {
         LOCK(pto->cs_vInvQueue);
         std::vector<CInv> vInvWait;
+        // A transaction relayed again while it waits (a wallet payment relays each unconfirmed
+        // parent it spends once more) waits once: kept as often as it was pushed, the queue
+        // of a peer whose trickle passes found cs_main busy grew with the square of the
+        // wallet's payments.
+        std::set<CInv> setWaiting;
         for (const CInv& inv : pto->vInvQueue) {
-            if (pto->setInvSeen.count(inv)) continue;
+            if (pto->setInvSeen.count(inv) || setWaiting.count(inv)) continue;
             if (inv.nInvType == MSG_TX && !fSendTrickle && TrickleWaits(inv)) {
+                setWaiting.insert(inv);
                 vInvWait.push_back(inv);
                 continue;
             }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -283,6 +285,38 @@ TEST_F(SendPageTest, QuestionShortensLongLabelsButNeverTheAddress)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Are you sure you want to send <b>4.00 KUVAR</b> in 2 blocks of 2.00 KUVAR "
                                             "each to %1 (%2)??")
                                  .arg(QStringLiteral("X").repeated(64) + ellipsis, Addr(foreign)));
+}
+
+// A question of many rows is taller than the screen: it shows whole, its lines in a part
+// that scrolls, so that Yes and Cancel can be pressed; a question of few rows is not
+// changed. The text is the same either way.
+TEST_F(SendPageTest, QuestionOfManyRowsKeepsItsButtonsOnTheScreen)
+{
+    for (const int nRows : {2, 40}) {
+        SCOPED_TRACE(nRows);
+        page->clear();
+        Fill(Rows()[0], Addr(foreign), COIN, QStringLiteral("row 0"));
+        for (int i = 1; i < nRows; i++) Fill(page->addEntry(), Addr(foreign2), COIN, QStringLiteral("row %1").arg(i));
+        QRect screen, box, yes, cancel;
+        bool fScrolls = false;
+        const auto boxes = Send({QMessageBox::Cancel}, [&] {
+            QMessageBox* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            screen = question->screen()->availableGeometry();
+            box = question->frameGeometry();
+            const auto onScreen = [](QAbstractButton* b) { return QRect(b->mapToGlobal(QPoint(0, 0)), b->size()); };
+            yes = onScreen(question->button(QMessageBox::Yes));
+            cancel = onScreen(question->button(QMessageBox::Cancel));
+            fScrolls = question->findChild<QScrollArea*>() != nullptr;
+        });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Are you sure you want to send <b>1.00 KUVAR</b> to row 0")));
+        EXPECT_EQ(boxes[0].text.count(QStringLiteral(" and ")), nRows - 1);
+        EXPECT_LE(box.height(), screen.height()) << "box " << box.height() << " px high";
+        EXPECT_TRUE(screen.contains(yes)) << "Yes at y=" << yes.y() << " on a screen " << screen.height() << " px high";
+        EXPECT_TRUE(screen.contains(cancel));
+        EXPECT_EQ(fScrolls, nRows > 2);
+    }
 }
 
 TEST_F(SendPageTest, RefusalsLeaveThePageAndTheWalletAsTheyWere)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,49 @@ TEST_F(SendingTest, AnItemSentForMayBeScheduledAgainOnTheSamePeer) {
     ASSERT_EQ(peer.node->mapGetDataSchedule.size(), 1u);
     EXPECT_EQ(peer.node->mapGetDataSchedule.begin()->first, mapAlreadyAskedFor[item]);
     EXPECT_GE(peer.node->mapGetDataSchedule.begin()->first, (GetTime() + 119) * 1000000);
+}
+
+// A transaction relayed again before the peer's trickle pass (a wallet payment relays each
+// unconfirmed parent it spends once more) waits once: the queue held every repeat, and a
+// wallet paying from its change made it grow with the square of its payments (77,507
+// entries after three minutes of RPC payments, each pass walking all of them).
+TEST_F(SendingTest, ATransactionRelayedAgainWaitsOnceForTheTricklePass) {
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.105")), true);
+    peer.Handshake();
+    const uint64_t nItems = 400, nRelays = 30;
+    for (uint64_t nRelay = 0; nRelay < nRelays; nRelay++) {
+        for (uint64_t i = 1; i <= nItems; i++) peer.node->PushInventory(CInv(MSG_TX, uint256(i)));
+        peer.Deliver();  // not the trickle pass
+    }
+    std::set<uint256> setAnnounced;
+    size_t nAnnounced = 0;
+    for (const QueuedMessage& msg : peer.Drain())
+        for (const CInv& inv : PayloadVector<CInv>(msg)) {
+            setAnnounced.insert(inv.hashItem);
+            nAnnounced++;
+        }
+    size_t nWaiting = 0;
+    {
+        LOCK(peer.node->cs_vInvQueue);
+        nWaiting = peer.node->vInvQueue.size();
+        const std::set<CInv> setWaiting(peer.node->vInvQueue.begin(), peer.node->vInvQueue.end());
+        EXPECT_EQ(setWaiting.size(), nWaiting) << "each waiting entry once";
+    }
+    EXPECT_EQ(nAnnounced, setAnnounced.size()) << "each announced once";
+    EXPECT_EQ(nWaiting + nAnnounced, nItems) << "every item either announced or waiting";
+    EXPECT_GT(nWaiting, nItems / 2) << "about three in four wait";
+
+    // The trickle pass announces each waiting one once, and the queue is empty after it.
+    SetMockTime(GetTime() + 1);
+    peer.Deliver(true);
+    for (const QueuedMessage& msg : peer.Drain())
+        for (const CInv& inv : PayloadVector<CInv>(msg)) {
+            EXPECT_TRUE(setAnnounced.insert(inv.hashItem).second);
+            nAnnounced++;
+        }
+    EXPECT_EQ(nAnnounced, nItems);
+    LOCK(peer.node->cs_vInvQueue);
+    EXPECT_TRUE(peer.node->vInvQueue.empty());
 }
 
 TEST_F(SendingTest, APeerWithDataStillQueuedIsNotPinged) {

@@ -3,7 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
 
@@ -54,6 +58,55 @@ QString ConfirmationLabel(const QString& label)
         shown = shown.left(graphemes.position()) + QChar(0x2026);
     }
     return GUIUtil::HtmlEscape(shown);
+}
+
+// Asks whether to send, Cancel being the default. The question names every row, and with a
+// few dozen rows it grew taller than the screen, its buttons below the screen's edge where
+// no pointer reaches them. Such a question keeps its text, its width and its buttons, and
+// its lines scroll in the height the screen leaves them.
+QMessageBox::StandardButton AskToSend(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Cancel);
+    // Modal from the start, as exec() would make it: the box is shown before exec() to be
+    // measured, since it lays its text out only once it is visible.
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    QGridLayout* grid = qobject_cast<QGridLayout*>(box.layout());
+    QLabel* label = nullptr;
+    for (QLabel* child : box.findChildren<QLabel*>())
+        if (child->text() == text) label = child;
+    const QScreen* screen = box.screen();
+    if (grid && label && screen) {
+        const QRect available = screen->availableGeometry();
+        const int nFrame = box.frameGeometry().height() - box.height();
+        if (box.frameGeometry().height() > available.height()) {
+            const int nLabelWidth = label->width();
+            const int nRest = box.height() - label->height();
+            int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+            grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
+            grid->removeWidget(label);
+            QScrollArea* scroll = new QScrollArea(&box);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(label);
+            const int nScrollBar = scroll->verticalScrollBar()->sizeHint().width();
+            const int nScrollHeight = std::max(available.height() - nFrame - nRest, 1);
+            scroll->setFixedSize(nLabelWidth + nScrollBar, nScrollHeight);
+            grid->addWidget(scroll, row, column, rowSpan, columnSpan);
+            box.setFixedSize(box.width() + nScrollBar, nRest + nScrollHeight);
+            scroll->show();
+            // Where the box stood: its middle, moved as little as the screen's edges ask.
+            QRect frame = box.frameGeometry();
+            frame.setSize(QSize(box.width(), box.height() + nFrame));
+            frame.moveCenter(box.frameGeometry().center());
+            frame.moveTop(std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height())));
+            frame.moveLeft(std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width())));
+            box.move(frame.topLeft());
+        }
+    }
+    return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 }  // namespace
@@ -210,9 +263,7 @@ void SendCoinsDialog::on_sendButton_clicked()
 
     pasteAllowed = false;
     const QMessageBox::StandardButton retval =
-        QMessageBox::question(this, tr("Confirm send coins"),
-                              tr("Are you sure you want to send %1?").arg(formatted.join(tr(" and "))),
-                              QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        AskToSend(this, tr("Confirm send coins"), tr("Are you sure you want to send %1?").arg(formatted.join(tr(" and "))));
     if (retval != QMessageBox::Yes) {
         pasteAllowed = true;
         return;
