@@ -294,7 +294,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
     if (!fIsInitialDownload) SetBestChainInWallets(CBlockLocator(pindexNewTip));
 
     hashBestChain = pindexNewTip->GetBlockHash();
-    pindexBest = pindexNewTip;
+    std::atomic_ref<CBlockIndex*>(pindexBest).store(pindexNewTip);  // read without cs_main too
     pblockindexFBBHLast = nullptr;
     nBestHeight = pindexBest->nHeight;
     nBestChainTrust = pindexNewTip->nChainTrust;

@@ -60,13 +60,18 @@ extern CCriticalSection cs_main;
 // Every known block by hash; owns its entries, whose phashBlock points at their key.
 extern BlockMap mapBlockIndex;
 extern CBlockIndex* pindexGenesisBlock;
-extern CBlockIndex* pindexBest;          // tip of the best chain
+extern CBlockIndex* pindexBest;          // tip of the best chain; stored atomically (BestIndexWithoutLock)
 extern std::atomic<int> nBestHeight;    // its height; -1 while there is no chain (read without cs_main by the GUI)
 extern uint256 hashBestChain;
 extern uint256 nBestChainTrust;
 extern uint256 nBestInvalidTrust;        // highest trust seen on a chain found invalid
 extern int64_t nTimeBestReceived;        // GetTime when the current tip was set
 extern unsigned int nTransactionsUpdated;  // bumped on every pool or best-chain change
+
+// The tip for a thread that does not hold cs_main (the stake minter, the desktop's timers,
+// the download test): SetBestChain stores pindexBest atomically, so this sees the old tip or
+// the new one, either an entry that lives as long as the process.
+inline CBlockIndex* BestIndexWithoutLock() { return std::atomic_ref<CBlockIndex*>(pindexBest).load(); }
 
 // Stakes (outpoint, coinstake time) of the proof-of-stake blocks in the index.
 extern std::set<std::pair<COutPoint, unsigned int>> setStakeSeen;

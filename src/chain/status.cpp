@@ -108,7 +108,7 @@ bool CInitialDownloadTracker::IsCatchingUp(const CBlockIndex* pindexTip, int64_t
 
 bool IsInitialBlockDownload() {
     static CInitialDownloadTracker tracker;
-    const CBlockIndex* pindexTip = pindexBest;
+    const CBlockIndex* pindexTip = BestIndexWithoutLock();
     if (pindexTip == nullptr || nBestHeight < Checkpoints::GetTotalBlocksEstimate()) return true;
     return tracker.IsCatchingUp(pindexTip, GetTime());
 }

@@ -216,7 +216,9 @@ bool TxPriorityCompare::operator()(const TxPriority& a, const TxPriority& b) con
 std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int64_t* pFees,
                                        BlockTemplateInfo* pInfo) {
     std::unique_ptr<CBlock> pblock(new CBlock());
-    CBlockIndex* pindexPrev = pindexBest;
+    // Without cs_main, which the selection below takes: the coinbase and the target need only
+    // the tip's entry and its ancestors, which never change.
+    CBlockIndex* pindexPrev = BestIndexWithoutLock();
     if (pindexPrev == nullptr) return nullptr;
 
     CTransaction txNew;

@@ -181,8 +181,16 @@ bool ReceiveFromNode(CNode* pnode) {
         return true;
     }
     char pchBuf[0x10000];
-    const ssize_t nBytes = recv(static_cast<int>(pnode->hConnSocket), pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
-    const int nErr = errno;
+    ssize_t nBytes = -1;
+    int nErr = EBADF;  // closed meanwhile by another thread
+    {
+        std::lock_guard<std::mutex> lockSocket(pnode->cs_hConnSocket);
+        const SOCKET hSocket = pnode->hConnSocket;
+        if (hSocket != INVALID_SOCKET) {
+            nBytes = recv(static_cast<int>(hSocket), pchBuf, sizeof(pchBuf), MSG_DONTWAIT);
+            nErr = errno;
+        }
+    }
     if (nBytes > 0) {
         // Messages from here on in the queue are the ones these bytes may complete.
         size_t nFirstNew = pnode->vRecvQueue.size();

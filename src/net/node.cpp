@@ -279,9 +279,18 @@ void SocketSendData(CNode* pnode) {
     while (it != pnode->vSendQueue.end()) {
         const CSerializeData& data = *it;
         assert(data.size() > pnode->nSendOffset);
-        // MSG_NOSIGNAL: a peer that went away must not raise SIGPIPE in this process.
-        const ssize_t nBytes = send(static_cast<int>(pnode->hConnSocket), &data[pnode->nSendOffset],
-                                    data.size() - pnode->nSendOffset, MSG_NOSIGNAL | MSG_DONTWAIT);
+        ssize_t nBytes = -1;
+        int nErr = EBADF;
+        {
+            std::lock_guard<std::mutex> lockSocket(pnode->cs_hConnSocket);
+            const SOCKET hSocket = pnode->hConnSocket;
+            // MSG_NOSIGNAL: a peer that went away must not raise SIGPIPE in this process.
+            if (hSocket != INVALID_SOCKET) {
+                nBytes = send(static_cast<int>(hSocket), &data[pnode->nSendOffset], data.size() - pnode->nSendOffset,
+                              MSG_NOSIGNAL | MSG_DONTWAIT);
+                nErr = errno;
+            }
+        }
         if (nBytes > 0) {
             pnode->nLastSendTime = GetTime();
             pnode->nSendOffset += static_cast<size_t>(nBytes);
@@ -294,7 +303,6 @@ void SocketSendData(CNode* pnode) {
             }
         } else {
             if (nBytes < 0) {
-                const int nErr = errno;
                 if (!IsTransientSocketError(nErr)) {
                     OutputDebugStringF("socket send error %d\n", nErr);
                     pnode->CloseSocketDisconnect();
@@ -313,10 +321,16 @@ void SocketSendData(CNode* pnode) {
 
 void CNode::CloseSocketDisconnect() {
     fMarkedForDisconnect = true;
-    if (hConnSocket == INVALID_SOCKET) return;
+    {
+        // The socket handler and a sending thread may both find the connection broken at
+        // once: only the first closes, as a second close could end whatever the system gave
+        // the number to in between.
+        std::lock_guard<std::mutex> lockSocket(cs_hConnSocket);
+        const SOCKET hSocket = hConnSocket.exchange(INVALID_SOCKET);
+        if (hSocket == INVALID_SOCKET) return;
+        close(static_cast<int>(hSocket));
+    }
     OutputDebugStringF("disconnecting node %s\n", strPeerName.c_str());
-    close(static_cast<int>(hConnSocket));
-    hConnSocket = INVALID_SOCKET;
 
     // The queue is emptied only when nobody is reading it now; otherwise it goes with the node.
     TRY_LOCK(cs_vRecvQueue, lockRecv);

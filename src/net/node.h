@@ -7,7 +7,8 @@
 // queued inventory), cs_vAddrQueue (known and queued addresses, addrLocalReported),
 // cs_setHashesSeen (alerts exchanged), cs_mapPendingRequests, cs_mapAskedInFlight (items
 // asked of the peer and not yet handled). Order: cs_main, cs_vNodes, then a node's locks,
-// innermost cs_vSendQueue; cs_setBanned and cs_mapAskedInFlight are leaves. AskFor and the
+// innermost cs_vSendQueue; cs_setBanned, cs_mapAskedInFlight and cs_hConnSocket (a plain
+// mutex held for one send, one receive or the close of the socket) are leaves. AskFor and the
 // request schedule need cs_main. A node is reference counted and deleted only by the
 // socket handler once nobody uses it (CanBeDeleted). Only the serialisation throws here.
 #pragma once
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,9 +132,18 @@ public:
 class CNode {
 public:
     uint64_t nPeerServices;
-    SOCKET hConnSocket;
+    // The socket, INVALID_SOCKET once closed. The sending thread, the socket handler and
+    // whichever thread disconnects use it at once: it is read without a lock, and each send,
+    // receive and the close hold cs_hConnSocket, so that exactly one thread closes it and no
+    // thread sends to or reads from its number after the close, when the system may have
+    // given that number to another connection or file.
+    std::atomic<SOCKET> hConnSocket;
+    std::mutex cs_hConnSocket;
     CDataStream ssSend;               // the message being built; cs_vSendQueue
-    size_t nSendSize;                 // bytes of vSendQueue not yet written, plus written part of the front
+    // Bytes of vSendQueue not yet written, plus the written part of the front: changed under
+    // cs_vSendQueue, and read without it by the message handler, which serves a peer no
+    // more replies while the count is at the send buffer's size: atomic.
+    std::atomic<size_t> nSendSize;
     size_t nSendOffset;               // bytes of the front buffer already written
     std::deque<CSerializeData> vSendQueue;  // finished messages, header and payload
     CCriticalSection cs_vSendQueue;
@@ -169,7 +180,7 @@ public:
     bool fInboundConn;
     bool fOutboundConn;
     bool fHandshakeDone;
-    bool fMarkedForDisconnect;
+    std::atomic<bool> fMarkedForDisconnect;  // set by any thread, read by the handlers without a lock
     // The outbound slot this connection holds; returned when the node is removed.
     CSemaphoreGrant grantOutboundSlot;
 

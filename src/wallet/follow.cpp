@@ -4,6 +4,7 @@
 #include <deque>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
 
 #include <boost/algorithm/string/replace.hpp>
@@ -38,8 +39,10 @@ WalletNotifyQueue& NotifyQueue() {
     return *pqueue;
 }
 
-// Runs the queued commands one after the other, outside every wallet lock.
-void ThreadWalletNotify() {
+// Runs the queued commands one after the other, outside every wallet lock. The command
+// comes with the thread: the runner is detached and may still be going while the process
+// exits, when the options are being destroyed.
+void ThreadWalletNotify(std::string strTemplate) {
     RenameThread("mosVantrel-walletnotify");
     WalletNotifyQueue& q = NotifyQueue();
     while (true) {
@@ -51,8 +54,7 @@ void ThreadWalletNotify() {
             q.queue.pop_front();
             q.setQueued.erase(hash);
         }
-        std::string strCmd = GetArg("-walletnotify", "");
-        if (strCmd.empty()) continue;
+        std::string strCmd = strTemplate;
         boost::replace_all(strCmd, "%s", hash.GetHex());
         runCommand(strCmd);
     }
@@ -61,7 +63,8 @@ void ThreadWalletNotify() {
 }  // namespace
 
 void QueueWalletNotify(const uint256& hash) {
-    if (GetArg("-walletnotify", "").empty()) return;
+    const std::string strTemplate = GetArg("-walletnotify", "");
+    if (strTemplate.empty()) return;
     WalletNotifyQueue& q = NotifyQueue();
     std::lock_guard<std::mutex> lock(q.mutex);
     if (q.setQueued.count(hash)) return;
@@ -78,7 +81,7 @@ void QueueWalletNotify(const uint256& hash) {
     q.setQueued.insert(hash);
     if (!q.fRunnerStarted) {
         q.fRunnerStarted = true;
-        std::thread(ThreadWalletNotify).detach();
+        std::thread(ThreadWalletNotify, strTemplate).detach();
     }
     q.cond.notify_one();
 }

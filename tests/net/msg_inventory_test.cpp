@@ -545,7 +545,7 @@ TEST_F(InventoryTest, AGetDataForThousandsOfBlocksIsServedWithinTheSendLimit) {
     bool fPong = false;
     for (; nPasses < 10000 && !fPong; nPasses++) {
         peer.Deliver();
-        nMaxQueued = std::max(nMaxQueued, peer.node->nSendSize);
+        nMaxQueued = std::max(nMaxQueued, peer.node->nSendSize.load());
         for (const QueuedMessage& msg : peer.Drain()) {
             if (msg.strCommand == "block") {
                 EXPECT_FALSE(fPong);

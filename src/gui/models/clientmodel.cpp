@@ -68,7 +68,7 @@ int ClientModel::getNumBlocksOfPeers() const { return GetNumBlocksOfPeers(); }
 
 QDateTime ClientModel::getLastBlockDate() const
 {
-    const CBlockIndex* pindex = pindexBest;
+    const CBlockIndex* pindex = BestIndexWithoutLock();
     if (pindex) return QtCompat::fromUnixTime(pindex->nTime);
     return QDateTime::fromSecsSinceEpoch(kNoBlockTime);
 }
