@@ -617,6 +617,87 @@ TEST_F(TxInputs, SpentMarksGoToTheCopyAndThePendingMap) {
     EXPECT_TRUE(untouched.empty()) << "the pool keeps its marks in the copy only";
 }
 
+// Spent marks with the records copied into the fetched inputs and with them left in the
+// pending map (as block connection fetches): the same verdicts, texts and marks either way,
+// an outpoint named twice refused at this transaction's position, and a record left in
+// the pending map marked where it lies.
+TEST_F(TxInputs, SpentMarksAreTheSameWhereverTheRecordLies) {
+    const CKey key = NewKey();
+    CTransaction prev;
+    prev.nTime = 1000;
+    prev.vin = {CTxIn(uint256(uint64_t(400)), 0)};
+    prev.vout.assign(2, CTxOut(5 * COIN, CScript() << key.GetPubKey().Raw() << OP_CHECKSIG));
+    const uint256 hashPrev = prev.GetHash();
+    const CTxIndex record(CDiskTxPos(1, 8, 400), 2);
+    const CDiskTxPos posThis(1, 9, 500);
+
+    // Spends outputs 0 and 1, then (fTwice) output 0 again.
+    auto spend = [&](bool fTwice) {
+        CTransaction tx;
+        tx.nTime = 2000;
+        tx.vin = {CTxIn(hashPrev, 0), CTxIn(hashPrev, 1)};
+        if (fTwice) tx.vin.push_back(CTxIn(hashPrev, 0));
+        tx.vout = {CTxOut(9 * COIN, CScript() << OP_TRUE)};
+        for (unsigned int i = 0; i < tx.vin.size(); i++) {
+            std::vector<unsigned char> vchSig;
+            EXPECT_TRUE(key.Sign(SignatureHash(prev.vout[0].scriptPubKey, tx, i, SIGHASH_ALL), vchSig));
+            vchSig.push_back(SIGHASH_ALL);
+            tx.vin[i].scriptSig = CScript() << vchSig;
+        }
+        return tx;
+    };
+
+    struct MarkCase {
+        const char* name;
+        bool fTwice, fBlock, fMiner, fStayPending;
+        bool fOk, fLogged;
+    };
+    const MarkCase cases[] = {
+        {"pool", false, false, false, false, true, false},
+        {"block, copied", false, true, false, false, true, false},
+        {"block, left pending", false, true, false, true, true, false},
+        {"template, left pending", false, false, true, true, true, false},
+        {"pool, named twice", true, false, false, false, false, true},
+        {"block, copied, named twice", true, true, false, false, false, true},
+        {"block, left pending, named twice", true, true, false, true, false, true},
+        {"template, left pending, named twice", true, false, true, true, false, false},
+    };
+    CTxDB txdb("r");
+    for (const MarkCase& c : cases) {
+        const CTransaction tx = spend(c.fTwice);
+        FetchedInputs inputs;
+        PendingIndexMap pending;
+        if (c.fStayPending) {
+            pending[hashPrev] = record;
+            inputs[hashPrev].second = prev;
+            inputs.fRecordsStayPending = true;
+            inputs.setRecordPending.insert(hashPrev);
+        } else {
+            inputs[hashPrev] = std::make_pair(record, prev);
+        }
+        LogCapture log;
+        EXPECT_EQ(tx.ConnectInputs(txdb, inputs, pending, posThis, nullptr, c.fBlock, c.fMiner), c.fOk) << c.name;
+        const std::string strExpected = "ERROR: ConnectInputs() : " + Short(tx.GetHash()) + " prev tx already used at " +
+                                        posThis.ToString();
+        EXPECT_EQ(Contains(log.Text(), strExpected), c.fLogged) << c.name << "\n" << log.Text();
+        EXPECT_EQ(tx.nMisbehaviour, 0) << c.name;
+        if (!c.fStayPending) {
+            EXPECT_EQ(inputs.at(hashPrev).first, record) << c.name << ": the fetched record is kept";
+        }
+        if (!c.fBlock && !c.fMiner) {
+            EXPECT_TRUE(pending.empty()) << c.name;
+            continue;
+        }
+        // Both outputs were marked before the repeat was reached.
+        ASSERT_EQ(pending.count(hashPrev), 1u) << c.name;
+        EXPECT_EQ(pending.at(hashPrev).pos, record.pos) << c.name;
+        EXPECT_EQ(pending.at(hashPrev).vSpent, std::vector<CDiskTxPos>(2, posThis)) << c.name;
+        if (c.fStayPending) {
+            EXPECT_TRUE(inputs.at(hashPrev).first.vSpent.empty()) << c.name;
+        }
+    }
+}
+
 TEST(ValueOut, BurnedOutputsAreCountedApart) {
     const CScript pay = CScript() << OP_TRUE;
     struct Case {
