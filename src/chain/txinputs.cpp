@@ -16,7 +16,9 @@
 #include "crypto/interpreter.h"
 #include "support/globals.h"
 #include "support/logging.h"
+#include "support/serialize.h"
 #include "support/strencodings.h"
+#include "support/version.h"
 
 namespace {
 
@@ -239,7 +241,16 @@ void ParentTxCache::Keep(FetchedInputs& inputs, const PendingIndexMap& pending) 
     for (FetchedInputs::iterator it = inputs.begin(); it != inputs.end(); ++it) {
         const CTxIndex& record = inputs.RecordFor(it, pending);
         if (record.pos.IsNull() || IsPoolTxPos(record.pos)) continue;
-        Parent& parent = mapParents[it->first];
+        auto kept = mapParents.find(it->first);
+        if (kept == mapParents.end()) {
+            const CTransaction& tx = it->second.second;
+            const uint64_t nTxCost = ::GetSerializeSize(tx, SERIAL_DISK, CLIENT_VERSION) +
+                                     kCostPerScript * (tx.vin.size() + tx.vout.size());
+            if (nCost + nTxCost > nMaxCost) continue;
+            nCost += nTxCost;
+            kept = mapParents.emplace(it->first, Parent()).first;
+        }
+        Parent& parent = kept->second;
         if (!parent.fLent || !(parent.pos == record.pos)) {
             // Read by FetchInputs: a hash known from the read is taken as FetchInputs took it.
             parent.pos = record.pos;

@@ -75,9 +75,17 @@ public:
 // block files only grow, so those bytes are what a read would give again); Keep takes the
 // transactions fetched from block files back (or in, the first time) once the spending
 // transaction has been judged. One cache serves one connection under cs_main; a transaction
-// lent and not kept back (its spender was refused) is simply read again.
+// lent and not kept back (its spender was refused) is simply read again. What it keeps is
+// bounded (nMaxCost, in serialised bytes plus kCostPerScript for every input and output, about
+// what the decoded transaction holds): a block whose inputs each spend another large
+// transaction would otherwise hold all of them at once, where reading them held one. A
+// transaction past the bound is not kept and is read again if spent again.
 class ParentTxCache {
 public:
+    static const uint64_t kDefaultMaxCost = 64 << 20;
+    static const uint64_t kCostPerScript = 64;
+    explicit ParentTxCache(uint64_t nMaxCostIn = kDefaultMaxCost) : nMaxCost(nMaxCostIn) {}
+
     // Moves the transaction kept under hash into txRet when it was read at pos; fHashIsKey
     // then tells whether it hashes to hash (worked out on its first lending). False otherwise.
     bool Lend(const uint256& hash, const CDiskTxPos& pos, CTransaction& txRet, bool& fHashIsKey);
@@ -85,6 +93,7 @@ public:
     // are no pool position), moving them out of inputs.
     void Keep(FetchedInputs& inputs, const PendingIndexMap& pending);
     size_t size() const { return mapParents.size(); }
+    uint64_t Cost() const { return nCost; }
 
 private:
     struct Parent {
@@ -94,6 +103,8 @@ private:
         int nHashIsKey = -1;  // -1 until worked out
     };
     std::map<uint256, Parent> mapParents;
+    uint64_t nMaxCost;
+    uint64_t nCost = 0;
 };
 
 // How many previous transactions FetchInputs has read from block files (not taken from the

@@ -16,7 +16,9 @@
 #include "crypto/script.h"
 #include "crypto/sighash.h"
 #include "support/globals.h"
+#include "support/serialize.h"
 #include "support/strencodings.h"
+#include "support/version.h"
 
 namespace {
 
@@ -696,6 +698,50 @@ TEST_F(TxInputs, SpentMarksAreTheSameWhereverTheRecordLies) {
             EXPECT_TRUE(inputs.at(hashPrev).first.vSpent.empty()) << c.name;
         }
     }
+}
+
+// The cache of spent transactions lends a kept one only for the position it was read at and
+// to one holder at a time, and keeps no more than its bound: past it, a transaction is left
+// to be read again.
+TEST(ParentTxCacheTest, LendsForTheSamePositionOnceAndStaysWithinItsBound) {
+    auto parent = [](uint64_t nSeed, int nOutputs) {
+        CTransaction tx;
+        tx.nTime = 1000;
+        tx.vin = {CTxIn(uint256(nSeed), 0)};
+        tx.vout.assign(nOutputs, CTxOut(COIN, CScript() << OP_TRUE));
+        return tx;
+    };
+    const CTransaction small = parent(1, 10), large = parent(2, 1000);
+    const CDiskTxPos posSmall(1, 8, 100), posLarge(1, 8, 5000);
+    const uint64_t nSmallCost = ::GetSerializeSize(small, SERIAL_DISK, CLIENT_VERSION) + 11 * ParentTxCache::kCostPerScript;
+
+    ParentTxCache cache(nSmallCost + 100);  // room for the small one only
+    FetchedInputs inputs;
+    inputs[small.GetHash()] = std::make_pair(CTxIndex(posSmall, 10), small);
+    inputs[large.GetHash()] = std::make_pair(CTxIndex(posLarge, 1000), large);
+    inputs.vHashKnown.push_back(small.GetHash());
+    const PendingIndexMap pending;
+    cache.Keep(inputs, pending);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.Cost(), nSmallCost);
+
+    CTransaction lent;
+    bool fHashIsKey = false;
+    EXPECT_FALSE(cache.Lend(large.GetHash(), posLarge, lent, fHashIsKey)) << "past the bound";
+    EXPECT_FALSE(cache.Lend(small.GetHash(), posLarge, lent, fHashIsKey)) << "another position";
+    ASSERT_TRUE(cache.Lend(small.GetHash(), posSmall, lent, fHashIsKey));
+    EXPECT_EQ(lent, small);
+    EXPECT_TRUE(fHashIsKey);
+    CTransaction again;
+    EXPECT_FALSE(cache.Lend(small.GetHash(), posSmall, again, fHashIsKey)) << "lent already";
+
+    // Back from its holder, it is lent again, the cost counted once.
+    FetchedInputs holder;
+    holder[small.GetHash()] = std::make_pair(CTxIndex(posSmall, 10), lent);
+    cache.Keep(holder, pending);
+    EXPECT_EQ(cache.Cost(), nSmallCost);
+    EXPECT_TRUE(cache.Lend(small.GetHash(), posSmall, again, fHashIsKey));
+    EXPECT_EQ(again, small);
 }
 
 TEST(ValueOut, BurnedOutputsAreCountedApart) {
