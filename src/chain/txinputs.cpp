@@ -357,9 +357,10 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
     uint256 hashPrev;
     // With the block or template flag the spent marks go into the pending map's records: the
     // fetched record itself when it stayed there, else a copy of it put there on the first
-    // mark. The caller's fetched inputs keep the records as they were fetched (the template
-    // builder restores its pending changes from them when it refuses a transaction), and
-    // neither records nor spent transactions are copied for every input.
+    // mark. Records copied into the caller's fetched inputs stay as they were fetched, and
+    // neither records nor spent transactions are copied for every input. A refusal leaves
+    // the marks of the inputs before it in the pending map (the template builder nulls them
+    // again; a refused block drops the whole map).
     std::map<uint256, CTxIndex*> mapMarked;
     for (unsigned int i = 0; i < vin.size(); i++) {
         const COutPoint& prevout = vin[i].prevout;

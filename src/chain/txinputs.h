@@ -46,9 +46,9 @@ public:
     }
 
     // Set before FetchInputs by a caller that leaves its pending map alone until ConnectInputs
-    // has run (block connection): a record FetchInputs finds there stays there instead of
-    // being copied into the entry, whose CTxIndex is then left empty, and ConnectInputs marks
-    // that record where it lies. A record of a transaction with thousands of outputs would
+    // has run (block connection, the template): a record FetchInputs finds there stays there
+    // instead of being copied into the entry, whose CTxIndex is then left empty, and
+    // ConnectInputs marks that record where it lies. A record of a transaction with thousands of outputs would
     // otherwise be copied for every spend of it. RecordFor gives an entry's record wherever
     // it lies; setRecordPending holds the keys whose record stayed in the pending map.
     bool fRecordsStayPending = false;
