@@ -71,6 +71,8 @@ bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, Conn
     int64_t& nValueOut = totals.nValueOut;
     int64_t nStakeReward = 0;
     unsigned int nSigOps = 0;
+    // A transaction many of the block's transactions spend is read from its block file once.
+    ParentTxCache parents;
 
     for (size_t nTx = 0; nTx < block.vtx.size(); nTx++) {
         const CTransaction& tx = block.vtx[nTx];
@@ -96,6 +98,11 @@ bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, Conn
         } else {
             bool fInvalid = false;
             FetchedInputs mapInputs;
+            // Nothing changes the queued records between fetching and connecting, so the
+            // records stay there: each spend marks its output in place instead of copying
+            // the record, which has a marker for every output of the spent transaction.
+            mapInputs.fRecordsStayPending = true;
+            mapInputs.pParentCache = &parents;
             if (!tx.FetchInputs(txdb, mapQueuedChanges, true, false, mapInputs, fInvalid)) return false;
 
             // Redeem scripts are only known once the spent outputs are.
@@ -114,6 +121,7 @@ bool JudgeConnection(const CBlock& block, CTxDB& txdb, CBlockIndex* pindex, Conn
 
             if (!tx.ConnectInputs(txdb, mapInputs, mapQueuedChanges, posThisTx, pindex, true, false))
                 return false;
+            parents.Keep(mapInputs, mapQueuedChanges);
 
             nValueIn += nTxValueIn;
             nValueOut += nTxValueOut;

@@ -1,6 +1,8 @@
 #include "chain/txinputs.h"
 #include "primitives/loghash.h"
 
+#include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <map>
 #include <mutex>
@@ -14,11 +16,15 @@
 #include "crypto/interpreter.h"
 #include "support/globals.h"
 #include "support/logging.h"
+#include "support/serialize.h"
 #include "support/strencodings.h"
+#include "support/version.h"
 
 namespace {
 
 PoolTxLookup poolTxLookup = nullptr;
+
+std::atomic<uint64_t> nBlockFileReads{0};
 
 bool LookupPoolTx(const uint256& hash, CTransaction& txRet) {
     return poolTxLookup && poolTxLookup(hash, txRet);
@@ -53,6 +59,20 @@ int64_t SumOutputValues(const std::vector<CTxOut>& vout, bool fBurnOutputs) {
             throw std::runtime_error("CTransaction::GetValueOut() : value out of range");
     }
     return nSum;
+}
+
+// For each input, whether an input before it names the same outpoint.
+std::vector<bool> RepeatedOutpoints(const std::vector<CTxIn>& vin) {
+    std::vector<bool> vRepeated(vin.size(), false);
+    if (vin.size() < 2) return vRepeated;
+    std::vector<unsigned int> vOrder(vin.size());
+    for (unsigned int i = 0; i < vin.size(); i++) vOrder[i] = i;
+    // Stable: of inputs naming one outpoint, the first in the transaction comes first.
+    std::stable_sort(vOrder.begin(), vOrder.end(),
+                     [&](unsigned int a, unsigned int b) { return vin[a].prevout < vin[b].prevout; });
+    for (size_t k = 1; k < vOrder.size(); k++)
+        if (vin[vOrder[k]].prevout == vin[vOrder[k - 1]].prevout) vRepeated[vOrder[k]] = true;
+    return vRepeated;
 }
 
 }  // namespace
@@ -138,16 +158,20 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
         // the same map would take it as already fetched.
         auto fail = [&](bool fResult) {
             inputsRet.erase(prevout.hash);
+            inputsRet.setRecordPending.erase(prevout.hash);
             return fResult;
         };
 
         bool fFound = true;
         PendingIndexMap::const_iterator pending = mapTestPool.end();
         if (fBlock || fMiner) pending = mapTestPool.find(prevout.hash);
-        if (pending != mapTestPool.end())
+        if (pending != mapTestPool.end() && inputsRet.fRecordsStayPending)
+            inputsRet.setRecordPending.insert(prevout.hash);
+        else if (pending != mapTestPool.end())
             txindex = pending->second;
         else
             fFound = txdb.ReadTxIndex(prevout.hash, txindex);
+        const CTxIndex& record = pending != mapTestPool.end() ? pending->second : txindex;
 
         if (!fFound && (fBlock || fMiner)) {
             if (fMiner) return fail(false);
@@ -155,15 +179,20 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
                               ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
         }
 
-        if (!fFound || IsPoolTxPos(txindex.pos)) {
+        bool fHashIsKey = false;
+        if (!fFound || IsPoolTxPos(record.pos)) {
             if (!LookupPoolTx(prevout.hash, txPrev))
                 return fail(error("FetchInputs() : %s mempool Tx prev not found %s",
                                   ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
             if (!fFound) txindex.vSpent.resize(txPrev.vout.size());
+        } else if (inputsRet.pParentCache &&
+                   inputsRet.pParentCache->Lend(prevout.hash, record.pos, txPrev, fHashIsKey)) {
+            if (fHashIsKey) inputsRet.vHashKnown.push_back(prevout.hash);
         } else {
             uint256 hashRead;
             bool fHashKnown = false;
-            if (!ReadTransactionKnowingHash(txindex.pos, txPrev, hashRead, fHashKnown))
+            nBlockFileReads++;
+            if (!ReadTransactionKnowingHash(record.pos, txPrev, hashRead, fHashKnown))
                 return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
                                   ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
             // Another hash is left for ConnectInputs to find by hashing, as it always did.
@@ -173,9 +202,9 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
 
     for (const CTxIn& txin : vin) {
         const COutPoint& prevout = txin.prevout;
-        const std::pair<CTxIndex, CTransaction>& entry = inputsRet.find(prevout.hash)->second;
-        const CTxIndex& txindex = entry.first;
-        const CTransaction& txPrev = entry.second;
+        const FetchedInputs::const_iterator it = inputsRet.find(prevout.hash);
+        const CTxIndex& txindex = inputsRet.RecordFor(it, mapTestPool);
+        const CTransaction& txPrev = it->second.second;
         if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size()) {
             fInvalid = true;
             return AddMisbehaviour(
@@ -187,6 +216,52 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
     }
     return true;
 }
+
+const CTxIndex& FetchedInputs::RecordFor(const_iterator it, const PendingIndexMap& pending) const {
+    if (setRecordPending.empty() || !setRecordPending.count(it->first)) return it->second.first;
+    PendingIndexMap::const_iterator mi = pending.find(it->first);
+    if (mi == pending.end())
+        throw std::runtime_error("FetchedInputs::RecordFor() : the pending record is gone");
+    return mi->second;
+}
+
+bool ParentTxCache::Lend(const uint256& hash, const CDiskTxPos& pos, CTransaction& txRet, bool& fHashIsKey) {
+    auto it = mapParents.find(hash);
+    if (it == mapParents.end() || it->second.fLent || !(it->second.pos == pos)) return false;
+    Parent& parent = it->second;
+    // Worked out once here rather than by ConnectInputs for every spend of it.
+    if (parent.nHashIsKey < 0) parent.nHashIsKey = parent.tx.GetHash() == hash ? 1 : 0;
+    fHashIsKey = parent.nHashIsKey == 1;
+    txRet = std::move(parent.tx);
+    parent.fLent = true;
+    return true;
+}
+
+void ParentTxCache::Keep(FetchedInputs& inputs, const PendingIndexMap& pending) {
+    for (FetchedInputs::iterator it = inputs.begin(); it != inputs.end(); ++it) {
+        const CTxIndex& record = inputs.RecordFor(it, pending);
+        if (record.pos.IsNull() || IsPoolTxPos(record.pos)) continue;
+        auto kept = mapParents.find(it->first);
+        if (kept == mapParents.end()) {
+            const CTransaction& tx = it->second.second;
+            const uint64_t nTxCost = ::GetSerializeSize(tx, SERIAL_DISK, CLIENT_VERSION) +
+                                     kCostPerScript * (tx.vin.size() + tx.vout.size());
+            if (nCost + nTxCost > nMaxCost) continue;
+            nCost += nTxCost;
+            kept = mapParents.emplace(it->first, Parent()).first;
+        }
+        Parent& parent = kept->second;
+        if (!parent.fLent || !(parent.pos == record.pos)) {
+            // Read by FetchInputs: a hash known from the read is taken as FetchInputs took it.
+            parent.pos = record.pos;
+            parent.nHashIsKey = inputs.HashKnown(it->first) ? 1 : -1;
+        }
+        parent.tx = std::move(it->second.second);
+        parent.fLent = false;
+    }
+}
+
+uint64_t FetchInputsBlockFileReads() { return nBlockFileReads.load(); }
 
 const CTxOut& CTransaction::GetOutputFor(const CTxIn& input, const FetchedInputs& inputs) const {
     FetchedInputs::const_iterator mi = inputs.find(input.prevout.hash);
@@ -215,11 +290,11 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
     if (IsCoinbaseTx()) return true;
 
     // The id only names the transaction in the log lines of a refusal.
-    auto entryFor = [&](const COutPoint& prevout) -> const std::pair<CTxIndex, CTransaction>& {
+    auto entryFor = [&](const COutPoint& prevout) -> FetchedInputs::const_iterator {
         FetchedInputs::const_iterator mi = inputs.find(prevout.hash);
         if (mi == inputs.end())
             throw std::runtime_error("CTransaction::ConnectInputs() : prevout.hash not found");
-        return mi->second;
+        return mi;
     };
 
     // Everything cheap first, so a transaction with a bad value or time costs no
@@ -227,9 +302,9 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
     int64_t nValueIn = 0;
     for (const CTxIn& txin : vin) {
         const COutPoint& prevout = txin.prevout;
-        const std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
-        const CTxIndex& txindex = entry.first;
-        const CTransaction& txPrev = entry.second;
+        const FetchedInputs::const_iterator entry = entryFor(prevout);
+        const CTxIndex& txindex = inputs.RecordFor(entry, mapTestPool);
+        const CTransaction& txPrev = entry->second.second;
 
         if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size())
             return AddMisbehaviour(
@@ -271,28 +346,31 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
 
     // Decided once per transaction; the walk behind it is cached across the block.
     const bool fSkipSignatures = fBlock && CanSkipInputSignatures(pindexBlock);
+    const bool fMarkPending = fBlock || fMiner;
+
+    // Every output was unspent before this transaction (the pass above), so only an outpoint
+    // this transaction names twice is found spent below, at this transaction's position.
+    const std::vector<bool> vRepeated = RepeatedOutpoints(vin);
 
     // Inputs spending one transaction usually come together: its hash is made once for them.
     const CTransaction* pHashedPrev = nullptr;
     uint256 hashPrev;
-    // The spent marks go into copies of the fetched records, one per spent transaction, and
-    // never into the caller's map: the caller keeps the records as it fetched them (the
-    // template builder restores its pending changes from them when it refuses a
-    // transaction), and the spent transactions themselves are not copied.
-    std::map<uint256, CTxIndex> mapMarked;
+    // With the block or template flag the spent marks go into the pending map's records: the
+    // fetched record itself when it stayed there, else a copy of it put there on the first
+    // mark. Records copied into the caller's fetched inputs stay as they were fetched, and
+    // neither records nor spent transactions are copied for every input. A refusal leaves
+    // the marks of the inputs before it in the pending map (the template builder nulls them
+    // again; a refused block drops the whole map).
+    std::map<uint256, CTxIndex*> mapMarked;
     for (unsigned int i = 0; i < vin.size(); i++) {
         const COutPoint& prevout = vin[i].prevout;
-        const std::pair<CTxIndex, CTransaction>& entry = entryFor(prevout);
-        auto marked = mapMarked.find(prevout.hash);
-        if (marked == mapMarked.end()) marked = mapMarked.emplace(prevout.hash, entry.first).first;
-        CTxIndex& txindex = marked->second;
-        const CTransaction& txPrev = entry.second;
+        const FetchedInputs::const_iterator entry = entryFor(prevout);
+        const CTransaction& txPrev = entry->second.second;
 
-        // Only an outpoint named twice in this transaction is marked by now.
-        if (!txindex.vSpent[prevout.n].IsNull()) {
+        if (vRepeated[i]) {
             if (fMiner) return false;
             return error("ConnectInputs() : %s prev tx already used at %s", ShortTxHash(GetHash()).c_str(),
-                         txindex.vSpent[prevout.n].ToString().c_str());
+                         posThisTx.ToString().c_str());
         }
 
         if (!fSkipSignatures) {
@@ -305,8 +383,22 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
                     100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));
         }
 
-        txindex.vSpent[prevout.n] = posThisTx;
-        if (fBlock || fMiner) mapTestPool[prevout.hash] = txindex;
+        if (!fMarkPending) continue;
+        auto marked = mapMarked.find(prevout.hash);
+        if (marked == mapMarked.end()) {
+            CTxIndex* precord = nullptr;
+            if (inputs.setRecordPending.count(prevout.hash)) {
+                PendingIndexMap::iterator pending = mapTestPool.find(prevout.hash);
+                if (pending == mapTestPool.end())
+                    throw std::runtime_error("CTransaction::ConnectInputs() : the pending record is gone");
+                precord = &pending->second;
+            } else {
+                precord = &mapTestPool[prevout.hash];
+                *precord = entry->second.first;
+            }
+            marked = mapMarked.emplace(prevout.hash, precord).first;
+        }
+        marked->second->vSpent[prevout.n] = posThisTx;
     }
 
     // The coinstake's reward is judged with the block, against its coin age.

@@ -1,16 +1,19 @@
 // The outputs a transaction spends: fetching them with their index records (from the
 // pending changes of a block or template, the index database with the block files, or the
 // memory pool), judging the spend in context (maturity, time, values, double spends,
-// signatures, fee) and undoing the spent marks. ConnectInputs sets its spent marks in
-// copies of the fetched records and leaves the caller's FetchedInputs as they were
-// fetched. The operations are CTransaction members declared in primitives/transaction.h
-// and defined in txinputs.cpp. Block connection and the template hold cs_main around
-// fetch and connect; the pool lookup takes the pool's own lock.
+// signatures, fee) and undoing the spent marks. ConnectInputs leaves the caller's
+// FetchedInputs as they were fetched; with the block or template flag it sets its spent
+// marks in the pending map's records (copying a fetched record there the first time), and
+// without either it sets none. The operations are CTransaction members declared in
+// primitives/transaction.h and defined in txinputs.cpp. Block connection and the template
+// hold cs_main around fetch and connect; the pool lookup takes the pool's own lock.
 // Failures log through error() and return false; GetOutputFor and the value sums throw
 // std::runtime_error on a missing entry or an amount outside the money range.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,9 @@
 #include "primitives/block.h"
 #include "primitives/transaction.h"
 #include "support/uint256.h"
+
+class ParentTxCache;
+class PendingIndexMap;
 
 // For each distinct previous transaction of a transaction's inputs: its index record
 // (position and one spent marker per output) and the transaction itself.
@@ -38,6 +44,20 @@ public:
             if (known == hash) return true;
         return false;
     }
+
+    // Set before FetchInputs by a caller that leaves its pending map alone until ConnectInputs
+    // has run (block connection, the template): a record FetchInputs finds there stays there
+    // instead of being copied into the entry, whose CTxIndex is then left empty, and
+    // ConnectInputs marks that record where it lies. A record of a transaction with thousands of outputs would
+    // otherwise be copied for every spend of it. RecordFor gives an entry's record wherever
+    // it lies; setRecordPending holds the keys whose record stayed in the pending map.
+    bool fRecordsStayPending = false;
+    std::set<uint256> setRecordPending;
+    const CTxIndex& RecordFor(const_iterator it, const PendingIndexMap& pending) const;
+
+    // Given, FetchInputs takes previous transactions from this cache instead of reading the
+    // same block-file position again (see ParentTxCache).
+    ParentTxCache* pParentCache = nullptr;
 };
 
 // Index records changed by transactions connected earlier in the same block or template
@@ -47,6 +67,49 @@ public:
     typedef std::map<uint256, CTxIndex> base_type;
     using base_type::base_type;
 };
+
+// Previous transactions read from the block files while one block is connected, by id with
+// the position they were read at: a transaction whose outputs many transactions of the block
+// spend is read, decoded and hashed once for all of them instead of once for each. FetchInputs
+// lends a kept transaction to the fetched inputs whose record has the same position (the
+// block files only grow, so those bytes are what a read would give again); Keep takes the
+// transactions fetched from block files back (or in, the first time) once the spending
+// transaction has been judged. One cache serves one connection under cs_main; a transaction
+// lent and not kept back (its spender was refused) is simply read again. What it keeps is
+// bounded (nMaxCost, in serialised bytes plus kCostPerScript for every input and output, about
+// what the decoded transaction holds): a block whose inputs each spend another large
+// transaction would otherwise hold all of them at once, where reading them held one. A
+// transaction past the bound is not kept and is read again if spent again.
+class ParentTxCache {
+public:
+    static const uint64_t kDefaultMaxCost = 64 << 20;
+    static const uint64_t kCostPerScript = 64;
+    explicit ParentTxCache(uint64_t nMaxCostIn = kDefaultMaxCost) : nMaxCost(nMaxCostIn) {}
+
+    // Moves the transaction kept under hash into txRet when it was read at pos; fHashIsKey
+    // then tells whether it hashes to hash (worked out on its first lending). False otherwise.
+    bool Lend(const uint256& hash, const CDiskTxPos& pos, CTransaction& txRet, bool& fHashIsKey);
+    // Keeps the transactions of inputs that came from block files (their records' positions
+    // are no pool position), moving them out of inputs.
+    void Keep(FetchedInputs& inputs, const PendingIndexMap& pending);
+    size_t size() const { return mapParents.size(); }
+    uint64_t Cost() const { return nCost; }
+
+private:
+    struct Parent {
+        CDiskTxPos pos;
+        CTransaction tx;
+        bool fLent = false;
+        int nHashIsKey = -1;  // -1 until worked out
+    };
+    std::map<uint256, Parent> mapParents;
+    uint64_t nMaxCost;
+    uint64_t nCost = 0;
+};
+
+// How many previous transactions FetchInputs has read from block files (not taken from the
+// pool or a ParentTxCache) in this process: for tests and benchmarks.
+uint64_t FetchInputsBlockFileReads();
 
 // The position (1, 1, 1) marks a transaction that lives in the memory pool or in a block
 // template rather than in a block file.

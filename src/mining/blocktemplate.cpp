@@ -133,9 +133,10 @@ public:
         for (auto& [pparent, ptx] : vLent) pparent->tx = std::move(*ptx);
     }
     // Puts the parent read under hash into inputs before FetchInputs runs, with the index
-    // record FetchInputs would take (the pending one when there is one, else the one the
-    // index holds), where FetchInputs would read the same transaction from disk. Parents
-    // in the memory pool, and records FetchInputs would find elsewhere, are left to it.
+    // record FetchInputs would take (the pending one when there is one, left where it is
+    // when the inputs ask for that, else the one the index holds), where FetchInputs would
+    // read the same transaction from disk. Parents in the memory pool, and records
+    // FetchInputs would find elsewhere, are left to it.
     void Lend(DiskParents& parents, const uint256& hash, const PendingIndexMap& mapTestPool,
               FetchedInputs& inputs) {
         if (inputs.count(hash)) return;
@@ -146,7 +147,10 @@ public:
         if (IsPoolTxPos(txindex.pos) || !(txindex.pos == pparent->txindex.pos)) return;
         const bool fHashIsKey = pparent->HashIsKey(hash);
         std::pair<CTxIndex, CTransaction>& entry = inputs[hash];
-        entry.first = txindex;
+        if (pending != mapTestPool.end() && inputs.fRecordsStayPending)
+            inputs.setRecordPending.insert(hash);
+        else
+            entry.first = txindex;
         entry.second = std::move(pparent->tx);
         vLent.emplace_back(pparent, &entry.second);
         if (fHashIsKey) inputs.vHashKnown.push_back(hash);
@@ -341,6 +345,9 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             }
 
             FetchedInputs mapInputs;
+            // The pending records stay where they are: a parent of thousands of outputs spent
+            // by thousands of candidates would otherwise have its record copied for each.
+            mapInputs.fRecordsStayPending = true;
             LentParents lent;
             for (const CTxIn& txin : tx.vin) lent.Lend(parents, txin.prevout.hash, mapTestPool, mapInputs);
             bool fInvalid;
@@ -352,21 +359,27 @@ std::unique_ptr<CBlock> CreateNewBlock(CWallet* pwallet, bool fProofOfStake, int
             nTxSigOps += tx.GetP2SHSigOpCount(mapInputs);
             if (nBlockSigOps + nTxSigOps >= kMaxBlockSigOps) continue;
 
-            // ConnectInputs writes the pending records of the transactions this one spends
-            // (and only those) and may stop after some of them. A refused transaction puts
-            // them back as they were: the fetched records are the pending ones from before,
-            // and records that were not pending go again. Copying all pending changes for
-            // every candidate instead cost time in the square of the chosen transactions.
+            // ConnectInputs marks the pending records of the transactions this one spends
+            // (and only those, only markers of its own inputs that were null) and may stop
+            // after some of them. A refused transaction puts them back as they were: the
+            // markers of its inputs that were null before are null again, and records that
+            // were not pending go again. Copying all pending changes for every candidate
+            // instead cost time in the square of the chosen transactions.
             std::vector<std::pair<uint256, bool>> vWasPending;
             for (const auto& input : mapInputs)
                 vWasPending.emplace_back(input.first, mapTestPool.count(input.first) != 0);
+            std::vector<bool> vWasNull;
+            vWasNull.reserve(tx.vin.size());
+            for (const CTxIn& txin : tx.vin) {
+                const auto pending = mapTestPool.find(txin.prevout.hash);
+                vWasNull.push_back(pending != mapTestPool.end() && txin.prevout.n < pending->second.vSpent.size() &&
+                                   pending->second.vSpent[txin.prevout.n].IsNull());
+            }
             if (!tx.ConnectInputs(txdb, mapInputs, mapTestPool, PoolTxPos(), pindexPrev, false, true)) {
-                for (const auto& [hashPrev, fWasPending] : vWasPending) {
-                    if (fWasPending)
-                        mapTestPool[hashPrev] = mapInputs.at(hashPrev).first;
-                    else
-                        mapTestPool.erase(hashPrev);
-                }
+                for (size_t i = 0; i < tx.vin.size(); i++)
+                    if (vWasNull[i]) mapTestPool[tx.vin[i].prevout.hash].vSpent[tx.vin[i].prevout.n].SetNull();
+                for (const auto& [hashPrev, fWasPending] : vWasPending)
+                    if (!fWasPending) mapTestPool.erase(hashPrev);
                 continue;
             }
             const uint256 hash = tx.GetHash();

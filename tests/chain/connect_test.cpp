@@ -18,6 +18,7 @@
 #include "chain/targets.h"
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
+#include "chain/txinputs.h"
 #include "chain/walletregistry.h"
 #include "common/chain_fixture.h"
 #include "crypto/key.h"
@@ -389,6 +390,84 @@ TEST_F(ConnectBlockTest, RepeatedTransactionMayOnlyReplaceASpentOne) {
         EXPECT_EQ(record, CTxIndex(staged->TxPos(0), 1));
         txdb.TxnDiscard();
     }
+}
+
+// A block of many spends of one wide confirmed transaction and of one made earlier in the
+// same block: each spent transaction is read from its block file once for the whole block,
+// every spent output is marked with its spender's position and the others stay unspent,
+// with one check thread and with eight. A later spend of an output spent earlier in the
+// block is refused as a double spend, without blame.
+TEST_F(ConnectBlockTest, ManySpendsOfOneTransactionReadItOnce) {
+    const int kOutputs = 300;
+    const int kSpends = 120;
+    const CKey& key = chain->Mined().Key(2);
+    std::vector<CTxOut> vWide(kOutputs, CTxOut((FirstCoinbaseValue() - kFee) / kOutputs, PayToKeyHash(key)));
+    const CTransaction wide = SpendFirstCoinbase(vWide);
+    ASSERT_NE(chain->MineAndAppend({wide}), nullptr);
+    const int64_t nNarrowValue = chain->Mined().Coinbase(2).vout[0].nValue - kFee;
+    const CTransaction narrow = MakeSignedSpend(chain->Mined().Coinbase(2), 0, key,
+                                                std::vector<CTxOut>(4, CTxOut(nNarrowValue / 4, PayToKeyHash(key))));
+
+    std::vector<CTransaction> vtx = {narrow};
+    for (int i = 0; i < kSpends; i++) {
+        const bool fNarrow = i % 30 == 0;
+        const CTransaction& parent = fNarrow ? narrow : wide;
+        const unsigned int n = fNarrow ? (unsigned int)(i / 30) : (unsigned int)(2 * i);
+        vtx.push_back(MakeSignedSpend(parent, n, key, {CTxOut(parent.vout[n].nValue - kFee, PayToKeyHash(key))}));
+    }
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock(vtx, 0);
+
+    for (int nThreads : {1, 8}) {
+        SCOPED_TRACE(nThreads);
+        const int nThreadsSaved = GetSignatureCheckThreads();
+        SetSignatureCheckThreads(nThreads);
+        CTxDB txdb("r+");
+        ASSERT_TRUE(txdb.TxnBegin());
+        const uint64_t nReadsBefore = FetchInputsBlockFileReads();
+        bool fOk = false;
+        std::string strLog;
+        {
+            LogCapture log;
+            fOk = staged->Connect(txdb);
+            strLog = log.Text();
+        }
+        SetSignatureCheckThreads(nThreadsSaved);
+        ASSERT_TRUE(fOk) << strLog;
+        // The wide one, the narrow one and the coinbase the narrow one spends.
+        EXPECT_EQ(FetchInputsBlockFileReads() - nReadsBefore, 3u) << "each spent transaction read once";
+
+        std::vector<CDiskTxPos> vExpectWide(kOutputs), vExpectNarrow(4);
+        for (size_t nTx = 2; nTx < staged->block.vtx.size(); nTx++) {
+            const COutPoint& prevout = staged->block.vtx[nTx].vin[0].prevout;
+            (prevout.hash == wide.GetHash() ? vExpectWide : vExpectNarrow).at(prevout.n) = staged->TxPos(nTx);
+        }
+        CTxIndex record;
+        ASSERT_TRUE(txdb.ReadTxIndex(wide.GetHash(), record));
+        EXPECT_EQ(record.pos, chain->TxPos(chain->TipHeight(), 1));
+        EXPECT_EQ(record.vSpent, vExpectWide);
+        ASSERT_TRUE(txdb.ReadTxIndex(narrow.GetHash(), record));
+        EXPECT_EQ(record.pos, staged->TxPos(1));
+        EXPECT_EQ(record.vSpent, vExpectNarrow);
+        txdb.TxnDiscard();
+    }
+
+    // The same outputs, then output 2 of the wide one again in another transaction.
+    vtx.push_back(MakeSignedSpend(wide, 2, key, {CTxOut(wide.vout[2].nValue - 2 * kFee, PayToKeyHash(key))}));
+    std::unique_ptr<StagedBlock> doubled = StageWorkBlock(vtx, 0);
+    size_t nFirstSpender = 0;
+    for (size_t nTx = 1; nTx < vtx.size(); nTx++)
+        if (vtx[nTx].vin[0].prevout == COutPoint(wide.GetHash(), 2)) {
+            nFirstSpender = nTx + 1;  // after the coinbase
+            break;
+        }
+    ASSERT_NE(nFirstSpender, 0u);
+    const uint64_t nReadsBefore = FetchInputsBlockFileReads();
+    const StagedBlock::Trial trial = doubled->TryConnect();
+    EXPECT_FALSE(trial.fOk);
+    EXPECT_NE(trial.strLog.find("prev tx already used at " + doubled->TxPos(nFirstSpender).ToString()), std::string::npos)
+        << trial.strLog;
+    EXPECT_EQ(doubled->block.nMisbehaviour, 0);
+    EXPECT_EQ(FetchInputsBlockFileReads() - nReadsBefore, 3u);
 }
 
 // Legacy operations alone are bounded by the block check already; only the operations of

@@ -16,7 +16,9 @@
 #include "crypto/script.h"
 #include "crypto/sighash.h"
 #include "support/globals.h"
+#include "support/serialize.h"
 #include "support/strencodings.h"
+#include "support/version.h"
 
 namespace {
 
@@ -615,6 +617,131 @@ TEST_F(TxInputs, SpentMarksGoToTheCopyAndThePendingMap) {
     PendingIndexMap untouched;
     ASSERT_TRUE(spend.ConnectInputs(txdb, inputs, untouched, PoolTxPos(), chain->Index(12), false, false));
     EXPECT_TRUE(untouched.empty()) << "the pool keeps its marks in the copy only";
+}
+
+// Spent marks with the records copied into the fetched inputs and with them left in the
+// pending map (as block connection fetches): the same verdicts, texts and marks either way,
+// an outpoint named twice refused at this transaction's position, and a record left in
+// the pending map marked where it lies.
+TEST_F(TxInputs, SpentMarksAreTheSameWhereverTheRecordLies) {
+    const CKey key = NewKey();
+    CTransaction prev;
+    prev.nTime = 1000;
+    prev.vin = {CTxIn(uint256(uint64_t(400)), 0)};
+    prev.vout.assign(2, CTxOut(5 * COIN, CScript() << key.GetPubKey().Raw() << OP_CHECKSIG));
+    const uint256 hashPrev = prev.GetHash();
+    const CTxIndex record(CDiskTxPos(1, 8, 400), 2);
+    const CDiskTxPos posThis(1, 9, 500);
+
+    // Spends outputs 0 and 1, then (fTwice) output 0 again.
+    auto spend = [&](bool fTwice) {
+        CTransaction tx;
+        tx.nTime = 2000;
+        tx.vin = {CTxIn(hashPrev, 0), CTxIn(hashPrev, 1)};
+        if (fTwice) tx.vin.push_back(CTxIn(hashPrev, 0));
+        tx.vout = {CTxOut(9 * COIN, CScript() << OP_TRUE)};
+        for (unsigned int i = 0; i < tx.vin.size(); i++) {
+            std::vector<unsigned char> vchSig;
+            EXPECT_TRUE(key.Sign(SignatureHash(prev.vout[0].scriptPubKey, tx, i, SIGHASH_ALL), vchSig));
+            vchSig.push_back(SIGHASH_ALL);
+            tx.vin[i].scriptSig = CScript() << vchSig;
+        }
+        return tx;
+    };
+
+    struct MarkCase {
+        const char* name;
+        bool fTwice, fBlock, fMiner, fStayPending;
+        bool fOk, fLogged;
+    };
+    const MarkCase cases[] = {
+        {"pool", false, false, false, false, true, false},
+        {"block, copied", false, true, false, false, true, false},
+        {"block, left pending", false, true, false, true, true, false},
+        {"template, left pending", false, false, true, true, true, false},
+        {"pool, named twice", true, false, false, false, false, true},
+        {"block, copied, named twice", true, true, false, false, false, true},
+        {"block, left pending, named twice", true, true, false, true, false, true},
+        {"template, left pending, named twice", true, false, true, true, false, false},
+    };
+    CTxDB txdb("r");
+    for (const MarkCase& c : cases) {
+        const CTransaction tx = spend(c.fTwice);
+        FetchedInputs inputs;
+        PendingIndexMap pending;
+        if (c.fStayPending) {
+            pending[hashPrev] = record;
+            inputs[hashPrev].second = prev;
+            inputs.fRecordsStayPending = true;
+            inputs.setRecordPending.insert(hashPrev);
+        } else {
+            inputs[hashPrev] = std::make_pair(record, prev);
+        }
+        LogCapture log;
+        EXPECT_EQ(tx.ConnectInputs(txdb, inputs, pending, posThis, nullptr, c.fBlock, c.fMiner), c.fOk) << c.name;
+        const std::string strExpected = "ERROR: ConnectInputs() : " + Short(tx.GetHash()) + " prev tx already used at " +
+                                        posThis.ToString();
+        EXPECT_EQ(Contains(log.Text(), strExpected), c.fLogged) << c.name << "\n" << log.Text();
+        EXPECT_EQ(tx.nMisbehaviour, 0) << c.name;
+        if (!c.fStayPending) {
+            EXPECT_EQ(inputs.at(hashPrev).first, record) << c.name << ": the fetched record is kept";
+        }
+        if (!c.fBlock && !c.fMiner) {
+            EXPECT_TRUE(pending.empty()) << c.name;
+            continue;
+        }
+        // Both outputs were marked before the repeat was reached.
+        ASSERT_EQ(pending.count(hashPrev), 1u) << c.name;
+        EXPECT_EQ(pending.at(hashPrev).pos, record.pos) << c.name;
+        EXPECT_EQ(pending.at(hashPrev).vSpent, std::vector<CDiskTxPos>(2, posThis)) << c.name;
+        if (c.fStayPending) {
+            EXPECT_TRUE(inputs.at(hashPrev).first.vSpent.empty()) << c.name;
+        }
+    }
+}
+
+// The cache of spent transactions lends a kept one only for the position it was read at and
+// to one holder at a time, and keeps no more than its bound: past it, a transaction is left
+// to be read again.
+TEST(ParentTxCacheTest, LendsForTheSamePositionOnceAndStaysWithinItsBound) {
+    auto parent = [](uint64_t nSeed, int nOutputs) {
+        CTransaction tx;
+        tx.nTime = 1000;
+        tx.vin = {CTxIn(uint256(nSeed), 0)};
+        tx.vout.assign(nOutputs, CTxOut(COIN, CScript() << OP_TRUE));
+        return tx;
+    };
+    const CTransaction small = parent(1, 10), large = parent(2, 1000);
+    const CDiskTxPos posSmall(1, 8, 100), posLarge(1, 8, 5000);
+    const uint64_t nSmallCost = ::GetSerializeSize(small, SERIAL_DISK, CLIENT_VERSION) + 11 * ParentTxCache::kCostPerScript;
+
+    ParentTxCache cache(nSmallCost + 100);  // room for the small one only
+    FetchedInputs inputs;
+    inputs[small.GetHash()] = std::make_pair(CTxIndex(posSmall, 10), small);
+    inputs[large.GetHash()] = std::make_pair(CTxIndex(posLarge, 1000), large);
+    inputs.vHashKnown.push_back(small.GetHash());
+    const PendingIndexMap pending;
+    cache.Keep(inputs, pending);
+    EXPECT_EQ(cache.size(), 1u);
+    EXPECT_EQ(cache.Cost(), nSmallCost);
+
+    CTransaction lent;
+    bool fHashIsKey = false;
+    EXPECT_FALSE(cache.Lend(large.GetHash(), posLarge, lent, fHashIsKey)) << "past the bound";
+    EXPECT_FALSE(cache.Lend(small.GetHash(), posLarge, lent, fHashIsKey)) << "another position";
+    ASSERT_TRUE(cache.Lend(small.GetHash(), posSmall, lent, fHashIsKey));
+    EXPECT_EQ(lent, small);
+    EXPECT_TRUE(fHashIsKey);
+    CTransaction again;
+    EXPECT_FALSE(cache.Lend(small.GetHash(), posSmall, again, fHashIsKey)) << "lent already";
+
+    // Back from its holder, it is lent again, the cost counted once.
+    FetchedInputs holder;
+    holder[small.GetHash()] = std::make_pair(CTxIndex(posSmall, 10), lent);
+    cache.Keep(holder, pending);
+    EXPECT_EQ(cache.Cost(), nSmallCost);
+    EXPECT_TRUE(cache.Lend(small.GetHash(), posSmall, again, fHashIsKey));
+    EXPECT_EQ(again, small);
 }
 
 TEST(ValueOut, BurnedOutputsAreCountedApart) {

@@ -366,8 +366,9 @@ TEST_F(BlockTemplateTest, LinesOnPooledTransactionsAreBoundedAcrossTemplates) {
 // A pool of the shapes a build meets, in fee order with the low-rate rule out of the way, so
 // that every refusal below is the one named: spends of one confirmed multi-output parent, a
 // chain of pooled spends, two-input spends refused by ConnectInputs at their second input
-// after it marked their first, a double spend, a fee below the minimum (and its child), and
-// a transaction the signature-operation limit keeps out. The template must hold exactly the
+// (by an output spent before, and by a bad signature after it marked their first), a double
+// spend, a fee below the minimum (and its child), and a transaction the signature-operation
+// limit keeps out. The template must hold exactly the
 // transactions the selection rules give, in their order, with their fees; and what the build
 // keeps for each one must be what fetching its inputs afresh gives.
 TEST_F(BlockTemplateTest, VariedPoolGivesTheChosenTransactionsInOrderWithTheirFees) {
@@ -423,6 +424,11 @@ TEST_F(BlockTemplateTest, VariedPoolGivesTheChosenTransactionsInOrderWithTheirFe
     const CTransaction sameParent = spend({{&parent, 1, &key1}, {&parent, 0, &key1}}, 60 * kRate);
     const CTransaction otherParent = spend({{&cb2, 0, &key2}, {&parent, 0, &key1}}, 50 * kRate);
     const CTransaction c = spend({{&parent, 1, &key1}}, 40 * kRate);
+    // Refused at the signature of its second input, after its first input marked output 11
+    // in the parent's pending record; c11 spends that output once the mark is gone.
+    CTransaction badSecond = spend({{&parent, 11, &key1}, {&cb2, 0, &key2}}, 45 * kRate);
+    badSecond.vin[1].scriptSig = badSecond.vin[0].scriptSig;
+    const CTransaction c11 = spend({{&parent, 11, &key1}}, 35 * kRate);
     const CTransaction c2 = spend({{&cb2, 0, &key2}}, 30 * kRate);
     // a's mark on output 0 must have been put back, not dropped.
     const CTransaction doubleSpend = spend({{&parent, 0, &key1}}, 20 * kRate);
@@ -434,14 +440,14 @@ TEST_F(BlockTemplateTest, VariedPoolGivesTheChosenTransactionsInOrderWithTheirFe
     const CTransaction lowFee = spend({{&parent, 3, &key1}}, 0, MIN_TX_FEE / 2);
     const CTransaction lowFeeChild = spend({{&lowFee, 0, &key1}}, 200 * kRate);
 
-    std::vector<const CTransaction*> vPool = {&a, &sigops1, &sigops2, &sameParent, &otherParent, &c, &c2,
+    std::vector<const CTransaction*> vPool = {&a, &sigops1, &sigops2, &sameParent, &otherParent, &c, &badSecond, &c11, &c2,
                                               &doubleSpend, &chain1, &chain2, &chain3, &lowFee, &lowFeeChild};
     for (const CTransaction& tx : vMany) vPool.push_back(&tx);
     for (const CTransaction* ptx : vPool) Pool(*ptx);
     mapArgs["-blockprioritysize"] = "0";
     mapArgs["-blockminsize"] = "1000000";
 
-    std::vector<const CTransaction*> vExpected = {&a, &sigops1, &c, &c2};
+    std::vector<const CTransaction*> vExpected = {&a, &sigops1, &c, &c11, &c2};
     for (const CTransaction& tx : vMany) vExpected.push_back(&tx);
     for (const CTransaction* ptx : {&chain1, &chain2, &chain3}) vExpected.push_back(ptx);
     std::vector<uint256> vExpectedIds;
