@@ -90,6 +90,10 @@ QMessageBox::StandardButton AskToSend(QWidget* parent, const QString& title, con
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             scroll->setWidgetResizable(true);
+            // The box fixed the label's width for its own layout; in the scrolling area it
+            // takes the area's width beside the scroll bar instead of running under it.
+            label->setMinimumWidth(0);
+            label->setMaximumWidth(QWIDGETSIZE_MAX);
             scroll->setWidget(label);
             const int nScrollBar = scroll->verticalScrollBar()->sizeHint().width();
             const int nScrollHeight = std::max(available.height() - nFrame - nRest, 1);
