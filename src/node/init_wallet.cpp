@@ -193,7 +193,7 @@ bool CheckWalletFile()
     bitdb.AdoptFileOfLostLog(strWalletFile);
     // The copy a salvage killed before it took the wallet's name left behind is of no use,
     // and holds the wallet's keys.
-    const std::string strSalvageCopy = strWalletFile + ".salvage";
+    const std::string strSalvageCopy = CWalletDB::SalvageCopyName(strWalletFile);
     boost::system::error_code ec;
     if (boost::filesystem::exists(GetDataDir() / strSalvageCopy, ec) &&
         bitdb.dbEnvHandle->dbremove(nullptr, strSalvageCopy.c_str(), nullptr, DB_AUTO_COMMIT) == 0)

@@ -223,7 +223,7 @@ bool CWalletDB::Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKey
     // transaction: at every instant the wallet's name holds a wallet, the old one or the
     // salvaged copy. (Moved aside first, a salvage killed before its copy was committed left
     // no file under the wallet's name, and the next start made a new, empty wallet there.)
-    const std::string strCopy = strFile + ".salvage";
+    const std::string strCopy = SalvageCopyName(strFile);
 
     std::vector<SalvagedRecord> salvagedData;
     // A file whose tree reads whole (any wallet salvaged with -salvagewallet before it is

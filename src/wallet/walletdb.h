@@ -230,6 +230,8 @@ public:
     // kind string: pieces of freed pages) are left out.
     static bool Recover(CDBEnv& dbenv, const std::string& strFile, bool fOnlyKeys);
     static bool Recover(CDBEnv& dbenv, const std::string& strFile);
+    // The name of Recover's copy of strFile; a start removes one an interrupted salvage left.
+    static std::string SalvageCopyName(const std::string& strFile) { return strFile + ".salvage"; }
     // Whether a salvaged pair can be a record: neither half a placeholder of the salvage, the
     // key led by a kind string of at least one byte.
     static bool IsSalvagedRecord(const SalvagedRecord& row);
