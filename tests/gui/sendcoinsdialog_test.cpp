@@ -289,10 +289,12 @@ TEST_F(SendPageTest, QuestionShortensLongLabelsButNeverTheAddress)
 
 // A question of many rows is taller than the screen: it shows whole, its lines in a part
 // that scrolls, so that Yes and Cancel can be pressed; a question of few rows is not
-// changed. The text is the same either way.
+// changed. The text is the same either way. "Many" is more rows than the screen has room
+// for at a few pixels a line, whatever screen the test runs on.
 TEST_F(SendPageTest, QuestionOfManyRowsKeepsItsButtonsOnTheScreen)
 {
-    for (const int nRows : {2, 40}) {
+    const int nManyRows = std::max(40, QApplication::primaryScreen()->availableGeometry().height() / 8);
+    for (const int nRows : {2, nManyRows}) {
         SCOPED_TRACE(nRows);
         page->clear();
         Fill(Rows()[0], Addr(foreign), COIN, QStringLiteral("row 0"));
