@@ -314,6 +314,14 @@ bool CheckDiskSpace(uint64_t nAdditionalBytes) {
     return true;
 }
 
+bool CheckDiskSpaceAfterFailedWrite() {
+    {
+        std::lock_guard<std::mutex> lock(csDiskSpaceReading);
+        diskSpaceReading = DiskSpaceReading();
+    }
+    return CheckDiskSpace(0);
+}
+
 fs::path BlockFilePath(unsigned int nFile) {
     return GetDataDir() / strprintf("blk%04u.dat", nFile);
 }
@@ -417,10 +425,22 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     if (fileOutPos < 0) return error("CBlock::WriteToDisk() : ftell failed");
     nBlockPosRet = (unsigned int)fileOutPos;
 
-    fileout.write(strBlock.data(), (int)nSize);
+    // A write the volume refuses was let through by the last look at its free space, which
+    // found it roomy enough: most often it filled since. Looked at again, a full one stops
+    // the node now, with its message, instead of refusing block after block until the next
+    // look. The stream's failure still leaves the call, as callers expect.
+    try {
+        fileout.write(strBlock.data(), (int)nSize);
+    } catch (const std::ios_base::failure&) {
+        CheckDiskSpaceAfterFailedWrite();
+        throw;
+    }
     // What the buffer could not hand to the file is a failed write too: the index must not
     // point at a block that never reached it.
-    if (fflush(fileout.Get()) != 0) return error("CBlock::WriteToDisk() : write failed");
+    if (fflush(fileout.Get()) != 0) {
+        CheckDiskSpaceAfterFailedWrite();
+        return error("CBlock::WriteToDisk() : write failed");
+    }
     // Only where the record's place is known without asking the stream: the end the scope's
     // handle found, which is where an append-mode write goes.
     if (nKnownEnd >= 0) {

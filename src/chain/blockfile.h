@@ -73,6 +73,11 @@ bool ReadTransactionKnowingHash(const CDiskTxPos& pos, CTransaction& tx, uint256
 // still leaves 256 MiB over this request. Thread-safe.
 bool CheckDiskSpace(uint64_t nAdditionalBytes = 0);
 
+// CheckDiskSpace(0) after a write to the block store failed: the file system is asked
+// again whatever its last answer said, since that answer let a write through that the
+// volume refused. A short volume gets the same warning and shutdown; false then.
+bool CheckDiskSpaceAfterFailedWrite();
+
 // Free bytes available to the user on the volume of a directory. Tests replace the probe
 // to simulate a full disk; null restores the file system's answer. Either way the next
 // check asks the new probe.

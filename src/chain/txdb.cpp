@@ -1,5 +1,6 @@
 #include "chain/txdb.h"
 
+#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -15,8 +16,11 @@
 
 #include "chain/blockfile.h"
 #include "chain/txkeyfilter.h"
+#include "support/globals.h"
 #include "support/options.h"
 #include "support/random.h"
+#include "support/timedata.h"
+#include "support/ui_interface.h"
 
 namespace fs = boost::filesystem;
 
@@ -30,6 +34,18 @@ leveldb::Cache* txdbCache = nullptr;
 const leveldb::FilterPolicy* txdbFilterPolicy = nullptr;
 
 const char* const kIndexDirectory = "txleveldb";
+
+// The environment the next open of the shared handle uses; null for leveldb's default.
+leveldb::Env* pIndexEnvironment = nullptr;
+
+// Set by the first write the shared handle failed, cleared when the handle is closed.
+// leveldb's log counts a record it could not write as written: the next record lands where
+// the lost one should have ended, and the next open finds the log damaged in the middle,
+// which the paranoid checks of every open turn into an index the node refuses (a disk that
+// was full for a moment, then freed, cost the whole chain). While nothing follows the lost
+// record, the log merely ends early and opens sound. So after one failure the handle
+// takes no further write, and the node stops: it can connect no block without writing.
+std::atomic<bool> fIndexWriteFailed{false};
 
 // The latest committed "tx" records of recent writes: a block spends mostly outputs of recent
 // transactions, whose records a read finds here before leveldb. Only writes fill it, and only
@@ -294,6 +310,8 @@ bool HoldsNoTxRecord(leveldb::DB* db) {
 void CloseSharedHandleOnly() {
     delete txdb;
     txdb = nullptr;
+    // A new handle writes a log of its own, after what the old one left.
+    fIndexWriteFailed = false;
     // The next handle may open another directory or a rebuilt index.
     TheRecentTxRecords().Clear();
 }
@@ -461,6 +479,7 @@ CTxDB::CTxDB(const char* pszMode)
     // checked too: a damaged record there would otherwise be dropped, or misplace whole
     // ranges of keys, without a word.
     dbOptions.paranoid_checks = true;
+    if (pIndexEnvironment != nullptr) dbOptions.env = pIndexEnvironment;
 
     // A failed open must not leave a half-open shared handle behind.
     auto openShared = [this, &dbOptions](bool fRemoveOld) {
@@ -562,8 +581,12 @@ bool CTxDB::TxnCommit() {
     });
     leveldb::WriteBatch batch;
     activeBatch->BuildBatch(batch);
-    leveldb::Status status = pIndexDb ? pIndexDb->Write(leveldb::WriteOptions(), &batch)
-                                      : leveldb::Status::IOError("index database is closed");
+    leveldb::Status status = leveldb::Status::IOError("index database is closed");
+    const bool fWritten = pIndexDb != nullptr && TakesWrites();
+    if (fWritten)
+        status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
+    else if (pIndexDb)
+        status = leveldb::Status::IOError("index database takes no writes after a failed one");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;
         if (status.ok() && pvalue)
@@ -578,10 +601,37 @@ bool CTxDB::TxnCommit() {
     fCarriedInBatch = false;
     if (!status.ok()) {
         OutputDebugStringF("LevelDB batch commit failure: %s\n", status.ToString().c_str());
+        if (fWritten) NoteWriteFailure(status);
         return false;
     }
     return true;
 }
+
+bool CTxDB::TakesWrites() {
+    if (!fIndexWriteFailed) return true;
+    OutputDebugStringF("CTxDB : a write refused: the index database takes none after a failed one\n");
+    return false;
+}
+
+void CTxDB::NoteWriteFailure(const leveldb::Status& status) {
+    if (fIndexWriteFailed.exchange(true)) return;
+    // Mostly a full disk, whose own warning then stops the node; any other cause gets a
+    // message of its own.
+    if (!CheckDiskSpaceAfterFailedWrite()) return;
+    fShutdown = true;
+    WakeShutdownSleepers();
+    const std::string strMessage =
+        strprintf(_("Error: The block index database could not be written (%s). mosVantrel stops so that the "
+                    "index is not damaged; start it again once the cause is mended.")
+                      .c_str(),
+                  status.ToString().c_str());
+    SetMiscWarning(strMessage);
+    OutputDebugStringF("*** %s\n", strMessage.c_str());
+    uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+    StartShutdown();
+}
+
+void SetIndexEnvironmentForTests(leveldb::Env* env) { pIndexEnvironment = env; }
 
 void CTxDB::TxnDiscard() {
     delete activeBatch;

@@ -11,6 +11,8 @@
 // Opening failures throw std::runtime_error (BlockStoreDamaged when the stored index is
 // damaged or missing beside block files); reads and writes report false. Every read checks
 // leveldb's block checksums, so a damaged table reads as a failure, never as other values.
+// After one write the database failed, the shared handle takes no further write until it is
+// closed, and the node is stopped (a full disk with its own warning).
 #pragma once
 
 #include <cstdint>
@@ -244,11 +246,13 @@ protected:
             activeBatch->Put(std::move(strKey), std::move(strValue));
             return true;
         }
+        if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
         leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
         NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
             OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
+            NoteWriteFailure(status);
             return false;
         }
         return true;
@@ -263,10 +267,13 @@ protected:
             activeBatch->Delete(std::move(strKey));
             return true;
         }
+        if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
         leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
         NoteDirectWrite(strKey, nullptr, status.ok());
-        return status.ok() || status.IsNotFound();
+        if (status.ok() || status.IsNotFound()) return true;
+        NoteWriteFailure(status);
+        return false;
     }
 
     template <typename K>
@@ -296,6 +303,12 @@ protected:
     static bool FindRecentRecord(const std::string& key, std::string* pvalue, bool* pfKnownAbsent);
     static void NoteDirectWriteBegins(const std::string& key);
     static void NoteDirectWrite(const std::string& key, const std::string* pvalue, bool fOk);
+
+    // After one write the database failed, the shared handle takes no further write until
+    // it is closed, and the node stops (txdb.cpp says why). TakesWrites is false then, with
+    // a log line; NoteWriteFailure is told of every failed write. Thread-safe.
+    static bool TakesWrites();
+    static void NoteWriteFailure(const leveldb::Status& status);
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
     bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;
@@ -333,3 +346,7 @@ size_t IndexCacheBytes();
 // CTxDB opens the index of the current data directory again. For process teardown and for
 // tests that switch data directories; no CTxDB may be alive.
 void CloseIndexDatabase();
+
+// Tests open the index over another leveldb environment (one that refuses writes, say);
+// null restores the default. Takes effect at the next open of the shared handle.
+void SetIndexEnvironmentForTests(leveldb::Env* env);

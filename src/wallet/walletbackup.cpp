@@ -126,7 +126,16 @@ bool BackupWallet(const CWallet& wallet, const std::string& strDest, std::string
 
                 if (bitdb.fEnvOpen) {
                     bitdb.CloseDb(wallet.strFileName);
-                    bitdb.CheckpointLSN(wallet.strFileName);
+                    // Pages the file did not take (its disk full) hold records the database
+                    // log alone keeps: a copy of the file would lack them, the keys handed
+                    // out lately among them. The file stays counted, tied to its log.
+                    if (!bitdb.CheckpointLSN(wallet.strFileName)) {
+                        OutputDebugStringF("error copying wallet.dat to %s - %s\n", pathDest.string().c_str(),
+                                           "the wallet file could not be written out from its database log");
+                        strWhy = strprintf("%s could not be written out from its database log: is its disk full?",
+                                           wallet.strFileName.c_str());
+                        return false;
+                    }
                 }
                 bitdb.mapFileUseCount.erase(wallet.strFileName);
                 // A copy beside the target, renamed over it once whole: a backup that fails

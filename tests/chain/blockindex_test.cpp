@@ -17,6 +17,7 @@
 #include "chain/status.h"
 #include "chain/txinputs.h"
 #include "chain/blockfile.h"
+#include "support/globals.h"
 #include "support/ui_interface.h"
 #include "chain_switch_fixture.h"
 
@@ -82,6 +83,15 @@ private:
     struct rlimit limitSaved;
     void (*sigxfszSaved)(int);
 };
+
+// A refused index write stops the node, and the index handle takes no further write: it
+// takes writes again once opened anew, as at the node's next start.
+void ReopenIndexAfterRefusedWrite() {
+    EXPECT_TRUE(fShutdown) << "a refused index write stops the node";
+    fShutdown = false;
+    SetMiscWarning("");
+    CloseIndexDatabase();
+}
 
 // Indexes a block already in the block files, as AcceptBlock does; on a full disk when
 // fDiskFull.
@@ -239,7 +249,9 @@ TEST_F(BlockIndexTest, StakeEntryIsSeenOnlyOnceItsRecordIsCommitted) {
     CDiskBlockIndex record;
     EXPECT_FALSE(ReadStoredIndex(hash, record));
 
-    // Once the disk has room again the same block is indexed like any other.
+    // Once the disk has room again and the index is opened anew, the same block is indexed
+    // like any other.
+    ReopenIndexAfterRefusedWrite();
     ASSERT_TRUE(IndexStoredBlock(blockOnDisk, nFile, nBlockPos, hashProof, false));
     ASSERT_EQ(mapBlockIndex.count(hash), 1u);
     const CBlockIndex* pindex = mapBlockIndex[hash];
@@ -279,7 +291,8 @@ TEST_F(BlockIndexTest, AnExtensionThatCannotConnectKeepsItsRecordAndTheOldTip) {
 }
 
 // When neither the switch nor the record reaches the disk, the entry leaves memory again, as
-// it would have had the record failed first; with room again the block becomes the tip.
+// it would have had the record failed first; with room again, and the index opened anew,
+// the block becomes the tip.
 TEST_F(BlockIndexTest, AnExtensionOnAFullDiskLeavesNoEntryUntilTheDiskHasRoom) {
     Install(10);
     CBlockIndex* pindexTip = chain->Tip();
@@ -295,6 +308,7 @@ TEST_F(BlockIndexTest, AnExtensionOnAFullDiskLeavesNoEntryUntilTheDiskHasRoom) {
     EXPECT_FALSE(ReadStoredIndex(hash, record));
     EXPECT_EQ(CommittedBest(), pindexTip->GetBlockHash());
 
+    ReopenIndexAfterRefusedWrite();
     ASSERT_TRUE(IndexStoredBlock(block, nFile, nBlockPos, hash, false));
     ASSERT_EQ(mapBlockIndex.count(hash), 1u);
     EXPECT_EQ(pindexBest, mapBlockIndex[hash]);

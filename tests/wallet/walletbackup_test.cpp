@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -95,6 +99,73 @@ TEST_F(WalletBackupTest, BackupWaitsForOpenHandles) {
     t.join();
     EXPECT_TRUE(fResult);
     EXPECT_TRUE(fs::exists(DataPath("later.dat")));
+}
+
+// Berkeley DB's writes to the wallet file fail as on a full disk while the flag is set;
+// its log and every other file are written as usual.
+std::atomic<bool> fWalletFileFull{false};
+
+bool IsWalletFile(int fd) {
+    char szPath[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), szPath, sizeof(szPath) - 1);
+    if (n <= 0) return false;
+    szPath[n] = 0;
+    return fs::path(szPath).filename() == "wallet.dat";
+}
+
+ssize_t PwriteUnlessFull(int fd, const void* p, size_t n, off_t nOffset) {
+    if (fWalletFileFull && IsWalletFile(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(fd, p, n, nOffset);
+}
+
+ssize_t WriteUnlessFull(int fd, const void* p, size_t n) {
+    if (fWalletFileFull && IsWalletFile(fd)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return write(fd, p, n);
+}
+
+// A backup copies the wallet file once its pages are written out from the database's cache
+// and log. On a disk that takes the log's records but not the file's pages (a disk that
+// filled up since), the file lacks what was written lately: copied all the same, to a
+// volume with room, the backup was reported made while it missed the latest records. It is
+// refused, the old backup kept, and made whole once the disk takes the pages again.
+TEST_F(WalletBackupTest, ABackupWhoseFileCannotBeWrittenOutIsRefused) {
+    std::unique_ptr<CWallet> pwallet = LoadWithKey();
+    const fs::path copy = DataPath("copy.dat");
+    {
+        std::ofstream old(copy.string());
+        old << "the previous backup";
+    }
+    db_env_set_func_pwrite(PwriteUnlessFull);
+    db_env_set_func_write(WriteUnlessFull);
+    fWalletFileFull = true;
+    // Each handle's checkpoint at its close fails: the records are in the log only.
+    {
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 60; i++)
+            pwallet->SetAddressBookName(CKeyID(uint160(uint64_t(100 + i))), std::string(150, 'n'));
+    }
+    std::string strWhy;
+    const bool fMade = BackupWallet(*pwallet, copy.string(), strWhy);
+    fWalletFileFull = false;
+    EXPECT_FALSE(fMade);
+    EXPECT_EQ(strWhy, "wallet.dat could not be written out from its database log: is its disk full?");
+    std::ifstream in(copy.string());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "the previous backup");
+
+    ASSERT_TRUE(BackupWallet(*pwallet, copy.string()));
+    db_env_set_func_pwrite(nullptr);
+    db_env_set_func_write(nullptr);
+    int nStatus = -1;
+    RunCommand("db5.3_verify -q " + copy.string(), &nStatus);
+    EXPECT_EQ(nStatus, 0);
+    pwallet.reset();
+    EXPECT_EQ(RawRecords("copy.dat"), RawRecords("wallet.dat"));
 }
 
 TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
