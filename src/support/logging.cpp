@@ -654,6 +654,21 @@ bool StackTraceAdmitted() {
 
 void LogStackTrace() {
     if ((pLogBudget != nullptr && !pLogBudget->HasRoom()) || !StackTraceAdmitted()) return;
+    if (pHeldLines != nullptr) {
+        // This thread's lines are held: the frames wait with them, as lines of their own,
+        // and go out with the header or are dropped with it.
+        OutputDebugStringF("\n\n******* exception encountered *******\n");
+#ifdef HAVE_BACKTRACE
+        if (fPrintToConsole || fPrintToDebugger) return;
+        void* pszBuffer[32];
+        const int size = backtrace(pszBuffer, 32);
+        char** ppszSymbols = backtrace_symbols(pszBuffer, size);
+        if (ppszSymbols == nullptr) return;
+        for (int i = 0; i < size; i++) OutputDebugStringF("%s\n", ppszSymbols[i]);
+        free(ppszSymbols);
+#endif
+        return;
+    }
     OutputDebugStringF("\n\n******* exception encountered *******\n");
 #ifdef HAVE_BACKTRACE
     if (fPrintToConsole || fPrintToDebugger) return;

@@ -66,7 +66,8 @@ bool error(const char* format, ...) ATTR_PRINTF(1, 2);
 [[noreturn]] void PrintException(std::exception* pex, const char* pszThread);
 void PrintExceptionContinue(std::exception* pex, const char* pszThread);
 
-// Logs a header line and the current call stack (written before a stream throws).
+// Logs a header line and the current call stack (written before a stream throws). On a
+// thread whose lines are held (ScopedLogHold) the frames are held with them.
 void LogStackTrace();
 
 // Events counted against a quota per minute (the log's bounds on the lines one source may

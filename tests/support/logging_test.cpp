@@ -232,6 +232,28 @@ TEST_F(LoggingTest, StackTraceFollowsItsHeader) {
     EXPECT_GT(logged.size(), header.size()) << "no frames were written";
 }
 
+// On a thread whose lines are held, a trace's frames wait with its header: dropped with the
+// hold they leave nothing in the file, let out they follow the header.
+TEST_F(LoggingTest, AHeldStackTraceKeepsItsFramesWithItsHeader) {
+    SetMockTime(1000006007);
+    for (int i = 0; i < 3; i++) {
+        ScopedLogHold hold;
+        LogStackTrace();
+        hold.Discard();
+    }
+    EXPECT_EQ("", Logged());
+    {
+        ScopedLogHold hold;
+        OutputDebugStringF("before\n");
+        LogStackTrace();
+        EXPECT_EQ("", Logged()) << "written while held";
+    }
+    const std::string header = "before\n\n\n******* exception encountered *******\n";
+    const std::string logged = Logged();
+    ASSERT_EQ(logged.compare(0, header.size(), header), 0) << logged;
+    EXPECT_GT(logged.size(), header.size()) << "no frames were let out";
+}
+
 // Sixty stack traces a minute in the whole process, the rest left out and counted.
 TEST_F(LoggingTest, StackTracesAreBoundedPerMinute) {
     const int64_t nStart = 1000003007;
