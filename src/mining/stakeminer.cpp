@@ -3,7 +3,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <set>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "chain/accept.h"
 #include "chain/chainstate.h"
@@ -23,10 +26,11 @@
 
 namespace {
 
-const int kMinterNiceness = 20;
-const int kNormalNiceness = 0;
+// The lowest scheduling priority, the searches'.
+const int kSearchNiceness = 20;
 
-void SetMinterPriority(int nPriority) { setpriority(PRIO_PROCESS, 0, nPriority); }
+// How long a pass takes a stake candidate it found for granted.
+constexpr int64_t kCandidateRecheckSeconds = 60;
 
 // How far the adjusted time may fall behind the last second searched before the search
 // starts again from now: the peers' median offset moves it back by seconds at times.
@@ -37,18 +41,17 @@ size_t ConnectedPeerCount() {
     return vNodes.size();
 }
 
-}  // namespace
-
-bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
-    // Only proof-of-stake templates are signed here.
-    if (vtx.empty() || !vtx[0].vout[0].IsEmptyOutput()) return false;
-    if (IsStakeBlock()) return true;
-
+// The end of the last stake search window, the adjusted time when first asked. The window
+// moves on only when a search found nothing; the minter's passes (one after another, each
+// waiting for its search) and block signing are its only users.
+int64_t& LastCoinStakeSearchTime() {
     static int64_t nLastCoinStakeSearchTime = GetAdjustedTime();
+    return nLastCoinStakeSearchTime;
+}
 
-    CKey key;
-    CTransaction txCoinStake;
-    const int64_t nSearchTime = txCoinStake.nTime;  // the adjusted time now
+// The seconds up to nSearchTime not searched yet, 0 when there are none.
+int64_t OpenStakeSearchWindow(int64_t nSearchTime) {
+    int64_t& nLastCoinStakeSearchTime = LastCoinStakeSearchTime();
     // A clock set back (corrected after running ahead) would otherwise leave every second
     // up to the last one searched unsearched again: no stake for as long as the clock was
     // ahead. Seconds searched ahead of the true time made no block the chain takes anyway.
@@ -57,9 +60,31 @@ bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
                            (long long)(nLastCoinStakeSearchTime - nSearchTime));
         nLastCoinStakeSearchTime = nSearchTime - 1;
     }
-    if (nSearchTime <= nLastCoinStakeSearchTime) return false;
+    return nSearchTime > nLastCoinStakeSearchTime ? nSearchTime - nLastCoinStakeSearchTime : 0;
+}
 
-    if (wallet.CreateCoinStake(wallet, nBits, nSearchTime - nLastCoinStakeSearchTime, nFees, txCoinStake, key)) {
+// A search up to nSearchTime found nothing: the next one starts after it, and the staking
+// status shows the window's length.
+void CloseStakeSearchWindow(int64_t nSearchTime) {
+    int64_t& nLastCoinStakeSearchTime = LastCoinStakeSearchTime();
+    nLastCoinStakeSearchInterval = nSearchTime - nLastCoinStakeSearchTime;
+    nLastCoinStakeSearchTime = nSearchTime;
+}
+
+}  // namespace
+
+bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
+    // Only proof-of-stake templates are signed here.
+    if (vtx.empty() || !vtx[0].vout[0].IsEmptyOutput()) return false;
+    if (IsStakeBlock()) return true;
+
+    CKey key;
+    CTransaction txCoinStake;
+    const int64_t nSearchTime = txCoinStake.nTime;  // the adjusted time now
+    const int64_t nSearchInterval = OpenStakeSearchWindow(nSearchTime);
+    if (nSearchInterval == 0) return false;
+
+    if (wallet.CreateCoinStake(wallet, nBits, nSearchInterval, nFees, txCoinStake, key)) {
         int64_t nMedianTimePast, nPrevTime;
         {
             LOCK(cs_main);
@@ -77,8 +102,7 @@ bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
             return key.Sign(GetHash(), vchBlockSig);
         }
     }
-    nLastCoinStakeSearchInterval = nSearchTime - nLastCoinStakeSearchTime;
-    nLastCoinStakeSearchTime = nSearchTime;
+    CloseStakeSearchWindow(nSearchTime);
     return false;
 }
 
@@ -121,10 +145,127 @@ bool CheckStake(CBlock* pblock, CWallet& wallet) {
     return true;
 }
 
+namespace {
+
+// The coins CreateCoinStake would choose for a search at nSearchTime, with the balance and
+// the reserve as it reads them; empty when the balance is not above the reserve.
+std::vector<CWallet::StakeCandidate> ChosenStakeCoins(CWallet& wallet, int64_t nSearchTime) {
+    std::vector<CWallet::StakeCandidate> vChosen;
+    LOCK2(cs_main, wallet.cs_wallet);
+    const int64_t nBalance = wallet.GetBalance();
+    const int64_t nReserve = nReserveBalance.load();
+    if (nBalance <= nReserve) return vChosen;
+    int64_t nValueIn = 0;
+    wallet.ChooseStakeCoins(nBalance - nReserve, (unsigned int)nSearchTime, nCoinbaseMaturity + 10, vChosen,
+                            nValueIn);
+    return vChosen;
+}
+
+bool HasCandidate(const std::vector<CWallet::StakeCandidate>& vChosen, int64_t nSearchTime) {
+    // A kernel's block must be nStakeMinAge old at the stake's time, which is at most the
+    // search time, and a block is never stamped before one of its transactions: a coin
+    // whose transaction is younger than that cannot be a kernel in this search.
+    for (const CWallet::StakeCandidate& coin : vChosen)
+        if ((int64_t)coin.nTime + (int64_t)nStakeMinAge <= nSearchTime) return true;
+    return false;
+}
+
+// What a search that finds nothing does to the stake bookkeeping of coins that are no
+// longer chosen: the refusals of coins gone are forgotten (getstakinginfo reports them),
+// and without any coin chosen the kept stake inputs go too.
+void ForgetStakeCoinsGone(CWallet& wallet, const std::vector<CWallet::StakeCandidate>& vChosen) {
+    if (vChosen.empty()) {
+        wallet.stakeInputCache.Retain({});
+        wallet.refusedStakes.Retain({});
+        return;
+    }
+    if (wallet.refusedStakes.size() == 0) return;
+    std::set<COutPoint> setCandidates;
+    {
+        LOCK(wallet.cs_wallet);
+        for (const CWallet::StakeCandidate& coin : vChosen)
+            setCandidates.insert(COutPoint(coin.output.pwtx->GetHash(), (unsigned int)coin.output.nOut));
+    }
+    wallet.refusedStakes.Retain(setCandidates);
+}
+
+}  // namespace
+
+bool WalletHasStakeCandidate(CWallet& wallet, int64_t nSearchTime) {
+    return HasCandidate(ChosenStakeCoins(wallet, nSearchTime), nSearchTime);
+}
+
+LowPriorityThread::LowPriorityThread(const char* pszThreadNameIn) : pszThreadName(pszThreadNameIn) {}
+
+LowPriorityThread::~LowPriorityThread() {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        fStop = true;
+    }
+    cv.notify_all();
+    if (thread.joinable()) thread.join();
+}
+
+void LowPriorityThread::Loop() {
+    setpriority(PRIO_PROCESS, 0, kSearchNiceness);  // this thread alone, on Linux
+    RenameThread(pszThreadName);
+    std::unique_lock<std::mutex> lock(mutex);
+    while (true) {
+        cv.wait(lock, [this] { return fStop || (pJob != nullptr && !fJobDone); });
+        if (fStop) return;
+        const std::function<void()>* pRun = pJob;
+        lock.unlock();
+        std::exception_ptr error;
+        try {
+            (*pRun)();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        lock.lock();
+        jobError = error;
+        fJobDone = true;
+        cv.notify_all();
+    }
+}
+
+void LowPriorityThread::Run(const std::function<void()>& job) {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (!thread.joinable() && !fStartFailed) {
+        try {
+            thread = std::thread(&LowPriorityThread::Loop, this);
+        } catch (const std::system_error& e) {
+            // Out of threads: the work still gets done, at the caller's priority.
+            fStartFailed = true;
+            OutputDebugStringF("LowPriorityThread: no thread for %s: %s\n", pszThreadName, e.what());
+        }
+    }
+    if (!thread.joinable()) {
+        lock.unlock();
+        job();
+        return;
+    }
+    pJob = &job;
+    fJobDone = false;
+    cv.notify_all();
+    cv.wait(lock, [this] { return fJobDone; });
+    pJob = nullptr;
+    std::exception_ptr error = jobError;
+    jobError = nullptr;
+    lock.unlock();
+    if (error) std::rethrow_exception(error);
+}
+
+int LowPriorityThread::Priority() {
+    int nPriority = 0;
+    Run([&nPriority] { nPriority = getpriority(PRIO_PROCESS, 0); });
+    return nPriority;
+}
+
 void StakeMinterPass::Reset() {
     pblockKept.reset();
     pindexKept = nullptr;
     hashKept = 0;
+    nCandidateSeenTime = 0;  // a stake found spent a candidate: look again
 }
 
 bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned) {
@@ -135,13 +276,37 @@ bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned
         fKeptIsCurrent = pblockKept && pindexBest == pindexKept && hashBestChain == hashKept &&
                          nTransactionsUpdated == nTransactionsUpdatedKept &&
                          (nFutureTxTimeKept == 0 || GetAdjustedTime() < nFutureTxTimeKept);
-        if (!fKeptIsCurrent) {
+    }
+    if (!fKeptIsCurrent) {
+        // A template serves only a search that may find a kernel. Under a large pool it
+        // holds cs_main for the better part of a second, on every pass that saw the pool
+        // change; a wallet without a coin old enough to stake would pay that for nothing.
+        // Its search window moves on as that search's would.
+        // A candidate seen is taken as still there for a while: the choice walks the whole
+        // wallet under cs_main, which the search's own choice does again, and a template
+        // built for a wallet that has just lost its last candidate costs only that
+        // template, as every pass's did before the check.
+        const int64_t nSearchTime = GetAdjustedTime();
+        const bool fCandidateSeen = nCandidateSeenTime != 0 && nSearchTime >= nCandidateSeenTime &&
+                                    nSearchTime - nCandidateSeenTime < kCandidateRecheckSeconds;
+        if (!fCandidateSeen) {
+            const std::vector<CWallet::StakeCandidate> vChosen = ChosenStakeCoins(wallet, nSearchTime);
+            if (!HasCandidate(vChosen, nSearchTime)) {
+                Reset();
+                if (OpenStakeSearchWindow(nSearchTime) > 0) {
+                    ForgetStakeCoinsGone(wallet, vChosen);
+                    CloseStakeSearchWindow(nSearchTime);
+                }
+                return true;
+            }
+            nCandidateSeenTime = nSearchTime;
+        }
+        {
+            LOCK(cs_main);
             pindexKept = pindexBest;
             hashKept = hashBestChain;
             nTransactionsUpdatedKept = nTransactionsUpdated;
         }
-    }
-    if (!fKeptIsCurrent) {
         // cs_main is recursive, but taking the template outside the check above keeps the
         // pool and the chain free while the coinbase and target are prepared.
         BlockTemplateInfo info;
@@ -158,15 +323,21 @@ bool StakeMinterPass::Run(CWallet& wallet, std::unique_ptr<CBlock>& pblockSigned
         if (pblockKept->hashPrevBlock != hashKept) pindexKept = nullptr;
     }
 
+    // The search goes to the pass's low-priority thread; the template above was built on
+    // this one, at the node's priority, for the cs_main it holds.
     std::unique_ptr<CBlock> pblock(new CBlock(*pblockKept));
-    if (pblock->SignBlock(wallet, nFeesKept)) pblockSigned = std::move(pblock);
+    bool fSigned = false;
+    searchThread.Run([&] { fSigned = pblock->SignBlock(wallet, nFeesKept); });
+    if (fSigned) pblockSigned = std::move(pblock);
     return true;
 }
 
 void StakeMiner(CWallet* pwallet) {
     // A node without a wallet has nothing to stake.
     if (pwallet == nullptr) return;
-    SetMinterPriority(kMinterNiceness);
+    // The thread keeps the node's priority: a thread at the lowest one that holds cs_main
+    // (the template, the submission) keeps every RPC call and peer message waiting while
+    // other work wants the processors. Only the search runs at the lowest (StakeMinterPass).
     RenameThread("mosVantrel-miner");
     if (fShutdown) return;
 
@@ -198,9 +369,7 @@ void StakeMiner(CWallet* pwallet) {
         std::unique_ptr<CBlock> pblock;
         if (!pass.Run(*pwallet, pblock)) return;
         if (pblock) {
-            SetMinterPriority(kNormalNiceness);
             CheckStake(pblock.get(), *pwallet);
-            SetMinterPriority(kMinterNiceness);
             pass.Reset();
             if (!SleepUnlessShutdown(500)) return;
         } else if (nMinerSleep) {

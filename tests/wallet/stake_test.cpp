@@ -1,10 +1,12 @@
 #include "wallet/stake.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -416,6 +418,116 @@ TEST_F(StakeTest, UnchangedPassReusesTheTemplateAndTheStakeInputs) {
     if (pblock) {
         EXPECT_EQ(pblock->hashPrevBlock, hashBestChain);
     }
+}
+
+// The minter builds no template for a wallet whose coins cannot stake: such a wallet
+// holds no coin CreateCoinStake would choose that is old enough for a kernel. Coin 2
+// (25,000,000 coins) is one from the second its transaction is nStakeMinAge old; before
+// that no search finds it, and a day later one finds it within a minute.
+TEST_F(StakeTest, AStakeCandidateIsAChosenCoinOldEnoughForAKernel) {
+    wallet.reset(new CWallet());
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(2)));
+    wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(2), &chain->Mined().Block(2), true);
+    const int64_t nOldEnough = (int64_t)chain->Mined().Coinbase(2).nTime + nStakeMinAge;
+    auto search = [&](int64_t nSearch) {
+        CTransaction txNew;
+        txNew.nTime = (uint32_t)nSearch;
+        CKey key;
+        return wallet->CreateCoinStake(*wallet, StakeBits(), 60, 0, txNew, key);
+    };
+    for (int64_t nSearch = nOldEnough - 3; nSearch <= nOldEnough + 3; nSearch++) {
+        SCOPED_TRACE(nSearch - nOldEnough);
+        EXPECT_EQ(WalletHasStakeCandidate(*wallet, nSearch), nSearch >= nOldEnough);
+        if (nSearch < nOldEnough) {
+            EXPECT_FALSE(search(nSearch));
+        }
+    }
+    bool fFound = false;
+    for (int64_t nSearch = nOldEnough + 86400; nSearch < nOldEnough + 86400 + 60 && !fFound; nSearch++) {
+        EXPECT_TRUE(WalletHasStakeCandidate(*wallet, nSearch));
+        fFound = search(nSearch);
+    }
+    EXPECT_TRUE(fFound) << "a day old, the coin stakes";
+
+    // Nothing chosen: a balance all reserved, or coins not deep enough (coin 12 lies 19
+    // blocks deep). And a wallet without coins.
+    nReserveBalance = kCoin * 100 * 25000000;
+    EXPECT_FALSE(WalletHasStakeCandidate(*wallet, GetAdjustedTime()));
+    nReserveBalance = 0;
+    EXPECT_TRUE(WalletHasStakeCandidate(*wallet, GetAdjustedTime()));
+    wallet.reset(new CWallet());
+    EXPECT_FALSE(WalletHasStakeCandidate(*wallet, GetAdjustedTime()));
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(12)));
+    wallet->AddToWalletIfInvolvingMe(chain->Mined().Coinbase(12), &chain->Mined().Block(12), true);
+    EXPECT_FALSE(WalletHasStakeCandidate(*wallet, GetAdjustedTime()));
+}
+
+// A pass for a wallet that cannot stake builds no template, however the pool changes, and
+// moves the search window on exactly as a search that found nothing would; the staking
+// status reads the same. Once the wallet can stake, the next pass builds and searches the
+// seconds after the last one passed.
+TEST_F(StakeTest, APassWithoutAStakeCandidateBuildsNoTemplate) {
+    CWallet* pfunded = wallet.release();
+    std::unique_ptr<CWallet> funded(pfunded);
+    wallet.reset(new CWallet());
+    OpenSearchWindow();  // through the empty wallet: nothing stakes
+    // A refusal of a coin that has left the wallet is forgotten, as a search forgets it.
+    wallet->refusedStakes.Refuse(COutPoint(chain->Mined().Coinbase(1).GetHash(), 0));
+
+    StakeMinterPass pass;
+    std::unique_ptr<CBlock> pblock;
+    SetMockTime(GetTime() + 4);
+    for (int i = 0; i < 3; i++) {
+        {
+            LOCK(cs_main);
+            nTransactionsUpdated++;
+        }
+        nLastCoinStakeSearchInterval = -1;
+        ASSERT_TRUE(pass.Run(*wallet, pblock));
+        EXPECT_FALSE(pblock);
+        // The first pass closes the five seconds since the window opened; the same
+        // second again searches nothing and leaves the status as it was.
+        EXPECT_EQ(nLastCoinStakeSearchInterval.load(), i == 0 ? 5 : -1) << i;
+    }
+    EXPECT_EQ(pass.TemplatesBuilt(), 0u);
+    EXPECT_EQ(wallet->refusedStakes.size(), 0u);
+    EXPECT_EQ(wallet->refusedStakes.Describe(), "");
+
+    // The funded wallet: the next pass builds a template, searches from the second after
+    // the one passed and finds the stake a fresh search of those seconds finds.
+    SetMockTime(GetTime() + 1);
+    ASSERT_TRUE(pass.Run(*funded, pblock));
+    EXPECT_EQ(pass.TemplatesBuilt(), 1u);
+    ASSERT_TRUE(pblock) << "the funded wallet stakes in its first second";
+    EXPECT_EQ(pblock->vtx[1].nTime, (uint32_t)GetAdjustedTime());
+
+    // The candidate seen is taken for granted for a minute; then the empty wallet builds
+    // nothing again.
+    SetMockTime(GetTime() + 61);
+    {
+        LOCK(cs_main);
+        nTransactionsUpdated++;
+    }
+    ASSERT_TRUE(pass.Run(*wallet, pblock));
+    EXPECT_FALSE(pblock);
+    EXPECT_EQ(pass.TemplatesBuilt(), 1u);
+    wallet = std::move(funded);
+}
+
+TEST_F(StakeTest, TheSearchRunsAtTheLowestPriorityAndThePassAtTheCallers) {
+    StakeMinterPass pass;
+    const int nCallerPriority = getpriority(PRIO_PROCESS, 0);
+    EXPECT_EQ(pass.SearchThread().Priority(), 19) << "20 is taken as the lowest, 19";
+    EXPECT_EQ(getpriority(PRIO_PROCESS, 0), nCallerPriority);
+
+    // The job runs elsewhere, and what it throws reaches the caller.
+    std::thread::id idJob;
+    pass.SearchThread().Run([&] { idJob = std::this_thread::get_id(); });
+    EXPECT_NE(idJob, std::this_thread::get_id());
+    EXPECT_THROW(pass.SearchThread().Run([] { throw std::runtime_error("index unreadable"); }), std::runtime_error);
+    int nRuns = 0;
+    pass.SearchThread().Run([&] { nRuns++; });
+    EXPECT_EQ(nRuns, 1) << "the thread goes on after a job that threw";
 }
 
 TEST_F(StakeTest, StakeInputCacheRereadsWhenTheBlockLeavesTheBestChain) {
