@@ -47,8 +47,8 @@ SPLITS = 3     # 30,000 parents: the pool and 10,000 spare spends for sendrawtra
 BLOCKS = 30
 FEE = 100000
 PAD = 200      # bytes pushed by each pooled spend: 3,000 of them fill a template
-IDLE_SECONDS = 15
-LOADED_SECONDS = 25
+IDLE_SECONDS = 8
+LOADED_SECONDS = 12
 # The lowest priority a thread gets on this platform (20 is taken as 19).
 LOWEST_NICE = 19
 
