@@ -331,10 +331,9 @@ def body(test):
             churn.spawn(rpc_client, churn, node)
         for _ in range(4):
             churn.spawn(hostile_peer, churn, node)
+    # The stakers do not pay: their change would be too young to stake, and the blocks stop.
     churn.spawn(wallet_work, churn, w, [s1, s2, a])
-    churn.spawn(wallet_work, churn, s1, [w, a])
     churn.spawn(wallet_work, churn, a, [w, s1])
-    churn.spawn(wallet_work, churn, s2, [w, a])
 
     rows = []
     t0 = time.monotonic()
