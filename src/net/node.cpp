@@ -641,6 +641,14 @@ bool CNode::Misbehaving(int nHowMuch) {
                            nBanScore);
         if (!fLocal) {
             LOCK(cs_setBanned);
+            // Bans that have run out ban nobody: they go when another address comes in, or a
+            // node that runs for months keeps one entry for every address it ever banned.
+            if (!setBanned.count(addrPeer)) {
+                const int64_t nNow = GetTime();
+                std::erase_if(setBanned, [nNow](const std::pair<const CNetAddr, int64_t>& ban) {
+                    return ban.second <= nNow;
+                });
+            }
             int64_t& nEntry = setBanned[addrPeer];
             if (nEntry < nBanUntil) nEntry = nBanUntil;
         }

@@ -340,7 +340,8 @@ public:
 
     // True while the address is banned.
     static bool IsBanned(const CNetAddr& addr);
-    // Ban ends by address; cs_setBanned, a leaf lock.
+    // Ban ends by address, the live ones and those run out since the last new address
+    // came in (which removes them); cs_setBanned, a leaf lock.
     static std::map<CNetAddr, int64_t> setBanned;
     static CCriticalSection cs_setBanned;
 

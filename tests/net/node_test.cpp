@@ -367,6 +367,31 @@ TEST_F(NodeTest, AShorterSecondBanDoesNotShortenTheFirst) {
     EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.21")));
 }
 
+// A node up for weeks bans new addresses every hour; the list holds those still banned,
+// not every address it ever banned.
+TEST_F(NodeTest, BansThatRanOutLeaveTheListWhenAnotherAddressIsBanned) {
+    mapArgs["-bantime"] = "3600";
+    const int nHours = 24, nPerHour = 250;
+    int64_t nNow = 1700000000;
+    for (int h = 0; h < nHours; h++) {
+        for (int i = 0; i < nPerHour; i++) {
+            CNode peer(IPv4(strprintf("198.18.%d.%d", h, i + 1).c_str()));
+            CaptureLog([&] { peer.Misbehaving(100); });
+        }
+        const std::string strOne = strprintf("198.18.%d.7", h);
+        EXPECT_TRUE(CNode::IsBanned(IPv4(strOne.c_str())));
+        nNow += 3600;
+        SetMockTime(nNow);
+        EXPECT_FALSE(CNode::IsBanned(IPv4(strOne.c_str())));
+    }
+    // The ban of an address banned before (its ban run out) also holds.
+    CNode again(IPv4("198.18.0.7"));
+    CaptureLog([&] { again.Misbehaving(100); });
+    EXPECT_TRUE(CNode::IsBanned(IPv4("198.18.0.7")));
+    LOCK(CNode::cs_setBanned);
+    EXPECT_LE(CNode::setBanned.size(), (size_t)nPerHour + 1) << "entries after " << nHours << " hours of bans";
+}
+
 TEST_F(NodeTest, ALocalPeerIsScoredAndDisconnectedButNeverBanned) {
     for (const CService& addr : {IPv4("127.0.0.1"), IPv6("::1")}) {
         CNode local(addr);
