@@ -396,6 +396,10 @@ void StartStakeMiner(CWallet* pwallet) {
         } catch (...) {
             PrintExceptionContinue(nullptr, "ThreadStakeMiner()");
         }
+        // No search runs any more: the staking status must not go on saying that one does
+        // (a minter ended by a template that cannot be built, or by an exception, left the
+        // last pass's interval there, and the node reported itself staking until its stop).
+        nLastCoinStakeSearchInterval = 0;
         vnThreadsRunning[THREAD_MINTER]--;
         OutputDebugStringF("ThreadStakeMiner exiting\n");
     });

@@ -104,6 +104,7 @@ void StakeMiner(CWallet* pwallet);
 // Starts the minter thread on the wallet (start-up, unless -staking=0), counted in the
 // network's thread counter of the minter; StopStakeMiner waits until it has ended
 // (shutdown, with fShutdown already set, before the wallet goes). Both are no-ops when
-// there is nothing to start or stop. Called on the main thread only.
+// there is nothing to start or stop. Called on the main thread only. However the thread
+// ends, it leaves nLastCoinStakeSearchInterval at 0: no search runs after it.
 void StartStakeMiner(CWallet* pwallet);
 void StopStakeMiner();

@@ -530,6 +530,17 @@ TEST_F(StakeTest, TheSearchRunsAtTheLowestPriorityAndThePassAtTheCallers) {
     EXPECT_EQ(nRuns, 1) << "the thread goes on after a job that threw";
 }
 
+// The staking status reads the last search window; once the minter thread has ended,
+// whatever ended it, no search runs and the status must not say that one does.
+TEST_F(StakeTest, AMinterThatEndedLeavesNoSearchInterval) {
+    nLastCoinStakeSearchInterval = 16;
+    fShutdown = true;  // the quickest way out of the minter's loop
+    StartStakeMiner(wallet.get());
+    StopStakeMiner();
+    fShutdown = false;
+    EXPECT_EQ(nLastCoinStakeSearchInterval.load(), 0);
+}
+
 TEST_F(StakeTest, StakeInputCacheRereadsWhenTheBlockLeavesTheBestChain) {
     StakeInputCache cache;
     CTxDB txdb("r");
