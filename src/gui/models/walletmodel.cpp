@@ -14,6 +14,7 @@
 #include "gui/models/addresstablemodel.h"
 #include "gui/models/transactiontablemodel.h"
 #include "gui/qtcompat.h"
+#include "rpc/wallet_util.h"
 #include "support/logging.h"
 #include "support/ui_interface.h"
 #include "wallet/wallet.h"
@@ -103,9 +104,21 @@ bool WalletModel::setWalletEncrypted(bool encrypted, const CSecureText& passphra
     return wallet->EncryptWallet(passphrase);
 }
 
+// A lock from this program ends a timed unlock made by RPC as walletlock does: the relock
+// timer's wake time is cleared with it. Left standing, that time outlived the unlock it
+// belonged to: getinfo went on reporting it, and a later walletpassphrase, which may only
+// push a running timer later, kept the wallet open until then instead of for its own
+// seconds (an hour where 1 s was asked for).
+static bool LockEndingTimedUnlock(CWallet& wallet)
+{
+    LOCK(cs_nWalletUnlockTime);
+    nWalletUnlockTime = 0;
+    return wallet.Lock();
+}
+
 bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
 {
-    if (locked) return wallet->Lock();
+    if (locked) return LockEndingTimedUnlock(*wallet);
     return wallet->Unlock(passPhrase);
 }
 
@@ -117,7 +130,7 @@ bool WalletModel::checkPassphrase(const CSecureText& passPhrase) const
 bool WalletModel::changePassphrase(const CSecureText& oldPass, const CSecureText& newPass)
 {
     LOCK(wallet->cs_wallet);
-    wallet->Lock();
+    LockEndingTimedUnlock(*wallet);
     return wallet->ChangeWalletPassphrase(oldPass, newPass);
 }
 
