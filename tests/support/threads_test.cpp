@@ -125,7 +125,10 @@ TEST_F(RunCommandTest, TheCommandStartsWithSigpipeAtItsDefaultAndNothingBlocked)
     sigaddset(&setBlock, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &setBlock, &setBefore);
 
-    EXPECT_EQ(RunAndCaptureLog("cat /proc/$$/status > '" + Path("status") + "'"), "");
+    // The shell's own mask is no witness: waiting for a child, it blocks every signal
+    // between its checks, and a child reading the shell's status then saw them all blocked.
+    // What the shell execs in its place starts with the mask the command was given.
+    EXPECT_EQ(RunAndCaptureLog("exec cat /proc/self/status > '" + Path("status") + "'"), "");
     // A shell loop that ignores its failed writes ends only through SIGPIPE (else the
     // timeout ends it, with its status 124).
     EXPECT_EQ(RunAndCaptureLog("timeout 20 sh -c 'while :; do echo x; done | head -n 1' > /dev/null"), "");
