@@ -152,12 +152,7 @@ Value walletlock(const Array& params, bool fHelp) {
                                  "Removes the wallet encryption key from memory, locking the wallet.\n"
                                  "After calling this method, you will need to call walletpassphrase again\n"
                                  "before being able to call any methods which require the wallet to be unlocked.");
-    CWallet& wallet = RequireWallet();
-    {
-        LOCK(cs_nWalletUnlockTime);
-        wallet.Lock();
-        nWalletUnlockTime = 0;
-    }
+    LockWalletEndingTimedUnlock(RequireWallet());
     return Value();
 }
 

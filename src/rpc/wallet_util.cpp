@@ -10,6 +10,13 @@
 int64_t nWalletUnlockTime = 0;
 CCriticalSection cs_nWalletUnlockTime;
 
+bool LockWalletEndingTimedUnlock(CWallet& wallet) {
+    LOCK(cs_nWalletUnlockTime);
+    const bool fLocked = wallet.Lock();
+    nWalletUnlockTime = 0;
+    return fLocked;
+}
+
 CWallet& RequireWallet() {
     if (pwalletMain == nullptr) throw JSONRPCError(RPC_WALLET_ERROR, "Error: This node has no wallet loaded.");
     return *pwalletMain;

@@ -16,6 +16,11 @@ class CWallet;
 // relock timer runs. Guarded by cs_nWalletUnlockTime, which guards nothing else.
 extern int64_t nWalletUnlockTime;
 extern CCriticalSection cs_nWalletUnlockTime;
+// Locks the wallet and ends a timed unlock with it (walletlock, and every lock the desktop
+// program makes): a relock time left standing would outlive its unlock, and a later
+// walletpassphrase, which may only push a running timer later, would keep the wallet open
+// until then instead of for its own seconds. The result of CWallet::Lock.
+bool LockWalletEndingTimedUnlock(CWallet& wallet);
 
 // The node's wallet; -4 when this node runs without one (no wallet file was loaded).
 CWallet& RequireWallet();

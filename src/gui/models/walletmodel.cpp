@@ -104,21 +104,10 @@ bool WalletModel::setWalletEncrypted(bool encrypted, const CSecureText& passphra
     return wallet->EncryptWallet(passphrase);
 }
 
-// A lock from this program ends a timed unlock made by RPC as walletlock does: the relock
-// timer's wake time is cleared with it. Left standing, that time outlived the unlock it
-// belonged to: getinfo went on reporting it, and a later walletpassphrase, which may only
-// push a running timer later, kept the wallet open until then instead of for its own
-// seconds (an hour where 1 s was asked for).
-static bool LockEndingTimedUnlock(CWallet& wallet)
-{
-    LOCK(cs_nWalletUnlockTime);
-    nWalletUnlockTime = 0;
-    return wallet.Lock();
-}
-
 bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
 {
-    if (locked) return LockEndingTimedUnlock(*wallet);
+    // A lock from this program ends a timed unlock made by RPC, as walletlock does.
+    if (locked) return LockWalletEndingTimedUnlock(*wallet);
     return wallet->Unlock(passPhrase);
 }
 
@@ -130,7 +119,7 @@ bool WalletModel::checkPassphrase(const CSecureText& passPhrase) const
 bool WalletModel::changePassphrase(const CSecureText& oldPass, const CSecureText& newPass)
 {
     LOCK(wallet->cs_wallet);
-    LockEndingTimedUnlock(*wallet);
+    LockWalletEndingTimedUnlock(*wallet);
     return wallet->ChangeWalletPassphrase(oldPass, newPass);
 }
 
