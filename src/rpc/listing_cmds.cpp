@@ -237,6 +237,8 @@ Value gettransaction(const Array& params, bool fHelp) {
     uint256 hashBlock = 0;
     if (!GetTransaction(hash, tx, hashBlock))
         throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "No information available about transaction");
+    // Damaged in the block file, it reads back as another transaction.
+    if (tx.GetHash() != hash) throw JSONRPCError(RPC_MISC_ERROR, "Can't read transaction from disk");
     TxToJSON(tx, 0, entry);
     if (hashBlock == 0) {
         entry.push_back(Pair("confirmations", 0));

@@ -77,6 +77,9 @@ Value getrawtransaction(const Array& params, bool fHelp) {
     uint256 hashBlock = 0;
     if (!GetTransaction(hash, tx, hashBlock))
         throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "No information available about transaction");
+    // A transaction damaged in the block file reads back as another one, which was shown
+    // under the id asked for.
+    if (tx.GetHash() != hash) throw JSONRPCError(RPC_MISC_ERROR, "Can't read transaction from disk");
 
     const std::string strHex = TransactionHex(tx);
     if (!fVerbose) return strHex;

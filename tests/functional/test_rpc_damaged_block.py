@@ -3,7 +3,9 @@
 file beneath an intact header (start-up checks only the newest -checkblocks blocks, here
 one): the call fails with -1 "Can't read block from disk" (the damaged transactions were
 shown as the block's own, with "confirmations" -1 as if the block lay off the best chain),
-and the blocks around it are shown as before."""
+and the blocks around it are shown as before. getrawtransaction of the damaged
+transaction fails with -1 "Can't read transaction from disk" (another transaction, with
+another id, was shown under the id asked for)."""
 
 import os
 import struct
@@ -57,6 +59,13 @@ def body(test):
     check_equal(rpc(node, "getblockbynumber", DAMAGED, True), (None, UNREADABLE), "getblockbynumber of it")
     for height in (DAMAGED - 1, DAMAGED + 1):
         check_equal(result(node, "getblockbynumber", height, True), before[height], "block %d" % height)
+    coinbase = member(member(before[DAMAGED], "tx")[0], "txid")
+    unreadable_tx = {"code": -1, "message": "Can't read transaction from disk"}
+    for params in ((coinbase,), (coinbase, 1)):
+        check_equal(rpc(node, "getrawtransaction", *params), (None, unreadable_tx),
+                    "getrawtransaction %r of the damaged transaction" % (params,))
+    neighbour = member(member(before[DAMAGED + 1], "tx")[0], "txid")
+    check_equal(member(result(node, "getrawtransaction", neighbour, 1), "txid"), neighbour, "the next block's coinbase")
     check_equal(result(node, "getblockcount"), BLOCKS, "the node serves on")
     check_equal(node.stop(), 0, "exit status")
 
