@@ -1,6 +1,7 @@
 // Wallet commands on a wallet of 10,000 transactions: getbalance (total and over every
-// account) and listtransactions 10, each beside what it is built on (CWallet::GetBalance,
-// and CWallet::OrderedTxItems, which listtransactions must take whole before it slices).
+// account), listtransactions 10 and of every entry, and listunspent, each beside what it is
+// built on (CWallet::GetBalance, CWallet::OrderedTxItems, which listtransactions must take
+// whole before it slices, and CWallet::AvailableCoins).
 // Every command is called as the server answers a request, short of the socket and the
 // HTTP head: the request's text parsed, its method line logged to debug.log in the scratch
 // data directory, the command run, its reply written as text.
@@ -19,6 +20,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/mempool.h"
@@ -147,6 +149,35 @@ void BM_WalletOrderedTxItemsReference(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WalletOrderedTxItemsReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+
+// The whole history (10,000 entries, each with its address) and every coin (listunspent 0),
+// beside what they are built on: the ordered items above and CWallet::AvailableCoins.
+void BM_RPCListTransactionsAll(benchmark::State& state) {
+    Wallet();
+    const std::string strRequest = Request("listtransactions", {"*", kTransactions});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).size() < (size_t)kTransactions * 100) state.SkipWithError("listtransactions failed");
+}
+BENCHMARK(BM_RPCListTransactionsAll)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+
+void BM_RPCListUnspent(benchmark::State& state) {
+    Wallet();
+    const std::string strRequest = Request("listunspent", {0});
+    for (auto _ : state)
+        if (CallAsServer(strRequest).size() < (size_t)kTransactions * 100) state.SkipWithError("listunspent failed");
+}
+BENCHMARK(BM_RPCListUnspent)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
+
+void BM_WalletAvailableCoinsReference(benchmark::State& state) {
+    CWallet& wallet = *Wallet().wallet;
+    for (auto _ : state) {
+        LOCK2(cs_main, wallet.cs_wallet);
+        std::vector<COutput> vCoins;
+        wallet.AvailableCoins(vCoins, false);
+        benchmark::DoNotOptimize(vCoins.data());
+    }
+}
+BENCHMARK(BM_WalletAvailableCoinsReference)->Unit(benchmark::kMillisecond)->Apply(bench_spread::MedianOfRounds);
 
 // A file-backed wallet of nCoins confirmed coins from a tenth of a coin to five coins (many
 // small ones and some larger, as a wallet that receives many payments holds), to 200 of its

@@ -92,6 +92,8 @@ public:
     // CNoDestination unless valid.
     CDestination Get() const;
     bool IsScript() const;
+    // The same text as CBase58Data::ToString; a valid address's made without locked memory.
+    std::string ToString() const;
 };
 
 // Fills an address from whichever destination it visits.

@@ -205,10 +205,13 @@ Value getblockhash(const Array& params, bool fHelp) {
 }
 
 // Reads the entry's block with its transactions. A block that does not read back whole, or
-// reads back as another block, is reported instead of being shown half-empty.
+// reads back as another block, is reported instead of being shown half-empty; so is one whose
+// transactions were damaged in the block file beneath an intact header, which was shown with
+// those transactions as its own and "confirmations" -1, as if off the best chain. The tree
+// built for the check is the one the block's confirmations are then read from.
 static CBlock ReadBlockForJSON(const CBlockIndex* pindex) {
     CBlock block;
-    if (!block.ReadFromDisk(pindex, true) || block.vtx.empty())
+    if (!block.ReadFromDisk(pindex, true) || block.vtx.empty() || block.BuildMerkleTree() != block.hashMerkleRoot)
         throw JSONRPCError(RPC_MISC_ERROR, "Can't read block from disk");
     return block;
 }

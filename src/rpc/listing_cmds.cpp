@@ -13,6 +13,7 @@
 #include "crypto/base58.h"
 #include "crypto/standard.h"
 #include "primitives/block.h"
+#include "rpc/addresstext.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
@@ -25,9 +26,8 @@ typedef std::list<std::pair<CDestination, int64_t>> AmountList;
 
 bool IsGenerated(const CTransaction& tx) { return tx.IsCoinbaseTx() || tx.IsCoinstakeTx(); }
 
-void MaybePushAddress(Object& entry, const CDestination& dest) {
-    CCaldrixAddress addr;
-    if (addr.Set(dest)) entry.push_back(Pair("address", addr.ToString()));
+void MaybePushAddress(Object& entry, const CDestination& dest, AddressTextMemo& addressTexts) {
+    if (const std::string* pstrAddress = addressTexts.Of(dest)) entry.push_back(Pair("address", *pstrAddress));
 }
 
 std::string LabelOf(const CWallet& wallet, const CDestination& dest) {
@@ -53,8 +53,11 @@ void WalletTxToJSON(const CWalletTx& wtx, Object& entry) {
     for (const auto& [key, value] : wtx.mapTxInfo) entry.push_back(Pair(key, value));
 }
 
-void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int nMinDepth, bool fLong, Array& ret) {
+void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int nMinDepth, bool fLong, Array& ret,
+                      AddressTextMemo* pAddressTexts, size_t nLimit) {
     const CWallet& wallet = RequireWallet();
+    AddressTextMemo ownTexts;
+    AddressTextMemo& addressTexts = pAddressTexts != nullptr ? *pAddressTexts : ownTexts;
     int64_t nFee;
     std::string strSentAccount;
     AmountList listReceived, listSent;
@@ -74,9 +77,10 @@ void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int n
 
     if (!wtx.IsCoinstakeTx() && (!listSent.empty() || nFee != 0) && (fAllAccounts || strAccount == strSentAccount)) {
         for (const auto& [dest, nAmount] : listSent) {
+            if (ret.size() >= nLimit) return;
             Object entry;
             entry.push_back(Pair("account", strSentAccount));
-            MaybePushAddress(entry, dest);
+            MaybePushAddress(entry, dest, addressTexts);
             entry.push_back(Pair("category", "send"));
             entry.push_back(Pair("amount", ValueFromAmount(-nAmount)));
             entry.push_back(Pair("fee", ValueFromAmount(-nFee)));
@@ -91,9 +95,10 @@ void ListTransactions(const CWalletTx& wtx, const std::string& strAccount, int n
     for (const auto& [dest, nAmount] : listReceived) {
         const std::string strLabel = LabelOf(wallet, dest);
         if (!fAllAccounts && strAccount != strLabel) continue;
+        if (ret.size() >= nLimit) return;
         Object entry;
         entry.push_back(Pair("account", strLabel));
-        MaybePushAddress(entry, dest);
+        MaybePushAddress(entry, dest, addressTexts);
         if (!IsGenerated(wtx)) entry.push_back(Pair("category", "receive"));
         else if (nDepth < 1) entry.push_back(Pair("category", "orphan"));
         else if (wtx.GetBlocksToMaturity() > 0) entry.push_back(Pair("category", "immature"));
@@ -135,8 +140,12 @@ Value listtransactions(const Array& params, bool fHelp) {
     Array ret;
     std::list<CAccountingEntry> acentries;
     const TxItems txOrdered = wallet.OrderedTxItems(acentries, strAccount);
+    AddressTextMemo addressTexts;
     for (auto it = txOrdered.rbegin(); it != txOrdered.rend(); ++it) {
-        if (const CWalletTx* pwtx = it->second.first) ListTransactions(*pwtx, strAccount, 0, true, ret);
+        // Entries past from + count would be dropped below: a payment to thousands makes
+        // no more of them than are kept.
+        if (const CWalletTx* pwtx = it->second.first)
+            ListTransactions(*pwtx, strAccount, 0, true, ret, &addressTexts, nWanted);
         if (const CAccountingEntry* pacentry = it->second.second) AcentryToJSON(*pacentry, strAccount, ret);
         if (ret.size() >= nWanted) break;
     }
@@ -177,9 +186,10 @@ Value listsinceblock(const Array& params, bool fHelp) {
     }
 
     Array transactions;
+    AddressTextMemo addressTexts;
     for (const auto& [hash, wtx] : wallet.mapWallet)
         if (nDepthLimit == -1 || wtx.GetDepthInMainChain() < nDepthLimit)
-            ListTransactions(wtx, "*", 0, true, transactions);
+            ListTransactions(wtx, "*", 0, true, transactions, &addressTexts);
 
     uint256 lastblock;
     if (nTarget == 1) {
@@ -227,6 +237,8 @@ Value gettransaction(const Array& params, bool fHelp) {
     uint256 hashBlock = 0;
     if (!GetTransaction(hash, tx, hashBlock))
         throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "No information available about transaction");
+    // Damaged in the block file, it reads back as another transaction.
+    if (tx.GetHash() != hash) throw JSONRPCError(RPC_MISC_ERROR, "Can't read transaction from disk");
     TxToJSON(tx, 0, entry);
     if (hashBlock == 0) {
         entry.push_back(Pair("confirmations", 0));

@@ -13,6 +13,7 @@
 #include "crypto/standard.h"
 #include "net/relay.h"
 #include "primitives/transaction.h"
+#include "rpc/addresstext.h"
 #include "rpc/txjson.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
@@ -76,6 +77,9 @@ Value getrawtransaction(const Array& params, bool fHelp) {
     uint256 hashBlock = 0;
     if (!GetTransaction(hash, tx, hashBlock))
         throw JSONRPCError(RPC_INVALID_ADDRESS_OR_KEY, "No information available about transaction");
+    // A transaction damaged in the block file reads back as another one, which was shown
+    // under the id asked for.
+    if (tx.GetHash() != hash) throw JSONRPCError(RPC_MISC_ERROR, "Can't read transaction from disk");
 
     const std::string strHex = TransactionHex(tx);
     if (!fVerbose) return strHex;
@@ -113,6 +117,7 @@ Value listunspent(const Array& params, bool fHelp) {
     wallet.AvailableCoins(vecOutputs, false);
     Array results;
     TxHashMemo txHashes;
+    AddressTextMemo addressTexts;
     for (const COutput& out : vecOutputs) {
         if (out.nDepth < nMinDepth || out.nDepth > nMaxDepth) continue;
         const CTxOut& txout = out.pwtx->vout[out.nOut];
@@ -123,8 +128,9 @@ Value listunspent(const Array& params, bool fHelp) {
         Object entry;
         entry.push_back(Pair("txid", txHashes.Of(*out.pwtx).GetHex()));
         entry.push_back(Pair("vout", out.nOut));
-        if (fHasAddress) {
-            entry.push_back(Pair("address", CCaldrixAddress(address).ToString()));
+        const std::string* pstrAddress = fHasAddress ? addressTexts.Of(address) : nullptr;
+        if (pstrAddress != nullptr) {
+            entry.push_back(Pair("address", *pstrAddress));
             const auto it = wallet.mapAddressBook.find(address);
             if (it != wallet.mapAddressBook.end()) entry.push_back(Pair("account", it->second));
         }

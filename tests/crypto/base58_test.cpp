@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crypto/key.h"
 #include "support/allocators.h"
 #include "support/bignum.h"
 #include "support/globals.h"
@@ -260,6 +261,31 @@ TEST(Address, KeyAndScriptAddressesOnEachNetwork) {
         EXPECT_TRUE(parsed.IsValid());
         EXPECT_TRUE(parsed == key);
     }
+}
+
+// An address's text is made in plain memory and a secret's in locked memory: the texts are
+// the same either way, for valid addresses and for a text of the other network or a
+// private key read as an address (which take the locked road).
+TEST(Address, PlainAndLockedTextsAgree) {
+    for (bool fTest : {false, true}) {
+        NetworkGuard net(fTest);
+        for (int i = 0; i < 200; i++) {
+            const uint160 hash = Hash160(Bytes{(unsigned char)i, (unsigned char)(i >> 8)});
+            for (const CCaldrixAddress& address : {CCaldrixAddress(CKeyID(hash)), CCaldrixAddress(CScriptID(hash))}) {
+                ASSERT_TRUE(address.IsValid());
+                EXPECT_EQ(address.ToString(), static_cast<const CBase58Data&>(address).ToString());
+                EXPECT_TRUE(CCaldrixAddress(address.ToString()) == address);
+            }
+        }
+    }
+    NetworkGuard net(false);
+    CKey key;
+    key.MakeNewKey(true);
+    bool fCompressed = false;
+    const std::string strSecret = CCaldrixSecret(key.GetSecret(fCompressed), fCompressed).ToString();
+    const CCaldrixAddress notAnAddress(strSecret);
+    EXPECT_FALSE(notAnAddress.IsValid());
+    EXPECT_EQ(notAnAddress.ToString(), strSecret);
 }
 
 TEST(Address, WrongNetworkIsInvalid) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,6 +131,46 @@ TEST_F(WalletCommandsTest, ListTransactionsSlicesNewestAndReturnsOldestFirst) {
     EXPECT_EQ(Names(moves[0].get_obj()),
               (std::vector<std::string>{"account", "category", "time", "amount", "otheraccount", "comment"}));
     EXPECT_EQ(Call("listtransactions", {"other"}).get_array().size(), 1u);
+}
+
+// A payment whose entries outnumber the slice asked for (the listing stops making entries
+// once it holds from + count), and entries that share an address (whose text is made once
+// per listing): every slice is the same part of the whole listing, with every address.
+TEST_F(WalletCommandsTest, ListTransactionsSlicesWithinAPaymentOfManyEntries) {
+    std::set<std::string> recipients;
+    Object sendTo;
+    for (int i = 0; i < 20; i++) {
+        const std::string address = i < 14 ? ForeignAddress() : NewAddress(i % 2 ? "odd" : "even");
+        recipients.insert(address);
+        sendTo.push_back(Pair(address, 0.5 + i));
+    }
+    Call("sendmany", {"", sendTo, 0});
+    const std::string own = NewAddress("again");
+    Call("sendtoaddress", {own, 1});
+    Call("sendtoaddress", {own, 2});
+
+    const Array all = Call("listtransactions", {"*", 1000}).get_array();
+    // Twelve coinbases; the payment's 20 sends and 6 receives; two payments to self, 2 each.
+    ASSERT_EQ(all.size(), 12u + 26u + 4u);
+    std::set<std::string> sentTo;
+    for (const Value& e : all)
+        if (find_value(e.get_obj(), "category").get_str() == "send" && find_value(e.get_obj(), "address").get_str() != own)
+            sentTo.insert(find_value(e.get_obj(), "address").get_str());
+    EXPECT_EQ(sentTo, recipients);
+
+    const size_t n = all.size();
+    for (int count : {0, 1, 2, 5, 9, 25, 26, 40, 100})
+        for (int from : {0, 1, 3, 4, 5, 20, 29, 30, 41, 42, 60}) {
+            const size_t first = std::min<size_t>(from, n);
+            const size_t kept = std::min<size_t>(count, n - first);
+            const Array expected(all.end() - first - kept, all.end() - first);
+            EXPECT_EQ(write_string(Call("listtransactions", {"*", count, from})), write_string(Value(expected)))
+                << "count " << count << " from " << from;
+        }
+    // The same for one account, whose entries are the payment's receive side.
+    const Array even = Call("listtransactions", {"even", 100}).get_array();
+    ASSERT_EQ(even.size(), 3u);
+    EXPECT_EQ(write_string(Call("listtransactions", {"even", 1, 1})), write_string(Value(Array{even[1]})));
 }
 
 TEST_F(WalletCommandsTest, GetTransactionOfOthersAndErrors) {
