@@ -13,6 +13,7 @@
 #include "chain/kernel.h"
 #include "chain/mempool.h"
 #include "chain/status.h"
+#include "chain/txcheck.h"
 #include "mining/blocktemplate.h"
 #include "net/netstart.h"
 #include "net/node.h"
@@ -22,6 +23,7 @@
 #include "support/strencodings.h"
 #include "support/threads.h"
 #include "support/timedata.h"
+#include "support/version.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -71,6 +73,57 @@ void CloseStakeSearchWindow(int64_t nSearchTime) {
     nLastCoinStakeSearchTime = nSearchTime;
 }
 
+// The longest DER signature of a block hash; the block's signature field is empty until
+// the block is signed.
+constexpr unsigned int kMaxBlockSignatureSize = 72;
+
+// Leaves out of a proof-of-stake template (the coinbase at 0, the coinstake not yet in)
+// the transactions that a block stamped with the coinstake's time nTimeStake, at height
+// nHeight, cannot carry, and whatever spends them. The template judged its transactions
+// by the time it was built, but the search goes back up to a minute and may find its
+// kernel before that: a transaction stamped later would set the block's time apart from
+// the coinstake's, and one whose lock time lies between the two would not be final at
+// the block's time; the chain refuses either block, and the stake found is lost. Parents
+// come before the transactions that spend them, so one pass finds the spenders. Returns
+// how many went.
+unsigned int LeaveOutLaterThanTheStake(std::vector<CTransaction>& vtx, uint32_t nTimeStake, int nHeight) {
+    std::set<uint256> setLeftOut;
+    size_t nKept = 1;
+    for (size_t i = 1; i < vtx.size(); i++) {
+        bool fLeaveOut = vtx[i].nTime > nTimeStake || !vtx[i].IsFinal(nHeight, nTimeStake);
+        for (size_t j = 0; !fLeaveOut && !setLeftOut.empty() && j < vtx[i].vin.size(); j++)
+            fLeaveOut = setLeftOut.count(vtx[i].vin[j].prevout.hash) != 0;
+        if (fLeaveOut) {
+            setLeftOut.insert(vtx[i].GetHash());
+            continue;
+        }
+        if (nKept != i) vtx[nKept] = std::move(vtx[i]);
+        nKept++;
+    }
+    vtx.resize(nKept);
+    return (unsigned int)setLeftOut.size();
+}
+
+// Leaves out the last chosen transactions of a block that holds its coinstake until the
+// block, signed, fits the block size limit. The template kept 1,000 bytes for the header,
+// the coinbase and the signature, none for the coinstake, which combines up to 100 inputs
+// (11 KB): beside a template filled up to a -blockmaxsize near the limit the block would
+// pass it, and the chain would refuse it. Nothing chosen earlier spends a later choice,
+// and the stake's reward does not depend on the fees, so the coinstake stays valid.
+// Returns how many went.
+unsigned int LeaveOutBeyondTheSizeLimit(CBlock& block) {
+    uint64_t nSize = ::GetSerializeSize(block, SERIAL_NETWORK, PROTOCOL_VERSION) - block.vchBlockSig.size() +
+                     kMaxBlockSignatureSize;
+    unsigned int nLeftOut = 0;
+    while (nSize > MAX_BLOCK_SIZE && block.vtx.size() > 2) {
+        nSize -= ::GetSerializeSize(block.vtx.back(), SERIAL_NETWORK, PROTOCOL_VERSION);
+        nSize -= GetSizeOfCompactSize(block.vtx.size()) - GetSizeOfCompactSize(block.vtx.size() - 1);
+        block.vtx.pop_back();
+        nLeftOut++;
+    }
+    return nLeftOut;
+}
+
 }  // namespace
 
 bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
@@ -86,18 +139,30 @@ bool CBlock::SignBlock(CWallet& wallet, int64_t nFees) {
 
     if (wallet.CreateCoinStake(wallet, nBits, nSearchInterval, nFees, txCoinStake, key)) {
         int64_t nMedianTimePast, nPrevTime;
+        int nHeight;
         {
             LOCK(cs_main);
             nMedianTimePast = pindexBest->MedianTimePast();
             nPrevTime = pindexBest->BlockTime();
+            nHeight = pindexBest->nHeight + 1;
         }
         if (txCoinStake.nTime >= std::max(nMedianTimePast + 1, nPrevTime - 300)) {
             vtx[0].nTime = nTime = txCoinStake.nTime;
+            const unsigned int nLater = LeaveOutLaterThanTheStake(vtx, txCoinStake.nTime, nHeight);
+            if (nLater > 0)
+                OutputDebugStringF("SignBlock() : %u of the template's transactions left out: later than the stake's "
+                                   "time %u\n",
+                                   nLater, txCoinStake.nTime);
+            vtx.insert(vtx.begin() + 1, txCoinStake);
+            const unsigned int nBeyond = LeaveOutBeyondTheSizeLimit(*this);
+            if (nBeyond > 0)
+                OutputDebugStringF("SignBlock() : %u of the template's transactions left out: no room beside a "
+                                   "coinstake of %u bytes\n",
+                                   nBeyond, ::GetSerializeSize(txCoinStake, SERIAL_NETWORK, PROTOCOL_VERSION));
+
             int64_t nLatestTxTime = 0;
             for (const CTransaction& tx : vtx) nLatestTxTime = std::max(nLatestTxTime, (int64_t)tx.nTime);
             nTime = (uint32_t)std::max(std::max(nMedianTimePast + 1, nLatestTxTime), nPrevTime - 300);
-
-            vtx.insert(vtx.begin() + 1, txCoinStake);
             hashMerkleRoot = BuildMerkleTree();
             return key.Sign(GetHash(), vchBlockSig);
         }

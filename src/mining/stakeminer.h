@@ -2,8 +2,11 @@
 // Each pass takes a proof-of-stake template (kept while the tip, the memory pool and the
 // clock leave it unchanged, and not built at all while no coin of the wallet can stake),
 // lets CBlock::SignBlock (defined here) search a coinstake through the wallet and sign the
-// block, and submits a signed block with CheckStake. The minter thread keeps the node's
-// priority, since the template and the submission hold cs_main; the search runs on a
+// block, and submits a signed block with CheckStake. SignBlock leaves out of the template
+// what the block cannot carry beside the coinstake found: transactions stamped after it or
+// not final at its time (with whatever spends them), and the last chosen ones where the
+// coinstake would take the block past the block size limit. The minter thread keeps the
+// node's priority, since the template and the submission hold cs_main; the search runs on a
 // thread of the pass's own at the lowest priority, and the pass waits for it. Neither
 // thread holds a lock while it waits; CheckStake takes cs_main and, inside it, the
 // wallet's lock.
