@@ -1,6 +1,7 @@
 // The key pool, reserved keys, the default key and the key-date queries of the wallet dump.
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -16,6 +17,10 @@ namespace {
 
 // -keypool, never below 0.
 int64_t KeyPoolSizeOption() { return std::max<int64_t>(GetArg("-keypool", (int64_t)100), 0); }
+
+// Keys a top-up in slices makes under one hold of the wallet lock: at about 1 ms a key, a
+// caller waits a tenth of a second at most.
+const size_t kKeyPoolSliceKeys = 100;
 
 }  // namespace
 
@@ -49,20 +54,19 @@ bool CWallet::NewKeyPool() {
     return true;
 }
 
-bool CWallet::TopUpKeyPool(unsigned int nSize) {
-    LOCK(cs_wallet);
-    if (IsLocked()) return false;
-    if (!fHasFile) return true;
+bool CWallet::AddKeysToPool(unsigned int nSize, size_t nMaxKeys) {
     unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
     // A full pool (the usual case: getinfo asks for the oldest key every call) opens no
     // database: closing a handle checkpoints and archives logs.
     if (setKeyPool.size() >= (size_t)(nTargetSize + 1)) return true;
+    if (nMaxKeys == 0) return false;
     CWalletBulkWrite bulk(*this);
     CWalletDB* pdb = bulk.Handle();
 
     // A refill of millions of keys takes hours; a shutdown must not wait for it (the keys
     // written so far stay in the pool).
-    while (setKeyPool.size() < (size_t)(nTargetSize + 1) && !fShutdown) {
+    for (size_t nAdded = 0; setKeyPool.size() < (size_t)(nTargetSize + 1); nAdded++) {
+        if (fShutdown || nAdded >= nMaxKeys) return false;
         int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))
@@ -72,6 +76,33 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
         OutputDebugStringF("keypool added key %lld, size=%zu\n", (long long)nEnd, setKeyPool.size());
     }
     return true;
+}
+
+bool CWallet::TopUpKeyPool(unsigned int nSize) {
+    LOCK(cs_wallet);
+    if (IsLocked()) return false;
+    if (!fHasFile) return true;
+    // A reservation, getinfo or getnewaddress beside the unlock's top-up in slices: filling
+    // the rest of a large pool here would hold the wallet (and the chain lock its caller
+    // holds) for the whole refill, 17 s for 20,000 keys. One key for a pool found empty,
+    // the rest is that thread's.
+    const bool fSliced = nSize == 0 && nKeyPoolTopUpsRunning.load() > 0;
+    AddKeysToPool(nSize, fSliced ? (setKeyPool.empty() ? 1 : 0) : std::numeric_limits<size_t>::max());
+    return true;
+}
+
+bool CWallet::TopUpKeyPoolInSlices() {
+    while (!fShutdown) {
+        {
+            LOCK(cs_wallet);
+            if (IsLocked()) return false;
+            if (!fHasFile) return true;
+            if (AddKeysToPool(0, kKeyPoolSliceKeys)) return true;
+        }
+        // Lets a thread that waits for the lock take it before the next slice.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -521,6 +522,86 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     int64_t nLowest = *wallet.setKeyPool.begin();
     EXPECT_THROW(wallet.ReserveKeyFromKeyPool(nBad, bad), std::runtime_error);
     EXPECT_EQ(wallet.setKeyPool.count(nLowest), 0u);
+}
+
+// The top-up of an unlock fills a large pool a slice at a time: a caller that wants the
+// wallet's lock gets it while the pool fills, and a reservation meanwhile takes a key from
+// what is there instead of filling the rest itself; a lock in the middle ends the fill.
+TEST_F(WalletTest, AnUnlocksTopUpFillsThePoolInSlices) {
+    mapArgs["-keypool"] = "2";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    CWallet& wallet = *pwallet;
+    ASSERT_TRUE(wallet.EncryptWallet(Passphrase("pass")));
+    ASSERT_TRUE(wallet.Unlock(Passphrase("pass")));
+    mapArgs["-keypool"] = "400";
+
+    struct Running {
+        Running() { nKeyPoolTopUpsRunning++; }
+        ~Running() { nKeyPoolTopUpsRunning--; }
+    };
+    {
+        Running running;
+        LOCK(wallet.cs_wallet);
+        const size_t nBefore = wallet.setKeyPool.size();
+        ASSERT_GT(nBefore, 0u);
+        EXPECT_TRUE(wallet.TopUpKeyPool());
+        EXPECT_EQ(wallet.setKeyPool.size(), nBefore) << "a pool with keys is left to the unlock's thread";
+        int64_t nIndex;
+        CKeyPool keypool;
+        wallet.ReserveKeyFromKeyPool(nIndex, keypool);
+        EXPECT_NE(nIndex, -1);
+        EXPECT_EQ(wallet.setKeyPool.size(), nBefore - 1);
+        wallet.KeepKey(nIndex);
+        while (!wallet.setKeyPool.empty()) {
+            wallet.ReserveKeyFromKeyPool(nIndex, keypool);
+            wallet.KeepKey(nIndex);
+        }
+        ASSERT_TRUE(wallet.setKeyPool.empty());
+        EXPECT_TRUE(wallet.TopUpKeyPool());
+        EXPECT_EQ(wallet.setKeyPool.size(), 1u) << "an empty pool gets the one key a caller needs";
+        EXPECT_TRUE(wallet.TopUpKeyPool(5));
+        EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "an asked-for size is filled at once";
+    }
+
+    // Another thread takes the lock between slices and sees the pool part-filled.
+    std::set<size_t> setSeen;
+    std::atomic<bool> fDone{false};
+    bool fFilled = false;
+    std::thread topup([&] {
+        Running running;
+        fFilled = wallet.TopUpKeyPoolInSlices();
+        fDone = true;
+    });
+    while (!fDone) {
+        {
+            LOCK(wallet.cs_wallet);
+            setSeen.insert(wallet.setKeyPool.size());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    topup.join();
+    EXPECT_TRUE(fFilled);
+    EXPECT_EQ(wallet.setKeyPool.size(), 401u);
+    EXPECT_TRUE(std::any_of(setSeen.begin(), setSeen.end(), [](size_t n) { return n > 6 && n < 401; }))
+        << "the lock was taken only before or after the whole fill";
+
+    // A lock in the middle ends the fill with the keys made so far.
+    mapArgs["-keypool"] = "2000";
+    std::thread locked([&] {
+        Running running;
+        fFilled = wallet.TopUpKeyPoolInSlices();
+    });
+    while (true) {
+        LOCK(wallet.cs_wallet);
+        if (wallet.setKeyPool.size() > 401) break;
+    }
+    wallet.Lock();
+    locked.join();
+    EXPECT_FALSE(fFilled);
+    LOCK(wallet.cs_wallet);
+    EXPECT_GT(wallet.setKeyPool.size(), 401u);
+    EXPECT_LT(wallet.setKeyPool.size(), 2001u);
 }
 
 // The oldest pool key's time is the lowest pool record's, after a reload, a keep and a new
