@@ -64,9 +64,10 @@ bool CWallet::AddKeysToPool(unsigned int nSize, size_t nMaxKeys) {
     CWalletDB* pdb = bulk.Handle();
 
     // A refill of millions of keys takes hours; a shutdown must not wait for it (the keys
-    // written so far stay in the pool).
+    // written so far stay in the pool), nor a termination signal during start-up, which
+    // only requests one: the first run's pool of 100,000 keys went on for 79 s after it.
     for (size_t nAdded = 0; setKeyPool.size() < (size_t)(nTargetSize + 1); nAdded++) {
-        if (fShutdown || nAdded >= nMaxKeys) return false;
+        if (fShutdown || fRequestShutdown || nAdded >= nMaxKeys) return false;
         int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))
@@ -92,7 +93,7 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
 }
 
 bool CWallet::TopUpKeyPoolInSlices() {
-    while (!fShutdown) {
+    while (!fShutdown && !fRequestShutdown) {
         {
             LOCK(cs_wallet);
             if (IsLocked()) return false;

@@ -212,7 +212,7 @@ public:
     // ---- Key pool ----
     bool NewKeyPool();
     // Throws std::runtime_error when a generated key cannot be written; stops early, the keys
-    // written kept, once a shutdown has begun.
+    // written kept, once a shutdown has begun or been requested (fRequestShutdown).
     // With size 0 while a top-up in slices runs on another thread, a pool that still holds
     // keys is left to that thread.
     bool TopUpKeyPool(unsigned int nSize = 0);

@@ -4,10 +4,12 @@ for a pool of 20,000 keys leaves RPC calls their turn at the wallet while it fil
 at walletlock; a kill -9 in the middle of it loses no key the node reported and hands out
 none twice; a backup made before holds every key the pool handed out afterwards, up to the
 pool's size then; a locked wallet hands out its pool to the last key and then refuses with
-its error; and -keypool given as a negative number or as text counts as 0."""
+its error; -keypool given as a negative number or as text counts as 0; and a termination
+signal during the first start's fill of 100,000 keys ends it with the keys made so far."""
 
 import os
 import shutil
+import signal
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
@@ -131,7 +133,26 @@ def odd_sizes(test):
         node.stop()
 
 
+def first_run_stopped(test):
+    """A termination signal while the first start fills a pool of 100,000 keys ends the
+    fill: the node stops with the keys made so far, and starts again with them."""
+    node = test.add_node()
+    node.start("-server", "-rpcuser=user", "-rpcpassword=password", "-staking=0", "-keypool=100000",
+               wait_ready=False)
+    wait_until(lambda: node.log_text().count("keypool added key") >= 1000, 60, "the first run's pool filling")
+    node.send_signal(signal.SIGTERM)
+    check_equal(node.wait_exit(150), 0, "exit status after SIGTERM during the first run's fill")
+    added = node.log_text().count("keypool added key")
+    check(added < 100000, "the fill ended at the signal (%d keys made)" % added)
+    start_server(node, "-staking=0", "-keypool=100")
+    size = pool_size(node)
+    check(1000 <= size < 100000, "the keys made before the signal are in the pool (%d)" % size)
+    check(member(result(node, "validateaddress", result(node, "getnewaddress")), "ismine"), "a pool key is the wallet's")
+    node.stop()
+
+
 def body(test):
+    first_run_stopped(test)
     locked_drain(test)
     odd_sizes(test)
     big_pool(test)

@@ -467,6 +467,11 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
     fShutdown = false;
     EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a shutdown ends the top-up";
+    // So does a termination signal during start-up, which only requests the shutdown.
+    fRequestShutdown = true;
+    EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
+    fRequestShutdown = false;
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a requested shutdown ends the top-up";
 
     mapArgs["-keypool"] = "0";
     int64_t nFirst, nSecond;
