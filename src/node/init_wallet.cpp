@@ -292,6 +292,11 @@ bool LoadMainWallet()
 
     RegisterWallet(pwalletMain);
     RescanWallet();
+    // A pool left short by a larger -keypool than the last run's fills beside the node:
+    // filled by the first call that takes a key, it held that call, and the chain lock the
+    // call holds, for the whole refill (getinfo and every call behind it waited 11 s for
+    // 20,000 keys).
+    StartKeyPoolTopUp(*pwalletMain);
     return true;
 }
 

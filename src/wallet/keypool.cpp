@@ -11,6 +11,7 @@
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "support/threads.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -28,6 +29,36 @@ std::atomic<int> nKeyPoolTopUpsRunning{0};
 
 void WaitForKeyPoolTopUps() {
     while (nKeyPoolTopUpsRunning.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+namespace {
+
+void ThreadKeyPoolTopUp(void* parg) {
+    struct Ended {
+        ~Ended() { nKeyPoolTopUpsRunning--; }
+    } ended;
+    RenameThread("mosVantrel-key-top");
+    CWallet* pwallet = static_cast<CWallet*>(parg);
+    if (fShutdown) return;
+    try {
+        pwallet->TopUpKeyPoolInSlices();
+    } catch (const std::exception& e) {
+        OutputDebugStringF("ThreadKeyPoolTopUp: %s\n", e.what());
+    }
+}
+
+}  // namespace
+
+void StartKeyPoolTopUp(CWallet& wallet) {
+    {
+        LOCK(wallet.cs_wallet);
+        if (wallet.IsLocked() || !wallet.fHasFile) return;
+        // A pool short by less than a slice fills at the first call that takes a key in as
+        // little time as a slice takes: only a raised -keypool is worth a thread.
+        if (wallet.setKeyPool.size() + kKeyPoolSliceKeys > (size_t)KeyPoolSizeOption() + 1) return;
+    }
+    nKeyPoolTopUpsRunning++;
+    if (!NewThread(ThreadKeyPoolTopUp, &wallet)) nKeyPoolTopUpsRunning--;
 }
 
 bool CWallet::NewKeyPool() {

@@ -58,6 +58,10 @@ extern bool fWalletUnlockStakingOnly;
 // WaitForKeyPoolTopUps before the wallet goes.
 extern std::atomic<int> nKeyPoolTopUpsRunning;
 void WaitForKeyPoolTopUps();
+// Fills an unlocked wallet's pool that is short of -keypool + 1 keys by a slice (100 keys)
+// or more on a counted thread of its own (CWallet::TopUpKeyPoolInSlices); does nothing for
+// a pool nearer full or a locked wallet.
+void StartKeyPoolTopUp(CWallet& wallet);
 
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.

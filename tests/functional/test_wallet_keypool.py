@@ -5,7 +5,8 @@ at walletlock; a kill -9 in the middle of it loses no key the node reported and 
 none twice; a backup made before holds every key the pool handed out afterwards, up to the
 pool's size then; a locked wallet hands out its pool to the last key and then refuses with
 its error; -keypool given as a negative number or as text counts as 0; and a termination
-signal during the first start's fill of 100,000 keys ends it with the keys made so far."""
+signal during the first start's fill of 100,000 keys ends it with the keys made so far. A
+plaintext wallet whose -keypool was raised fills the rest beside the node as well."""
 
 import os
 import shutil
@@ -151,7 +152,33 @@ def first_run_stopped(test):
     node.stop()
 
 
+def plain_raised(test):
+    """A plaintext wallet started with a larger -keypool fills the rest beside the node: the
+    calls that take a key or the chain lock get their turn meanwhile, and a stop in the
+    middle keeps what was made."""
+    node = test.add_node()
+    start_server(node, "-staking=0")
+    before = result(node, "getnewaddress")
+    node.stop()
+    start_server(node, "-staking=0", "-keypool=%d" % BIG_POOL)
+    for method in ("getinfo", "getdifficulty", "getnewaddress", "getinfo"):
+        value, seconds = timed(node, method)
+        check(seconds < TURN_SECONDS, "%s waited %.1f s behind the key-pool top-up" % (method, seconds))
+    check(pool_size(node) < BIG_POOL + 1, "the calls came in while the pool filled")
+    wait_until(lambda: pool_size(node) == BIG_POOL + 1, 240, "the pool filled to -keypool + 1")
+    node.stop()
+    start_server(node, "-staking=0", "-keypool=%d" % (2 * BIG_POOL))
+    wait_until(lambda: pool_size(node) > BIG_POOL + 500, 60, "the next fill going on")
+    check_equal(node.stop(), 0, "exit status of a stop during the fill")
+    start_server(node, "-staking=0", "-keypool=100")
+    kept = pool_size(node)
+    check(BIG_POOL + 500 < kept < 2 * BIG_POOL + 1, "the keys made before the stop are kept (%d)" % kept)
+    check(member(result(node, "validateaddress", before), "ismine"), "the wallet's first address")
+    node.stop()
+
+
 def body(test):
+    plain_raised(test)
     first_run_stopped(test)
     locked_drain(test)
     odd_sizes(test)

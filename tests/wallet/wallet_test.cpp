@@ -591,6 +591,20 @@ TEST_F(WalletTest, AnUnlocksTopUpFillsThePoolInSlices) {
     EXPECT_TRUE(std::any_of(setSeen.begin(), setSeen.end(), [](size_t n) { return n > 6 && n < 401; }))
         << "the lock was taken only before or after the whole fill";
 
+    // The start-up's top-up: none for a full pool, a counted thread for a short one.
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a full pool starts no thread";
+    mapArgs["-keypool"] = "499";
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a pool short by less than a slice starts no thread";
+    mapArgs["-keypool"] = "500";
+    StartKeyPoolTopUp(wallet);
+    WaitForKeyPoolTopUps();
+    {
+        LOCK(wallet.cs_wallet);
+        EXPECT_EQ(wallet.setKeyPool.size(), 501u) << "the wait returned before the top-up ended";
+    }
+
     // A lock in the middle ends the fill with the keys made so far.
     mapArgs["-keypool"] = "2000";
     std::thread locked([&] {
@@ -599,14 +613,16 @@ TEST_F(WalletTest, AnUnlocksTopUpFillsThePoolInSlices) {
     });
     while (true) {
         LOCK(wallet.cs_wallet);
-        if (wallet.setKeyPool.size() > 401) break;
+        if (wallet.setKeyPool.size() > 501) break;
     }
     wallet.Lock();
     locked.join();
     EXPECT_FALSE(fFilled);
     LOCK(wallet.cs_wallet);
-    EXPECT_GT(wallet.setKeyPool.size(), 401u);
+    EXPECT_GT(wallet.setKeyPool.size(), 501u);
     EXPECT_LT(wallet.setKeyPool.size(), 2001u);
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a locked wallet starts no thread";
 }
 
 // The oldest pool key's time is the lowest pool record's, after a reload, a keep and a new
