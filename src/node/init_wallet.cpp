@@ -192,6 +192,13 @@ bool WalletFileUsable(const std::string& strWalletFile)
                                   pathWallet.string().c_str(), pathTarget.string().c_str()));
         return false;
     }
+    // A directory of the user's own under the wallet's name: the check of the file would
+    // report it as a corrupt wallet that cannot be salvaged.
+    if (fs::is_directory(pathWallet, ec)) {
+        ReportInitError(strprintf(_("The wallet file %s is a directory; choose another name with -wallet.").c_str(),
+                                  pathWallet.string().c_str()));
+        return false;
+    }
     if (fs::is_regular_file(pathWallet, ec) && access(pathWallet.string().c_str(), R_OK | W_OK) != 0) {
         const int nError = errno;
         ReportInitError(strprintf(_("Cannot read and write the wallet file %s: %s").c_str(),

@@ -3,9 +3,9 @@
 the data directory for itself (the address file, the block files, the bootstrap file, the
 logs, the lock, the index and database directories, the pid file) is refused with a clear
 message before anything is written, in a fresh data directory and in one that holds those
-files, and every file stays as it was; an empty name is refused; a directory part is
-refused with the wallet-location error; an unusual bare name is a wallet that keeps its
-keys across a restart."""
+files, and every file stays as it was; a directory of the user's and an empty name are
+refused; a directory part is refused with the wallet-location error; an unusual bare name
+is a wallet that keeps its keys across a restart."""
 
 import hashlib
 import os
@@ -68,6 +68,11 @@ def body(test):
         check("names a file the node keeps in the data directory" in stderr, "-wallet=%s: %r" % (name, stderr))
         check_equal(digests(node), before, "the files after -wallet=%s" % name)
 
+    os.makedirs(node.path("my wallets", "old"))
+    stderr = refused(node, "my wallets")
+    check("The wallet file %s is a directory; choose another name with -wallet." % node.path("my wallets") in stderr,
+          "-wallet naming a directory: %r" % stderr)
+    check_equal(os.listdir(node.path("my wallets")), ["old"], "the directory is left as it was")
     stderr = refused(node, "")
     check("The wallet file name given with -wallet is empty." in stderr, "-wallet= : %r" % stderr)
     for name in ("../wallet.dat", "sub/wallet.dat", os.path.join(node.net_dir, "wallet.dat")):
