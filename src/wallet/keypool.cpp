@@ -73,8 +73,14 @@ bool CWallet::NewKeyPool() {
     // Pool entries stand for pool records; a wallet without a file keeps none.
     if (!fHasFile) return true;
 
+    // As a top-up, the new pool ends with the keys made so far at a shutdown or its request:
+    // a stop during encryptwallet with -keypool=100000 waited 58 s for the whole pool.
     int64_t nKeys = KeyPoolSizeOption();
     for (int64_t i = 0; i < nKeys; i++) {
+        if (fShutdown || fRequestShutdown) {
+            nKeys = i;
+            break;
+        }
         int64_t nIndex = i + 1;
         CKeyPool pool(GenerateNewKey());
         pdb->WritePool(nIndex, pool);

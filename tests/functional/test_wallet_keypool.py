@@ -6,11 +6,13 @@ none twice; a backup made before holds every key the pool handed out afterwards,
 pool's size then; a locked wallet hands out its pool to the last key and then refuses with
 its error; -keypool given as a negative number or as text counts as 0; and a termination
 signal during the first start's fill of 100,000 keys ends it with the keys made so far. A
-plaintext wallet whose -keypool was raised fills the rest beside the node as well."""
+plaintext wallet whose -keypool was raised fills the rest beside the node as well, and a
+signal during encryptwallet's new pool of 100,000 keys ends the pool where it is."""
 
 import os
 import shutil
 import signal
+import threading
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
@@ -177,7 +179,34 @@ def plain_raised(test):
     node.stop()
 
 
+def encryption_stopped(test):
+    """A termination signal while encryptwallet makes a new pool of 100,000 keys ends the
+    pool there: the node stops with the wallet encrypted and the keys made so far."""
+    node = test.add_node()
+    start_server(node, "-staking=0", "-keypool=10")
+    first = result(node, "getnewaddress")
+    node.stop()
+    start_server(node, "-staking=0", "-keypool=100000")
+    encrypting = threading.Thread(target=lambda: rpc(node, "encryptwallet", PASS))
+    encrypting.start()
+    node.wait_for_log("Encrypting Wallet with an nDeriveIterations of ", 60)
+    time.sleep(3)
+    node.send_signal(signal.SIGTERM)
+    check_equal(node.wait_exit(150), 0, "exit status after SIGTERM during the encryption's new pool")
+    encrypting.join(60)
+    start_server(node, "-staking=0", "-keypool=100000")
+    size = pool_size(node)
+    check(0 < size < 100000, "the new pool ended at the signal (%d keys)" % size)
+    check(member(result(node, "validateaddress", first), "ismine"), "the wallet's first address")
+    value, error = rpc(node, "dumpprivkey", first)
+    check(error is not None and error["code"] == -13, "the wallet is encrypted and locked: %r" % (error,))
+    result(node, "walletpassphrase", PASS, 60)
+    result(node, "dumpprivkey", first)
+    node.stop()
+
+
 def body(test):
+    encryption_stopped(test)
     plain_raised(test)
     first_run_stopped(test)
     locked_drain(test)

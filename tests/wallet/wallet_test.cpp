@@ -470,8 +470,15 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     // So does a termination signal during start-up, which only requests the shutdown.
     fRequestShutdown = true;
     EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
-    fRequestShutdown = false;
     EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a requested shutdown ends the top-up";
+    mapArgs["-keypool"] = "2000000000";
+    EXPECT_TRUE(wallet.NewKeyPool());
+    EXPECT_TRUE(wallet.setKeyPool.empty()) << "and a new pool";
+    fRequestShutdown = false;
+    mapArgs["-keypool"] = "3";
+    EXPECT_TRUE(wallet.NewKeyPool());
+    wallet.TopUpKeyPool(5);
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u);
 
     mapArgs["-keypool"] = "0";
     int64_t nFirst, nSecond;
