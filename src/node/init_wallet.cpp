@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <regex>
 #include <string>
 
 #include <boost/filesystem/operations.hpp>
@@ -147,6 +148,25 @@ void RescanWallet()
     if (!fRecorded) RecordBestChainInWallets();
 }
 
+// A name that the node gives a file or directory of its own in the data directory. A wallet
+// under such a name is destroyed by its owner: the address file replaces it at shutdown,
+// the import of "bootstrap.dat" moves it aside while it is open, the block store appends
+// blocks to it once the chain reaches its number; one that exists already is none of the
+// wallet's to verify or salvage.
+bool IsNodeFileName(const std::string& strName)
+{
+    namespace fs = boost::filesystem;
+    static const char* const kNodeFiles[] = {"peers.dat", "debug.log", "db.log",   ".lock",
+                                             "bootstrap.dat", "bootstrap.dat.old", "database", "txleveldb"};
+    for (const char* pszFile : kNodeFiles)
+        if (strName == pszFile) return true;
+    // "blk%04u.dat": four digits or more.
+    static const std::regex reBlockFile("blk[0-9]{4,}\\.dat");
+    if (std::regex_match(strName, reBlockFile)) return true;
+    const fs::path pathWallet = GetDataDir() / strName;
+    return pathWallet == GetConfigFile() || pathWallet == GetPidFile();
+}
+
 // A wallet file the node could not use as it stands: a link whose target is missing (a
 // volume not mounted, a file moved away) would have a new, empty wallet created through it,
 // and a file the node may not read and write would be taken for damaged and salvaged.
@@ -172,6 +192,13 @@ bool WalletFileUsable(const std::string& strWalletFile)
                                   pathWallet.string().c_str(), pathTarget.string().c_str()));
         return false;
     }
+    // A directory of the user's own under the wallet's name: the check of the file would
+    // report it as a corrupt wallet that cannot be salvaged.
+    if (fs::is_directory(pathWallet, ec)) {
+        ReportInitError(strprintf(_("The wallet file %s is a directory; choose another name with -wallet.").c_str(),
+                                  pathWallet.string().c_str()));
+        return false;
+    }
     if (fs::is_regular_file(pathWallet, ec) && access(pathWallet.string().c_str(), R_OK | W_OK) != 0) {
         const int nError = errno;
         ReportInitError(strprintf(_("Cannot read and write the wallet file %s: %s").c_str(),
@@ -186,6 +213,18 @@ bool WalletFileUsable(const std::string& strWalletFile)
 bool CheckWalletFile()
 {
     const std::string& strWalletFile = startupState.strWalletFileName;
+    // An empty name names the data directory itself.
+    if (strWalletFile.empty()) {
+        ReportInitError(_("The wallet file name given with -wallet is empty."));
+        return false;
+    }
+    if (IsNodeFileName(strWalletFile)) {
+        ReportInitError(strprintf(_("The wallet file name \"%s\" names a file the node keeps in the data directory %s "
+                                    "for itself; choose another name with -wallet.")
+                                      .c_str(),
+                                  strWalletFile.c_str(), startupState.strDataDir.c_str()));
+        return false;
+    }
     if (!WalletFileUsable(strWalletFile)) return false;
     // A wallet ahead of the environment's log (its log files removed, as the message of a
     // failed environment open advises, or cut short) is whole, not damaged: verified and
@@ -260,6 +299,11 @@ bool LoadMainWallet()
 
     RegisterWallet(pwalletMain);
     RescanWallet();
+    // A pool left short by a larger -keypool than the last run's fills beside the node:
+    // filled by the first call that takes a key, it held that call, and the chain lock the
+    // call holds, for the whole refill (getinfo and every call behind it waited 11 s for
+    // 20,000 keys).
+    StartKeyPoolTopUp(*pwalletMain);
     return true;
 }
 

@@ -39,8 +39,7 @@ static void ThreadTopUpKeyPool(void*) {
     RenameThread("mosVantrel-key-top");
     if (pwalletMain == nullptr || fShutdown) return;
     try {
-        LOCK(pwalletMain->cs_wallet);
-        pwalletMain->TopUpKeyPool();
+        pwalletMain->TopUpKeyPoolInSlices();
     } catch (const std::exception& e) {
         // The relock timer locks the keys without the wallet's lock, so it may come in the
         // middle of the top-up: the keys made so far stay, and the rest waits for the next

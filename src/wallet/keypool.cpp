@@ -1,6 +1,7 @@
 // The key pool, reserved keys, the default key and the key-date queries of the wallet dump.
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <stdexcept>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "support/hash.h"
 #include "support/logging.h"
 #include "support/options.h"
+#include "support/threads.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -17,12 +19,46 @@ namespace {
 // -keypool, never below 0.
 int64_t KeyPoolSizeOption() { return std::max<int64_t>(GetArg("-keypool", (int64_t)100), 0); }
 
+// Keys a top-up in slices makes under one hold of the wallet lock: at about 1 ms a key, a
+// caller waits a tenth of a second at most.
+const size_t kKeyPoolSliceKeys = 100;
+
 }  // namespace
 
 std::atomic<int> nKeyPoolTopUpsRunning{0};
 
 void WaitForKeyPoolTopUps() {
     while (nKeyPoolTopUpsRunning.load() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+namespace {
+
+void ThreadKeyPoolTopUp(void* parg) {
+    struct Ended {
+        ~Ended() { nKeyPoolTopUpsRunning--; }
+    } ended;
+    RenameThread("mosVantrel-key-top");
+    CWallet* pwallet = static_cast<CWallet*>(parg);
+    if (fShutdown) return;
+    try {
+        pwallet->TopUpKeyPoolInSlices();
+    } catch (const std::exception& e) {
+        OutputDebugStringF("ThreadKeyPoolTopUp: %s\n", e.what());
+    }
+}
+
+}  // namespace
+
+void StartKeyPoolTopUp(CWallet& wallet) {
+    {
+        LOCK(wallet.cs_wallet);
+        if (wallet.IsLocked() || !wallet.fHasFile) return;
+        // A pool short by less than a slice fills at the first call that takes a key in as
+        // little time as a slice takes: only a raised -keypool is worth a thread.
+        if (wallet.setKeyPool.size() + kKeyPoolSliceKeys > (size_t)KeyPoolSizeOption() + 1) return;
+    }
+    nKeyPoolTopUpsRunning++;
+    if (!NewThread(ThreadKeyPoolTopUp, &wallet)) nKeyPoolTopUpsRunning--;
 }
 
 bool CWallet::NewKeyPool() {
@@ -37,8 +73,14 @@ bool CWallet::NewKeyPool() {
     // Pool entries stand for pool records; a wallet without a file keeps none.
     if (!fHasFile) return true;
 
+    // As a top-up, the new pool ends with the keys made so far at a shutdown or its request:
+    // a stop during encryptwallet with -keypool=100000 waited 58 s for the whole pool.
     int64_t nKeys = KeyPoolSizeOption();
     for (int64_t i = 0; i < nKeys; i++) {
+        if (fShutdown || fRequestShutdown) {
+            nKeys = i;
+            break;
+        }
         int64_t nIndex = i + 1;
         CKeyPool pool(GenerateNewKey());
         pdb->WritePool(nIndex, pool);
@@ -49,20 +91,20 @@ bool CWallet::NewKeyPool() {
     return true;
 }
 
-bool CWallet::TopUpKeyPool(unsigned int nSize) {
-    LOCK(cs_wallet);
-    if (IsLocked()) return false;
-    if (!fHasFile) return true;
+bool CWallet::AddKeysToPool(unsigned int nSize, size_t nMaxKeys) {
     unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
     // A full pool (the usual case: getinfo asks for the oldest key every call) opens no
     // database: closing a handle checkpoints and archives logs.
     if (setKeyPool.size() >= (size_t)(nTargetSize + 1)) return true;
+    if (nMaxKeys == 0) return false;
     CWalletBulkWrite bulk(*this);
     CWalletDB* pdb = bulk.Handle();
 
     // A refill of millions of keys takes hours; a shutdown must not wait for it (the keys
-    // written so far stay in the pool).
-    while (setKeyPool.size() < (size_t)(nTargetSize + 1) && !fShutdown) {
+    // written so far stay in the pool), nor a termination signal during start-up, which
+    // only requests one: the first run's pool of 100,000 keys went on for 79 s after it.
+    for (size_t nAdded = 0; setKeyPool.size() < (size_t)(nTargetSize + 1); nAdded++) {
+        if (fShutdown || fRequestShutdown || nAdded >= nMaxKeys) return false;
         int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))
@@ -72,6 +114,33 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
         OutputDebugStringF("keypool added key %lld, size=%zu\n", (long long)nEnd, setKeyPool.size());
     }
     return true;
+}
+
+bool CWallet::TopUpKeyPool(unsigned int nSize) {
+    LOCK(cs_wallet);
+    if (IsLocked()) return false;
+    if (!fHasFile) return true;
+    // A reservation, getinfo or getnewaddress beside the unlock's top-up in slices: filling
+    // the rest of a large pool here would hold the wallet (and the chain lock its caller
+    // holds) for the whole refill, 17 s for 20,000 keys. One key for a pool found empty,
+    // the rest is that thread's.
+    const bool fSliced = nSize == 0 && nKeyPoolTopUpsRunning.load() > 0;
+    AddKeysToPool(nSize, fSliced ? (setKeyPool.empty() ? 1 : 0) : std::numeric_limits<size_t>::max());
+    return true;
+}
+
+bool CWallet::TopUpKeyPoolInSlices() {
+    while (!fShutdown && !fRequestShutdown) {
+        {
+            LOCK(cs_wallet);
+            if (IsLocked()) return false;
+            if (!fHasFile) return true;
+            if (AddKeysToPool(0, kKeyPoolSliceKeys)) return true;
+        }
+        // Lets a thread that waits for the lock take it before the next slice.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
 }
 
 void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {

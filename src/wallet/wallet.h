@@ -58,6 +58,10 @@ extern bool fWalletUnlockStakingOnly;
 // WaitForKeyPoolTopUps before the wallet goes.
 extern std::atomic<int> nKeyPoolTopUpsRunning;
 void WaitForKeyPoolTopUps();
+// Fills an unlocked wallet's pool that is short of -keypool + 1 keys by a slice (100 keys)
+// or more on a counted thread of its own (CWallet::TopUpKeyPoolInSlices); does nothing for
+// a pool nearer full or a locked wallet.
+void StartKeyPoolTopUp(CWallet& wallet);
 
 // Derivation-method index handed to CMasterKey when the wallet is encrypted; start-up
 // sets 0.
@@ -212,8 +216,15 @@ public:
     // ---- Key pool ----
     bool NewKeyPool();
     // Throws std::runtime_error when a generated key cannot be written; stops early, the keys
-    // written kept, once a shutdown has begun.
+    // written kept, once a shutdown has begun or been requested (fRequestShutdown).
+    // With size 0 while a top-up in slices runs on another thread, a pool that still holds
+    // keys is left to that thread.
     bool TopUpKeyPool(unsigned int nSize = 0);
+    // The top-up of an unlock's own thread: fills the pool to -keypool + 1 keys, taking
+    // cs_wallet for one slice of keys at a time so that the callers waiting for it come in
+    // between; the caller must not hold cs_wallet. False when the wallet is or becomes
+    // locked before the pool is full; throws as TopUpKeyPool does.
+    bool TopUpKeyPoolInSlices();
     // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.
     // Throws std::runtime_error for a pool record that cannot be read or whose key is missing.
     virtual void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
@@ -398,6 +409,10 @@ public:
 private:
     friend class CWalletBulkWrite;
     CWalletDB* pwalletdbBulk;
+
+    // Adds keys until the pool holds nSize + 1 (nSize 0: -keypool) or nMaxKeys were added;
+    // true when the pool is full. Under cs_wallet, unlocked.
+    bool AddKeysToPool(unsigned int nSize, size_t nMaxKeys);
 
     // What StatusEpoch compares: everything a transaction's depth and trust are read from.
     struct StatusStamp {

@@ -312,6 +312,36 @@ TEST_F(WalletModelTest, UnlockContextTransfersTheRelock)
     EXPECT_TRUE(fWalletUnlockStakingOnly);
 }
 
+// An unlock from the program fills a short pool on a thread of its own, as walletpassphrase
+// does: the payment after it takes a key from what the pool holds instead of filling it.
+TEST_F(WalletModelTest, AnUnlockFillsAShortPoolBesideTheProgram)
+{
+    CSecureText pass;
+    pass = "correct horse";
+    ASSERT_TRUE(model->setWalletEncrypted(true, pass));
+    const std::string strSaved = mapArgs.count("-keypool") ? mapArgs["-keypool"] : "";
+    mapArgs["-keypool"] = "3000";
+    ASSERT_TRUE(model->setWalletLocked(false, pass));
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 1) << "the unlock started the pool's top-up";
+    {
+        CReserveKey reserve(wallet.get());
+        CPubKey pubkey;
+        EXPECT_TRUE(reserve.GetReservedKey(pubkey));
+        LOCK(wallet->cs_wallet);
+        EXPECT_LT(wallet->setKeyPool.size(), 3001u) << "the reservation left the filling to the thread";
+    }
+    WaitForKeyPoolTopUps();
+    {
+        LOCK(wallet->cs_wallet);
+        EXPECT_EQ(wallet->setKeyPool.size(), 3001u);
+    }
+    ASSERT_TRUE(model->setWalletLocked(true));
+    ASSERT_TRUE(model->setWalletLocked(false, pass));
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a full pool starts no thread";
+    if (strSaved.empty()) mapArgs.erase("-keypool");
+    else mapArgs["-keypool"] = strSaved;
+}
+
 // A wallet unlocked for staking only is asked for its passphrase for a payment (the
 // dialog then unlocks it fully) and, when the payment's context ends, goes back to
 // staking only: unlocked, with the keys refused to payments that do not ask.

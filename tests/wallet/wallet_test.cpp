@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -466,6 +467,18 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
     fShutdown = false;
     EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a shutdown ends the top-up";
+    // So does a termination signal during start-up, which only requests the shutdown.
+    fRequestShutdown = true;
+    EXPECT_TRUE(wallet.TopUpKeyPool(2000000000));
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "a requested shutdown ends the top-up";
+    mapArgs["-keypool"] = "2000000000";
+    EXPECT_TRUE(wallet.NewKeyPool());
+    EXPECT_TRUE(wallet.setKeyPool.empty()) << "and a new pool";
+    fRequestShutdown = false;
+    mapArgs["-keypool"] = "3";
+    EXPECT_TRUE(wallet.NewKeyPool());
+    wallet.TopUpKeyPool(5);
+    EXPECT_EQ(wallet.setKeyPool.size(), 6u);
 
     mapArgs["-keypool"] = "0";
     int64_t nFirst, nSecond;
@@ -521,6 +534,102 @@ TEST_F(WalletTest, KeyPoolReserveKeepAndReturn) {
     int64_t nLowest = *wallet.setKeyPool.begin();
     EXPECT_THROW(wallet.ReserveKeyFromKeyPool(nBad, bad), std::runtime_error);
     EXPECT_EQ(wallet.setKeyPool.count(nLowest), 0u);
+}
+
+// The top-up of an unlock fills a large pool a slice at a time: a caller that wants the
+// wallet's lock gets it while the pool fills, and a reservation meanwhile takes a key from
+// what is there instead of filling the rest itself; a lock in the middle ends the fill.
+TEST_F(WalletTest, AnUnlocksTopUpFillsThePoolInSlices) {
+    mapArgs["-keypool"] = "2";
+    std::unique_ptr<CWallet> pwallet = Load();
+    FirstRun(*pwallet);
+    CWallet& wallet = *pwallet;
+    ASSERT_TRUE(wallet.EncryptWallet(Passphrase("pass")));
+    ASSERT_TRUE(wallet.Unlock(Passphrase("pass")));
+    mapArgs["-keypool"] = "400";
+
+    struct Running {
+        Running() { nKeyPoolTopUpsRunning++; }
+        ~Running() { nKeyPoolTopUpsRunning--; }
+    };
+    {
+        Running running;
+        LOCK(wallet.cs_wallet);
+        const size_t nBefore = wallet.setKeyPool.size();
+        ASSERT_GT(nBefore, 0u);
+        EXPECT_TRUE(wallet.TopUpKeyPool());
+        EXPECT_EQ(wallet.setKeyPool.size(), nBefore) << "a pool with keys is left to the unlock's thread";
+        int64_t nIndex;
+        CKeyPool keypool;
+        wallet.ReserveKeyFromKeyPool(nIndex, keypool);
+        EXPECT_NE(nIndex, -1);
+        EXPECT_EQ(wallet.setKeyPool.size(), nBefore - 1);
+        wallet.KeepKey(nIndex);
+        while (!wallet.setKeyPool.empty()) {
+            wallet.ReserveKeyFromKeyPool(nIndex, keypool);
+            wallet.KeepKey(nIndex);
+        }
+        ASSERT_TRUE(wallet.setKeyPool.empty());
+        EXPECT_TRUE(wallet.TopUpKeyPool());
+        EXPECT_EQ(wallet.setKeyPool.size(), 1u) << "an empty pool gets the one key a caller needs";
+        EXPECT_TRUE(wallet.TopUpKeyPool(5));
+        EXPECT_EQ(wallet.setKeyPool.size(), 6u) << "an asked-for size is filled at once";
+    }
+
+    // Another thread takes the lock between slices and sees the pool part-filled.
+    std::set<size_t> setSeen;
+    std::atomic<bool> fDone{false};
+    bool fFilled = false;
+    std::thread topup([&] {
+        Running running;
+        fFilled = wallet.TopUpKeyPoolInSlices();
+        fDone = true;
+    });
+    while (!fDone) {
+        {
+            LOCK(wallet.cs_wallet);
+            setSeen.insert(wallet.setKeyPool.size());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    topup.join();
+    EXPECT_TRUE(fFilled);
+    EXPECT_EQ(wallet.setKeyPool.size(), 401u);
+    EXPECT_TRUE(std::any_of(setSeen.begin(), setSeen.end(), [](size_t n) { return n > 6 && n < 401; }))
+        << "the lock was taken only before or after the whole fill";
+
+    // The start-up's top-up: none for a full pool, a counted thread for a short one.
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a full pool starts no thread";
+    mapArgs["-keypool"] = "499";
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a pool short by less than a slice starts no thread";
+    mapArgs["-keypool"] = "500";
+    StartKeyPoolTopUp(wallet);
+    WaitForKeyPoolTopUps();
+    {
+        LOCK(wallet.cs_wallet);
+        EXPECT_EQ(wallet.setKeyPool.size(), 501u) << "the wait returned before the top-up ended";
+    }
+
+    // A lock in the middle ends the fill with the keys made so far.
+    mapArgs["-keypool"] = "2000";
+    std::thread locked([&] {
+        Running running;
+        fFilled = wallet.TopUpKeyPoolInSlices();
+    });
+    while (true) {
+        LOCK(wallet.cs_wallet);
+        if (wallet.setKeyPool.size() > 501) break;
+    }
+    wallet.Lock();
+    locked.join();
+    EXPECT_FALSE(fFilled);
+    LOCK(wallet.cs_wallet);
+    EXPECT_GT(wallet.setKeyPool.size(), 501u);
+    EXPECT_LT(wallet.setKeyPool.size(), 2001u);
+    StartKeyPoolTopUp(wallet);
+    EXPECT_EQ(nKeyPoolTopUpsRunning.load(), 0) << "a locked wallet starts no thread";
 }
 
 // The oldest pool key's time is the lowest pool record's, after a reload, a keep and a new

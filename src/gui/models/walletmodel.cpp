@@ -108,7 +108,11 @@ bool WalletModel::setWalletLocked(bool locked, const CSecureText& passPhrase)
 {
     // A lock from this program ends a timed unlock made by RPC, as walletlock does.
     if (locked) return LockWalletEndingTimedUnlock(*wallet);
-    return wallet->Unlock(passPhrase);
+    if (!wallet->Unlock(passPhrase)) return false;
+    // A short pool fills beside the program, as after walletpassphrase, not inside the next
+    // payment, which held the window for the whole refill.
+    StartKeyPoolTopUp(*wallet);
+    return true;
 }
 
 bool WalletModel::checkPassphrase(const CSecureText& passPhrase) const
