@@ -7,7 +7,6 @@
 #include "rpc/table.h"
 #include "rpc/values.h"
 #include "rpc/wallet_util.h"
-#include "support/globals.h"
 #include "support/options.h"
 #include "support/sync.h"
 #include "wallet/wallet.h"
@@ -38,21 +37,11 @@ Value keypoolrefill(const Array& params, bool fHelp) {
     EnsureWalletIsUnlocked();
     // A key takes most of a millisecond to make and store, and the size is the client's: a
     // refill of 2^31 keys held the chain's and the wallet's locks for weeks, with peers and
-    // every other client waiting. So the keys come in steps, each under the wallet's lock
-    // alone, with both locks free in between; the last step and the size check share one
+    // every other client waiting. So the keys come in slices, each under the wallet's lock
+    // alone, with both locks free in between; the last keys and the size check share one
     // hold, so that keys other clients take meanwhile cannot fail the check.
     ReleaseRowLocks();
-    while (!fShutdown) {
-        // A caller waiting for the wallet goes first, or it would wait behind every step.
-        LetSleepingWaitersIn(wallet.cs_wallet);
-        LOCK(wallet.cs_wallet);
-        const size_t nHave = wallet.setKeyPool.size();
-        if (nHave + kKeyPoolRefillStep >= nSize) break;
-        // A wallet locked meanwhile makes no keys: the check below reports it.
-        if (!wallet.TopUpKeyPool((unsigned int)(nHave + kKeyPoolRefillStep - 1)) ||
-            wallet.setKeyPool.size() <= nHave)
-            break;
-    }
+    wallet.TopUpKeyPoolInSlices(nSize);  // a wallet locked meanwhile: the check reports it
     LetSleepingWaitersIn(wallet.cs_wallet);
     LOCK(wallet.cs_wallet);
     wallet.TopUpKeyPool(nSize);

@@ -129,16 +129,14 @@ bool CWallet::TopUpKeyPool(unsigned int nSize) {
     return true;
 }
 
-bool CWallet::TopUpKeyPoolInSlices() {
+bool CWallet::TopUpKeyPoolInSlices(unsigned int nSize) {
     while (!fShutdown && !fRequestShutdown) {
-        {
-            LOCK(cs_wallet);
-            if (IsLocked()) return false;
-            if (!fHasFile) return true;
-            if (AddKeysToPool(0, kKeyPoolSliceKeys)) return true;
-        }
-        // Lets a thread that waits for the lock take it before the next slice.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        // A thread that waits for the lock takes it before the next slice.
+        LetSleepingWaitersIn(cs_wallet);
+        LOCK(cs_wallet);
+        if (IsLocked()) return false;
+        if (!fHasFile) return true;
+        if (AddKeysToPool(nSize, kKeyPoolSliceKeys)) return true;
     }
     return false;
 }

@@ -220,11 +220,12 @@ public:
     // With size 0 while a top-up in slices runs on another thread, a pool that still holds
     // keys is left to that thread.
     bool TopUpKeyPool(unsigned int nSize = 0);
-    // The top-up of an unlock's own thread: fills the pool to -keypool + 1 keys, taking
-    // cs_wallet for one slice of keys at a time so that the callers waiting for it come in
-    // between; the caller must not hold cs_wallet. False when the wallet is or becomes
-    // locked before the pool is full; throws as TopUpKeyPool does.
-    bool TopUpKeyPoolInSlices();
+    // A top-up that may be long (an unlock's own thread, keypoolrefill of a large size):
+    // fills the pool to nSize + 1 keys (nSize 0: -keypool), taking cs_wallet for one slice of
+    // keys at a time so that the callers waiting for it come in between; the caller must not
+    // hold cs_wallet. False when the wallet is or becomes locked, or a shutdown comes, before
+    // the pool is full; throws as TopUpKeyPool does.
+    bool TopUpKeyPoolInSlices(unsigned int nSize = 0);
     // Takes the lowest pool index out of setKeyPool; nIndex -1 when the pool is empty.
     // Throws std::runtime_error for a pool record that cannot be read or whose key is missing.
     virtual void ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool);
