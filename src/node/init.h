@@ -80,7 +80,9 @@ bool CheckPortOption(const std::string& strOption);
 
 // Steps 9 to 11 of StartNodeServices, each false (after its error box) when start-up must
 // stop. Step 9: proxies (-socks 4 or 5, -proxy, -tor), the networks the node may use
-// (-onlynet) and the listening flags.
+// (-onlynet) and the listening flags; -maxconnections is capped to what the limit of open
+// files leaves beside the node's own files (raising the soft limit where it may), before any
+// database opens.
 bool ApplyNetworkSettings();
 // Step 10: the listening sockets. Every -bind address is resolved literally, never by a
 // name lookup; without -bind the wildcard addresses of both families are bound, and a

@@ -26,6 +26,7 @@
 #include "mining/stakeminer.h"
 #include "net/addrdb.h"
 #include "net/addrman.h"
+#include "net/descriptors.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
@@ -126,6 +127,10 @@ bool ApplyNetworkSettings()
         SetProxy(NET_TOR, addrOnion, 5);
         SetReachable(NET_TOR);
     }
+
+    // Before the databases open: the index library sizes its own share of files by the limit
+    // it sees when it first opens one.
+    LimitConnectionsToDescriptors();
 
     fNoListen = !GetBoolArg("-listen", true);
     fDiscover = GetBoolArg("-discover", true);
