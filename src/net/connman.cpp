@@ -181,7 +181,7 @@ bool ReceiveFromNode(CNode* pnode) {
     if (pnode->fRecvPaused) return false;
     // The queue is weighed by what it takes in memory, so that a peer's share stays near the
     // limit whether it sends large messages or a great many empty ones.
-    const size_t nLimit = ReceiveFloodSize();
+    const size_t nLimit = pnode->GetReceiveLimit();
     const size_t nTotal = pnode->GetTotalRecvSize();
     if (nTotal > nLimit) {
         // What the peer sent unasked is held to the limit as ever. Answers to this node's own
@@ -441,7 +441,7 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
         } else {
             if (!ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
             // Room again for what the peer is sending: the socket handler reads on.
-            if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= ReceiveFloodSize()) {
+            if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= pnode->GetReceiveLimit()) {
                 pnode->fRecvPaused = false;
                 WakeSocketHandler();
             }

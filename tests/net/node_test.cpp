@@ -93,6 +93,41 @@ TEST_F(NodeTest, KnownInventoryLimitFollowsTheSendBuffer) {
     EXPECT_EQ(defaults.setAddrSeen.max_size(), 5000u);
 }
 
+// The options count thousands of bytes; their products stay within the unsigned 32-bit
+// range instead of wrapping round (99999999999 came out as 276,446,232 bytes, 4294968 as
+// 704 and 4294967296 as none), and 0 or less is one unit, the least that serves a peer.
+struct BufferCase {
+    const char* pszValue;  // nullptr: not given
+    unsigned int nBytes;
+};
+const BufferCase kBufferCases[] = {
+    {"1", 1000},
+    {"2", 2000},
+    {"0", 1000},
+    {"-1", 1000},
+    {"-99999999999", 1000},
+    {"4294967", 4294967000u},
+    {"4294968", 4294967295u},
+    {"4294967296", 4294967295u},
+    {"99999999999", 4294967295u},
+    {"99999999999999999999999", 4294967295u},
+};
+
+TEST_F(NodeTest, BufferOptionsSaturateInsteadOfWrapping) {
+    EXPECT_EQ(ReceiveFloodSize(), 5000000u);
+    EXPECT_EQ(SendBufferSize(), 1000000u);
+    for (const BufferCase& c : kBufferCases) {
+        mapArgs["-maxreceivebuffer"] = c.pszValue;
+        mapArgs["-maxsendbuffer"] = c.pszValue;
+        EXPECT_EQ(ReceiveFloodSize(), c.nBytes) << c.pszValue;
+        EXPECT_EQ(SendBufferSize(), c.nBytes) << c.pszValue;
+    }
+    // At -maxsendbuffer=0 the known set held everything ever announced (a limit of 0 is none).
+    mapArgs["-maxsendbuffer"] = "0";
+    CNode node(IPv4("192.0.2.3"));
+    EXPECT_EQ(node.setInvSeen.max_size(), 1u);
+}
+
 TEST_F(NodeTest, InventoryAndAddressesThePeerKnowsAreNotQueued) {
     CNode node(IPv4("192.0.2.1"));
     const CInv inv(MSG_BLOCK, HashOf(9));
