@@ -663,9 +663,19 @@ bool CNode::Misbehaving(int nHowMuch) {
     // like any other, but a ban of a loopback address would lock out every such user.
     if (fLocal) OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nHowMuch);
     const int nOldScore = nBanScore;
-    nBanScore += nHowMuch;
+    // Held to the range of the score: a peer that keeps misbehaving under a huge -banscore
+    // must not wrap round to a score that looks harmless.
+    nBanScore = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(nBanScore) + nHowMuch,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
     if (nBanScore >= GetArg("-banscore", (int64_t)100)) {
-        const int64_t nBanUntil = GetTime() + GetArg("-bantime", (int64_t)60 * 60 * 24);
+        // A huge -bantime bans for ever: the sum wrapped round would end the ban in the past,
+        // and a ban that ended bans nobody.
+        const int64_t nNowBan = GetTime();
+        const int64_t nBanTime = GetArg("-bantime", (int64_t)60 * 60 * 24);
+        const int64_t nBanUntil = nBanTime > std::numeric_limits<int64_t>::max() - nNowBan
+                                      ? std::numeric_limits<int64_t>::max()
+                                      : nNowBan + nBanTime;
         OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", addrPeer.ToString().c_str(), nOldScore,
                            nBanScore);
         if (!fLocal) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -389,6 +390,60 @@ TEST_F(NodeTest, MisbehavingBansAtTheBanScoreUntilTheBanTimeEnds) {
     EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.20")));
     SetMockTime(1700000000 + 86400);
     EXPECT_FALSE(CNode::IsBanned(IPv4("198.51.100.20")));
+}
+
+// -bantime as users set it. A ban whose end overflowed came out in the past and banned
+// nobody; the end is then the last second there is.
+struct BanTimeCase {
+    const char* pszBanTime;
+    int64_t nStillBannedAfter;  // seconds; -1: not banned at all
+};
+const BanTimeCase kBanTimeCases[] = {
+    {"0", -1},
+    {"-5", -1},
+    {"1", 0},
+    {"3600", 3599},
+    {"9223372036854775807", 100LL * 365 * 86400},
+    {"9223372036854775000", 100LL * 365 * 86400},
+    {"99999999999999999999", 100LL * 365 * 86400},
+};
+
+TEST_F(NodeTest, BanTimeAtItsEdges) {
+    int nPeer = 1;
+    for (const BanTimeCase& c : kBanTimeCases) {
+        SetMockTime(1700000000);
+        mapArgs["-bantime"] = c.pszBanTime;
+        const CService addr = IPv4(strprintf("198.51.100.%d", nPeer++).c_str());
+        CNode node(addr);
+        CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(100)) << c.pszBanTime; });
+        EXPECT_TRUE(node.fMarkedForDisconnect) << c.pszBanTime;
+        if (c.nStillBannedAfter < 0) {
+            EXPECT_FALSE(CNode::IsBanned(addr)) << c.pszBanTime;
+            continue;
+        }
+        SetMockTime(1700000000 + c.nStillBannedAfter);
+        EXPECT_TRUE(CNode::IsBanned(addr)) << c.pszBanTime;
+    }
+}
+
+// -banscore 0 or below bans at the first offence; a huge one never, and the score of a peer
+// that goes on misbehaving stops at its largest value instead of wrapping round below zero.
+TEST_F(NodeTest, BanScoreAtItsEdges) {
+    for (const char* pszScore : {"0", "-10"}) {
+        mapArgs["-banscore"] = pszScore;
+        CNode node(IPv4("198.51.100.40"));
+        CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(1)) << pszScore; });
+    }
+    mapArgs["-banscore"] = "99999999999";
+    CNode node(IPv4("198.51.100.41"));
+    node.nBanScore = std::numeric_limits<int>::max() - 10;
+    CaptureLog([&] {
+        EXPECT_FALSE(node.Misbehaving(20));
+        EXPECT_FALSE(node.Misbehaving(100));
+    });
+    EXPECT_EQ(node.nBanScore, std::numeric_limits<int>::max());
+    mapArgs["-banscore"] = "2147483647";
+    CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(1)); });
 }
 
 TEST_F(NodeTest, AShorterSecondBanDoesNotShortenTheFirst) {
