@@ -33,28 +33,34 @@ def limited_binary(test, binary):
 
 
 def open_scripted_peers(port, count):
-    """Connects count peers that send their version; returns those the node kept open."""
+    """Connects count peers that send their version; returns those the node kept, once each
+    one was either answered (kept) or closed by the node."""
     peers = []
     for _ in range(count):
         try:
             peer = WirePeer.connect(port, timeout=5)
             peer.send("version", peer.version_payload())
+            peer.sock.setblocking(False)
             peers.append(peer)
         except OSError:
             pass
-    time.sleep(1)
-    kept = []
+    kept, waiting = [], peers
+    deadline = time.monotonic() + 60
+    while waiting and time.monotonic() < deadline:
+        still = []
+        for peer in waiting:
+            try:
+                if peer.sock.recv(1, socket.MSG_PEEK):
+                    kept.append(peer)  # the node's version came; b"": closed by the node
+            except BlockingIOError:
+                still.append(peer)
+            except OSError:
+                pass
+        waiting = still
+        time.sleep(0.2)
+    check(not waiting, "every scripted peer answered or closed within a minute (%d waiting)" % len(waiting))
     for peer in peers:
-        peer.sock.setblocking(False)
-        try:
-            alive = peer.sock.recv(1, socket.MSG_PEEK) != b""
-        except BlockingIOError:
-            alive = True
-        except OSError:
-            alive = False
-        if alive:
-            kept.append(peer)
-        else:
+        if peer not in kept:
             peer.close()
     return kept
 
