@@ -15,6 +15,7 @@
 
 #include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
+#include "net/descriptors.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
 #include "net/netwake.h"
@@ -93,6 +94,11 @@ void RemoveDisconnectedNodes(std::list<CNode*>& vNodesDisconnected) {
     }
 }
 
+// Socket-handler state: until when the listening sockets sit out the poll after an accept
+// the system refused for want of descriptors, and when a refusal for that was last logged.
+int64_t nListenPausedUntilMillis = 0;
+int64_t nLastDescriptorRefusalLog = 0;
+
 // True when a new peer joined the list.
 bool AcceptConnection(SOCKET hListenSocket) {
     struct sockaddr_storage sockaddr;
@@ -114,10 +120,26 @@ bool AcceptConnection(SOCKET hListenSocket) {
 
     if (hSocket == INVALID_SOCKET) {
         if (nErr != EAGAIN && nErr != EWOULDBLOCK) OutputDebugStringF("socket error accept failed: %d\n", nErr);
+        // Out of descriptors or memory: the connection stays in the listen queue and the
+        // socket readable, so every pass would fail again at once. The listeners rest a while.
+        if (nErr == EMFILE || nErr == ENFILE || nErr == ENOBUFS || nErr == ENOMEM)
+            nListenPausedUntilMillis = GetTimeMillis() + ACCEPT_PAUSE_MILLIS;
         return false;
     }
     // The outbound connections keep their share of -maxconnections.
-    if (nInbound >= GetArg("-maxconnections", (int64_t)DEFAULT_MAX_CONNECTIONS) - MAX_OUTBOUND_CONNECTIONS) {
+    if (nInbound >= MaxConnections() - MAX_OUTBOUND_CONNECTIONS) {
+        CloseSocket(hSocket);
+        return false;
+    }
+    // The descriptors left belong to the node's own files, whoever took the others.
+    if (!InboundDescriptorAllowed(fd)) {
+        const int64_t nNow = GetTime();
+        if (nNow - nLastDescriptorRefusalLog >= 60) {
+            nLastDescriptorRefusalLog = nNow;
+            OutputDebugStringF("connection from %s refused: descriptor %d is too close to the limit of open "
+                               "files\n",
+                               addr.ToString().c_str(), fd);
+        }
         CloseSocket(hSocket);
         return false;
     }
@@ -159,7 +181,7 @@ bool ReceiveFromNode(CNode* pnode) {
     if (pnode->fRecvPaused) return false;
     // The queue is weighed by what it takes in memory, so that a peer's share stays near the
     // limit whether it sends large messages or a great many empty ones.
-    const size_t nLimit = ReceiveFloodSize();
+    const size_t nLimit = pnode->GetReceiveLimit();
     const size_t nTotal = pnode->GetTotalRecvSize();
     if (nTotal > nLimit) {
         // What the peer sent unasked is held to the limit as ever. Answers to this node's own
@@ -293,8 +315,10 @@ void ThreadSocketHandler2(void*) {
         // then waits 1 ms at most.
         std::vector<struct pollfd> vPollFds;
         bool fSendLockBusy = false;
-        for (const SOCKET hListenSocket : vhListenSocket)
-            vPollFds.push_back({static_cast<int>(hListenSocket), POLLIN, 0});
+        const int64_t nPassMillis = GetTimeMillis();
+        if (nPassMillis >= nListenPausedUntilMillis || nPassMillis < nListenPausedUntilMillis - ACCEPT_PAUSE_MILLIS)
+            for (const SOCKET hListenSocket : vhListenSocket)
+                vPollFds.push_back({static_cast<int>(hListenSocket), POLLIN, 0});
         const size_t nListenFds = vPollFds.size();
         std::vector<std::pair<CNode*, size_t>> vPolledNodes;  // node, index in vPollFds
         {
@@ -417,7 +441,7 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
         } else {
             if (!ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
             // Room again for what the peer is sending: the socket handler reads on.
-            if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= ReceiveFloodSize()) {
+            if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= pnode->GetReceiveLimit()) {
                 pnode->fRecvPaused = false;
                 WakeSocketHandler();
             }

@@ -14,13 +14,18 @@
 #pragma once
 
 // Connection limits when -maxconnections is not given, and the most outbound connections
-// (inbound peers get -maxconnections minus this).
+// (inbound peers get -maxconnections minus this). Both threads read -maxconnections through
+// MaxConnections (net/descriptors.h), which keeps it within the descriptor limit; an inbound
+// socket too close to that limit is closed at once, as one past -maxconnections is.
 static const int DEFAULT_MAX_CONNECTIONS = 125;
 static const int MAX_OUTBOUND_CONNECTIONS = 50;
 
 // Idle limits of a connection, in seconds.
 static const int CONNECT_SILENCE_LIMIT = 60;
 static const int CONNECT_INACTIVITY_LIMIT = 90 * 60;
+// How long the listening sockets rest after the system refused an accept for want of
+// descriptors or memory, in milliseconds: the waiting connection keeps them readable.
+static const int ACCEPT_PAUSE_MILLIS = 1000;
 // How long a peer's reading may stay held back by a full receive queue of answers to this
 // node's requests before it is cut off as a flood, in seconds.
 static const int RECV_PAUSE_LIMIT = 60;

@@ -14,6 +14,7 @@
 #include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
 #include "net/connman.h"
+#include "net/descriptors.h"
 #include "net/irc.h"
 #include "net/localaddr.h"
 #include "net/node.h"
@@ -140,8 +141,8 @@ void StartNode(void*) {
     RenameThread("mosVantrel-start");
 
     if (semOutbound == nullptr) {
-        const int nMaxOutbound = static_cast<int>(std::min<int64_t>(
-            MAX_OUTBOUND_CONNECTIONS, GetArg("-maxconnections", (int64_t)DEFAULT_MAX_CONNECTIONS)));
+        const int nMaxOutbound =
+            static_cast<int>(std::min<int64_t>(MAX_OUTBOUND_CONNECTIONS, MaxConnections()));
         semOutbound = new CSemaphore(nMaxOutbound);
     }
 

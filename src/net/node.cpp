@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
 
 #include "chain/chainstate.h"
+#include "chain/txcheck.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
 #include "net/netwake.h"
@@ -49,12 +51,24 @@ bool IsTransientSocketError(int nErr) {
 
 }  // namespace
 
+namespace {
+
+// 1000 × an option in thousands of bytes, held to the unsigned 32-bit range.
+unsigned int ThousandBytes(int64_t nValue) {
+    if (nValue <= 0) return 0;
+    if (nValue > static_cast<int64_t>(std::numeric_limits<unsigned int>::max() / 1000))
+        return std::numeric_limits<unsigned int>::max();
+    return static_cast<unsigned int>(nValue * 1000);
+}
+
+}  // namespace
+
 unsigned int ReceiveFloodSize() {
-    return static_cast<unsigned int>(1000 * GetArg("-maxreceivebuffer", (int64_t)DEFAULT_MAX_RECEIVE_BUFFER));
+    return std::max(ThousandBytes(GetArg("-maxreceivebuffer", (int64_t)DEFAULT_MAX_RECEIVE_BUFFER)), MIN_BUFFER_SIZE);
 }
 
 unsigned int SendBufferSize() {
-    return static_cast<unsigned int>(1000 * GetArg("-maxsendbuffer", (int64_t)DEFAULT_MAX_SEND_BUFFER));
+    return std::max(ThousandBytes(GetArg("-maxsendbuffer", (int64_t)DEFAULT_MAX_SEND_BUFFER)), MIN_BUFFER_SIZE);
 }
 
 // ---- CNetMessage ----
@@ -209,6 +223,21 @@ size_t CNode::GetUnrequestedRecvSize() const {
     for (const CNetMessage& msg : vRecvQueue)
         if (!msg.fRequested) nTotal += msg.GetMemoryUsage();
     return nTotal;
+}
+
+size_t CNode::GetReceiveLimit() const {
+    const size_t nFlood = ReceiveFloodSize();
+    size_t nLimit = nFlood;
+    if (!vRecvQueue.empty()) {
+        const CNetMessage& msg = vRecvQueue.back();
+        if (msg.fPayloadPhase && !msg.IsComplete() && msg.hdr.nMessageSize <= MAX_BLOCK_SIZE) {
+            // What the message will take once whole, as GetMemoryUsage then counts it.
+            const size_t nWhole = sizeof(CNetMessage) + HeapBytes(CMessageHeader::HEADER_SIZE) +
+                                  HeapBytes(msg.hdr.nMessageSize);
+            nLimit = std::max(nLimit, nWhole + std::min(nFlood, RECEIVE_ROOM));
+        }
+    }
+    return nLimit;
 }
 
 void CNode::MarkRequestedAnswers(size_t nFirst) {
@@ -634,9 +663,19 @@ bool CNode::Misbehaving(int nHowMuch) {
     // like any other, but a ban of a loopback address would lock out every such user.
     if (fLocal) OutputDebugStringF("Warning: Local node %s misbehaving (delta: %d)!\n", strPeerName.c_str(), nHowMuch);
     const int nOldScore = nBanScore;
-    nBanScore += nHowMuch;
+    // Held to the range of the score: a peer that keeps misbehaving under a huge -banscore
+    // must not wrap round to a score that looks harmless.
+    nBanScore = static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(nBanScore) + nHowMuch,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
     if (nBanScore >= GetArg("-banscore", (int64_t)100)) {
-        const int64_t nBanUntil = GetTime() + GetArg("-bantime", (int64_t)60 * 60 * 24);
+        // A huge -bantime bans for ever: the sum wrapped round would end the ban in the past,
+        // and a ban that ended bans nobody.
+        const int64_t nNowBan = GetTime();
+        const int64_t nBanTime = GetArg("-bantime", (int64_t)60 * 60 * 24);
+        const int64_t nBanUntil = nBanTime > std::numeric_limits<int64_t>::max() - nNowBan
+                                      ? std::numeric_limits<int64_t>::max()
+                                      : nNowBan + nBanTime;
         OutputDebugStringF("Misbehaving: %s (%d -> %d) DISCONNECTING\n", addrPeer.ToString().c_str(), nOldScore,
                            nBanScore);
         if (!fLocal) {

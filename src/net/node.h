@@ -43,8 +43,17 @@ static const unsigned int DEFAULT_MAX_SEND_BUFFER = 1000;
 // Bound of a peer's waiting "getdata" requests and of the process's request records: the
 // largest inventory one message may carry.
 static const size_t MAX_ASK_FOR = 50000;
-unsigned int ReceiveFloodSize();  // 1000 * -maxreceivebuffer, an unsigned 32-bit product
-unsigned int SendBufferSize();    // 1000 * -maxsendbuffer, an unsigned 32-bit product
+// 1000 × the option as an unsigned 32-bit number, at least MIN_BUFFER_SIZE: a product past
+// that range is its largest value (wrapped round, a huge option came out as a few bytes, or
+// as none). At 0 the receive side would cut off every peer at its version and the sending
+// side serve nobody (the handler serves a peer while less than this is queued for it), and
+// setInvSeen (limit SendBufferSize / 1000, where 0 means none) would grow without bound.
+unsigned int ReceiveFloodSize();  // -maxreceivebuffer
+unsigned int SendBufferSize();    // -maxsendbuffer
+static const unsigned int MIN_BUFFER_SIZE = 1000;
+// What a receive queue may hold beside a message of legal size still arriving, when the flood
+// size leaves less: that message must come whole before it can be used.
+static const size_t RECEIVE_ROOM = 0x10000;
 
 // An answer awaited from a peer: called with its parameter and the "reply" payload after the
 // request hash.
@@ -261,6 +270,12 @@ public:
     // The part of it that answers no request of this node's (fRequested clear; a message
     // still arriving counts here); cs_vRecvQueue.
     size_t GetUnrequestedRecvSize() const;
+    // The most the receive queue may hold before the peer is held back or cut off: the flood
+    // size, and while a message of up to MAX_BLOCK_SIZE bytes (a block of the largest size)
+    // arrives, at least what it will take whole plus the flood size (at most RECEIVE_ROOM)
+    // beside it. A flood size below one block thus never cuts off the peer that sends the
+    // block, and the default's bound is unchanged. cs_vRecvQueue.
+    size_t GetReceiveLimit() const;
     // Marks the complete messages from nFirst on that answer an item in mapAskedInFlight not
     // yet arrived (fRequested). Caller holds cs_vRecvQueue.
     void MarkRequestedAnswers(size_t nFirst);

@@ -78,9 +78,16 @@ bool LoadBlockChain();
 // -port and -rpcport must name a TCP port; true when the option is absent or in 1..65535.
 bool CheckPortOption(const std::string& strOption);
 
+// Whether an address text (-bind, -externalip, -proxy, -tor) ends in a port that is none:
+// 0, or above 65535. The address splitter drops such a port and goes on with the default
+// one, so the node would listen, announce or connect on a port the user never named; such
+// a value is refused as one that does not resolve.
+bool NamesAPortOutOfRange(const std::string& strAddress);
 // Steps 9 to 11 of StartNodeServices, each false (after its error box) when start-up must
 // stop. Step 9: proxies (-socks 4 or 5, -proxy, -tor), the networks the node may use
-// (-onlynet) and the listening flags.
+// (-onlynet) and the listening flags; -maxconnections is capped to what the limit of open
+// files leaves beside the node's own files (raising the soft limit where it may), before any
+// database opens.
 bool ApplyNetworkSettings();
 // Step 10: the listening sockets. Every -bind address is resolved literally, never by a
 // name lookup; without -bind the wildcard addresses of both families are bound, and a

@@ -26,6 +26,7 @@
 #include "mining/stakeminer.h"
 #include "net/addrdb.h"
 #include "net/addrman.h"
+#include "net/descriptors.h"
 #include "net/localaddr.h"
 #include "net/netbase.h"
 #include "net/netstart.h"
@@ -70,6 +71,22 @@ bool OpenDatabaseEnvironment()
 
 }  // namespace
 
+bool NamesAPortOutOfRange(const std::string& strAddress)
+{
+    // Where the address splitter takes the text after the last colon for a port.
+    const size_t nColon = strAddress.find_last_of(':');
+    if (nColon == std::string::npos) return false;
+    const bool fBracketed = nColon > 0 && strAddress[0] == '[' && strAddress[nColon - 1] == ']';
+    const bool fOtherColon = nColon > 0 && strAddress.find_last_of(':', nColon - 1) != std::string::npos;
+    if (nColon != 0 && !fBracketed && fOtherColon) return false;
+    const std::string strPort = strAddress.substr(nColon + 1);
+    if (strPort.empty() || strPort.find_first_not_of("0123456789") != std::string::npos) return false;
+    // Compared by its digits, so that no number is too long to read.
+    const size_t nFirst = std::min(strPort.find_first_not_of('0'), strPort.size());
+    const std::string strDigits = strPort.substr(nFirst);
+    return strDigits.empty() || strDigits.size() > 5 || std::stol(strDigits) > 65535;
+}
+
 bool ApplyNetworkSettings()
 {
     const int64_t nSocksVersion = GetArg("-socks", (int64_t)5);
@@ -99,7 +116,7 @@ bool ApplyNetworkSettings()
     bool fProxy = false;
     if (mapArgs.count("-proxy")) {
         addrProxy = CService(mapArgs["-proxy"], 9050);
-        if (!addrProxy.IsValid()) {
+        if (!addrProxy.IsValid() || NamesAPortOutOfRange(mapArgs["-proxy"])) {
             ReportInitError(strprintf(_("Invalid -proxy address: '%s'").c_str(), mapArgs["-proxy"].c_str()));
             return false;
         }
@@ -118,7 +135,7 @@ bool ApplyNetworkSettings()
             addrOnion = addrProxy;
         else
             addrOnion = CService(mapArgs["-tor"], 9050);
-        if (!addrOnion.IsValid()) {
+        if (!addrOnion.IsValid() || (mapArgs.count("-tor") && NamesAPortOutOfRange(mapArgs["-tor"]))) {
             ReportInitError(strprintf(_("Invalid -tor address: '%s'").c_str(), mapArgs["-tor"].c_str()));
             return false;
         }
@@ -126,6 +143,10 @@ bool ApplyNetworkSettings()
         SetProxy(NET_TOR, addrOnion, 5);
         SetReachable(NET_TOR);
     }
+
+    // Before the databases open: the index library sizes its own share of files by the limit
+    // it sees when it first opens one.
+    LimitConnectionsToDescriptors();
 
     fNoListen = !GetBoolArg("-listen", true);
     fDiscover = GetBoolArg("-discover", true);
@@ -156,7 +177,7 @@ bool OpenListeningSockets()
     if (mapArgs.count("-bind")) {
         for (const std::string& strBind : mapMultiArgs["-bind"]) {
             CService addrBind;
-            if (!Lookup(strBind.c_str(), addrBind, GetListenPort(), false)) {
+            if (!Lookup(strBind.c_str(), addrBind, GetListenPort(), false) || NamesAPortOutOfRange(strBind)) {
                 ReportInitError(strprintf(_("Cannot resolve -bind address: '%s'").c_str(), strBind.c_str()));
                 return false;
             }
@@ -180,7 +201,7 @@ bool ApplyOwnAddressesAndKeys()
     if (mapArgs.count("-externalip")) {
         for (const std::string& strAddr : mapMultiArgs["-externalip"]) {
             const CService addrLocal(strAddr, GetListenPort(), fNameLookup);
-            if (!addrLocal.IsValid()) {
+            if (!addrLocal.IsValid() || NamesAPortOutOfRange(strAddr)) {
                 ReportInitError(
                     strprintf(_("Cannot resolve -externalip address: '%s'").c_str(), strAddr.c_str()));
                 return false;

@@ -32,10 +32,11 @@ foreach(name net_line_payment net_partition net_staking_kills net_staking_only n
 endforeach()
 
 # The downloads and reorganisations of blocks of real size make their chain (1,500 blocks of
-# 16 KB, in functional-data/ of the build directory) once per build; that takes minutes on a
-# loaded machine, after which each scenario takes well under a minute.
+# 16 KB, or 28 blocks up to 1.1 MB, in functional-data/ of the build directory) once per
+# build; that takes minutes on a loaded machine, after which each scenario takes well under a
+# minute.
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
-        chain_reorg_kill index_full_disk)
+        chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()

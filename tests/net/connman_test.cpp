@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 
+#include "chain/txcheck.h"
 #include "common/log_capture.h"
 #include "common/loopback_server.h"
 #include "net/addrman.h"
@@ -259,9 +260,11 @@ TEST_F(ConnMan, ReceiveFloodDisconnects) {
     LogCapture capture;
     StartThreads(false);  // nothing processes what arrives
     TcpPeer peer(nListenPort);
-    // A header announcing 3000 bytes, then 1500 of them: after one read the message's
-    // record, header and payload room (2048 bytes, the power of two above what came).
-    CMessageHeader hdr("ping", 3000);
+    // A header announcing more than any valid message can be (a block of the largest size),
+    // then 1500 bytes: after one read the message's record, header and payload room (2048
+    // bytes, the power of two above what came). A message of legal size would get room to
+    // arrive whole.
+    CMessageHeader hdr("ping", MAX_BLOCK_SIZE + 1);
     CDataStream ss(SERIAL_NETWORK, INIT_PROTO_VERSION);
     ss << hdr;
     std::vector<char> vch(ss.begin(), ss.end());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,41 @@ TEST_F(NodeTest, KnownInventoryLimitFollowsTheSendBuffer) {
     CNode defaults(IPv4("192.0.2.2"));
     EXPECT_EQ(defaults.setInvSeen.max_size(), 1000u);
     EXPECT_EQ(defaults.setAddrSeen.max_size(), 5000u);
+}
+
+// The options count thousands of bytes; their products stay within the unsigned 32-bit
+// range instead of wrapping round (99999999999 came out as 276,446,232 bytes, 4294968 as
+// 704 and 4294967296 as none), and 0 or less is one unit, the least that serves a peer.
+struct BufferCase {
+    const char* pszValue;  // nullptr: not given
+    unsigned int nBytes;
+};
+const BufferCase kBufferCases[] = {
+    {"1", 1000},
+    {"2", 2000},
+    {"0", 1000},
+    {"-1", 1000},
+    {"-99999999999", 1000},
+    {"4294967", 4294967000u},
+    {"4294968", 4294967295u},
+    {"4294967296", 4294967295u},
+    {"99999999999", 4294967295u},
+    {"99999999999999999999999", 4294967295u},
+};
+
+TEST_F(NodeTest, BufferOptionsSaturateInsteadOfWrapping) {
+    EXPECT_EQ(ReceiveFloodSize(), 5000000u);
+    EXPECT_EQ(SendBufferSize(), 1000000u);
+    for (const BufferCase& c : kBufferCases) {
+        mapArgs["-maxreceivebuffer"] = c.pszValue;
+        mapArgs["-maxsendbuffer"] = c.pszValue;
+        EXPECT_EQ(ReceiveFloodSize(), c.nBytes) << c.pszValue;
+        EXPECT_EQ(SendBufferSize(), c.nBytes) << c.pszValue;
+    }
+    // At -maxsendbuffer=0 the known set held everything ever announced (a limit of 0 is none).
+    mapArgs["-maxsendbuffer"] = "0";
+    CNode node(IPv4("192.0.2.3"));
+    EXPECT_EQ(node.setInvSeen.max_size(), 1u);
 }
 
 TEST_F(NodeTest, InventoryAndAddressesThePeerKnowsAreNotQueued) {
@@ -354,6 +390,60 @@ TEST_F(NodeTest, MisbehavingBansAtTheBanScoreUntilTheBanTimeEnds) {
     EXPECT_TRUE(CNode::IsBanned(IPv4("198.51.100.20")));
     SetMockTime(1700000000 + 86400);
     EXPECT_FALSE(CNode::IsBanned(IPv4("198.51.100.20")));
+}
+
+// -bantime as users set it. A ban whose end overflowed came out in the past and banned
+// nobody; the end is then the last second there is.
+struct BanTimeCase {
+    const char* pszBanTime;
+    int64_t nStillBannedAfter;  // seconds; -1: not banned at all
+};
+const BanTimeCase kBanTimeCases[] = {
+    {"0", -1},
+    {"-5", -1},
+    {"1", 0},
+    {"3600", 3599},
+    {"9223372036854775807", 100LL * 365 * 86400},
+    {"9223372036854775000", 100LL * 365 * 86400},
+    {"99999999999999999999", 100LL * 365 * 86400},
+};
+
+TEST_F(NodeTest, BanTimeAtItsEdges) {
+    int nPeer = 1;
+    for (const BanTimeCase& c : kBanTimeCases) {
+        SetMockTime(1700000000);
+        mapArgs["-bantime"] = c.pszBanTime;
+        const CService addr = IPv4(strprintf("198.51.100.%d", nPeer++).c_str());
+        CNode node(addr);
+        CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(100)) << c.pszBanTime; });
+        EXPECT_TRUE(node.fMarkedForDisconnect) << c.pszBanTime;
+        if (c.nStillBannedAfter < 0) {
+            EXPECT_FALSE(CNode::IsBanned(addr)) << c.pszBanTime;
+            continue;
+        }
+        SetMockTime(1700000000 + c.nStillBannedAfter);
+        EXPECT_TRUE(CNode::IsBanned(addr)) << c.pszBanTime;
+    }
+}
+
+// -banscore 0 or below bans at the first offence; a huge one never, and the score of a peer
+// that goes on misbehaving stops at its largest value instead of wrapping round below zero.
+TEST_F(NodeTest, BanScoreAtItsEdges) {
+    for (const char* pszScore : {"0", "-10"}) {
+        mapArgs["-banscore"] = pszScore;
+        CNode node(IPv4("198.51.100.40"));
+        CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(1)) << pszScore; });
+    }
+    mapArgs["-banscore"] = "99999999999";
+    CNode node(IPv4("198.51.100.41"));
+    node.nBanScore = std::numeric_limits<int>::max() - 10;
+    CaptureLog([&] {
+        EXPECT_FALSE(node.Misbehaving(20));
+        EXPECT_FALSE(node.Misbehaving(100));
+    });
+    EXPECT_EQ(node.nBanScore, std::numeric_limits<int>::max());
+    mapArgs["-banscore"] = "2147483647";
+    CaptureLog([&] { EXPECT_TRUE(node.Misbehaving(1)); });
 }
 
 TEST_F(NodeTest, AShorterSecondBanDoesNotShortenTheFirst) {

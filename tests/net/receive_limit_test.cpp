@@ -242,4 +242,63 @@ TEST_F(ReceiveLimitTest, SmallMessagesAreCutAtWhatTheyCostInMemory) {
         << capture.Text();
 }
 
+// Last in this file, in a suite of its own: its megabytes change what the heap counts of later
+// allocations (ReceiveFootprint).
+// A block larger than the whole flood size (2,000 bytes here, 1,000,000 or 1 at the
+// smallest) still comes in: while a message of legal size arrives the queue has room for it
+// whole. Cut off as it came, no block past the limit ever arrived and the peer serving it was
+// cut again on every try. Once whole, a block nobody asked for is data past the limit as ever.
+struct WholeBlockCase {
+    const char* pszLimit;
+    size_t nBlockSize;
+    bool fAsked;
+    bool fCutAfter;  // cut off at the read after the block
+};
+const WholeBlockCase kWholeBlockCases[] = {
+    {"2", 1000000, true, false},
+    {"1", 1000000, true, false},
+    {"0", 1000000, true, false},
+    {"500", 1000000, true, false},
+    {"2", 4000000 - 24, true, false},
+    {"2", 1000000, false, true},
+};
+
+using ReceiveWholeBlock = ReceiveLimitTest;
+
+TEST_F(ReceiveWholeBlock, ABlockLargerThanTheLimitArrivesWhole) {
+    for (const WholeBlockCase& c : kWholeBlockCases) {
+        SCOPED_TRACE(strprintf("-maxreceivebuffer=%s, a block of %u bytes%s", c.pszLimit, (unsigned)c.nBlockSize,
+                               c.fAsked ? "" : " not asked for"));
+        mapArgs["-maxreceivebuffer"] = c.pszLimit;
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        CNode node(static_cast<SOCKET>(pair[0]), CAddress(IPv4("203.0.113.13")), "", true);
+        const std::vector<char> vchBlock = BlockPayload('b', c.nBlockSize);
+        if (c.fAsked) node.NoteRequestSent(BlockInv(vchBlock), GetTime() * 1000000);
+        std::vector<char> vch = FramedMessage("block", vchBlock);
+        const std::vector<char> vchPing = FramedMessage("ping", std::vector<char>(8, 0));
+        vch.insert(vch.end(), vchPing.begin(), vchPing.end());
+        LogCapture capture;
+        // The socket holds less than the block: written as the node reads.
+        size_t nSent = 0;
+        for (int nRound = 0; nRound < 10000 && !node.fMarkedForDisconnect; nRound++) {
+            if (nSent < vch.size()) {
+                const ssize_t n = send(pair[1], vch.data() + nSent, vch.size() - nSent, MSG_DONTWAIT);
+                if (n > 0) nSent += static_cast<size_t>(n);
+            }
+            if (!ReceiveFromNode(&node) && nSent == vch.size()) break;
+        }
+        EXPECT_EQ(nSent, vch.size());
+        EXPECT_EQ(node.fMarkedForDisconnect, c.fCutAfter) << capture.Text();
+        if (!c.fCutAfter) {
+            EXPECT_EQ(capture.Text().find("flood control"), std::string::npos) << capture.Text();
+            LOCK(node.cs_vRecvQueue);
+            ASSERT_GE(node.vRecvQueue.size(), 1u);
+            EXPECT_TRUE(node.vRecvQueue.front().IsComplete());
+            EXPECT_EQ(node.vRecvQueue.front().hdr.nMessageSize, c.nBlockSize);
+        }
+        close(pair[1]);
+    }
+}
+
 }  // namespace

@@ -257,6 +257,35 @@ TEST_F(StartupSteps, PortsMustFitSixteenBitsWithoutWrapping)
     EXPECT_TRUE(CheckPortOption("-rpcport"));
 }
 
+// The address splitter drops a port of 0 or past 65535 and goes on with the default one:
+// -bind=[::1]:99999 listened on the default port and -externalip=192.0.2.1:70000 announced
+// it. Such a port is refused; what the splitter does not take for a port is left to it.
+TEST_F(StartupSteps, AddressOptionsRefuseAPortThatIsNone)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"127.0.0.1", false},          {"127.0.0.1:1", false},        {"127.0.0.1:65535", false},
+        {"127.0.0.1:0", true},         {"127.0.0.1:65536", true},     {"127.0.0.1:99999999999999999999", true},
+        {"127.0.0.1:000080", false},   {"127.0.0.1:00000", true},     {"[::1]:99999", true},
+        {"[::1]:46740", false},        {"::1", false},                {"2001:db8::1:70000", false},
+        {":70000", true},              {"host:x1", false},            {"127.0.0.1:", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NamesAPortOutOfRange(c.first), c.second) << c.first;
+
+    SetOptions({"-bind=[::1]:99999"});
+    const bool fNoListenSaved = fNoListen;
+    fNoListen = false;
+    EXPECT_FALSE(OpenListeningSockets());
+    fNoListen = fNoListenSaved;
+    SetOptions({"-externalip=192.0.2.1:70000"});
+    EXPECT_FALSE(ApplyOwnAddressesAndKeys());
+    SetOptions({"-proxy=127.0.0.1:0"});
+    EXPECT_FALSE(ApplyNetworkSettings());
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0].message, "Cannot resolve -bind address: '[::1]:99999'");
+    EXPECT_EQ(messages[1].message, "Cannot resolve -externalip address: '192.0.2.1:70000'");
+    EXPECT_EQ(messages[2].message, "Invalid -proxy address: '127.0.0.1:0'");
+}
+
 // A termination signal that arrives while the index loads stops start-up right after the
 // load, with its log line and without a message box; an undisturbed load goes on.
 TEST_F(StartupSteps, ShutdownRequestDuringTheIndexLoadEndsStartUp)
