@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <list>
@@ -17,6 +18,7 @@
 #include <unistd.h>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/filesystem/operations.hpp>
 
@@ -33,6 +35,7 @@
 #include "support/logging.h"
 #include "support/options.h"
 #include "support/threads.h"
+#include "support/timedata.h"
 #include "support/ui_interface.h"
 
 namespace asio = boost::asio;
@@ -412,11 +415,40 @@ static void KeepFromChildren(int fd) {
     if (nFlags >= 0) fcntl(fd, F_SETFD, nFlags | FD_CLOEXEC);
 }
 
+// An accept that failed for want of descriptors or memory fails again at once while the
+// want lasts: taken up again at once, it kept a core busy for as long as clients held the
+// descriptors (about 500 ticks in 5 s under ulimit -n 64). The listener rests a second then.
+static bool AcceptFailedForWantOfResources(const boost::system::error_code& error) {
+    if (error.category() != boost::system::system_category()) return false;
+    const int nError = error.value();
+    return nError == EMFILE || nError == ENFILE || nError == ENOBUFS || nError == ENOMEM;
+}
+
+static void RPCListenAfterARest(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL,
+                                const boost::system::error_code& error) {
+    static int64_t nLastLogged = 0;  // the listener's own thread alone runs its handlers
+    const int64_t nNow = GetTime();
+    if (nNow - nLastLogged >= 60) {
+        nLastLogged = nNow;
+        OutputDebugStringF("RPC accept failed: %s; the RPC port rests a second at a time until it "
+                           "passes\n",
+                           error.message().c_str());
+    }
+    auto timer = std::make_shared<asio::steady_timer>(acceptor->get_executor(), std::chrono::seconds(1));
+    timer->async_wait([timer, acceptor, ctx, fUseSSL](const boost::system::error_code& waitError) {
+        if (!waitError && acceptor->is_open() && !RPCStopRequested()) RPCListen(acceptor, ctx, fUseSSL);
+    });
+}
+
 static void RPCAcceptHandler(std::shared_ptr<tcp::acceptor> acceptor, SSL_CTX* ctx, bool fUseSSL,
                              const boost::system::error_code& error, tcp::socket socket,
                              const tcp::endpoint& peer) {
-    if (error != asio::error::operation_aborted && acceptor->is_open())
-        RPCListen(acceptor, ctx, fUseSSL);
+    if (error != asio::error::operation_aborted && acceptor->is_open()) {
+        if (AcceptFailedForWantOfResources(error))
+            RPCListenAfterARest(acceptor, ctx, fUseSSL, error);
+        else
+            RPCListen(acceptor, ctx, fUseSSL);
+    }
     if (error || RPCStopRequested()) return;
 
     boost::system::error_code ignored;
