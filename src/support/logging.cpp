@@ -57,6 +57,24 @@ std::string GetMiscWarning() {
 
 namespace {
 
+// A process started with its standard output or error closed (">&-", or a supervisor
+// that closes them) would hand those numbers to the first files it opens: console lines
+// and error reports would then be written into the data directory's lock file, the
+// database environment's error file or a peer's socket. So before any other code of the
+// process runs, each standard descriptor that is closed is opened on /dev/null.
+__attribute__((constructor(101))) void KeepStandardDescriptorsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number: fd itself, as those below it are open by now.
+        const int fdNull = ::open("/dev/null", O_RDWR);
+        if (fdNull < 0) return;
+        if (fdNull != fd) {
+            ::dup2(fdNull, fd);
+            ::close(fdNull);
+        }
+    }
+}
+
 // The lines held for this thread's innermost ScopedLogHold; null when none is active.
 thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
 

@@ -11,6 +11,8 @@
 // is open, what is buffered is also written at exit() and, with async-signal-safe calls,
 // on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
 // error() logs "ERROR: " + text and returns false, so a failed check can both log and fail.
+// Before any other code of the process runs, a standard descriptor (0, 1 or 2) that is
+// closed is opened on /dev/null, so that no file the process opens takes its number.
 #pragma once
 
 #include <atomic>
