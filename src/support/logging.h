@@ -10,6 +10,9 @@
 // still buffered as it ends. Whole lines keep the order of their calls. Once the file
 // is open, what is buffered is also written at exit() and, with async-signal-safe calls,
 // on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
+// What a full disk, a FIFO's or pipe's reader that stops or went away (standard output
+// with -printtoconsole included) leave unwritten is counted, and said where writing goes on
+// (logging_output.h); no such reader holds the node longer than a first wait, nor ends it.
 // error() logs "ERROR: " + text and returns false, so a failed check can both log and fail.
 // Before any other code of the process runs, a standard descriptor (0, 1 or 2) that is
 // closed is opened on /dev/null, so that no file the process opens takes its number.
