@@ -441,9 +441,10 @@ int WriteConsoleText(const std::string& strText) {
     return WriteLogOutput(console, strText.data(), strText.size()) ? (int)strText.size() : 0;
 }
 
-// Writes text as one call's output; fEndsLine tells whether that call's format ended a line,
-// which is what decides whether the next call gets a timestamp.
-int WriteLogText(const std::string& strText, bool fEndsLine) {
+// Writes text as one call's output, or as the calls of one line; fEndsLine tells whether
+// the (last) call's format ended a line, which is what decides whether the next call gets
+// a timestamp.
+int WriteLogPiece(const std::string& strText, bool fEndsLine) {
     if (fPrintToConsole) return WriteConsoleText(strText);
     if (fPrintToDebugger) return 0;
 
@@ -516,6 +517,40 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
     const bool fOk = DrainLogBuffers(s, lock);
     LeaveWriterRole(s);
     return fOk ? (int)strText.size() : 0;
+}
+
+// The start of a line that this thread is assembling from several calls ("sending: inv "
+// and then "(37 bytes)\n"): kept until the call whose text ends the line, so that the line
+// goes into debug.log whole and another thread's line cannot land inside it. A thread that
+// ends with a line unfinished writes it as it is.
+struct PartialLine {
+    std::string strText;
+    bool fEndsLine = false;
+    ~PartialLine();
+};
+thread_local PartialLine partialLine;
+
+int WriteLogText(const std::string& strText, bool fEndsLine) {
+    // On the console a piece shows as it comes, as the calls make it; console output is
+    // not kept in order beyond a call's own text.
+    if (fPrintToConsole) return WriteLogPiece(strText, fEndsLine);
+    if (strText.empty() || strText.back() != '\n') {
+        partialLine.strText += strText;
+        partialLine.fEndsLine = fEndsLine;
+        return (int)strText.size();
+    }
+    if (partialLine.strText.empty()) return WriteLogPiece(strText, fEndsLine);
+    std::string strLine;
+    strLine.swap(partialLine.strText);
+    strLine += strText;
+    return WriteLogPiece(strLine, fEndsLine) > 0 ? (int)strText.size() : 0;
+}
+
+PartialLine::~PartialLine() {
+    if (strText.empty()) return;
+    WriteLogPiece(strText, fEndsLine);
+    // In the file before the thread is gone, whoever wrote it.
+    FlushDebugLog();
 }
 
 }  // namespace
