@@ -1,5 +1,6 @@
 #include "support/logging.h"
 
+#include "support/logging_output.h"
 #include "support/options.h"
 #include "support/sync.h"
 #include "support/timedata.h"
@@ -22,6 +23,7 @@
 
 #include <boost/filesystem/operations.hpp>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <pthread.h>
 #include <signal.h>
 #include <time.h>
@@ -56,6 +58,24 @@ std::string GetMiscWarning() {
 }
 
 namespace {
+
+// A process started with its standard output or error closed (">&-", or a supervisor
+// that closes them) would hand those numbers to the first files it opens: console lines
+// and error reports would then be written into the data directory's lock file, the
+// database environment's error file or a peer's socket. So before any other code of the
+// process runs, each standard descriptor that is closed is opened on /dev/null.
+__attribute__((constructor(101))) void KeepStandardDescriptorsOpen() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number: fd itself, as those below it are open by now.
+        const int fdNull = ::open("/dev/null", O_RDWR);
+        if (fdNull < 0) return;
+        if (fdNull != fd) {
+            ::dup2(fdNull, fd);
+            ::close(fdNull);
+        }
+    }
+}
 
 // The lines held for this thread's innermost ScopedLogHold; null when none is active.
 thread_local std::vector<std::pair<std::string, bool>>* pHeldLines = nullptr;
@@ -99,7 +119,7 @@ struct DebugLogState {
     bool fStartedNewLine = true;
     LogBuffer buffers[2];
     std::atomic<int> nFilling{0};  // the buffer taking appends; the other is being written
-    std::atomic<int> fd{-1};       // debug.log; changed only by the writer
+    LogOutput output;  // debug.log; used and changed only by the writer (the crash handler reads)
     std::atomic<bool> fWriteInProgress{false};
     std::atomic<bool> fCrashFlushed{false};
 
@@ -139,19 +159,6 @@ boost::filesystem::path DebugLogPath() {
     }
 }
 
-// Writes all n bytes with plain write calls (async-signal-safe); false on a failure.
-bool WriteAllTo(int fd, const char* p, size_t n, std::atomic<size_t>* pnWritten) {
-    while (n > 0) {
-        const ssize_t nDone = ::write(fd, p, n);
-        if (nDone < 0 && errno == EINTR) continue;
-        if (nDone <= 0) return false;
-        p += nDone;
-        n -= static_cast<size_t>(nDone);
-        if (pnWritten) *pnWritten += static_cast<size_t>(nDone);
-    }
-    return true;
-}
-
 // ---- Crash signals ----
 
 const int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -168,14 +175,15 @@ void FlushDebugLogOnCrash(int nSignal) {
             struct timespec ts = {0, 200000};
             nanosleep(&ts, nullptr);
         }
-        const int fd = s->fd.load();
+        const int fd = s->output.fd.load();
+        const bool fPipeLike = s->output.fPipeLike.load();
         const int nFilling = s->nFilling.load();
         if (fd >= 0) {
             for (const int i : {1 - nFilling, nFilling}) {
                 LogBuffer& buffer = s->buffers[i];
                 const size_t nWritten = buffer.nWritten.load();
                 const size_t nUsed = buffer.nUsed.load();
-                if (nUsed > nWritten) WriteAllTo(fd, buffer.data + nWritten, nUsed - nWritten, nullptr);
+                if (nUsed > nWritten) WriteLogOutputOnCrash(fd, fPipeLike, buffer.data + nWritten, nUsed - nWritten);
             }
         }
     }
@@ -235,20 +243,27 @@ void InstallDebugLogSafeguards() {
 // Opens debug.log when it is not open, or opens it anew after a hang-up. False when there
 // is no file to write to; the lines of this round are then dropped, and a later line
 // tries again. Called by the writer without the mutex held: GetDataDir takes its own lock.
-bool EnsureLogFileOpen(DebugLogState& s) {
+// strReason is set when a debug.log was there to be opened and could not be.
+bool EnsureLogFileOpen(DebugLogState& s, std::string& strReason) {
     const bool fReopen = fReopenDebugLog.load();
-    if (s.fd.load() >= 0 && !fReopen) return true;
+    if (s.output.fd.load() >= 0 && !fReopen) return true;
     const boost::filesystem::path pathDebug = DebugLogPath();
     if (pathDebug.empty()) return false;
     // A flag raised after this look is left for the next round.
     if (fReopen) fReopenDebugLog = false;
-    const int fdNew = ::open(pathDebug.string().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    const int fdOld = s.fd.load();
+    // Without waiting: a FIFO put in its place has no reader yet (ENXIO, tried again by a
+    // later line) rather than holding the node until one comes. Writes wait as before.
+    const int fdNew =
+        ::open(pathDebug.string().c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    const int nOpenError = errno;
+    if (fdNew >= 0) fcntl(fdNew, F_SETFL, fcntl(fdNew, F_GETFL) & ~O_NONBLOCK);
+    const int fdOld = s.output.fd.load();
     if (fdNew < 0) {
+        strReason = "debug.log could not be opened: " + std::string(strerror(nOpenError));
         // After a hang-up the old file may have been rotated away; without a new one the
         // old handle is given up, as a reopen that failed would have closed it.
         if (fdOld >= 0) {
-            s.fd = -1;
+            s.output.fd = -1;
             ::close(fdOld);
         }
         return false;
@@ -257,21 +272,26 @@ bool EnsureLogFileOpen(DebugLogState& s) {
         // The same descriptor number, so that a crash handler holding it writes to the new file.
         if (::dup2(fdNew, fdOld) >= 0) {
             ::close(fdNew);
+            AttachLogOutput(s.output, fdOld);
             return true;
         }
         ::close(fdOld);
     }
-    s.fd = fdNew;
+    AttachLogOutput(s.output, fdNew);
     InstallDebugLogSafeguards();
     return true;
 }
 
 // Writes the buffer that stopped taking appends; false when nothing could be written.
 bool WriteOutBuffer(DebugLogState& s, LogBuffer& buffer) {
-    if (!EnsureLogFileOpen(s)) return false;
     const size_t nUsed = buffer.nUsed.load();
     const size_t nWritten = buffer.nWritten.load();
-    return WriteAllTo(s.fd.load(), buffer.data + nWritten, nUsed - nWritten, &buffer.nWritten);
+    std::string strReason;
+    if (!EnsureLogFileOpen(s, strReason)) {
+        if (!strReason.empty()) CountLostLogLines(s.output, buffer.data + nWritten, nUsed - nWritten, strReason);
+        return false;
+    }
+    return WriteLogOutput(s.output, buffer.data + nWritten, nUsed - nWritten, &buffer.nWritten);
 }
 
 // With the mutex held and the writer's role taken: writes rounds until the buffer is
@@ -398,13 +418,34 @@ std::string LogTimestamp() {
     return strStamp;
 }
 
-// Writes text as one call's output; fEndsLine tells whether that call's format ended a line,
-// which is what decides whether the next call gets a timestamp.
-int WriteLogText(const std::string& strText, bool fEndsLine) {
-    if (fPrintToConsole) {
-        const size_t n = fwrite(strText.data(), 1, strText.size(), stdout);
-        return (int)n;
+// Standard output with -printtoconsole: written at once, in whole calls, through an
+// output of its own (a reader that stops or goes away must not hold or end the node).
+struct ConsoleState {
+    std::mutex mutex;  // leaf: guards output and the writes to it
+    LogOutput output;
+};
+
+int WriteConsoleText(const std::string& strText) {
+    // Never destroyed, as the file's state: static objects may log while the process exits.
+    static ConsoleState* const pConsole = new ConsoleState();
+    LogOutput& console = pConsole->output;
+    std::lock_guard<std::mutex> lock(pConsole->mutex);
+    if (console.fd.load() < 0) {
+        AttachLogOutput(console, STDOUT_FILENO);
+        // Whatever it is now, descriptor 1 may be pointed elsewhere later (a test's capture
+        // of it): written as one that may wait, which costs a file nothing.
+        console.fPipeLike = true;
     }
+    // What other code printed through stdio goes first.
+    fflush(stdout);
+    return WriteLogOutput(console, strText.data(), strText.size()) ? (int)strText.size() : 0;
+}
+
+// Writes text as one call's output, or as the calls of one line; fEndsLine tells whether
+// the (last) call's format ended a line, which is what decides whether the next call gets
+// a timestamp.
+int WriteLogPiece(const std::string& strText, bool fEndsLine) {
+    if (fPrintToConsole) return WriteConsoleText(strText);
     if (fPrintToDebugger) return 0;
 
     DebugLogState& s = LogState();
@@ -425,9 +466,12 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
         const bool fStamp = fLogTimestamps && s.fStartedNewLine;
         s.fStartedNewLine = fEndsLine;
         lock.unlock();
-        fOk = fOk && EnsureLogFileOpen(s);
-        if (fOk && fStamp) fOk = WriteAllTo(s.fd.load(), strStamp.data(), strStamp.size(), nullptr);
-        if (fOk) fOk = WriteAllTo(s.fd.load(), strText.data(), strText.size(), nullptr);
+        std::string strReason;
+        const bool fOpen = EnsureLogFileOpen(s, strReason);
+        if (!fOpen && !strReason.empty()) CountLostLogLines(s.output, strText.data(), strText.size(), strReason);
+        fOk = fOk && fOpen;
+        if (fOk && fStamp) fOk = WriteLogOutput(s.output, strStamp.data(), strStamp.size());
+        if (fOk) fOk = WriteLogOutput(s.output, strText.data(), strText.size());
         lock.lock();
         // Whatever came meanwhile goes out before the role is given up.
         DrainLogBuffers(s, lock);
@@ -473,6 +517,40 @@ int WriteLogText(const std::string& strText, bool fEndsLine) {
     const bool fOk = DrainLogBuffers(s, lock);
     LeaveWriterRole(s);
     return fOk ? (int)strText.size() : 0;
+}
+
+// The start of a line that this thread is assembling from several calls ("sending: inv "
+// and then "(37 bytes)\n"): kept until the call whose text ends the line, so that the line
+// goes into debug.log whole and another thread's line cannot land inside it. A thread that
+// ends with a line unfinished writes it as it is.
+struct PartialLine {
+    std::string strText;
+    bool fEndsLine = false;
+    ~PartialLine();
+};
+thread_local PartialLine partialLine;
+
+int WriteLogText(const std::string& strText, bool fEndsLine) {
+    // On the console a piece shows as it comes, as the calls make it; console output is
+    // not kept in order beyond a call's own text.
+    if (fPrintToConsole) return WriteLogPiece(strText, fEndsLine);
+    if (strText.empty() || strText.back() != '\n') {
+        partialLine.strText += strText;
+        partialLine.fEndsLine = fEndsLine;
+        return (int)strText.size();
+    }
+    if (partialLine.strText.empty()) return WriteLogPiece(strText, fEndsLine);
+    std::string strLine;
+    strLine.swap(partialLine.strText);
+    strLine += strText;
+    return WriteLogPiece(strLine, fEndsLine) > 0 ? (int)strText.size() : 0;
+}
+
+PartialLine::~PartialLine() {
+    if (strText.empty()) return;
+    WriteLogPiece(strText, fEndsLine);
+    // In the file before the thread is gone, whoever wrote it.
+    FlushDebugLog();
 }
 
 }  // namespace
@@ -680,11 +758,20 @@ void LogStackTrace() {
     TakeWriterRole(s, lock);
     DrainLogBuffers(s, lock);
     lock.unlock();
-    if (s.fd.load() >= 0) {
+    if (s.output.fd.load() >= 0) {
         void* pszBuffer[32];
         int size = backtrace(pszBuffer, 32);
-        // Straight to the descriptor: the symbol strings are never allocated.
-        backtrace_symbols_fd(pszBuffer, size, s.fd.load());
+        if (!s.output.fPipeLike.load()) {
+            // Straight to the descriptor: the symbol strings are never allocated.
+            backtrace_symbols_fd(pszBuffer, size, s.output.fd.load());
+        } else if (char** ppszSymbols = backtrace_symbols(pszBuffer, size)) {
+            // A pipe's reader may have stopped: the frames wait for it no longer than lines do.
+            for (int i = 0; i < size; i++) {
+                const std::string strFrame = std::string(ppszSymbols[i]) + "\n";
+                WriteLogOutput(s.output, strFrame.data(), strFrame.size());
+            }
+            free(ppszSymbols);
+        }
     }
     lock.lock();
     DrainLogBuffers(s, lock);
@@ -693,22 +780,32 @@ void LogStackTrace() {
 }
 
 void ShrinkDebugFile() {
-    static const long kMaxSize = 10 * 1000000;
-    static const long kKeep = 200000;
+    static const off_t kMaxSize = 10 * 1000000;
+    static const size_t kKeep = 200000;
     boost::filesystem::path pathLog = DebugLogPath();
     if (pathLog.empty()) return;
-    FILE* file = fopen(pathLog.string().c_str(), "r");
-    if (file == nullptr) return;
-    boost::system::error_code ec;
-    const boost::uintmax_t size = boost::filesystem::file_size(pathLog, ec);
-    if (!ec && size > static_cast<boost::uintmax_t>(kMaxSize)) {
-        std::vector<char> keep(kKeep);
-        size_t nRead = 0;
-        if (fseek(file, -kKeep, SEEK_END) == 0) nRead = fread(keep.data(), 1, keep.size(), file);
-        fclose(file);
-        // Only rewrite when the tail was read: truncating first would lose the whole log.
-        file = nRead > 0 ? fopen(pathLog.string().c_str(), "w") : nullptr;
-        if (file) fwrite(keep.data(), 1, nRead, file);
+    // Only a regular file is cut. Opened without waiting: a FIFO in its place would hold
+    // the start for a writer that never comes.
+    const int fd = ::open(pathLog.string().c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= kMaxSize) {
+        ::close(fd);
+        return;
     }
-    if (file) fclose(file);
+    std::vector<char> keep(kKeep);
+    size_t nRead = 0;
+    while (nRead < kKeep) {
+        const ssize_t n = ::pread(fd, keep.data() + nRead, kKeep - nRead, st.st_size - kKeep + nRead);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        nRead += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    // Only rewrite when the tail was read: truncating first would lose the whole log.
+    if (nRead == 0) return;
+    FILE* file = fopen(pathLog.string().c_str(), "w");
+    if (file == nullptr) return;
+    fwrite(keep.data(), 1, nRead, file);
+    fclose(file);
 }

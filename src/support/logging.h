@@ -7,10 +7,17 @@
 // finds it there a moment later. Lines that several threads log within a millisecond of
 // each other are left to a log thread of this file's own, started on first need, which
 // writes them within a few milliseconds; a thread that left lines to it writes what is
-// still buffered as it ends. Whole lines keep the order of their calls. Once the file
-// is open, what is buffered is also written at exit() and, with async-signal-safe calls,
-// on SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
+// still buffered as it ends. Whole lines keep the order of their calls; a line that a
+// thread logs in several calls is kept until the call whose text ends it and goes into
+// debug.log whole, so that no other thread's line lands inside it. Once the file is open, what is
+// buffered is also written at exit() and, with async-signal-safe calls, on SIGSEGV,
+// SIGBUS, SIGFPE, SIGILL and SIGABRT, whose earlier handling then goes on.
+// What a full disk, a FIFO's or pipe's reader that stops or went away (standard output
+// with -printtoconsole included) leave unwritten is counted, and said where writing goes on
+// (logging_output.h); no such reader holds the node longer than a first wait, nor ends it.
 // error() logs "ERROR: " + text and returns false, so a failed check can both log and fail.
+// Before any other code of the process runs, a standard descriptor (0, 1 or 2) that is
+// closed is opened on /dev/null, so that no file the process opens takes its number.
 #pragma once
 
 #include <atomic>

@@ -36,7 +36,7 @@ endforeach()
 # build; that takes minutes on a loaded machine, after which each scenario takes well under a
 # minute.
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
-        chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit)
+        chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()

@@ -311,6 +311,35 @@ TEST_F(LoggingTest, ShrinkOfAMissingLogCreatesNothing) {
     EXPECT_FALSE(fs::exists(LogPath()));
 }
 
+// A line that a thread logs in several calls ("sending: inv " and then "(37 bytes)\n")
+// stays whole when another thread logs a line between those calls, and each line gets
+// one stamp; text the first thread left unfinished as it ended is written then.
+TEST_F(LoggingTest, ALineLoggedInPartsStaysWholeBesideOtherThreads) {
+    SetMockTime(1700000000);  // 2023-11-14 22:13:20 UTC
+    fLogTimestamps = true;
+    std::atomic<int> nStep{0};
+    std::thread parts([&nStep] {
+        OutputDebugStringF("sending: %s ", "inv");
+        nStep = 1;
+        while (nStep.load() != 2) std::this_thread::yield();
+        OutputDebugStringF("(%d bytes)\n", 37);
+        OutputDebugStringF("unfinished");
+    });
+    while (nStep.load() != 1) std::this_thread::yield();
+    OutputDebugStringF("another thread's line\n");
+    nStep = 2;
+    parts.join();
+    FlushDebugLog();
+    EXPECT_EQ(Logged(),
+              "11/14/23 22:13:20 another thread's line\n"
+              "11/14/23 22:13:20 sending: inv (37 bytes)\n"
+              "11/14/23 22:13:20 unfinished");
+    fLogTimestamps = false;
+    // The line ended here, not in the next test's file.
+    OutputDebugStringF("\n");
+    FlushDebugLog();
+}
+
 TEST_F(LoggingTest, LinesFromManyThreadsStayWholeWithOneStampEach) {
     fLogTimestamps = true;
     const int kThreads = 4, kLines = 200;
