@@ -215,6 +215,15 @@ class Node:
         except FileNotFoundError:
             return ""
 
+    def limit_open_files(self, limit):
+        """Runs the node from now on with at most `limit` open files (ulimit -n, soft and
+        hard), through a script in the test's directory."""
+        path = os.path.join(self.test.tmpdir, "node%d-at-most-%d-files" % (self.index, limit))
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\nulimit -n %d || exit 97\nexec %s \"$@\"\n" % (limit, self.binary))
+        os.chmod(path, 0o700)
+        self.binary = path
+
     # ---- running ----
 
     def command(self, extra_args, with_datadir=True):

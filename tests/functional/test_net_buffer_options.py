@@ -11,7 +11,7 @@ import shutil
 import time
 
 from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
-from real_size_chain import REAL_SIZE_CHAIN_BLOCKS, real_size_chain_file
+from large_chain import REAL_SIZE_CHAIN_BLOCKS, real_size_chain_file
 
 # (source's options, receiver's options)
 CASES = [

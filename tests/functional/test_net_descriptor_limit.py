@@ -11,25 +11,15 @@ descriptor, the next block could not be written and the download stopped there."
 import os
 import re
 import socket
-import stat
 import time
 
 from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
-from real_size_chain import REAL_SIZE_CHAIN_BLOCKS, real_size_chain_file
+from large_chain import REAL_SIZE_CHAIN_BLOCKS, real_size_chain_file
 from rpc_util import call, start_server
 from wirepeer import WirePeer
 
 FILE_LIMIT = 256
 SCRIPTED_PEERS = 300
-
-
-def limited_binary(test, binary):
-    """A script that runs the node with at most FILE_LIMIT open files."""
-    path = os.path.join(test.tmpdir, "limited-node")
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\nulimit -n %d || exit 97\nexec %s \"$@\"\n" % (FILE_LIMIT, binary))
-    os.chmod(path, stat.S_IRWXU)
-    return path
 
 
 def open_scripted_peers(port, count):
@@ -76,7 +66,7 @@ def body(test):
     check_equal(status, 0, "exit status of the import: %s" % err)
 
     fresh = test.add_node()
-    fresh.binary = limited_binary(test, fresh.binary)
+    fresh.limit_open_files(FILE_LIMIT)
     # The source is not up yet: the whole download happens among the scripted peers.
     start_server(fresh, "-connect=127.0.0.1:%d" % source.port, "-listen=1", "-maxconnections=400")
     log = fresh.new_log()

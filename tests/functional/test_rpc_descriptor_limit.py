@@ -6,9 +6,7 @@ low, and once the clients have gone the server answers again. Before, the failed
 taken up again immediately, and the node burned a whole core for as long as the clients
 stayed."""
 
-import os
 import socket
-import stat
 import time
 
 from framework import NodeTest, check, wait_until
@@ -22,15 +20,6 @@ SAMPLE_SECONDS = 5
 TICK_BOUND = 100
 
 
-def limited_binary(test, binary):
-    """A script that runs the node with at most FILE_LIMIT open files."""
-    path = os.path.join(test.tmpdir, "limited-node")
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\nulimit -n %d || exit 97\nexec %s \"$@\"\n" % (FILE_LIMIT, binary))
-    os.chmod(path, stat.S_IRWXU)
-    return path
-
-
 def processor_ticks(pid):
     with open("/proc/%d/stat" % pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
@@ -39,7 +28,7 @@ def processor_ticks(pid):
 
 def body(test):
     node = test.add_node()
-    node.binary = limited_binary(test, node.binary)
+    node.limit_open_files(FILE_LIMIT)
     start_server(node)
     status, _, reply = call(node.rpcport, "getblockcount")
     check(status == 200, "the limited node answers at first (%s)" % status)
