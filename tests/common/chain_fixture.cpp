@@ -248,15 +248,30 @@ CScript PayToKeyHash(const CKey& key) { return GetScriptForDestination(key.GetPu
 std::string KeyAddress(const CKey& key) { return CCaldrixAddress(CDestination(key.GetPubKey().GetID())).ToString(); }
 
 CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, const CKey& key,
-                             const std::vector<CTxOut>& vout, uint32_t nTime) {
+                             const std::vector<CTxOut>& vout, uint32_t nTime, uint32_t nLockTime) {
     CBasicKeyStore keystore;
     keystore.AddKey(key);
     CTransaction tx;
     tx.nTime = nTime ? nTime : txPrev.nTime;
+    tx.nLockTime = nLockTime;
     tx.vin.push_back(CTxIn(txPrev.GetHash(), nOut));
+    if (nLockTime != 0) tx.vin[0].nSequence = 0;
     tx.vout = vout;
     EXPECT_TRUE(SignSignature(keystore, txPrev, tx, 0)) << "MakeSignedSpend: signing failed";
     return tx;
+}
+
+CTransaction SpendCoinbaseInto(const MinedChain& mined, int h, const std::vector<int64_t>& vValues,
+                               const CScript& script, int64_t nFee, uint32_t nTime) {
+    const CTransaction& cb = mined.Coinbase(h);
+    std::vector<CTxOut> vout;
+    int64_t nRest = cb.vout[0].nValue;
+    for (int64_t nValue : vValues) {
+        vout.push_back(CTxOut(nValue, script));
+        nRest -= nValue;
+    }
+    vout.push_back(CTxOut(nRest - nFee, cb.vout[0].scriptPubKey));
+    return MakeSignedSpend(cb, 0, mined.Key(h), vout, nTime);
 }
 
 void SolveProofOfWork(CBlock& block) {

@@ -158,8 +158,13 @@ private:
 // A transaction spending output nOut of txPrev, paid by key (pay-to-public-key or
 // pay-to-public-key-hash outputs of that key), with the given outputs and time (0: txPrev's
 // time). Signed with SIGHASH_ALL; fails the test when signing fails.
+// A lock time other than 0 comes with a non-final sequence, so that it counts.
 CTransaction MakeSignedSpend(const CTransaction& txPrev, unsigned int nOut, const CKey& key,
-                             const std::vector<CTxOut>& vout, uint32_t nTime = 0);
+                             const std::vector<CTxOut>& vout, uint32_t nTime = 0, uint32_t nLockTime = 0);
+// Spends coinbase h of mined into outputs of vValues paying script, the rest less nFee back
+// to the coinbase's own script, at nTime.
+CTransaction SpendCoinbaseInto(const MinedChain& mined, int h, const std::vector<int64_t>& vValues,
+                               const CScript& script, int64_t nFee, uint32_t nTime);
 // A pay-to-public-key-hash script for key.
 CScript PayToKeyHash(const CKey& key);
 // The address text of key's public-key hash, on the network selected now.

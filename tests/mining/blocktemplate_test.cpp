@@ -78,16 +78,9 @@ protected:
     // lock time counts.
     CTransaction SpendCoinbaseLocked(int h, int64_t nFee, uint32_t nLockTime) {
         const CTransaction& cb = chain->Mined().Coinbase(h);
-        CBasicKeyStore keystore;
-        keystore.AddKey(chain->Mined().Key(h));
-        CTransaction tx;
-        tx.nTime = cb.nTime;
-        tx.nLockTime = nLockTime;
-        tx.vin.push_back(CTxIn(cb.GetHash(), 0));
-        tx.vin[0].nSequence = 0;
-        tx.vout.push_back(CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(chain->Mined().Key(h))));
-        EXPECT_TRUE(SignSignature(keystore, cb, tx, 0));
-        return tx;
+        const CKey& key = chain->Mined().Key(h);
+        return MakeSignedSpend(cb, 0, key, {CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(key))}, cb.nTime,
+                               nLockTime);
     }
     // Spends coinbase h less nFee into one output whose script is nScriptBytes long, so the
     // transaction's size is about that.

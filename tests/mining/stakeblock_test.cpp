@@ -65,14 +65,7 @@ protected:
         const MinedChain& mined = chain->Mined();
         const uint32_t nTime31 = (uint32_t)chain->Tip()->BlockTime() + 3000;
         auto spendCoinbase = [&](int h, const std::vector<int64_t>& vValues, uint32_t nTime) {
-            std::vector<CTxOut> vout;
-            int64_t nRest = mined.Coinbase(h).vout[0].nValue;
-            for (int64_t nValue : vValues) {
-                vout.push_back(CTxOut(nValue, script));
-                nRest -= nValue;
-            }
-            vout.push_back(CTxOut(nRest - kCoin, mined.Coinbase(h).vout[0].scriptPubKey));
-            return MakeSignedSpend(mined.Coinbase(h), 0, mined.Key(h), vout, nTime);
+            return SpendCoinbaseInto(mined, h, vValues, script, kCoin, nTime);
         };
         txKernel = spendCoinbase(1, {100 * kCoin}, nTime31);
         ASSERT_TRUE(chain->MineAndAppend({txKernel}, nTime31));
@@ -124,16 +117,8 @@ protected:
     // As SpendCoinbase, with a lock time (a time from 500,000,000 on) that counts.
     CTransaction SpendCoinbaseLocked(int h, int64_t nFee, uint32_t nTime, uint32_t nLockTime) {
         const CTransaction& cb = chain->Mined().Coinbase(h);
-        CBasicKeyStore keystore;
-        keystore.AddKey(chain->Mined().Key(h));
-        CTransaction tx;
-        tx.nTime = nTime;
-        tx.nLockTime = nLockTime;
-        tx.vin.push_back(CTxIn(cb.GetHash(), 0));
-        tx.vin[0].nSequence = 0;
-        tx.vout.push_back(CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(chain->Mined().Key(h))));
-        EXPECT_TRUE(SignSignature(keystore, cb, tx, 0));
-        return tx;
+        const CKey& key = chain->Mined().Key(h);
+        return MakeSignedSpend(cb, 0, key, {CTxOut(cb.vout[0].nValue - nFee, PayToKeyHash(key))}, nTime, nLockTime);
     }
     void Pool(const CTransaction& tx) {
         LOCK(mempool.cs);

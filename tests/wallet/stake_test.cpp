@@ -589,14 +589,7 @@ protected:
         const MinedChain& mined = chain->Mined();
         const uint32_t nTime31 = (uint32_t)chain->Tip()->BlockTime() + 3000;
         auto spendCoinbase = [&](int h, const std::vector<int64_t>& vValues, uint32_t nTime) {
-            std::vector<CTxOut> vout;
-            int64_t nRest = mined.Coinbase(h).vout[0].nValue;
-            for (int64_t nValue : vValues) {
-                vout.push_back(CTxOut(nValue, script));
-                nRest -= nValue;
-            }
-            vout.push_back(CTxOut(nRest - kCoin, mined.Coinbase(h).vout[0].scriptPubKey));
-            return MakeSignedSpend(mined.Coinbase(h), 0, mined.Key(h), vout, nTime);
+            return SpendCoinbaseInto(mined, h, vValues, script, kCoin, nTime);
         };
         txKernel = spendCoinbase(1, {100 * kCoin, kCoin / 2}, nTime31);
         ASSERT_TRUE(chain->MineAndAppend({txKernel}, nTime31));
