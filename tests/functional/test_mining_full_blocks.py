@@ -28,7 +28,7 @@ import time
 from framework import NodeTest, check, check_equal, wait_until
 from key_util import sha256d, unbase58check
 from p2p_util import varint
-from rpc_util import member, result, rpc, start_server
+from rpc_util import member, result, start_server
 from test_mining import Miner, solve
 
 COIN = 100000000
@@ -119,6 +119,20 @@ def legacy_sigops(script):
 def errors_since(node, mark):
     """The error lines a node logged after mark, a length of its log read before."""
     return [line for line in node.log_text()[mark:].splitlines() if line.startswith("ERROR: ")]
+
+
+def stake_a_block(staker, peer, *reserve_after):
+    """Lets the staker's minter use its coins (reservebalance off) until it stakes a block,
+    reserves reserve_after again and waits for the peer to take the block; its hash."""
+    result(staker, "reservebalance", False)
+
+    def staked_tip():
+        tip = result(staker, "getbestblockhash")
+        return tip if "proof-of-stake" in member(result(staker, "getblock", tip), "flags") else None
+    staked = wait_until(staked_tip, 240, "a staked block", interval=1)
+    result(staker, "reservebalance", True, *reserve_after)
+    wait_until(lambda: result(peer, "getbestblockhash") == staked, 120, "the peer to take the staked block")
+    return staked
 
 
 def body(test):
@@ -250,14 +264,7 @@ def body(test):
     # 3. Two more, and the minter let go.
     bulky = [bulky_spend(coinbase_id(4), 0, 25000000 * COIN), bulky_spend(fanout_id, 800, 24000000 * COIN)]
     peer_mark, staker_mark = len(peer.log_text()), len(staker.log_text())
-    result(staker, "reservebalance", False)
-
-    def staked_tip():
-        tip = result(staker, "getbestblockhash")
-        return tip if "proof-of-stake" in member(result(staker, "getblock", tip), "flags") else None
-    staked = wait_until(staked_tip, 240, "a staked block", interval=1)
-    result(staker, "reservebalance", True, 1000000)
-    wait_until(lambda: result(peer, "getbestblockhash") == staked, 120, "the peer to take the staked block")
+    stake_a_block(staker, peer, 1000000)
     # The first staked block is the one that met the full template.
     first = member(result(staker, "getblockbynumber", result(staker, "getblockcount")), "height")
     while "proof-of-stake" in member(result(staker, "getblockbynumber", first - 1), "flags"):

@@ -17,7 +17,7 @@ from framework import TESTCHAIN_BINARY, NodeTest, check, check_equal, wait_until
 from key_util import base58check, hash160
 from rpc_util import member, result, start_server
 from test_mining import Miner
-from test_mining_full_blocks import COIN, MAX_BLOCK_SIZE, OP_NOP, OP_TRUE, errors_since, raw_tx, txid
+from test_mining_full_blocks import COIN, MAX_BLOCK_SIZE, OP_NOP, OP_TRUE, errors_since, raw_tx, stake_a_block, txid
 
 SCRIPT_ADDRESS_TEST = 112
 # A pay-to-script-hash output of the script OP_TRUE, spent by pushing that script.
@@ -72,14 +72,7 @@ def body(test):
         check_equal(result(staker, "sendrawtransaction", tx.hex()), txid(tx), "a transaction pooled")
     height = result(staker, "getblockcount")
     peer_mark, staker_mark = len(peer.log_text()), len(staker.log_text())
-    result(staker, "reservebalance", False)
-
-    def staked_tip():
-        tip = result(staker, "getbestblockhash")
-        return tip if "proof-of-stake" in member(result(staker, "getblock", tip), "flags") else None
-    staked = wait_until(staked_tip, 240, "a staked block", interval=1)
-    result(staker, "reservebalance", True, 300000000)
-    wait_until(lambda: result(peer, "getbestblockhash") == staked, 120, "the peer to take the staked block")
+    staked = stake_a_block(staker, peer, 300000000)
     check_equal(result(peer, "getblockcount"), height + 1, "the peer's height")
 
     block = result(staker, "getblock", staked, True)
