@@ -169,6 +169,24 @@ void StartNode(void*) {
     if (!GetBoolArg("-staking", true)) OutputDebugStringF("Staking disabled\n");
 }
 
+namespace {
+
+// One line for each kind of thread still counted, in the order of the slots' report.
+void ReportThreadsStillRunning() {
+    if (vnThreadsRunning[THREAD_SOCKETHANDLER] > 0) OutputDebugStringF("ThreadSocketHandler still running\n");
+    if (vnThreadsRunning[THREAD_OPENCONNECTIONS] > 0) OutputDebugStringF("ThreadOpenConnections still running\n");
+    if (vnThreadsRunning[THREAD_MESSAGEHANDLER] > 0) OutputDebugStringF("ThreadMessageHandler still running\n");
+    if (vnThreadsRunning[THREAD_RPCLISTENER] > 0) OutputDebugStringF("ThreadRPCListener still running\n");
+    if (vnThreadsRunning[THREAD_RPCHANDLER] > 0) OutputDebugStringF("ThreadsRPCServer still running\n");
+    if (vnThreadsRunning[THREAD_DNSSEED] > 0) OutputDebugStringF("ThreadDNSAddressSeed still running\n");
+    if (vnThreadsRunning[THREAD_ADDEDCONNECTIONS] > 0)
+        OutputDebugStringF("ThreadOpenAddedConnections still running\n");
+    if (vnThreadsRunning[THREAD_DUMPADDRESS] > 0) OutputDebugStringF("ThreadDumpAddresses still running\n");
+    if (vnThreadsRunning[THREAD_MINTER] > 0) OutputDebugStringF("ThreadStakeMiner still running\n");
+}
+
+}  // namespace
+
 bool StopNode() {
     OutputDebugStringF("StopNode()\n");
     fShutdown = true;
@@ -186,20 +204,16 @@ bool StopNode() {
     // The RPC server ends its listener and handler threads on its own stop.
     if (void (*pfnStop)() = pfnRPCServerStop.load()) pfnStop();
 
-    while (CountThreadsRunning() > 0 && GetTimeMillis() - nStart <= STOPNODE_WAIT_SECONDS * 1000) MilliSleep(20);
+    // A thread that sleeps or waits uncounted (the connection opener between attempts) counts
+    // itself again for the moment it takes to see the flag and end: once every counter was
+    // seen at zero, none is reported, even if one of those is counted again by now.
+    bool fAllSeenStopped = false;
+    while (!(fAllSeenStopped = CountThreadsRunning() == 0) && GetTimeMillis() - nStart <= STOPNODE_WAIT_SECONDS * 1000)
+        MilliSleep(20);
     // Its verifiers would otherwise still touch the signature cache while the process exits.
     StopBlockLookAhead();
 
-    if (vnThreadsRunning[THREAD_SOCKETHANDLER] > 0) OutputDebugStringF("ThreadSocketHandler still running\n");
-    if (vnThreadsRunning[THREAD_OPENCONNECTIONS] > 0) OutputDebugStringF("ThreadOpenConnections still running\n");
-    if (vnThreadsRunning[THREAD_MESSAGEHANDLER] > 0) OutputDebugStringF("ThreadMessageHandler still running\n");
-    if (vnThreadsRunning[THREAD_RPCLISTENER] > 0) OutputDebugStringF("ThreadRPCListener still running\n");
-    if (vnThreadsRunning[THREAD_RPCHANDLER] > 0) OutputDebugStringF("ThreadsRPCServer still running\n");
-    if (vnThreadsRunning[THREAD_DNSSEED] > 0) OutputDebugStringF("ThreadDNSAddressSeed still running\n");
-    if (vnThreadsRunning[THREAD_ADDEDCONNECTIONS] > 0)
-        OutputDebugStringF("ThreadOpenAddedConnections still running\n");
-    if (vnThreadsRunning[THREAD_DUMPADDRESS] > 0) OutputDebugStringF("ThreadDumpAddresses still running\n");
-    if (vnThreadsRunning[THREAD_MINTER] > 0) OutputDebugStringF("ThreadStakeMiner still running\n");
+    if (!fAllSeenStopped) ReportThreadsStillRunning();
 
     // The message handler ends between two messages once it sees the flag, and the RPC
     // handlers once their stop hook ran: these waits end.
