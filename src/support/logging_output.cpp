@@ -49,6 +49,22 @@ private:
     bool fRaised = false;
 };
 
+// One write of p[nDone, nEnd), a call broken by a signal made again: advances nDone (and
+// *pnWritten, when given) by what it wrote. False when it wrote nothing, errno telling why.
+bool WriteOnce(int fd, const char* p, size_t nEnd, size_t& nDone, std::atomic<size_t>* pnWritten) {
+    ssize_t nWrote;
+    do {
+        nWrote = ::write(fd, p + nDone, nEnd - nDone);
+    } while (nWrote < 0 && errno == EINTR);
+    if (nWrote <= 0) {
+        if (nWrote == 0) errno = EIO;
+        return false;
+    }
+    nDone += static_cast<size_t>(nWrote);
+    if (pnWritten) *pnWritten += static_cast<size_t>(nWrote);
+    return true;
+}
+
 // Writes to a pipe-like descriptor in pieces that its reader takes whole (a pipe takes a
 // write of PIPE_BUF bytes at once once it reports room), waiting for room at most
 // nWaitMs before each. Returns the bytes written; errno tells why the rest was not
@@ -64,14 +80,7 @@ size_t WriteInPieces(int fd, const char* p, size_t n, int nWaitMs, std::atomic<s
             return nDone;
         }
         // A reader that went away (POLLERR) is left to the write to report.
-        const ssize_t nWrote = ::write(fd, p + nDone, std::min<size_t>(n - nDone, PIPE_BUF));
-        if (nWrote < 0 && errno == EINTR) continue;
-        if (nWrote <= 0) {
-            if (nWrote == 0) errno = EIO;
-            return nDone;
-        }
-        nDone += static_cast<size_t>(nWrote);
-        if (pnWritten) *pnWritten += static_cast<size_t>(nWrote);
+        if (!WriteOnce(fd, p, std::min<size_t>(n, nDone + PIPE_BUF), nDone, pnWritten)) return nDone;
     }
     return nDone;
 }
@@ -80,16 +89,8 @@ size_t WriteInPieces(int fd, const char* p, size_t n, int nWaitMs, std::atomic<s
 // advance *pnWritten, when given, as they go (the crash handler reads it).
 size_t WriteWhole(int fd, const char* p, size_t n, std::atomic<size_t>* pnWritten) {
     size_t nDone = 0;
-    while (nDone < n) {
-        const ssize_t nWrote = ::write(fd, p + nDone, n - nDone);
-        if (nWrote < 0 && errno == EINTR) continue;
-        if (nWrote <= 0) {
-            if (nWrote == 0) errno = EIO;
-            return nDone;
-        }
-        nDone += static_cast<size_t>(nWrote);
-        if (pnWritten) *pnWritten += static_cast<size_t>(nWrote);
-    }
+    while (nDone < n)
+        if (!WriteOnce(fd, p, n, nDone, pnWritten)) return nDone;
     return nDone;
 }
 

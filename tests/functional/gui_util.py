@@ -229,14 +229,22 @@ def start_paying_desktop(test, xvfb, blocks, keys=(25, 30)):
     chain = make_chain(test, blocks)
     gui = test.add_node()
     load_chain(gui, chain)
+    window, other = start_desktop_beside_peer(test, xvfb, gui, blocks)
+    import_keys(gui, chain.stakeable_keys(*keys))
+    return gui, window, other
+
+
+def start_desktop_beside_peer(test, xvfb, gui, blocks):
+    """Starts node `gui` (its data directory prepared, at height `blocks`) as the desktop
+    program with its RPC server on, and a headless node connected to it; returns (window,
+    other) once both are at that height."""
     gui.binary = GUI_BINARY
     start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
     window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
     other = test.add_node()
     start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
     wait_for_heights([gui, other], blocks, timeout=60)
-    import_keys(gui, chain.stakeable_keys(*keys))
-    return gui, window, other
+    return window, other
 
 
 def read_png(path):

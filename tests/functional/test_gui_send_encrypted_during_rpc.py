@@ -17,8 +17,8 @@ import threading
 import time
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
-from network import RPCError, amount, call, make_chain, start_server_node, stopped_wallet_node, wait_for_heights
+from gui_util import desktop_session, start_desktop_beside_peer
+from network import RPCError, amount, call, make_chain, stopped_wallet_node, wait_for_heights
 from test_gui_send import SendPage, mine_block, type_text
 
 BLOCKS = 40
@@ -113,12 +113,7 @@ def body(test):
 def run(test, xvfb):
     chain = make_chain(test, BLOCKS)
     gui = stopped_wallet_node(test, chain, PASS)
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
-    other = test.add_node()
-    start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
-    wait_for_heights([gui, other], BLOCKS, timeout=60)
+    window, other = start_desktop_beside_peer(test, xvfb, gui, BLOCKS)
 
     # Many coins of its own, confirmed by a block of the second node.
     call(gui, "walletpassphrase", PASS, 60)
