@@ -9,13 +9,15 @@ byte for byte as they came. The block that filled blk0001.dat is committed to th
 at its end, the file it ended in, so the blocks written to blk0001.dat since its last commit
 went without one. A restart appends block 2,000 to blk0002.dat, walking past the full file;
 every block verifies at the deepest check level and reads back by RPC from both files, and a
-second node downloads the whole chain from the first."""
+second node downloads the whole chain from the first. Last, a longer branch from height 990
+takes over: the blocks disconnected lie in both files, the branch goes to blk0002.dat, and
+the chain verifies again."""
 
 import os
 import shutil
 import subprocess
 
-from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, SkipTest, check, check_equal, wait_until
+from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, TESTCHAIN_BINARY, NodeTest, SkipTest, check, check_equal, wait_until
 from network import call, start_server_node
 from p2p_util import TESTNET_MAGIC
 from wirepeer import hash_hex, read_block_file, write_block_file
@@ -23,6 +25,8 @@ from wirepeer import hash_hex, read_block_file, write_block_file
 CAP = 0x7D000000
 SHORT_OF_CAP = 100
 FIRST = 1000  # blocks stored before blk0001.dat is brought to the cap
+FORK = 990
+BRANCH = 1100
 
 
 def record(block):
@@ -88,6 +92,21 @@ def body(test):
     check_equal(call(fresh, "getbestblockhash"), call(node, "getbestblockhash"), "the downloaded tip")
     check_equal(fresh.stop(), 0, "exit status of the downloading node")
     check_equal(node.stop(), 0, "exit status of the node at the cap")
+
+    branch = os.path.join(test.tmpdir, "branch.dat")
+    subprocess.run([TESTCHAIN_BINARY, "--on", TEST_BLOCKS, "--keep", str(FORK), "--inputs", "1", str(BRANCH), branch],
+                   check=True, stdout=subprocess.DEVNULL, timeout=240)
+    check_equal(node.run("-loadblock=" + branch, timeout=240)[0], 0, "exit status of the branch's import")
+    branch_blocks = read_block_file(branch)
+    start_server_node(node, "-checkblocks=0", "-checklevel=6")
+    log = node.new_log()
+    check("Verifying last %d blocks at level 6\n" % (FORK + BRANCH) in log and "***" not in log,
+          "the branch verified at level 6")
+    check_equal(call(node, "getbestblockhash"), hash_hex(branch_blocks[-1].hash), "the branch's tip")
+    check_equal(call(node, "getblockhash", FORK), hash_hex(blocks[FORK - 1].hash), "the fork point")
+    check_equal(read_block_file(node.path("blk0002.dat"))[-BRANCH].raw, branch_blocks[FORK].raw,
+                "the branch's first block in blk0002.dat")
+    check_equal(node.stop(), 0, "exit status after the reorganisation")
 
 
 if __name__ == "__main__":
