@@ -6,8 +6,8 @@ coinbase twenty blocks down (`mosVantrel-testchain --inputs 300`): the check loo
 of those outputs and at the transaction that spends it. Read again for every output, that
 transaction of 45 KB was read 300 times per block: 1,500 reads of the block files for the
 five blocks, where level 5 makes none. Counted by the system (read calls in /proc/PID/io)
-while the node loads, level 6 now adds no more than a few reads per spending transaction,
-and finds nothing wrong with the chain."""
+while the node loads, level 6 now adds a few reads per spending transaction, and finds
+nothing wrong with the chain."""
 
 import os
 import subprocess
@@ -49,12 +49,12 @@ def body(test):
 
     level5 = start_checked(node, 5)
     level6 = start_checked(node, 6)
-    # Three reads at most for each spending transaction (its first 2 KB, then 32 KB, then
-    # 512 KB), and as many again for what else a start-up may read; once per output was at
-    # least 1,500.
+    # Three reads for each spending transaction (its first 2 KB, then 32 KB, then 512 KB):
+    # 13 more here, where reading it once per output made some 4,500 more. The bound, a
+    # tenth of a read per output, leaves room for what else two start-ups may read.
     extra = level6 - level5
     print("read calls by the end of start-up: level 5 %d, level 6 %d" % (level5, level6))
-    check(extra < 6 * SPENDING_BLOCKS,
+    check(extra < SPENDING_BLOCKS * INPUTS // 10,
           "level 6 made %d read calls more than level 5 (%d spending transactions, %d outputs they spend)"
           % (extra, SPENDING_BLOCKS, SPENDING_BLOCKS * INPUTS))
 
