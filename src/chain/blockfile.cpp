@@ -463,7 +463,11 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
     }
     // During the initial download an fsync per block would dominate the sync time; a lost
     // tail is fetched again after a crash since the index entry is written afterwards.
-    if (!IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0) FileCommit(fileout.Get());
+    // The block that fills its file commits it in any case: no later block goes there, so
+    // neither the next of those commits nor the one that ends an import (which reaches only
+    // the file appended to last) would ever reach the blocks written to it since the last.
+    const bool fFilledFile = (uint64_t)nBlockPosRet + nSize >= MAX_BLOCKFILE_SIZE;
+    if (fFilledFile || !IsInitialBlockDownload() || (nBestHeight + 1) % 500 == 0) FileCommit(fileout.Get());
     shared.fWritten = true;
     return true;
 }

@@ -629,6 +629,42 @@ bool CreateAndStoreGenesisBlock() {
     return true;
 }
 
+// The spending transactions the deepest check has read and found valid, by the place they
+// were read from, as the previous outputs they spend. The outputs of one transaction are
+// mostly spent by one other (a payment that gathers the coins of a payout spends them all
+// at once), and read again for every output, a spender of 6,000 inputs, 1 MB, was read
+// 6,000 times: three minutes for a window of eight such blocks. A place of a block file
+// holds the same bytes for the whole load, so one read stands for them all. Bounded by the
+// outputs remembered; past that it starts again.
+class SpendingTxsRead {
+public:
+    // The sorted previous outputs of the transaction read at pos; null when not read yet.
+    const std::vector<COutPoint>* Find(const CDiskTxPos& pos) const {
+        const auto it = mapSpent.find(Place(pos));
+        return it == mapSpent.end() ? nullptr : &it->second;
+    }
+    const std::vector<COutPoint>& Add(const CDiskTxPos& pos, const CTransaction& tx) {
+        if (nRemembered + tx.vin.size() > kMaxRemembered) {
+            mapSpent.clear();
+            nRemembered = 0;
+        }
+        std::vector<COutPoint>& vPrevouts = mapSpent[Place(pos)];
+        vPrevouts.clear();
+        for (const CTxIn& txin : tx.vin) vPrevouts.push_back(txin.prevout);
+        std::sort(vPrevouts.begin(), vPrevouts.end());
+        nRemembered += vPrevouts.size();
+        return vPrevouts;
+    }
+
+private:
+    // A transaction is read from its file and place; the block's position plays no part.
+    static std::pair<uint32_t, uint32_t> Place(const CDiskTxPos& pos) { return std::make_pair(pos.nFile, pos.nTxPos); }
+
+    static const size_t kMaxRemembered = 1 << 20;  // outputs, 36 bytes each
+    std::map<std::pair<uint32_t, uint32_t>, std::vector<COutPoint>> mapSpent;
+    size_t nRemembered = 0;
+};
+
 }  // namespace
 
 void SetBlockIndexWalkObserver(BlockIndexWalkObserver observer) { walkObserver = observer; }
@@ -815,6 +851,7 @@ bool CTxDB::LoadBlockIndex() {
                                 "its transaction records do not match the block files");
     };
     std::map<std::pair<unsigned int, unsigned int>, CBlockIndex*> mapBlockPos;
+    SpendingTxsRead spendersRead;
     // The verification reads every checked block, and at higher levels their transactions.
     ScopedBlockFileReads sharedReads;
     for (CBlockIndex* pindex = pindexBest; pindex && pindex->pprev; pindex = pindex->pprev) {
@@ -862,24 +899,28 @@ bool CTxDB::LoadBlockIndex() {
                                 recordsDamaged();
                             }
                             if (nCheckLevel > 5) {
-                                CTransaction txSpend;
-                                if (!txSpend.ReadFromDisk(txpos)) {
-                                    OutputDebugStringF("LoadBlockIndex(): *** cannot read spending transaction of %s:%i from disk\n",
-                                                       ShortTxHash(hashTx).c_str(), nOutput);
-                                    recordsDamaged();
-                                } else if (!txSpend.CheckTransaction()) {
-                                    OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i is invalid\n",
-                                                       ShortTxHash(hashTx).c_str(), nOutput);
-                                    recordsDamaged();
-                                } else {
-                                    bool fFound = false;
-                                    for (const CTxIn& txin : txSpend.vin)
-                                        if (txin.prevout.hash == hashTx && txin.prevout.n == nOutput) fFound = true;
-                                    if (!fFound) {
-                                        OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i does not spend it\n",
+                                // A spender read before was readable and valid: only what it
+                                // spends is left to look at.
+                                const std::vector<COutPoint>* pvSpends = spendersRead.Find(txpos);
+                                if (pvSpends == nullptr) {
+                                    CTransaction txSpend;
+                                    if (!txSpend.ReadFromDisk(txpos)) {
+                                        OutputDebugStringF("LoadBlockIndex(): *** cannot read spending transaction of %s:%i from disk\n",
                                                            ShortTxHash(hashTx).c_str(), nOutput);
                                         recordsDamaged();
+                                    } else if (!txSpend.CheckTransaction()) {
+                                        OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i is invalid\n",
+                                                           ShortTxHash(hashTx).c_str(), nOutput);
+                                        recordsDamaged();
+                                    } else {
+                                        pvSpends = &spendersRead.Add(txpos, txSpend);
                                     }
+                                }
+                                if (pvSpends != nullptr &&
+                                    !std::binary_search(pvSpends->begin(), pvSpends->end(), COutPoint(hashTx, nOutput))) {
+                                    OutputDebugStringF("LoadBlockIndex(): *** spending transaction of %s:%i does not spend it\n",
+                                                       ShortTxHash(hashTx).c_str(), nOutput);
+                                    recordsDamaged();
                                 }
                             }
                         }

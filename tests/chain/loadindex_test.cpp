@@ -386,6 +386,46 @@ TEST_F(LoadIndexTest, AMislocatedTransactionRecordIsFoundFromLevelTwo) {
     EXPECT_EQ(Mined().Block(5).GetHash(), ReadSingles().hashBestChain);
 }
 
+// Level 6 reads a spending transaction once however many outputs name it; every output it
+// is recorded to spend is still held to what it spends. The coinbase of block 1 is spent
+// by the second transaction of block 21, and its record made to claim a second output spent
+// there too: the read for output 0 answers for output 1, which that spend does not spend.
+TEST_F(LoadIndexTest, ASpendingTransactionReadOnceAnswersForEveryOutputItIsRecordedToSpend) {
+    UseTestNet();
+    const int kHeight = MinedChain::kSpendDepth + 2;
+    const MinedChain& spends = MinedChain::Get(kHeight, MinedChain::kDefaultSpacing, true);
+    ASSERT_TRUE(LoadBlockIndex(true));
+    for (int h = 1; h <= kHeight; h++) ASSERT_TRUE(Process(spends.Block(h))) << "height " << h;
+    const uint256 hashCoinbase = spends.Coinbase(1).GetHash();
+
+    mapArgs["-checkblocks"] = "0";
+    mapArgs["-checklevel"] = "6";
+    Restart();
+    MarkLog();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(std::string::npos, LogSinceMark().find("***")) << "a chain of real spends passes";
+
+    {
+        CTxDB txdb("r+");
+        CTxIndex txindex;
+        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase, txindex));
+        ASSERT_EQ(1u, txindex.vSpent.size());
+        ASSERT_FALSE(txindex.vSpent[0].IsNull()) << "block 21 spends the coinbase of block 1";
+        txindex.vSpent.push_back(txindex.vSpent[0]);
+        ASSERT_TRUE(txdb.UpdateTxIndex(hashCoinbase, txindex));
+    }
+    Restart();
+    MarkLog();
+    ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
+                           "its transaction records do not match the block files");
+    const std::string strLog = LogSinceMark();
+    EXPECT_NE(std::string::npos,
+              strLog.find(strprintf("LoadBlockIndex(): *** spending transaction of %s:1 does not spend it\n",
+                                    hashCoinbase.ToString().substr(0, 10).c_str())))
+        << strLog;
+    EXPECT_EQ(std::string::npos, strLog.find(":0 does not spend it")) << strLog;
+}
+
 TEST_F(LoadIndexTest, AnUnreadableBlockInTheWindowStopsTheLoadNamingItsFile) {
     UseTestNet();
     BuildTestNetChain(5);
