@@ -62,7 +62,7 @@ def main():
     parser.add_argument("--shape", choices=("traffic", "inputs"), default="traffic")
     parser.add_argument("--inputs", type=int, default=5, help="with --shape inputs: signed inputs a block")
     parser.add_argument("--rounds", type=int, default=3)
-    parser.add_argument("--chain", help="a block file made by mosVantrel-testchain --inputs (mined when not given)")
+    parser.add_argument("--chain", help="a block file of a test-network chain, as either shape makes it (made when not given)")
     parser.add_argument("--node", default=os.path.join(os.path.dirname(HERE), "build", "mosVantreld"))
     args = parser.parse_args()
     os.environ["MOSVANTRELD"] = os.path.abspath(args.node)
