@@ -26,6 +26,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -195,15 +197,43 @@ private:
     std::vector<Coin> vCoins;
 };
 
+// Searches a nonce that meets the block's target on four threads: under the test
+// network's own limit a header takes some thousands of tries.
+void SolveProofOfWorkOnFourThreads(CBlock& block) {
+    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+    const unsigned int nThreads = 4;
+    std::atomic<bool> fFound{false};
+    std::atomic<uint32_t> nFoundNonce{0};
+    std::vector<std::thread> threads;
+    for (unsigned int t = 0; t < nThreads; t++) {
+        threads.emplace_back([&, t] {
+            CBlock header;
+            header.nVersion = block.nVersion;
+            header.hashPrevBlock = block.hashPrevBlock;
+            header.hashMerkleRoot = block.hashMerkleRoot;
+            header.nTime = block.nTime;
+            header.nBits = block.nBits;
+            for (uint32_t nNonce = t; !fFound.load(std::memory_order_relaxed); nNonce += nThreads) {
+                header.nNonce = nNonce;
+                if (header.GetHash() <= hashTarget && !fFound.exchange(true)) nFoundNonce = nNonce;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    block.nNonce = nFoundNonce;
+}
+
 // Mines nBlocks on the test-network genesis, without any chain state: the entries that
 // the target rule reads are kept here. Every block pays its coinbase to a fresh key and,
-// once there are coins to spend, carries kPaymentsPerBlock payments (ChainWallet).
-std::unique_ptr<BuiltChain> BuildChain(int nBlocks) {
+// once there are coins to spend, carries kPaymentsPerBlock payments (ChainWallet). Against
+// the easy limit unless fNetworkLimit: then against the test network's own, so that a node
+// takes the chain (bench/sync_bench.py), which costs a minute or so.
+std::unique_ptr<BuiltChain> BuildChain(int nBlocks, bool fNetworkLimit = false) {
     std::unique_ptr<BuiltChain> chain(new BuiltChain());
     chain->dir = fs::temp_directory_path() / fs::unique_path("mosvantrel-importbench-%%%%-%%%%");
     fs::create_directories(chain->dir);
     UseTestNetwork(chain->dir);
-    bnProofOfWorkLimit = EasyLimit();
+    if (!fNetworkLimit) bnProofOfWorkLimit = EasyLimit();
 
     // The same chain on every run: a figure moves with the program, not with the draw.
     ChainWallet wallet(20000 + nBlocks);
@@ -274,8 +304,12 @@ std::unique_ptr<BuiltChain> BuildChain(int nBlocks) {
         }
 
         block.hashMerkleRoot = block.BuildMerkleTree();
-        const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-        while (block.GetHash() > hashTarget) block.nNonce++;
+        if (fNetworkLimit) {
+            SolveProofOfWorkOnFourThreads(block);
+        } else {
+            const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+            while (block.GetHash() > hashTarget) block.nNonce++;
+        }
 
         wallet.AddOutputs(block.vtx[0], {nCoinbaseKey}, h);
         for (const auto& [tx, vOutputKeys] : vPayments) wallet.AddOutputs(tx, vOutputKeys, h);
@@ -297,6 +331,22 @@ std::unique_ptr<BuiltChain> BuildChain(int nBlocks) {
     GetSignatureCache().clear();
     return chain;
 }
+
+// In a fresh process: writes the chain of nBlocks, mined against the test network's own
+// limit, to the file named; the block count, or nothing on a failure. Arguments: nBlocks,
+// the file. For bench/sync_bench.py, which has a node import and download it.
+std::vector<double> WriteNetworkChain(const std::vector<std::string>& args) {
+    if (args.size() != 2) return {};
+    const int nBlocks = std::stoi(args[0]);
+    if (nBlocks < 1) return {};
+    const std::unique_ptr<BuiltChain> chain = BuildChain(nBlocks, true);
+    if (!chain) return {};
+    boost::system::error_code ec;
+    fs::copy_file(chain->file, args[1], fs::copy_options::overwrite_existing, ec);
+    if (ec) return {};
+    return {(double)nBlocks};
+}
+const bench_util::RegisterChildEntry registeredNetworkChain("traffic-chain", WriteNetworkChain);
 
 const BuiltChain& ChainOf(int nBlocks) {
     static std::map<int, std::unique_ptr<BuiltChain>> chains;

@@ -2,7 +2,10 @@
 // its own: the first pass reads every coin's index record and block header from disk, a
 // pass with nothing changed (same tip, same pool, same coins) takes the kept template and
 // the kept stake-input locations. The first pass is the cost every pass had before the
-// minter kept its work, so the two are measured side by side. The Split passes run over
+// minter kept its work, so the two are measured side by side; it is the pass a node makes
+// after its start, so before each the index database is closed and opened again (untimed):
+// the pass meets leveldb's cache empty and no record of the coins' transactions in memory,
+// where the fixture that had just written them left them all. The Split passes run over
 // the same 10,000 coins as the outputs of one transaction, as a wallet that split its
 // balance into many stakes holds them.
 
@@ -15,6 +18,7 @@
 #include "chain/mempool.h"
 #include "common/chain_fixture.h"
 #include "crypto/standard.h"
+#include "index_at_start.h"
 #include "installed_fixture.h"
 #include "mining/stakeminer.h"
 #include "primitives/block.h"
@@ -87,6 +91,7 @@ void RunPasses(benchmark::State& state, bool fFirstPass) {
             state.PauseTiming();
             pass.Reset();
             sw.wallet.stakeInputCache.Retain({});
+            bench_util::ReopenIndexAsAtStart();
             state.ResumeTiming();
         }
         SetMockTime(GetTime() + 1);  // one new second to search each pass

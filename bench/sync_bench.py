@@ -2,12 +2,19 @@
 """How fast a chain moves from peer to peer, beside how fast the same chain imports from a
 file, both as whole processes, in one run:
 
-    bench/sync_bench.py [--blocks N] [--inputs K] [--rounds R] [--chain FILE] [--node build/mosVantreld]
+    bench/sync_bench.py [--blocks N] [--shape traffic|inputs] [--inputs K] [--rounds R] [--chain FILE] [--node build/mosVantreld]
 
-It mines a test-network chain of N blocks (5,000 by default) whose blocks from the 21st on
-each carry one transaction with K signed inputs (5 by default; build/mosVantrel-testchain
---inputs K), or takes the block file --chain names (made that way; mining 20,000 blocks
-takes minutes, so keep the file and pass it again). Then, R times (3 by default):
+It makes a test-network chain of N blocks (5,000 by default), or takes the block file
+--chain names. The default shape is that of ordinary traffic, the chain the import
+benchmark imports (build/bench/mosvantrel_bench, here mined against the test network's own
+limit): beside the coinbase each block carries five payments of one input and two
+outputs, every input signed by a key of its own and spending an output from the block
+before to thousands of blocks back. --shape inputs mines the older shape instead
+(build/mosVantrel-testchain --inputs K): past the 20th block each block carries one
+transaction with K signed inputs (5 by default), all of one key, spending the coinbase
+twenty blocks down, so the node's table of recently parsed keys holds the key for all but
+the first. Making 20,000 blocks takes minutes, so keep the file and pass it again. Then,
+R times (3 by default):
   1. a fresh node imports the file with -loadblock and ends by itself: the import's rate is
      N over the whole process, from its launch to its exit;
   2. that node starts again as a peer, and a second fresh node joined to it on loopback
@@ -35,12 +42,27 @@ def spread(values, digits=1):
     return ("median " + f + " (" + f + " .. " + f + ")") % (statistics.median(values), min(values), max(values))
 
 
+def make_traffic_chain(bench, blocks, path):
+    """Has the benchmark program write the chain of ordinary traffic to path; its child
+    entry reports through a descriptor of its own and exits 0 once the file is whole."""
+    read_end, write_end = os.pipe()
+    try:
+        status = subprocess.run([bench, "--bench-child", "traffic-chain", str(write_end), str(blocks), path],
+                                pass_fds=(write_end,), stdout=subprocess.DEVNULL, timeout=3600).returncode
+    finally:
+        os.close(write_end)
+        os.close(read_end)
+    if status != 0 or not os.path.exists(path):
+        sys.exit("%s could not write the chain (exit status %d)" % (bench, status))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--blocks", type=int, default=5000)
-    parser.add_argument("--inputs", type=int, default=5)
+    parser.add_argument("--shape", choices=("traffic", "inputs"), default="traffic")
+    parser.add_argument("--inputs", type=int, default=5, help="with --shape inputs: signed inputs a block")
     parser.add_argument("--rounds", type=int, default=3)
-    parser.add_argument("--chain", help="a block file made by mosVantrel-testchain --inputs (mined when not given)")
+    parser.add_argument("--chain", help="a block file of a test-network chain, as either shape makes it (made when not given)")
     parser.add_argument("--node", default=os.path.join(os.path.dirname(HERE), "build", "mosVantreld"))
     args = parser.parse_args()
     os.environ["MOSVANTRELD"] = os.path.abspath(args.node)
@@ -52,12 +74,17 @@ def main():
     def body(test):
         chain = args.chain
         if chain is None:
-            tool = os.path.join(os.path.dirname(os.path.abspath(args.node)), "mosVantrel-testchain")
+            build = os.path.dirname(os.path.abspath(args.node))
             chain = os.path.join(test.tmpdir, "chain.dat")
             started = time.monotonic()
-            subprocess.run([tool, "--inputs", str(args.inputs), str(args.blocks), chain], check=True, timeout=3600)
-            print("mined %d blocks with %d signed inputs each in %.1f s" %
-                  (args.blocks, args.inputs, time.monotonic() - started), flush=True)
+            if args.shape == "traffic":
+                make_traffic_chain(os.path.join(build, "bench", "mosvantrel_bench"), args.blocks, chain)
+                shape = "up to five payments of one input"
+            else:
+                tool = os.path.join(build, "mosVantrel-testchain")
+                subprocess.run([tool, "--inputs", str(args.inputs), str(args.blocks), chain], check=True, timeout=3600)
+                shape = "one transaction of %d signed inputs" % args.inputs
+            print("mined %d blocks of %s each in %.1f s" % (args.blocks, shape, time.monotonic() - started), flush=True)
         for n in range(args.rounds):
             source = test.add_node()
             started = time.monotonic()
@@ -94,7 +121,12 @@ def main():
             raise
     imports = [r["import"] for r in rounds]
     downloads = [r["download"] for r in rounds]
-    print("%d blocks, %d signed inputs each, %d rounds" % (args.blocks, args.inputs, len(rounds)))
+    if args.chain:
+        print("%d blocks of %s, %d rounds" % (args.blocks, args.chain, len(rounds)))
+    elif args.shape == "traffic":
+        print("%d blocks of ordinary traffic, %d rounds" % (args.blocks, len(rounds)))
+    else:
+        print("%d blocks, %d signed inputs each, %d rounds" % (args.blocks, args.inputs, len(rounds)))
     print("import from a block file (whole process): %s blocks/s" % spread(imports))
     print("download from a peer (whole process):     %s blocks/s" % spread(downloads))
     print("download to the process's exit:           %s blocks/s" % spread([r["download_exit"] for r in rounds]))
