@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPaintEngine>
@@ -19,6 +21,7 @@
 #include "gui/models/walletmodel.h"
 #include "gui/pages/overviewpage.h"
 #include "gui/util/guiutil.h"
+#include "gui_test_util.h"
 #include "gui/util/units.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
@@ -251,6 +254,31 @@ TEST_F(OverviewPageTest, RecentListShowsTheFiveNewestActiveRows)
     EXPECT_EQ(source.data(TTM::RoleTxId).toString(),
               QString::fromStdString(chain->Mined().Coinbase(tip - 2).GetHash().GetHex()) + "-000");
     page.reset();  // before the wallet model it reads
+}
+
+
+// The recent list lies on a white box whatever the desktop's palette: under a dark palette
+// (light text) its dates and labels once came out white on white.
+TEST_F(OverviewPageTest, RecentListReadsOnItsWhiteBoxUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    page.reset(new OverviewPage());
+    page->setModel(model.get());
+    page->show();
+    ASSERT_GT(List()->model()->rowCount(), 0);
+    const QImage image = page->grab().toImage();
+    // Each row's date (first line) and label or address (second line), right of its 50-pixel
+    // icon; the amount at the line's end keeps its own colours. 4.5 to 1 reads as body text,
+    // 3 to 1 at the least (the grey of an address without a label).
+    const QPoint origin = List()->viewport()->mapTo(page.get(), QPoint(0, 0));
+    QApplication::setPalette(saved);
+    for (int row = 0; row < List()->model()->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const QPoint top = origin + QPoint(58, 50 * row);
+        EXPECT_GE(InkContrast(image.copy(QRect(top + QPoint(0, 6), QSize(90, 19)))), 4.5);
+        EXPECT_GE(InkContrast(image.copy(QRect(top + QPoint(0, 25), QSize(90, 19)))), 3.0);
+    }
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::Overvi
     ui->listTransactions->setIconSize(QSize(kDecorationSize, kDecorationSize));
     ui->listTransactions->setMinimumHeight(kListMinimumHeight);
     ui->listTransactions->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The list lies on the box's fixed white ground, so its dates, labels and confirmed amounts
+    // are black as the box's caption is, not the desktop's text colour: a dark palette's light
+    // text was white on white. Through the style sheet, since the sheets around the list replace
+    // any palette set on it when it is polished.
+    ui->listTransactions->setStyleSheet(ui->listTransactions->styleSheet() +
+                                        QStringLiteral(" QListView { color: rgb(0, 0, 0); }"));
 
     connect(ui->listTransactions, &QAbstractItemView::clicked, this, &OverviewPage::handleTransactionClicked);
 
