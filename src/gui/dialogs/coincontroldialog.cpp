@@ -360,8 +360,12 @@ void CoinControlDialog::updateView()
             groupItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |
                                 Qt::ItemIsAutoTristate);
             groupItem->setCheckState(COLUMN_CHECKBOX, Qt::Unchecked);
-            for (int column = 0; column < tree->columnCount(); ++column)
+            // Black on the group's fixed light ground: in the desktop's text colour a dark
+            // palette's light text was white on white.
+            for (int column = 0; column < tree->columnCount(); ++column) {
                 groupItem->setBackground(column, QColor(248, 247, 246));
+                groupItem->setForeground(column, QColor(0, 0, 0));
+            }
             groupItem->setText(COLUMN_LABEL, groupLabel);
             groupItem->setText(COLUMN_ADDRESS, groupAddress);
         }
