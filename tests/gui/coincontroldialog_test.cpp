@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -428,6 +429,31 @@ TEST_F(CoinControlViewTest, GroupRowsReadOnTheirLightGroundUnderADarkPalette)
         const QRect cell = tree->visualItemRect(group) & QRect(tree->header()->sectionViewportPosition(column), 0,
                                                                tree->header()->sectionSize(column), shot.height());
         EXPECT_GE(InkContrast(shot.copy(cell)), 4.5);
+    }
+}
+
+// Every address, amount and figure the dialog lists is shown whole, in either mode, whatever
+// the columns' first widths (250 pixels for the address) would cut; labels may be cut.
+TEST_F(CoinControlViewTest, AddressesAndFiguresAreShownWhole)
+{
+    using C = CoinControlDialog;
+    for (const char* mode : {"radioTreeMode", "radioListMode"}) {
+        SCOPED_TRACE(mode);
+        C dlg;
+        dlg.findChild<QRadioButton*>(QString::fromLatin1(mode))->setChecked(true);
+        dlg.setModel(model.get());
+        QTreeWidget* tree = Tree(dlg);
+        ASSERT_GE(tree->topLevelItemCount(), 1);
+        EXPECT_GE(tree->columnWidth(C::COLUMN_ADDRESS), 250);
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        for (int column : {(int)C::COLUMN_AMOUNT, (int)C::COLUMN_CONFIRMATIONS, (int)C::COLUMN_WEIGHT,
+                           (int)C::COLUMN_ADDRESS, (int)C::COLUMN_PRIORITY}) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QString text = tree->topLevelItem(i)->text(column);
+                EXPECT_LE(tree->fontMetrics().horizontalAdvance(text) + margins, tree->columnWidth(column))
+                    << "column " << column << ": " << text.toStdString();
+            }
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/dialogs/coincontroldialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
@@ -449,6 +450,14 @@ void CoinControlDialog::updateView()
     }
 
     sortView(activeSortColumn, activeSortOrder);
+    // The columns' first widths cut most addresses short with an ellipsis (in the usual 9-point
+    // font an address takes some 265 of the 250 pixels), and large weights and coin counts too:
+    // each shown column but the label's widens to what its rows hold.
+    for (int column = COLUMN_CHECKBOX; column <= COLUMN_PRIORITY; ++column) {
+        if (column == COLUMN_LABEL) continue;
+        const int needed = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
+        if (needed > tree->columnWidth(column)) tree->setColumnWidth(column, needed);
+    }
     tree->setEnabled(true);
 }
 
