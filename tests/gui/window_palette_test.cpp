@@ -1,4 +1,4 @@
-// The main window under a dark desktop palette: the window keeps its own grounds (the
+// The main window and its dialogs under a dark desktop palette: the window keeps its own grounds (the
 // background picture, the white menu and status bars, the pages' boxes), so every text it
 // draws on them must still read, whatever colour the palette gives text.
 #include <QAction>
@@ -7,14 +7,23 @@
 #include <QLabel>
 #include <QPalette>
 #include <QStackedWidget>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "gui/caldrixgui.h"
+#include "gui/dialogs/aboutdialog.h"
+#include "gui/dialogs/askpassphrasedialog.h"
+#include "gui/dialogs/editaddressdialog.h"
+#include "gui/dialogs/optionsdialog.h"
+#include "gui/dialogs/rpcconsole.h"
+#include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/models/clientmodel.h"
 #include "gui_test_util.h"
 #include "net/netbase.h"
@@ -22,6 +31,25 @@
 #include "primitives/block.h"
 
 namespace {
+
+// Every label of the widget that shows text, on the page or tab shown, read at 3 to 1 at
+// least against the ground it lies on. Returns how many were read.
+int ExpectLabelsReadable(QWidget* top, const std::string& where)
+{
+    const QImage shot = top->grab().toImage();
+    int read = 0;
+    for (QLabel* label : top->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(top) || label->text().trimmed().isEmpty()) continue;
+        // Pictures, and the labels of the links page's explorer, which its box of 0 by 0 hides.
+        if (label->text().contains(QStringLiteral("<img")) || label->visibleRegion().isEmpty()) continue;
+        const QRect area(label->mapTo(top, label->contentsRect().topLeft()), label->contentsRect().size());
+        if (!shot.rect().contains(area)) continue;
+        EXPECT_GE(InkContrast(shot.copy(area)), 3.0)
+            << where << ": " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        ++read;
+    }
+    return read;
+}
 
 // The window built under the dark palette, over a client model with one peer and a best
 // block half an hour old, so that the status bar shows the download's progress.
@@ -64,25 +92,6 @@ protected:
         ADD_FAILURE() << "no action " << text.toStdString();
         return nullptr;
     }
-    // Every label of the window that shows text, on the page shown, read at 3 to 1 at least
-    // against the ground it lies on. Returns how many were read.
-    int ExpectLabelsReadable(const std::string& where)
-    {
-        const QImage shot = window->grab().toImage();
-        int read = 0;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window.get()) || label->text().trimmed().isEmpty()) continue;
-            // Pictures, and the labels of the links page's explorer, which its box of 0 by 0 hides.
-            if (label->text().contains(QStringLiteral("<img")) || label->visibleRegion().isEmpty()) continue;
-            const QRect area(label->mapTo(window.get(), label->contentsRect().topLeft()), label->contentsRect().size());
-            if (!shot.rect().contains(area)) continue;
-            EXPECT_GE(InkContrast(shot.copy(area)), 3.0)
-                << where << ": " << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
-            ++read;
-        }
-        return read;
-    }
-
     QPalette saved;
     CBlockIndex best;
     CBlockIndex* savedBest = nullptr;
@@ -103,8 +112,37 @@ TEST_F(DarkWindowTest, EveryPageAndTheProgressReadOnTheirGrounds)
         QAction* action = Action(QString::fromLatin1(tab));
         ASSERT_NE(action, nullptr);
         action->trigger();
-        EXPECT_GT(ExpectLabelsReadable(tab), 0) << tab;
+        EXPECT_GT(ExpectLabelsReadable(window.get(), tab), 0) << tab;
     }
+}
+
+// The dialogs, each on its own under the dark palette, every tab of each.
+TEST(DarkDialogs, EveryLabelReadsOnItsGround)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    std::vector<std::pair<std::string, std::unique_ptr<QWidget>>> dialogs;
+    dialogs.emplace_back("about", std::make_unique<AboutDialog>());
+    dialogs.emplace_back("options", std::make_unique<OptionsDialog>());
+    dialogs.emplace_back("sign and verify", std::make_unique<SignVerifyMessageDialog>());
+    dialogs.emplace_back("encrypt", std::make_unique<AskPassphraseDialog>(AskPassphraseDialog::ModeEncrypt));
+    dialogs.emplace_back("unlock", std::make_unique<AskPassphraseDialog>(AskPassphraseDialog::ModeUnlockForStaking));
+    dialogs.emplace_back("edit address", std::make_unique<EditAddressDialog>(EditAddressDialog::NewSending));
+    dialogs.emplace_back("console", std::make_unique<RPCConsole>());
+    for (auto& [name, dialog] : dialogs) {
+        SCOPED_TRACE(name);
+        dialog->show();
+        QTabWidget* tabs = dialog->findChild<QTabWidget*>();
+        int read = 0;
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs) tabs->setCurrentIndex(tab);
+            read += ExpectLabelsReadable(dialog.get(), name + " tab " + std::to_string(tab));
+        }
+        EXPECT_GT(read, 0);
+        dialog->hide();
+    }
+    dialogs.clear();
+    QApplication::setPalette(saved);
 }
 
 }  // namespace
