@@ -76,6 +76,9 @@ void CaldrixGUI::createStatusBar()
     progressBarLabel->setObjectName(QStringLiteral("progressBarLabel"));
     // It shows the node's warnings, alert texts among them: never as markup.
     progressBarLabel->setTextFormat(Qt::PlainText);
+    // Black on the status bar's fixed white ground: in the desktop's text colour a dark
+    // palette's light text was white on white.
+    progressBarLabel->setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     progressBarLabel->setVisible(false);
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));

@@ -4,7 +4,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
 #include <QTranslator>
+#include <QWidget>
 #include <cstdlib>
 
 #include "gui/caldrixgui.h"
@@ -54,6 +57,18 @@ void LoadTranslators(QApplication& app, const LanguageNames& names, Translators&
         app.installTranslator(tr.appFull.get());
     // Dates follow the window's language as its texts do.
     GUIUtil::setUiLanguage(names.full);
+}
+
+void FitToScreen(QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen) return;
+    QSize room = screen->availableGeometry().size();
+    // A window manager puts its title bar above the window; where the height is short, the
+    // bar's height is left for it.
+    if (window->height() > room.height()) room.rheight() -= window->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize fitted = window->size().boundedTo(room);
+    if (fitted != window->size()) window->setFixedSize(fitted);
 }
 
 void handleRunawayException(std::exception* e)

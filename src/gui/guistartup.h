@@ -1,6 +1,6 @@
 // The steps of the GUI program's start-up that do not need the event loop, apart from
 // main so that tests can run them: the settings-store names, the language names, the
-// translators, the runaway-exception box. GUI thread only. handleRunawayException never
+// translators, the main window's size on a small screen, the runaway-exception box. GUI thread only. handleRunawayException never
 // returns; nothing else throws.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 
 // "mosVantrel-Qt", or "mosVantrel-Qt-testnet" on the test network.
 QString SettingsApplicationName(bool fTestNetSelected);
@@ -36,6 +37,12 @@ struct Translators {
     std::unique_ptr<QTranslator> qtBase, qtFull, appBase, appFull;
 };
 void LoadTranslators(QApplication& app, const LanguageNames& names, Translators& translators);
+
+// Before the main window first shows: a window of fixed size larger than the screen it
+// opens on (900 x 600 at a scale of 1.5 on a 1366 x 768 screen) is fixed at the part that
+// fits, so that its status bar and the pages' bottom rows of buttons stay on the screen.
+// A window that fits keeps its size.
+void FitToScreen(QWidget* window);
 
 // Logs the exception (or an exception of unknown type when null), shows the fatal box
 // and ends the process with exit code 1.

@@ -146,6 +146,7 @@ int main(int argc, char* argv[])
         });
         signalPoll.start(200);
 
+        FitToScreen(window.get());
         if (GetBoolArg("-min", false))
             window->showMinimized();
         else

@@ -3,12 +3,15 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +20,7 @@
 
 #include "gui/dialogs/editaddressdialog.h"
 #include "gui/pages/addressbookpage.h"
+#include "gui/util/guiutil.h"
 #include "gui_test_util.h"
 
 namespace {
@@ -92,6 +96,28 @@ TEST_F(AddressBookPageTest, EachTabShowsItsOwnRowsSortedByLabel)
     EXPECT_EQ(Column(*sending, AddressTableModel::Label),
               QStringList({QString(), QStringLiteral("alice"), QStringLiteral("Bob"), QStringLiteral("carol")}));
     EXPECT_EQ(Column(*receiving, AddressTableModel::Label).size(), 2);
+}
+
+// The address column holds a whole address in the desktop's font: 320 pixels in the usual
+// sizes, more in a large one, where an address was once cut short with an ellipsis.
+TEST_F(AddressBookPageTest, TheAddressColumnHoldsAWholeAddressInLargeFonts)
+{
+    const QFont saved = QApplication::font();
+    for (int points : {9, 12, 16, 24}) {
+        SCOPED_TRACE(points);
+        QFont font = saved;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        auto page = Make(ABP::PageMode, ABP::SendingAddresses);
+        QTableView* view = View(*page);
+        const QFont shown = GUIUtil::caldrixAddressFont().resolve(view->font());
+        const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int width = view->horizontalHeader()->sectionSize(AddressTableModel::Address);
+        EXPECT_GE(width, 320);
+        for (const QString& address : Column(*page, AddressTableModel::Address))
+            EXPECT_LE(QFontMetrics(shown).horizontalAdvance(address) + margins, width) << address.toStdString();
+    }
+    QApplication::setFont(saved);
 }
 
 TEST_F(AddressBookPageTest, ButtonsAndMenusPerModeAndTab)

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMenu>
@@ -7,12 +9,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
 #include "gui/dialogs/coincontroldialog.h"
 #include "gui/dialogs/coincontroltreewidget.h"
+#include "gui_test_util.h"
 #include "send_fixture.h"
 
 namespace {
@@ -400,6 +404,57 @@ TEST_F(CoinControlViewTest, CopyAddressOfAnOutputFallsBackToItsGroup)
         EXPECT_EQ(QApplication::clipboard()->text(), c.expected);
     }
     EXPECT_EQ(cases[0].expected.size(), 34);
+}
+
+// A group row of the tree keeps its fixed near-white ground under a dark palette, and its
+// label, address and sums must read on it: they once came out in the palette's light text.
+TEST_F(CoinControlViewTest, GroupRowsReadOnTheirLightGroundUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    CoinControlDialog dlg;
+    dlg.setModel(model.get());
+    dlg.resize(960, 500);
+    dlg.show();
+    QTreeWidget* tree = Tree(dlg);
+    ASSERT_GE(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    ASSERT_GT(group->childCount(), 0) << "tree mode: the first row is a group";
+    const QImage shot = tree->viewport()->grab().toImage();
+    QApplication::setPalette(saved);
+    for (int column : {(int)CoinControlDialog::COLUMN_AMOUNT, (int)CoinControlDialog::COLUMN_LABEL,
+                       (int)CoinControlDialog::COLUMN_ADDRESS}) {
+        SCOPED_TRACE(column);
+        ASSERT_FALSE(group->text(column).isEmpty());
+        const QRect cell = tree->visualItemRect(group) & QRect(tree->header()->sectionViewportPosition(column), 0,
+                                                               tree->header()->sectionSize(column), shot.height());
+        EXPECT_GE(InkContrast(shot.copy(cell)), 4.5);
+    }
+}
+
+// Every address, amount and figure the dialog lists is shown whole, in either mode, whatever
+// the columns' first widths (250 pixels for the address) would cut; labels may be cut.
+TEST_F(CoinControlViewTest, AddressesAndFiguresAreShownWhole)
+{
+    using C = CoinControlDialog;
+    for (const char* mode : {"radioTreeMode", "radioListMode"}) {
+        SCOPED_TRACE(mode);
+        C dlg;
+        dlg.findChild<QRadioButton*>(QString::fromLatin1(mode))->setChecked(true);
+        dlg.setModel(model.get());
+        QTreeWidget* tree = Tree(dlg);
+        ASSERT_GE(tree->topLevelItemCount(), 1);
+        EXPECT_GE(tree->columnWidth(C::COLUMN_ADDRESS), 250);
+        const int margins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+        for (int column : {(int)C::COLUMN_AMOUNT, (int)C::COLUMN_CONFIRMATIONS, (int)C::COLUMN_WEIGHT,
+                           (int)C::COLUMN_ADDRESS, (int)C::COLUMN_PRIORITY}) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                const QString text = tree->topLevelItem(i)->text(column);
+                EXPECT_LE(tree->fontMetrics().horizontalAdvance(text) + margins, tree->columnWidth(column))
+                    << "column " << column << ": " << text.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,16 +1,21 @@
-// Helpers of the widget tests: acting on a modal dialog or popup menu from inside the
-// exec() that shows it, and a wallet model over the test wallet with a small address
+// Helpers of the widget tests: the contrast of rendered text and a dark palette, acting on a
+// modal dialog or popup menu from inside the exec() that shows it, and a wallet model over the test wallet with a small address
 // book. GUI thread only.
 #pragma once
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QMenu>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -19,6 +24,48 @@
 #include "gui/models/walletmodel.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
+
+// The contrast (as the web's accessibility rules define it, 1 to 21) between the ground of
+// a rendered area, its most common colour, and the pixel that stands out most from it.
+inline double InkContrast(const QImage& area)
+{
+    auto luminance = [](QRgb c) {
+        auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) counts[area.pixel(x, y) | 0xff000000]++;
+    if (counts.empty()) return 0;
+    const QRgb ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first;
+    const double lGround = luminance(ground);
+    double best = 1;
+    for (const auto& item : counts) {
+        const double l = luminance(item.first);
+        best = std::max(best, (std::max(l, lGround) + 0.05) / (std::min(l, lGround) + 0.05));
+    }
+    return best;
+}
+
+// A dark desktop palette, as a dark theme gives it: light text on dark grounds.
+inline QPalette DarkPalette()
+{
+    QPalette dark = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        dark.setColor(group, QPalette::Window, QColor(35, 38, 41));
+        dark.setColor(group, QPalette::Base, QColor(27, 30, 32));
+        dark.setColor(group, QPalette::AlternateBase, QColor(35, 38, 41));
+        dark.setColor(group, QPalette::Button, QColor(49, 54, 59));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(group, role, QColor(239, 240, 241));
+    }
+    return dark;
+}
 
 // Runs action on the widget of type T that active() returns, once it returns one, from the
 // event loop of the exec() that shows it. Gives up silently after timeoutMs. The watch is

@@ -6,7 +6,10 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
+#include <QStyle>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,35 @@ TEST(GuiStartup, CompiledInPicturesExist)
     EXPECT_FALSE(QPixmap(QStringLiteral(":/images/splash")).isNull());
     EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/caldrix")).isNull());
     EXPECT_FALSE(QPixmap(QStringLiteral(":/icons/quit")).isNull());
+}
+
+// A window of fixed size larger than the screen is cut to it, leaving a title bar's height;
+// one that fits keeps its size.
+TEST(GuiStartup, AWindowLargerThanTheScreenIsFittedToIt)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QSize room = screen->availableGeometry().size();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    struct Case {
+        const char* name;
+        QSize wanted;
+        QSize fitted;
+    };
+    const Case cases[] = {
+        {"fits", room / 2, room / 2},
+        {"too tall", QSize(room.width() / 2, room.height() + 100), QSize(room.width() / 2, room.height() - titleBar)},
+        {"too wide", QSize(room.width() + 100, room.height() / 2), QSize(room.width(), room.height() / 2)},
+        {"too large", room + QSize(100, 100), room - QSize(0, titleBar)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.setFixedSize(c.wanted);
+        FitToScreen(&window);
+        EXPECT_EQ(window.size(), c.fitted);
+        EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "still of fixed size";
+    }
 }
 
 }  // namespace

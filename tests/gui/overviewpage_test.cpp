@@ -1,3 +1,7 @@
+#include <QApplication>
+#include <QImage>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListView>
 #include <QPaintEngine>
@@ -19,6 +23,7 @@
 #include "gui/models/walletmodel.h"
 #include "gui/pages/overviewpage.h"
 #include "gui/util/guiutil.h"
+#include "gui_test_util.h"
 #include "gui/util/units.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_fixture.h"
@@ -129,6 +134,67 @@ TEST(TxViewDelegate, AmountColoursAndBrackets)
         EXPECT_EQ(device.texts[1].colour, c.colour);
         EXPECT_EQ(device.texts[2].text, GUIUtil::dateTimeStr(QDateTime(QDate(2026, 5, 4), QTime(13, 7))));
         EXPECT_EQ(device.texts[2].colour, black);
+    }
+}
+
+// The date and the amount share the row's first line, the amount at its end. When both do
+// not fit (a large amount, a large font) the date gives way, cut short with an ellipsis or
+// left out, instead of being drawn under the amount; a row with room shows the date whole.
+TEST(TxViewDelegate, TheDateGivesWayToAnAmountThatNeedsTheLine)
+{
+    const QDateTime when(QDate(2026, 12, 31), QTime(23, 59));
+    enum Date { Whole, Cut, Left };
+    struct Case {
+        const char* name;
+        int width;
+        int pointSize;
+        Date date;
+    };
+    // The amount's own width at 9 points on this machine's font, to size the narrow rows by.
+    QFont nine = QApplication::font();
+    nine.setPointSize(9);
+    TextRecorder probe;
+    const QFontMetrics nineMetrics(nine, &probe);
+    const int amountWidth = nineMetrics.horizontalAdvance(QStringLiteral("[-87654321.87664322 KUVAR]"));
+    const Case cases[] = {
+        {"room enough", 380, 9, Whole},
+        {"a large font", 380, 13, Cut},
+        {"a narrow row", 58 + amountWidth + 5 * nineMetrics.averageCharWidth(), 9, Cut},
+        {"no room left", 58 + amountWidth + 2, 9, Left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStandardItemModel model;
+        QStandardItem* item = new QStandardItem(QStringLiteral("savings"));
+        item->setData(-(qint64)8765432187664322LL, TTM::RoleAmount);
+        item->setData(false, TTM::RoleConfirmed);
+        item->setData(when, TTM::RoleDate);
+        model.appendRow(item);
+
+        TxViewDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, c.width, 50);
+        TextRecorder device;
+        QFont font = QApplication::font();
+        font.setPointSize(c.pointSize);
+        {
+            QPainter painter(&device);
+            painter.setFont(font);
+            delegate.paint(&painter, option, model.index(0, 0));
+        }
+        // The address, the amount, then the date unless it was left out.
+        ASSERT_EQ(device.texts.size(), c.date == Left ? 2u : 3u);
+        const QString amount = device.texts[1].text;
+        EXPECT_EQ(amount, QStringLiteral("[-87654321.87664322 KUVAR]"));
+        const QString date = c.date == Left ? QString() : device.texts[2].text;
+        if (c.date == Whole) {
+            EXPECT_EQ(date, GUIUtil::dateTimeStr(when));
+        } else if (c.date == Cut) {
+            EXPECT_TRUE(date.endsWith(QChar(0x2026))) << date.toStdString();
+        }
+        const QFontMetrics metrics(font, &device);
+        EXPECT_LT(metrics.horizontalAdvance(date) + metrics.horizontalAdvance(amount), c.width - 58)
+            << date.toStdString() << " beside " << amount.toStdString();
     }
 }
 
@@ -251,6 +317,31 @@ TEST_F(OverviewPageTest, RecentListShowsTheFiveNewestActiveRows)
     EXPECT_EQ(source.data(TTM::RoleTxId).toString(),
               QString::fromStdString(chain->Mined().Coinbase(tip - 2).GetHash().GetHex()) + "-000");
     page.reset();  // before the wallet model it reads
+}
+
+
+// The recent list lies on a white box whatever the desktop's palette: under a dark palette
+// (light text) its dates and labels once came out white on white.
+TEST_F(OverviewPageTest, RecentListReadsOnItsWhiteBoxUnderADarkPalette)
+{
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    page.reset(new OverviewPage());
+    page->setModel(model.get());
+    page->show();
+    ASSERT_GT(List()->model()->rowCount(), 0);
+    const QImage image = page->grab().toImage();
+    // Each row's date (first line) and label or address (second line), right of its 50-pixel
+    // icon; the amount at the line's end keeps its own colours. 4.5 to 1 reads as body text,
+    // 3 to 1 at the least (the grey of an address without a label).
+    const QPoint origin = List()->viewport()->mapTo(page.get(), QPoint(0, 0));
+    QApplication::setPalette(saved);
+    for (int row = 0; row < List()->model()->rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        const QPoint top = origin + QPoint(58, 50 * row);
+        EXPECT_GE(InkContrast(image.copy(QRect(top + QPoint(0, 6), QSize(90, 19)))), 4.5);
+        EXPECT_GE(InkContrast(image.copy(QRect(top + QPoint(0, 25), QSize(90, 19)))), 3.0);
+    }
 }
 
 }  // namespace

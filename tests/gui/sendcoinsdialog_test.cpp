@@ -22,6 +22,7 @@
 #include "gui/widgets/amountfield.h"
 #include "gui/widgets/inputwidgets.h"
 #include "gui/widgets/sendcoinsentry.h"
+#include "gui_test_util.h"
 #include "send_fixture.h"
 
 namespace {
@@ -463,33 +464,6 @@ TEST_F(SendPageTest, ChosenOutputsBelowThePaymentShowInsufficientFunds)
 
     Fill(Rows()[0], Addr(foreign), 5 * COIN);
     EXPECT_TRUE(Child<QLabel>(page.get(), "labelCoinControlInsuffFunds")->isHidden());
-}
-
-// The contrast (as the web's accessibility rules define it, 1 to 21) between the ground of
-// a rendered area, its most common colour, and the pixel that stands out most from it.
-double InkContrast(const QImage& area)
-{
-    auto luminance = [](QRgb c) {
-        auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-    };
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) counts[area.pixel(x, y) | 0xff000000]++;
-    if (counts.empty()) return 0;
-    const QRgb ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-                            return a.second < b.second;
-                        })->first;
-    const double lGround = luminance(ground);
-    double best = 1;
-    for (const auto& item : counts) {
-        const double l = luminance(item.first);
-        best = std::max(best, (std::max(l, lGround) + 0.05) / (std::min(l, lGround) + 0.05));
-    }
-    return best;
 }
 
 // Every caption and figure the coin-control panel shows, and the texts of its check boxes,

@@ -24,5 +24,8 @@ private Q_SLOTS:
     void on_buttonBox_accepted();
 
 private:
+    // Grows the rows of texts that the font needs more room for; see the definition.
+    void fitTexts();
+
     Ui::AboutDialog* ui;
 };

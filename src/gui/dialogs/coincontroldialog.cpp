@@ -1,5 +1,6 @@
 #include "gui/dialogs/coincontroldialog.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
@@ -360,8 +361,12 @@ void CoinControlDialog::updateView()
             groupItem->setFlags(Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled |
                                 Qt::ItemIsAutoTristate);
             groupItem->setCheckState(COLUMN_CHECKBOX, Qt::Unchecked);
-            for (int column = 0; column < tree->columnCount(); ++column)
+            // Black on the group's fixed light ground: in the desktop's text colour a dark
+            // palette's light text was white on white.
+            for (int column = 0; column < tree->columnCount(); ++column) {
                 groupItem->setBackground(column, QColor(248, 247, 246));
+                groupItem->setForeground(column, QColor(0, 0, 0));
+            }
             groupItem->setText(COLUMN_LABEL, groupLabel);
             groupItem->setText(COLUMN_ADDRESS, groupAddress);
         }
@@ -445,6 +450,14 @@ void CoinControlDialog::updateView()
     }
 
     sortView(activeSortColumn, activeSortOrder);
+    // The columns' first widths cut most addresses short with an ellipsis (in the usual 9-point
+    // font an address takes some 265 of the 250 pixels), and large weights and coin counts too:
+    // each shown column but the label's widens to what its rows hold.
+    for (int column = COLUMN_CHECKBOX; column <= COLUMN_PRIORITY; ++column) {
+        if (column == COLUMN_LABEL) continue;
+        const int needed = static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(column);
+        if (needed > tree->columnWidth(column)) tree->setColumnWidth(column, needed);
+    }
     tree->setEnabled(true);
 }
 

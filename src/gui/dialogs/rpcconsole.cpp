@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QThread>
@@ -256,6 +257,9 @@ RPCConsole::RPCConsole(QWidget* parent)
     : QDialog(parent), ui(new Ui_RPCConsole), clientModel(nullptr), historyPtr(0)
 {
     ui->setupUi(this);
+    // The form's 740 x 491 run off a small screen at a scale (925 x 614 on 1024 x 600 at 1.25,
+    // the command line below the edge): the window starts no larger than the screen's free area.
+    if (const QScreen* screen = this->screen()) resize(size().boundedTo(screen->availableGeometry().size()));
 
     ui->lineEdit->installEventFilter(this);
     ui->messagesWidget->installEventFilter(this);

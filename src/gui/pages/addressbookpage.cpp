@@ -1,16 +1,28 @@
 #include "gui/pages/addressbookpage.h"
 
 #include <QCursor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSortFilterProxyModel>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "gui/dialogs/editaddressdialog.h"
 #include "gui/models/addresstablemodel.h"
 #include "gui/util/csvwriter.h"
 #include "gui/util/guiutil.h"
 #include "ui_addressbookpage.h"
+
+namespace {
+
+// The characters of an address as base58 writes it.
+const int kAddressLength = 34;
+
+}  // namespace
 
 AddressBookPage::AddressBookPage(Mode modeIn, Tabs tabIn, QWidget* parent)
     : QDialog(parent),
@@ -102,7 +114,13 @@ void AddressBookPage::setModel(AddressTableModel* modelIn)
 
     ui->tableView->setModel(proxyModel);
     ui->tableView->sortByColumn(AddressTableModel::Label, Qt::AscendingOrder);
-    ui->tableView->horizontalHeader()->resizeSection(AddressTableModel::Address, 320);
+    // 320 pixels hold an address in the usual font sizes; from 12 points on an address needs
+    // more and was cut short with an ellipsis. The label column, which stretches, gives it up.
+    const QFont addressFont = GUIUtil::caldrixAddressFont().resolve(ui->tableView->font());
+    const int textMargin = ui->tableView->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->tableView) + 1;
+    const int addressWidth =
+        QFontMetrics(addressFont).horizontalAdvance(QString(kAddressLength, QLatin1Char('W'))) + 2 * textMargin + 1;
+    ui->tableView->horizontalHeader()->resizeSection(AddressTableModel::Address, std::max(320, addressWidth));
     ui->tableView->horizontalHeader()->setSectionResizeMode(AddressTableModel::Label, QHeaderView::Stretch);
 
     connect(ui->tableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,

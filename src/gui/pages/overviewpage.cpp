@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPainter>
@@ -75,8 +76,14 @@ void TxViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setLayoutDirection(Qt::LeftToRight);
     painter->drawText(amountRect, trailing | Qt::AlignVCenter, amountText);
 
+    // The date takes what the amount leaves of the line, cut short with an ellipsis when that
+    // is too little: drawn whole, a large amount or a large font put the two over each other.
+    const QFontMetrics metrics = painter->fontMetrics();
+    const int dateRoom = amountRect.width() - metrics.horizontalAdvance(amountText) - metrics.averageCharWidth();
+    const QString dateText =
+        dateRoom > 0 ? metrics.elidedText(GUIUtil::dateTimeStr(date), Qt::ElideRight, dateRoom) : QString();
     painter->setPen(option.palette.color(QPalette::Text));
-    painter->drawText(amountRect, leading | Qt::AlignVCenter, GUIUtil::dateTimeStr(date));
+    painter->drawText(amountRect, leading | Qt::AlignVCenter, dateText);
 
     painter->restore();
 }
@@ -100,6 +107,12 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::Overvi
     ui->listTransactions->setIconSize(QSize(kDecorationSize, kDecorationSize));
     ui->listTransactions->setMinimumHeight(kListMinimumHeight);
     ui->listTransactions->setAttribute(Qt::WA_MacShowFocusRect, false);
+    // The list lies on the box's fixed white ground, so its dates, labels and confirmed amounts
+    // are black as the box's caption is, not the desktop's text colour: a dark palette's light
+    // text was white on white. Through the style sheet, since the sheets around the list replace
+    // any palette set on it when it is polished.
+    ui->listTransactions->setStyleSheet(ui->listTransactions->styleSheet() +
+                                        QStringLiteral(" QListView { color: rgb(0, 0, 0); }"));
 
     connect(ui->listTransactions, &QAbstractItemView::clicked, this, &OverviewPage::handleTransactionClicked);
 
