@@ -66,6 +66,12 @@ int64_t GetTimeMicros() {
 
 int64_t GetTimeMillis() { return GetTimeMicros() / 1000; }
 
+int64_t GetSteadyMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void MilliSleep(int64_t n) { std::this_thread::sleep_for(std::chrono::milliseconds(n)); }
 
 namespace {

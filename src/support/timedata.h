@@ -20,10 +20,16 @@ class CNetAddr;
 int64_t GetTime();
 // Replaces the system clock for GetTime (0 restores it). For tests only.
 void SetMockTime(int64_t nMockTimeIn);
-// Wall-clock milliseconds and microseconds since 1970 (never mocked: durations).
+// Wall-clock milliseconds and microseconds since 1970 (never mocked). The wall clock may be
+// stepped by hours either way while the node runs: what measures a duration or waits for
+// one uses GetSteadyMillis instead.
 int64_t GetTimeMillis();
 int64_t GetTimeMicros();
-inline int64_t GetMillisecondTime() { return GetTimeMillis(); }
+// Milliseconds of a clock that only moves forward, at the pace of real time, whatever is
+// done to the wall clock; its zero is some moment before the process started. For
+// durations and deadlines only: never shown, stored or sent.
+int64_t GetSteadyMillis();
+inline int64_t GetMillisecondTime() { return GetSteadyMillis(); }
 void MilliSleep(int64_t n);
 // Sleeps n milliseconds, or until shutdown begins (fShutdown) if that comes first; false
 // when it began. Whoever sets fShutdown calls WakeShutdownSleepers next, which ends these
