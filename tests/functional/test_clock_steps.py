@@ -6,6 +6,8 @@ clock shift; the machine's is left alone).
   unlock of 4 s relocks within seconds (timed by the wall clock alone it stayed open for
   that day); stepped forward two hours, an unlock of an hour relocks at once, early rather
   than late, and getinfo's unlocked_until reads 0 after either.
+- A change to the wallet made just before the clock is set back a day is flushed to
+  wallet.dat within seconds, not a day later.
 - The passphrase's derivation count is calibrated on a clock that steps: while the clock
   jumps between now and an hour ahead every half millisecond, walletpassphrasechange still
   gives the wallet's master key a count near the one encryptwallet chose on a steady clock
@@ -81,6 +83,24 @@ def relock_after_steps(node, clock):
     clock.set(0)
 
 
+def flush_after_a_step_back(node, clock):
+    # Quiet first, so that the flush looked for is the one of the change below.
+    def quiet():
+        before = node.new_log().count("Flushed wallet.dat")
+        time.sleep(2.5)
+        return node.new_log().count("Flushed wallet.dat") == before
+    wait_until(quiet, 30, "a quiet wallet")
+    mark = len(node.new_log())
+    result(node, "setaccount", node.address, "changed")
+    time.sleep(0.8)  # the flush thread has seen the change, and waits for a second of quiet
+    clock.step(-86400)
+    started = time.monotonic()
+    wait_until(lambda: "Flushed wallet.dat" in node.new_log()[mark:], 20,
+               "the flush of a change made just before the clock went back a day")
+    check(time.monotonic() - started < 10, "the flush came %.1f s after the step" % (time.monotonic() - started))
+    clock.set(0)
+
+
 def calibration_on_a_stepping_clock(node, clock):
     (steady,) = master_key_iterations(node)
     check(steady > FLOOR, "encryptwallet on a steady clock chose %d iterations" % steady)
@@ -126,6 +146,7 @@ def body(test):
     check(is_locked(node), "the wallet is not locked after encryption")
 
     relock_after_steps(node, clock)
+    flush_after_a_step_back(node, clock)
     calibration_on_a_stepping_clock(node, clock)
     check_equal(node.stop(), 0, "exit status")
 
