@@ -1,14 +1,18 @@
 // The node's clocks: the system clock (GetTime, replaceable by a mock time in tests)
 // and the network-adjusted clock, GetTime plus the median of the clock offsets that
 // peers reported in their version messages (AddTimeData), kept within 70 minutes.
-// GetAdjustedTime may be called from any thread; AddTimeData is called only by the
-// message handler under cs_main, which serialises the sample state.
+// A step of the wall clock (set right, or wrong) moves the peers' offsets with it, so the
+// network clock stays where the peers put it. GetAdjustedTime may be called from any
+// thread; AddTimeData is called only by the message handler under cs_main, which
+// serialises the sample state. Both take a mutex of this unit's own, briefly, so that the
+// offset is never read with the clock it was not measured on; nothing here throws.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <type_traits>
@@ -37,7 +41,9 @@ void MilliSleep(int64_t n);
 bool SleepUnlessShutdown(int64_t n);
 void WakeShutdownSleepers();
 
-// Offset in seconds that the network clock adds to GetTime.
+// Offset in seconds that the network clock adds to GetTime: the peers' median, less any
+// step of the wall clock since the samples were taken (one set right by the offset the
+// peers gave it then needs none), and 0 where that would pass the 70 minutes.
 int64_t GetTimeOffset();
 int64_t GetAdjustedTime();
 // Records the time a peer reported; one sample per address (ports do not count).
@@ -75,7 +81,24 @@ public:
         }
     }
 
+    // Adds delta to every value from arrival position nFrom on; an integer sum that would
+    // leave T's range stops at its end.
+    void shift(T delta, size_t nFrom = 0) {
+        for (size_t i = nFrom; i < vValues.size(); i++) {
+            if constexpr (std::is_integral_v<T> && sizeof(T) <= 8) {
+                const __int128 sum = static_cast<__int128>(vValues[i]) + delta;
+                vValues[i] = static_cast<T>(std::clamp<__int128>(sum, std::numeric_limits<T>::min(),
+                                                                 std::numeric_limits<T>::max()));
+            } else {
+                vValues[i] += delta;
+            }
+        }
+        vSorted = vValues;
+        std::sort(vSorted.begin(), vSorted.end());
+    }
+
     int size() const { return static_cast<int>(vValues.size()); }
+    unsigned int capacity() const { return nSize; }
     std::vector<T> sorted() const { return vSorted; }
 
 private:
@@ -93,6 +116,10 @@ public:
 
     // nOffsetSample is the peer's time minus ours.
     void Add(const CNetAddr& ip, int64_t nOffsetSample);
+    // Our clock was stepped by nStep seconds since the samples were taken: each peer's
+    // sample, the peer's time minus ours, is nStep less now (the local clock's own 0 stays
+    // 0), and so is the offset, which goes to 0 where it would pass the 70 minutes.
+    void ClockStepped(int64_t nStep);
     // True once the wrong-clock warning has been raised.
     bool Warned() const { return fDone; }
 
@@ -101,6 +128,7 @@ private:
     std::atomic<int64_t>& offset_;
     std::unique_ptr<std::set<CNetAddr>> setKnown;  // addresses already sampled
     bool fDone = false;
+    unsigned int nInputs = 0;  // samples input; the local 0 leaves once the filter is full
 };
 
 // Offsets reported by peers, the local clock's 0 first; at most 200 values.

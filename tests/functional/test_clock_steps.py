@@ -12,7 +12,11 @@ clock shift; the machine's is left alone).
   jumps between now and an hour ahead every half millisecond, walletpassphrasechange still
   gives the wallet's master key a count near the one encryptwallet chose on a steady clock
   (read back from wallet.dat with db5.3_dump), not the floor of 25,000 that a duration of
-  an hour, or of less than nothing, leaves."""
+  an hour, or of less than nothing, leaves.
+- The peers' offset follows a step of the clock: an hour slow, four peers give the offset of
+  an hour; set right, getinfo's timeoffset reads 0 and the adjusted clock stays right (it
+  ran an hour ahead, so that every block the node staked was an hour in the future), and
+  so it stays when a further peer comes."""
 
 import shutil
 import struct
@@ -24,6 +28,7 @@ from clock_util import ClockShift
 from framework import NodeTest, SkipTest, check, check_equal, wait_until
 from p2p_util import varint
 from rpc_util import member, result, rpc, start_server, wait_stopped
+from wirepeer import WirePeer
 
 PASSES = ["correct horse", "battery staple"]
 FLOOR = 25000
@@ -133,6 +138,40 @@ def calibration_on_a_stepping_clock(node, clock):
               "counts on a stepping clock %r beside %d on a steady one" % (counts, steady))
 
 
+def adjusted_time(node):
+    """The node's network-adjusted clock, as the time of a transaction it makes now."""
+    raw = result(node, "createrawtransaction", [{"txid": "cd" * 32, "vout": 0}], {node.address: 1})
+    return member(result(node, "decoderawtransaction", raw), "time")
+
+
+def offset_after_the_clock_is_set_right(node, clock):
+    # An hour slow: four peers on the right time (each from an address of its own, as one
+    # address counts once) give the median offset of an hour.
+    clock.set(-3600)
+    peers = []
+    for n in range(4):
+        peer = WirePeer.connect(node.port, source="127.0.0.%d" % (n + 2))
+        peer.handshake()
+        peers.append(peer)
+    wait_until(lambda: member(result(node, "getinfo"), "timeoffset") == 3600, 20, "the peers' offset of an hour")
+    check(abs(adjusted_time(node) - time.time()) <= 5, "the adjusted clock is right while the clock is an hour slow")
+    # Set right: the peers' hour is no longer to be added.
+    clock.set(0)
+    check_equal(member(result(node, "getinfo"), "timeoffset"), 0, "timeoffset once the clock is set right")
+    adjusted = adjusted_time(node)
+    check(abs(adjusted - time.time()) <= 5, "the adjusted clock %d once the clock is set right, at %d"
+          % (adjusted, time.time()))
+    # A fifth peer, on the right time, is measured against the clock as it is now.
+    peer = WirePeer.connect(node.port, source="127.0.0.6")
+    peer.handshake()
+    peers.append(peer)
+    wait_until(lambda: "The clock was stepped +3600 s since the last time sample" in node.new_log(), 20,
+               "the samples moved by the step")
+    check_equal(member(result(node, "getinfo"), "timeoffset"), 0, "timeoffset after the next peer")
+    for peer in peers:
+        peer.close()
+
+
 def body(test):
     if not shutil.which("db5.3_dump"):
         raise SkipTest("db5.3_dump is not installed")
@@ -148,6 +187,7 @@ def body(test):
     relock_after_steps(node, clock)
     flush_after_a_step_back(node, clock)
     calibration_on_a_stepping_clock(node, clock)
+    offset_after_the_clock_is_set_right(node, clock)
     check_equal(node.stop(), 0, "exit status")
 
 
