@@ -66,7 +66,8 @@ static void ThreadCleanWalletPassphrase(void*) {
     int64_t t = nWalletUnlockTime;
     // At shutdown the wallet goes away under this thread: leave it alone then.
     while (t != 0 && !fShutdown) {
-        const int64_t nWallLeft = t - GetTimeMillis();
+        const int64_t nWallNow = GetTimeMillis();
+        const int64_t nWallLeft = t - nWallNow;
         const int64_t nSteadyLeft = nWalletUnlockSteadyTime - GetSteadyMillis();
         const int64_t nLeft = std::min(nWallLeft, nSteadyLeft);
         if (nLeft <= 0) {
@@ -74,6 +75,8 @@ static void ThreadCleanWalletPassphrase(void*) {
             if (pwalletMain != nullptr) pwalletMain->Lock();
             break;
         }
+        // The clock was set back: getinfo shows the relock as it comes, on the new clock.
+        if (nSteadyLeft < nWallLeft - 1000) nWalletUnlockTime = t = nWallNow + nSteadyLeft;
         LEAVE_CRITICAL_SECTION(cs_nWalletUnlockTime);
         // In slices, so that a walletlock followed by a shorter unlock is honoured in time.
         MilliSleep(std::min<int64_t>(nLeft, 1000));

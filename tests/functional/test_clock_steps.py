@@ -3,9 +3,10 @@
 clock shift; the machine's is left alone).
 
 - A timed unlock ends after its seconds whatever the clock does: stepped back a day, an
-  unlock of 4 s relocks within seconds (timed by the wall clock alone it stayed open for
-  that day); stepped forward two hours, an unlock of an hour relocks at once, early rather
-  than late, and getinfo's unlocked_until reads 0 after either.
+  unlock of 6 s relocks within seconds (timed by the wall clock alone it stayed open for
+  that day), and getinfo's unlocked_until shows the relock on the new clock; stepped forward
+  two hours, an unlock of an hour relocks at once, early rather than late, and
+  unlocked_until reads 0 after either.
 - A change to the wallet made just before the clock is set back a day is flushed to
   wallet.dat within seconds, not a day later.
 - The passphrase's derivation count is calibrated on a clock that steps: while the clock
@@ -70,12 +71,18 @@ def master_key_iterations(node):
 
 
 def relock_after_steps(node, clock):
-    # Back a day: the wall clock's wake time is now a day away, the unlock's 4 s are not.
-    result(node, "walletpassphrase", PASSES[0], 4)
+    # Back a day: the wall clock's wake time is now a day away, the unlock's 6 s are not;
+    # getinfo shows the relock time on the new clock within a second.
+    result(node, "walletpassphrase", PASSES[0], 6)
+    until = time.time() + 6
     check(not is_locked(node), "walletpassphrase did not unlock")
     clock.step(-86400)
     started = time.monotonic()
-    wait_until(lambda: is_locked(node), 30, "the relock of a 4 s unlock after the clock went back a day")
+    time.sleep(1.5)
+    shown = unlocked_until(node)
+    check(until - 86400 - 2 <= shown <= until - 86400 + 1,
+          "unlocked_until %d after the clock went back a day, for a relock at %d" % (shown, until - 86400))
+    wait_until(lambda: is_locked(node), 30, "the relock of a 6 s unlock after the clock went back a day")
     check(time.monotonic() - started < 15, "the relock came %.1f s after the step" % (time.monotonic() - started))
     check_equal(unlocked_until(node), 0, "unlocked_until after the relock")
 
