@@ -147,16 +147,20 @@ int64_t GetAdjustedTime() { return GetTime() + GetTimeOffset(); }
 void AddTimeData(const CNetAddr& ip, int64_t nTime) {
     // Only the message handler calls this, under cs_main.
     static CTimeOffsetSampler sampler(vTimeOffsets, nTimeOffset);
-    std::lock_guard<std::mutex> lock(OffsetMutex());
     // A step of the wall clock since the last sample moved every peer's offset by as much:
     // mixed with new ones unchanged, the median would count the step against our clock.
-    const int64_t nStep = ClockStepSeconds();
-    if (nStep != 0) {
-        OutputDebugStringF("The clock was stepped %+lld s since the last time sample\n", static_cast<long long>(nStep));
-        sampler.ClockStepped(nStep);
+    // The offset and its clock change together; the sample itself is added outside the
+    // mutex, on the clock as it is now, since its warning may wait for the user interface.
+    int64_t nStep;
+    {
+        std::lock_guard<std::mutex> lock(OffsetMutex());
+        nStep = ClockStepSeconds();
+        if (nStep != 0) sampler.ClockStepped(nStep);
+        nSamplesClockMillis = WallMinusBootMillis();
+        fSamplesClockSet = true;
     }
-    nSamplesClockMillis = WallMinusBootMillis();
-    fSamplesClockSet = true;
+    if (nStep != 0)
+        OutputDebugStringF("The clock was stepped %+lld s since the last time sample\n", static_cast<long long>(nStep));
     sampler.Add(ip, ClockDifference(nTime, GetTime()));
 }
 

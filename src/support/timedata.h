@@ -4,8 +4,9 @@
 // A step of the wall clock (set right, or wrong) moves the peers' offsets with it, so the
 // network clock stays where the peers put it. GetAdjustedTime may be called from any
 // thread; AddTimeData is called only by the message handler under cs_main, which
-// serialises the sample state. Both take a mutex of this unit's own, briefly, so that the
-// offset is never read with the clock it was not measured on; nothing here throws.
+// serialises the sample state. GetTimeOffset and the re-basing of the samples take a mutex
+// of this unit's own, briefly and holding nothing else, so that the offset is never read
+// with the clock it was not measured on; nothing here throws.
 #pragma once
 
 #include <algorithm>
