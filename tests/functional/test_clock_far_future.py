@@ -48,8 +48,8 @@ def near(value, expected, slack, what):
           "%s: %r, expected %d within %d s" % (what, value, expected, slack))
 
 
-def era_run(test, era, now):
-    clock = ClockShift(test, now - int(time.time()))
+def era_run(test, clock, era, now):
+    clock.set(now - int(time.time()))
     miner_node, peer = test.add_node(), test.add_node()
     start_server(miner_node, "-logtimestamps")
     start_server(peer, "-connect=127.0.0.1:%d" % miner_node.port)
@@ -101,13 +101,12 @@ def era_run(test, era, now):
     check_equal(result(miner_node, "listtransactions", "*", 100), history, era + ": the history after the restart")
     for node in (peer, miner_node):
         check_equal(node.stop(), 0, era + ": exit status")
-    test.node_environment = test.__class__.node_environment.__get__(test)
-    del clock
 
 
 def body(test):
+    clock = ClockShift(test)
     for era, now in ERAS:
-        era_run(test, era, now)
+        era_run(test, clock, era, now)
 
 
 if __name__ == "__main__":
