@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -220,7 +221,10 @@ TEST_F(TimeSampling, AClockStepMovesThePeersSamplesAndTheOffset) {
         ASSERT_EQ(result, 20);
         own.ClockStepped(c.nStep);
         EXPECT_EQ(result, c.nOffset) << c.nStep;
-        EXPECT_EQ(filter.sorted()[0] == 0 || filter.sorted()[4] == 0, true) << "the local 0 stays";
+        std::vector<int64_t> expected(4, 20 - c.nStep);
+        expected.push_back(0);  // the local clock's own sample stays
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filter.sorted(), expected) << c.nStep;
     }
 
     // Extreme samples saturate rather than wrap.
