@@ -100,6 +100,9 @@ bool CInitialDownloadTracker::IsCatchingUp(const CBlockIndex* pindexTip, int64_t
         pindexLastTip_ = pindexTip;
         nLastTipChange_ = nNow;
     }
+    // A clock set back after the change would keep the tip "still moving" for as long
+    // as it was set back (no staking meanwhile): the 15 s count from the new time.
+    if (nNow < nLastTipChange_) nLastTipChange_ = nNow;
     // An old tip that has stopped changing means the peers have nothing newer to give,
     // so the node stops counting as catching up even though its tip is old.
     return nNow - nLastTipChange_ < nTipStillMovingSeconds &&

@@ -54,9 +54,10 @@ uint256 CTransaction::GetHash() const {
 std::string CTransaction::ToString() const {
     std::string str;
     str += IsCoinbaseTx() ? "Coinbase" : (IsCoinstakeTx() ? "Coinstake" : "CTransaction");
-    str += strprintf("(hash=%s, nTime=%d, ver=%d, vin.size=%zu, vout.size=%zu, nLockTime=%d)\n",
-                     ShortTxHash(GetHash()).c_str(), (int)nTime, nVersion, vin.size(),
-                     vout.size(), (int)nLockTime);
+    // Both times are unsigned 32-bit: as signed numbers, every one from 2038 on read negative.
+    str += strprintf("(hash=%s, nTime=%u, ver=%d, vin.size=%zu, vout.size=%zu, nLockTime=%u)\n",
+                     ShortTxHash(GetHash()).c_str(), (unsigned int)nTime, nVersion, vin.size(),
+                     vout.size(), (unsigned int)nLockTime);
     for (const CTxIn& txin : vin) str += "    " + txin.ToString() + "\n";
     for (const CTxOut& txout : vout) str += "    " + txout.ToString() + "\n";
     return str;

@@ -1,5 +1,6 @@
 #include "rpc/wallet_crypt_cmds.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 
@@ -48,24 +49,37 @@ static void ThreadTopUpKeyPool(void*) {
     }
 }
 
+// The steady-clock moment (GetSteadyMillis) of the relock beside nWalletUnlockTime, which
+// keeps its wall-clock time for getinfo. The wall clock may be set back by hours while
+// the wallet is open; timed by it alone, an unlock of a minute would then last those hours
+// too. Guarded by cs_nWalletUnlockTime; read only while nWalletUnlockTime is not 0.
+static int64_t nWalletUnlockSteadyTime = 0;
+
 // The relock timer. All unlocks share nWalletUnlockTime: the unlock that finds no timer
 // running starts this thread, which sleeps until the shared wake time and re-reads it
-// after each sleep (a later unlock may push it later, walletlock sets it to 0).
+// after each sleep (a later unlock may push it later, walletlock sets it to 0). It locks
+// once either clock reaches its wake time: the wall clock stepped forward locks early,
+// never late.
 static void ThreadCleanWalletPassphrase(void*) {
     RenameThread("mosVantrel-lock-wa");
     ENTER_CRITICAL_SECTION(cs_nWalletUnlockTime);
     int64_t t = nWalletUnlockTime;
     // At shutdown the wallet goes away under this thread: leave it alone then.
     while (t != 0 && !fShutdown) {
-        const int64_t nNow = GetTimeMillis();
-        if (t <= nNow) {
+        const int64_t nWallNow = GetTimeMillis();
+        const int64_t nWallLeft = t - nWallNow;
+        const int64_t nSteadyLeft = nWalletUnlockSteadyTime - GetSteadyMillis();
+        const int64_t nLeft = std::min(nWallLeft, nSteadyLeft);
+        if (nLeft <= 0) {
             nWalletUnlockTime = 0;
             if (pwalletMain != nullptr) pwalletMain->Lock();
             break;
         }
+        // The clock was set back: getinfo shows the relock as it comes, on the new clock.
+        if (nSteadyLeft < nWallLeft - 1000) nWalletUnlockTime = t = nWallNow + nSteadyLeft;
         LEAVE_CRITICAL_SECTION(cs_nWalletUnlockTime);
         // In slices, so that a walletlock followed by a shorter unlock is honoured in time.
-        MilliSleep(std::min<int64_t>(t - nNow, 1000));
+        MilliSleep(std::min<int64_t>(nLeft, 1000));
         ENTER_CRITICAL_SECTION(cs_nWalletUnlockTime);
         t = nWalletUnlockTime;
     }
@@ -74,13 +88,16 @@ static void ThreadCleanWalletPassphrase(void*) {
 
 // Records the wake time of an unlock before the command returns (so getinfo shows it at
 // once) and starts the timer thread when none runs; a running timer is only extended.
-static void ScheduleRelock(int64_t nWake) {
+// nWake is wall-clock milliseconds, nSteadyWake the same moment on the steady clock.
+static void ScheduleRelock(int64_t nWake, int64_t nSteadyWake) {
     LOCK(cs_nWalletUnlockTime);
     if (nWalletUnlockTime != 0) {
         if (nWake > nWalletUnlockTime) nWalletUnlockTime = nWake;
+        if (nSteadyWake > nWalletUnlockSteadyTime) nWalletUnlockSteadyTime = nSteadyWake;
         return;
     }
     nWalletUnlockTime = nWake;
+    nWalletUnlockSteadyTime = nSteadyWake;
     if (!NewThread(ThreadCleanWalletPassphrase, nullptr)) nWalletUnlockTime = 0;
 }
 
@@ -115,7 +132,7 @@ Value walletpassphrase(const Array& params, bool fHelp) {
 
     nKeyPoolTopUpsRunning++;
     if (!NewThread(ThreadTopUpKeyPool, nullptr)) nKeyPoolTopUpsRunning--;
-    ScheduleRelock(RelockWakeTime(GetTimeMillis(), nSeconds));
+    ScheduleRelock(RelockWakeTime(GetTimeMillis(), nSeconds), RelockWakeTime(GetSteadyMillis(), nSeconds));
     return Value();
 }
 

@@ -72,7 +72,10 @@ WorkUnits& GetworkexUnits() {
 // Builds a new block when the tip changed, or the pool changed and the block is older than
 // nRebuildSeconds, then gives the current block a fresh extra nonce and registers the unit.
 CBlock* NextWorkUnit(WorkUnits& units, bool fMedianTime) {
-    if (units.pindexPrev != pindexBest ||
+    // A clock set back past the build also needs a new block: the kept one's time only
+    // moves forward, so it stays where the clock was, too far ahead for any node to take,
+    // until the clock has made up the step.
+    if (units.pindexPrev != pindexBest || GetTime() < units.nStart ||
         (nTransactionsUpdated != units.nTransactionsUpdatedLast && GetTime() - units.nStart > 60)) {
         if (units.pindexPrev != pindexBest) {
             // Units of an older tip can never be solved usefully again.
@@ -287,7 +290,9 @@ Value getblocktemplate(const Array& params, bool fHelp) {
     static const CBlockIndex* pindexPrev = nullptr;
     static unsigned int nTransactionsUpdatedLast = 0;
     static int64_t nStart = 0;
-    if (pindexPrev != pindexBest || (nTransactionsUpdated != nTransactionsUpdatedLast && GetTime() - nStart > 5)) {
+    // As for getwork: a clock set back past the build needs a new block.
+    if (pindexPrev != pindexBest || GetTime() < nStart ||
+        (nTransactionsUpdated != nTransactionsUpdatedLast && GetTime() - nStart > 5)) {
         pindexPrev = nullptr;
         nTransactionsUpdatedLast = nTransactionsUpdated;
         const CBlockIndex* pindexPrevNew = pindexBest;

@@ -21,6 +21,38 @@ namespace {
 std::atomic<int64_t> nMockTime{0};
 std::atomic<int64_t> nTimeOffset{0};
 
+// The wall clock minus the time since boot (milliseconds) when the peers' samples were
+// last brought up to date: their clock. The difference holds while the wall clock runs, is
+// slewed or the machine sleeps (the time since boot counts a suspend, unlike the steady
+// clock), and moves by exactly a step. Guarded, with nTimeOffset's writes, by
+// OffsetMutex, so that a reader never pairs an offset with the other clock.
+int64_t nSamplesClockMillis = 0;
+bool fSamplesClockSet = false;
+
+std::mutex& OffsetMutex() {
+    static std::mutex* const mutex = new std::mutex();  // never destroyed: read by any thread
+    return *mutex;
+}
+
+int64_t BootMillis() {
+#ifdef CLOCK_BOOTTIME
+    struct timespec ts;
+    if (clock_gettime(CLOCK_BOOTTIME, &ts) == 0)
+        return static_cast<int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+#endif
+    return GetSteadyMillis();
+}
+
+int64_t WallMinusBootMillis() { return GetTimeMillis() - BootMillis(); }
+
+// Whole seconds the wall clock was stepped since nSamplesClockMillis (rounded: the two
+// clocks are read one after the other). Under OffsetMutex.
+int64_t ClockStepSeconds() {
+    if (!fSamplesClockSet) return 0;
+    const int64_t nMillis = WallMinusBootMillis() - nSamplesClockMillis;
+    return nMillis >= 0 ? (nMillis + 500) / 1000 : -((-nMillis + 500) / 1000);
+}
+
 // Beyond this the peers' median is treated as a sign of a wrong clock, not used.
 constexpr int64_t kMaxAdjustSeconds = 70 * 60 - 1;
 // A peer this close to our clock (but not exactly on it) vouches for the clock.
@@ -66,6 +98,12 @@ int64_t GetTimeMicros() {
 
 int64_t GetTimeMillis() { return GetTimeMicros() / 1000; }
 
+int64_t GetSteadyMillis() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void MilliSleep(int64_t n) { std::this_thread::sleep_for(std::chrono::milliseconds(n)); }
 
 namespace {
@@ -95,13 +133,34 @@ void WakeShutdownSleepers() {
     ShutdownSleepCondition().notify_all();
 }
 
-int64_t GetTimeOffset() { return nTimeOffset.load(); }
+int64_t GetTimeOffset() {
+    std::lock_guard<std::mutex> lock(OffsetMutex());
+    const int64_t nOffset = nTimeOffset.load();
+    // A zero offset means our clock was taken as right (or no peers): it follows the clock.
+    if (nOffset == 0) return 0;
+    const int64_t nCorrected = nOffset - ClockStepSeconds();
+    return std::llabs(nCorrected) <= kMaxAdjustSeconds ? nCorrected : 0;
+}
 
 int64_t GetAdjustedTime() { return GetTime() + GetTimeOffset(); }
 
 void AddTimeData(const CNetAddr& ip, int64_t nTime) {
     // Only the message handler calls this, under cs_main.
     static CTimeOffsetSampler sampler(vTimeOffsets, nTimeOffset);
+    // A step of the wall clock since the last sample moved every peer's offset by as much:
+    // mixed with new ones unchanged, the median would count the step against our clock.
+    // The offset and its clock change together; the sample itself is added outside the
+    // mutex, on the clock as it is now, since its warning may wait for the user interface.
+    int64_t nStep;
+    {
+        std::lock_guard<std::mutex> lock(OffsetMutex());
+        nStep = ClockStepSeconds();
+        if (nStep != 0) sampler.ClockStepped(nStep);
+        nSamplesClockMillis = WallMinusBootMillis();
+        fSamplesClockSet = true;
+    }
+    if (nStep != 0)
+        OutputDebugStringF("The clock was stepped %+lld s since the last time sample\n", static_cast<long long>(nStep));
     sampler.Add(ip, ClockDifference(nTime, GetTime()));
 }
 
@@ -116,6 +175,7 @@ void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
     if (!setKnown->insert(ip).second) return;
 
     samples_.input(nOffsetSample);
+    nInputs++;
     OutputDebugStringF("Added time data, samples %d, offset %+lld (%+lld minutes)\n", samples_.size(),
                        static_cast<long long>(nOffsetSample), static_cast<long long>(nOffsetSample / 60));
 
@@ -145,4 +205,14 @@ void CTimeOffsetSampler::Add(const CNetAddr& ip, int64_t nOffsetSample) {
     const int64_t nOffset = offset_.load();
     OutputDebugStringF("nTimeOffset = %+lld  (%+lld minutes)\n", static_cast<long long>(nOffset),
                        static_cast<long long>(nOffset / 60));
+}
+
+void CTimeOffsetSampler::ClockStepped(int64_t nStep) {
+    // The local 0 is first in arrival order until a full filter has dropped it.
+    const bool fLocalHeld = nInputs < samples_.capacity();
+    samples_.shift(-nStep, fLocalHeld ? 1 : 0);
+    const int64_t nOffset = offset_.load();
+    if (nOffset == 0) return;
+    const int64_t nCorrected = nOffset - nStep;
+    offset_.store(std::llabs(nCorrected) <= kMaxAdjustSeconds ? nCorrected : 0);
 }

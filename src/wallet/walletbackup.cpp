@@ -39,6 +39,9 @@ void ThreadFlushWalletDB(void* parg) {
             nLastSeen = nWalletDBUpdated;
             nLastWalletUpdate = GetTime();
         }
+        // A clock set back just after a change would otherwise hold the flush back by as
+        // much as it was set back: the quiet is counted again from the new time.
+        if (GetTime() < nLastWalletUpdate) nLastWalletUpdate = GetTime();
         if (nLastFlushed == nWalletDBUpdated || GetTime() - nLastWalletUpdate <= 1) continue;
 
         TRY_LOCK(bitdb.cs_env, lockDb);

@@ -35,8 +35,10 @@ private:
     std::unique_ptr<CWalletDB> owned;
 };
 
-// Times one derivation with nRounds in whole milliseconds; never negative, so a clock
-// stepping backwards cannot make the count explode or wrap.
+// Times one derivation with nRounds in whole milliseconds of the steady clock: a wall
+// clock stepped during the derivation would leave the count at the floor of 25,000 (an
+// hour forward measures an hour, one back nothing), a fraction of what 100 ms allows.
+// Never negative all the same.
 int64_t TimeDerivation(const CSecureText& strPassphrase, const CMasterKey& kMasterKey, unsigned int nRounds) {
     CCrypter crypter;
     int64_t nStart = GetMillisecondTime();

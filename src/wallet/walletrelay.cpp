@@ -106,6 +106,12 @@ void CWallet::ResendWalletTransactions(bool fForce) {
         // Now and then, at random, so that a payment's timing does not point at its sender;
         // and only after a new block, since peers that refused it then may take it now.
         const int64_t nNow = GetTime();
+        // A clock set back leaves both times ahead of it: as they stand, no resend would
+        // come until the clock had made up the step (a day set back, a day without one).
+        // The next resend is never drawn more than 30 minutes ahead, so one further off
+        // is due now; a last resend in the future lets any block count as new.
+        if (nNextWalletResendTime > nNow + 30 * 60) nNextWalletResendTime = nNow;
+        if (nLastWalletResendTime > nNow) nLastWalletResendTime = 0;
         if (nNow < nNextWalletResendTime) return;
         const bool fFirst = (nNextWalletResendTime == 0);
         nNextWalletResendTime = nNow + (int64_t)GetRand(30 * 60);

@@ -210,6 +210,22 @@ TEST(InitialDownloadTracker, OldTipCountsUntilItStopsChanging) {
     EXPECT_FALSE(tracker.IsCatchingUp(&tipB, nNow + 2015));
 }
 
+// The clock set back after the tip's last change: the node stops catching up 15 seconds
+// later by the new clock, not once the clock has made up the step.
+TEST(InitialDownloadTracker, ClockSetBackAfterTheLastChange) {
+    const int64_t nNow = 1700000000;
+    for (const int64_t nStepBack : {int64_t(60), int64_t(3600), int64_t(86400)}) {
+        SCOPED_TRACE(nStepBack);
+        CBlockIndex tip;
+        tip.nTime = (uint32_t)(nNow - nStepBack - 9 * 3600);  // old by either clock
+        CInitialDownloadTracker tracker;
+        EXPECT_TRUE(tracker.IsCatchingUp(&tip, nNow));
+        EXPECT_TRUE(tracker.IsCatchingUp(&tip, nNow + 5 - nStepBack));
+        EXPECT_TRUE(tracker.IsCatchingUp(&tip, nNow + 19 - nStepBack));
+        EXPECT_FALSE(tracker.IsCatchingUp(&tip, nNow + 20 - nStepBack));
+    }
+}
+
 TEST(InitialDownloadTracker, RecentTipIsNeverCatchingUp) {
     const int64_t nNow = 1700000000;
     struct Case { int64_t nAge; bool fCatchingUp; };

@@ -232,3 +232,16 @@ TEST(TransactionText, KindWordAndOneLinePerInputAndOutput) {
     CTransaction coinstake = MakeTx({CTxIn(kPrevHash, 0)}, {CTxOut(0, CScript()), CTxOut(1, PayScript())});
     EXPECT_EQ(coinstake.ToString().rfind("Coinstake(hash=", 0), 0u);
 }
+
+// The time and lock time are unsigned 32-bit fields: past 2038 and up to 2106 they print
+// as the numbers they are.
+TEST(TransactionText, TimesPastTheSignedRangePrintWhole) {
+    for (const uint32_t nTime : {2147483647u, 2147483648u, 4294967295u}) {
+        CTransaction tx = MakeTx({CTxIn(kPrevHash, 0)}, {CTxOut(1, PayScript())});
+        tx.nTime = nTime;
+        tx.nLockTime = nTime;
+        const std::string text = tx.ToString();
+        EXPECT_NE(text.find(strprintf("nTime=%u,", nTime)), std::string::npos) << text;
+        EXPECT_NE(text.find(strprintf("nLockTime=%u)", nTime)), std::string::npos) << text;
+    }
+}

@@ -20,12 +20,21 @@ TEST(WalletDumpText, TimesReadInEveryFormatAndWrittenInTheFirst) {
         {"05.03.2014 17:30:00", 1394040600},
         {"2014-03-05", 1393977600},  // midnight UTC
         {"1970-01-01T00:00:00Z", 0},
+        // Past the ends of signed and unsigned 32-bit seconds, and beyond.
+        {"2038-01-19T03:14:08Z", 2147483648LL},
+        {"2038-01-19 03:14:08", 2147483648LL},
+        {"2106-02-07T06:28:16Z", 4294967296LL},
+        {"07.02.2106 06:28:15", 4294967295LL},
+        {"2200-01-01", 7258118400LL},
         {"", DUMP_TIME_UNREADABLE},
         {"yesterday", DUMP_TIME_UNREADABLE},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeDumpTime(c.text), c.time) << c.text;
     EXPECT_EQ(EncodeDumpTime(1394040600), "2014-03-05T17:30:00Z");
     EXPECT_EQ(DecodeDumpTime(EncodeDumpTime(1700000001)), 1700000001);
+    for (const int64_t nTime : {2147483647LL, 2147483648LL, 4294967295LL, 4294967296LL, 7258118400LL})
+        EXPECT_EQ(DecodeDumpTime(EncodeDumpTime(nTime)), nTime) << EncodeDumpTime(nTime);
+    EXPECT_EQ(EncodeDumpTime(4294967296LL), "2106-02-07T06:28:16Z");
 }
 
 TEST(WalletDumpText, LabelEscapeRoundTripsAndDecodesLoosely) {

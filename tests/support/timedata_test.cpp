@@ -8,6 +8,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <limits>
@@ -193,6 +194,47 @@ TEST_F(TimeSampling, LogsEachSampleAndTheNewOffset) {
     EXPECT_NE(log.find("Added time data, samples 2, offset +10 (+0 minutes)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("Added time data, samples 5, offset +130 (+2 minutes)\n"), std::string::npos) << log;
     EXPECT_NE(log.find("nTimeOffset = +20  (+0 minutes)\n"), std::string::npos) << log;
+}
+
+// Our clock stepped after the samples: each peer's sample moves by the step, the local 0
+// stays, and the offset follows (to 0 once past the bound). A clock an hour slow that the
+// peers corrected, then set right, needs no correction any more.
+TEST_F(TimeSampling, AClockStepMovesThePeersSamplesAndTheOffset) {
+    Feed({3600, 3600, 3600, 3600});
+    ASSERT_EQ(offset, 3600);
+    sampler.ClockStepped(3600);
+    EXPECT_EQ(samples.sorted(), (std::vector<int64_t>{0, 0, 0, 0, 0}));
+    EXPECT_EQ(offset, 0);
+    // The next peers, measured against the new clock, agree with the moved samples.
+    Feed({5, 5});
+    EXPECT_EQ(offset, 0);
+
+    struct StepCase {
+        int64_t nStep, nOffset;
+    };
+    for (const auto& c : {StepCase{-600, 620}, StepCase{600, -580}, StepCase{-4179, 4199}, StepCase{-4180, 0},
+                          StepCase{int64_t(1) << 62, 0}}) {
+        CMedianFilter<int64_t> filter(200, 0);
+        std::atomic<int64_t> result{0};
+        CTimeOffsetSampler own(filter, result);
+        for (int i = 0; i < 4; i++) own.Add(Peer(300 + i), 20);
+        ASSERT_EQ(result, 20);
+        own.ClockStepped(c.nStep);
+        EXPECT_EQ(result, c.nOffset) << c.nStep;
+        std::vector<int64_t> expected(4, 20 - c.nStep);
+        expected.push_back(0);  // the local clock's own sample stays
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(filter.sorted(), expected) << c.nStep;
+    }
+
+    // Extreme samples saturate rather than wrap.
+    CMedianFilter<int64_t> filter(5, 0);
+    filter.input(std::numeric_limits<int64_t>::max());
+    filter.input(std::numeric_limits<int64_t>::min());
+    filter.shift(-100, 1);
+    filter.shift(100, 1);
+    EXPECT_EQ(filter.sorted(), (std::vector<int64_t>{std::numeric_limits<int64_t>::min() + 100, 0,
+                                                     std::numeric_limits<int64_t>::max()}));
 }
 
 TEST_F(TimeSampling, TheWindowStopsAtTwoHundredValues) {

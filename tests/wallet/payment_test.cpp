@@ -594,6 +594,54 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     nNextWalletResendTime = nLastWalletResendTime = 0;
 }
 
+// The clock set back a day after a resend: the next one comes after a new block as it would
+// have, not a day later, and is drawn within 30 minutes of the new time.
+TEST_F(PaymentTest, ResendGoesOnAfterTheClockIsSetBack) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const int64_t nBestReceivedSaved = nTimeBestReceived;
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+    CWalletTx wtx;
+    ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "");
+    const uint256 hash = wtx.GetHash();
+    auto clearRelay = [] {
+        LOCK(cs_mapRelay);
+        mapRelay.clear();
+    };
+    const int64_t T = GetTime();
+    wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(T - 1000);
+    nTimeBestReceived = T - 500;
+    wallet->ResendWalletTransactions();
+    SetMockTime(nNextWalletResendTime);
+    wallet->ResendWalletTransactions();
+    ASSERT_TRUE(Relayed(hash));
+    clearRelay();
+
+    for (const int64_t nStepBack : {int64_t(3600), int64_t(86400), int64_t(365) * 86400}) {
+        SCOPED_TRACE(nStepBack);
+        const int64_t nBack = GetTime() - nStepBack;
+        wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(nBack - 1000);
+        nTimeBestReceived = nBack - 10;  // a block just after the step
+        SetMockTime(nBack);
+        wallet->ResendWalletTransactions();
+        EXPECT_TRUE(Relayed(hash)) << "no resend for the length of the step";
+        EXPECT_GE(nNextWalletResendTime, nBack);
+        EXPECT_LT(nNextWalletResendTime, nBack + 1800);
+        clearRelay();
+        // Then as ever: nothing before the delay drawn, nor without another block.
+        SetMockTime(nNextWalletResendTime);
+        wallet->ResendWalletTransactions();
+        EXPECT_FALSE(Relayed(hash));
+        nTimeBestReceived = GetTime();
+        SetMockTime(nNextWalletResendTime);
+        wallet->ResendWalletTransactions();
+        EXPECT_TRUE(Relayed(hash));
+        clearRelay();
+    }
+
+    nTimeBestReceived = nBestReceivedSaved;
+    nNextWalletResendTime = nLastWalletResendTime = 0;
+}
+
 TEST_F(PaymentTest, SpendingUnconfirmedChangeCarriesItsAncestorsOldestFirst) {
     LOCK2(cs_main, wallet->cs_wallet);
     // Everything into one unconfirmed output of our own, then a payment from it.
