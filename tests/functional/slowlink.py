@@ -141,6 +141,7 @@ class Relay:
         self.dead = False
         self.stall_until = 0.0
         self.connections = []
+        self.sockets = []
         self.lock = threading.Lock()
         self.listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
@@ -199,7 +200,7 @@ class Relay:
             pair = (_Direction(self, client, server, "up"), _Direction(self, server, client, "down"))
             with self.lock:
                 self.connections.append(pair)
-                self.sockets = getattr(self, "sockets", []) + [client, server]
+                self.sockets += [client, server]
             for d in pair:
                 d.start()
 
@@ -213,7 +214,7 @@ class Relay:
             for pair in self.connections:
                 for d in pair:
                     d.end()
-            for s in getattr(self, "sockets", []):
+            for s in self.sockets:
                 try:
                     s.close()
                 except OSError:
