@@ -252,13 +252,32 @@ void CNode::MarkRequestedAnswers(size_t nFirst) {
             inv = CInv(MSG_TX, Hash256Bytes(&msg.ssPayload[0], msg.ssPayload.size()));
         else
             continue;
-        LOCK(cs_mapAskedInFlight);
-        std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
-        // One answer per request: a second copy counts as unasked-for data.
-        if (it == mapAskedInFlight.end() || it->second.fArrived) continue;
-        it->second.fArrived = true;
-        msg.fRequested = true;
+        if (MarkAnswerArrived(inv)) msg.fRequested = true;
     }
+}
+
+bool CNode::MarkAnswerArrived(const CInv& inv) {
+    LOCK(cs_mapAskedInFlight);
+    std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
+    // One answer per request: a second copy counts as unasked-for data.
+    if (it == mapAskedInFlight.end() || it->second.fArrived) return false;
+    it->second.fArrived = true;
+    nLastAnsweredOrder = std::max(nLastAnsweredOrder, it->second.nOrder);
+    nLastAnswerTime = GetTime();
+    return true;
+}
+
+int64_t CNode::AnswerComingUntil(const CInv& inv, int64_t nNow) {
+    LOCK(cs_mapAskedInFlight);
+    std::map<CInv, AskedItem>::const_iterator it = mapAskedInFlight.find(inv);
+    if (it == mapAskedInFlight.end()) return 0;
+    // Whole in the receive queue: the handler takes it within a pass or two.
+    if (it->second.fArrived) return nNow + 5;
+    // A peer that answers nothing (gone silent, or trickling a byte at a time) or skipped
+    // this item has it coming no longer; the other peer is asked as AskFor scheduled it.
+    if (nLastAnswerTime == 0 || it->second.nOrder <= nLastAnsweredOrder) return 0;
+    const int64_t nUntil = nLastAnswerTime + ANSWER_PROGRESS_SPAN;
+    return nUntil >= nNow ? nUntil : 0;
 }
 
 void CNode::BeginMessage(const char* pszCommand) {
@@ -508,9 +527,9 @@ void CNode::NoteRequestSent(const CInv& inv, int64_t nTime) {
     LOCK(cs_mapAskedInFlight);
     std::map<CInv, AskedItem>::iterator it = mapAskedInFlight.find(inv);
     if (it != mapAskedInFlight.end())
-        it->second = AskedItem{nTime, false};
+        it->second = AskedItem{nTime, false, ++nRequestsTracked};
     else if (mapAskedInFlight.size() < MAX_ASK_FOR)
-        mapAskedInFlight.insert(std::make_pair(inv, AskedItem{nTime, false}));
+        mapAskedInFlight.insert(std::make_pair(inv, AskedItem{nTime, false, ++nRequestsTracked}));
 }
 
 void CNode::ForgetRequest(const CInv& inv) {

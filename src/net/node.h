@@ -43,6 +43,11 @@ static const unsigned int DEFAULT_MAX_SEND_BUFFER = 1000;
 // Bound of a peer's waiting "getdata" requests and of the process's request records: the
 // largest inventory one message may carry.
 static const size_t MAX_ASK_FOR = 50000;
+// A peer that answered one of this node's requests within this many seconds is still at
+// work on the rest: what it was asked for is not asked of another peer meanwhile. Over a
+// slow line a batch of large blocks takes far longer than the two minutes after which
+// AskFor lets another peer be asked, and every block would cross both lines.
+static const int64_t ANSWER_PROGRESS_SPAN = 120;
 // 1000 × the option as an unsigned 32-bit number, at least MIN_BUFFER_SIZE: a product past
 // that range is its largest value (wrapped round, a huge option came out as a few bytes, or
 // as none). At 0 the receive side would cut off every peer at its version and the sending
@@ -233,11 +238,20 @@ public:
     // queue. At most MAX_ASK_FOR entries; beyond that a request goes out untracked.
     // cs_mapAskedInFlight, a leaf lock (the socket handler marks answers under cs_vRecvQueue,
     // the sending step records requests under cs_main).
+    // nOrder is the request's place among all this node sent the peer (from 1): a peer
+    // serves "getdata" in the order asked, so once a later request was answered, an earlier
+    // one still missing was skipped (the peer no longer had it) and is not on its way.
     struct AskedItem {
         int64_t nSentTime;
         bool fArrived;
+        uint64_t nOrder = 0;
     };
     std::map<CInv, AskedItem> mapAskedInFlight;
+    // Requests tracked so far, the order of the latest one answered, and when that answer's
+    // last byte came (GetTime(), 0 = none yet). cs_mapAskedInFlight.
+    uint64_t nRequestsTracked = 0;
+    uint64_t nLastAnsweredOrder = 0;
+    int64_t nLastAnswerTime = 0;
     CCriticalSection cs_mapAskedInFlight;
 
     // A connection on hSocketIn (an outbound one sends "version" at once). The name is the
@@ -279,6 +293,14 @@ public:
     // Marks the complete messages from nFirst on that answer an item in mapAskedInFlight not
     // yet arrived (fRequested). Caller holds cs_vRecvQueue.
     void MarkRequestedAnswers(size_t nFirst);
+    // The answer for the item came in whole (socket handler): true when it answers a request
+    // in mapAskedInFlight not yet answered. Takes cs_mapAskedInFlight.
+    bool MarkAnswerArrived(const CInv& inv);
+    // Until when (GetTime() seconds) the item counts as on its way from this peer, 0 when it
+    // does not: it arrived and waits for the message handler, or the peer answered one of
+    // this node's requests within ANSWER_PROGRESS_SPAN and has not yet reached this one in
+    // the order asked. Takes cs_mapAskedInFlight.
+    int64_t AnswerComingUntil(const CInv& inv, int64_t nNow);
 
     // ---- Sending ----
     // BeginMessage takes cs_vSendQueue, which EndMessage or AbortMessage releases; between

@@ -1,5 +1,6 @@
 #include "net/sending.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -42,6 +43,24 @@ bool TrickleWaits(const CInv& inv) {
     const uint256 hashRand = Hash256Bytes((inv.hashItem ^ hashTrickleSalt).begin(), 32);
     if ((*hashRand.begin() & 3) != 0) return true;
     return SentByWallets(inv.hashItem);
+}
+
+// Per item, until when it is on its way from a peer other than pto (CNode::AnswerComingUntil,
+// the latest over those peers), 0 where from none. Caller holds cs_main.
+std::vector<int64_t> AnswersComingElsewhere(CNode* pto, const std::vector<CInv>& vItems, int64_t nNowSeconds) {
+    std::vector<int64_t> vUntil(vItems.size(), 0);
+    if (vItems.empty()) return vUntil;
+    LOCK(cs_vNodes);
+    for (CNode* pnode : vNodes) {
+        if (pnode == pto || pnode->fMarkedForDisconnect) continue;
+        {
+            LOCK(pnode->cs_mapAskedInFlight);
+            if (pnode->mapAskedInFlight.empty()) continue;
+        }
+        for (size_t n = 0; n < vItems.size(); n++)
+            vUntil[n] = std::max(vUntil[n], pnode->AnswerComingUntil(vItems[n], nNowSeconds));
+    }
+    return vUntil;
 }
 
 }  // namespace
@@ -112,24 +131,39 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
     }
     PushBatches(pto, "inv", vInv);
 
-    std::vector<CInv> vGetData;
     const int64_t nNow = GetTime() * 1000000;
     if (pto->mapGetDataSchedule.empty() || pto->mapGetDataSchedule.begin()->first > nNow) return true;
-    CTxDB txdb("r");
-    while (!pto->mapGetDataSchedule.empty() && pto->mapGetDataSchedule.begin()->first <= nNow) {
-        const CInv inv = pto->mapGetDataSchedule.begin()->second;
-        if (!AlreadyHave(txdb, inv)) {
-            if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
-            vGetData.push_back(inv);
-            if (vGetData.size() >= nMaxBatch) {
-                pto->PushMessage("getdata", vGetData);
-                vGetData.clear();
-            }
-            NoteAskedFor(inv, nNow);
-            pto->NoteRequestSent(inv, nNow);
+    std::vector<CInv> vDue;
+    {
+        CTxDB txdb("r");
+        while (!pto->mapGetDataSchedule.empty() && pto->mapGetDataSchedule.begin()->first <= nNow) {
+            const CInv inv = pto->mapGetDataSchedule.begin()->second;
+            if (!AlreadyHave(txdb, inv)) vDue.push_back(inv);
+            pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
+            pto->setGetDataScheduled.erase(inv);
         }
-        pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
-        pto->setGetDataScheduled.erase(inv);
+    }
+    std::vector<int64_t> vComingUntil = AnswersComingElsewhere(pto, vDue, GetTime());
+
+    std::vector<CInv> vGetData;
+    for (size_t n = 0; n < vDue.size(); n++) {
+        const CInv& inv = vDue[n];
+        if (vComingUntil[n] != 0) {
+            // Looked at again once that peer could have been found stalled; it going away
+            // moves the request to now (ReleaseRequestsInFlight).
+            pto->mapGetDataSchedule.insert(std::make_pair((vComingUntil[n] + 1) * 1000000, inv));
+            pto->setGetDataScheduled.insert(inv);
+            if (fDebugNet) OutputDebugStringF("getdata %s waits, on its way from another peer\n", inv.ToString().c_str());
+            continue;
+        }
+        if (fDebugNet) OutputDebugStringF("sending getdata: %s\n", inv.ToString().c_str());
+        vGetData.push_back(inv);
+        if (vGetData.size() >= nMaxBatch) {
+            pto->PushMessage("getdata", vGetData);
+            vGetData.clear();
+        }
+        NoteAskedFor(inv, nNow);
+        pto->NoteRequestSent(inv, nNow);
     }
     if (!vGetData.empty()) pto->PushMessage("getdata", vGetData);
     return true;

@@ -40,9 +40,11 @@ endforeach()
 # The downloads and reorganisations of blocks of real size make their chain (1,500 blocks of
 # 16 KB, or 28 blocks up to 1.1 MB, in functional-data/ of the build directory) once per
 # build; that takes minutes on a loaded machine, after which each scenario takes well under a
-# minute.
+# minute (net_slow_duplicate_requests and net_slow_dead_line, on their slow lines, outlast the
+# two minutes after which a request may go to a second peer: some three minutes).
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
-        chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load)
+        chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load
+        net_slow_duplicate_requests net_slow_dead_line)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()

@@ -167,3 +167,110 @@ TEST_F(SendingTest, TheDailyRefreshOffersTheOwnAddressAndThenForgetsWhatPeersKne
 }
 
 }  // namespace
+
+// A request falls due at a second peer two minutes after the first was asked. Over a slow
+// line the first is still at work on a batch of large blocks by then, and every block came
+// over both lines (four of six blocks of 1.1 MB twice at 60 KB/s). The request waits while
+// the first peer keeps answering and has not reached the item in the order asked; a peer
+// that went silent, trickles, skipped the item or is leaving is no reason to wait.
+TEST_F(SendingTest, ARequestWaitsWhileTheItemIsOnItsWayFromAPeerStillAnswering) {
+    struct Case {
+        const char* pszWhat;
+        int nAnswered;           // request answered: 0 none, 1 the one before the item, 2 the one after
+        int64_t nAnswerAge;      // seconds since that answer came
+        bool fItemArrived;       // the item itself is whole in the first peer's receive queue
+        bool fFirstLeaving;      // the first peer is marked for disconnection
+        bool fItemAskedOfFirst;  // the first peer was asked for the item at all
+        bool fWaits;
+    };
+    const Case cases[] = {
+        {"answered the request before it 10 s ago", 1, 10, false, false, true, true},
+        {"answered exactly 120 s ago", 1, 120, false, false, true, true},
+        {"last answer 121 s ago (silent or trickling since)", 1, 121, false, false, true, false},
+        {"answered nothing yet", 0, 0, false, false, true, false},
+        {"answered a later request (the item was skipped)", 2, 10, false, false, true, false},
+        {"item whole in its receive queue", 0, 0, true, false, true, true},
+        {"peer being disconnected", 1, 10, false, true, true, false},
+        {"never asked for the item", 1, 10, false, false, false, false},
+    };
+    const int64_t nStart = GetTime();
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        SetMockTime(nStart);
+        ScriptedPeer first(CAddress(IPv4(strprintf("203.0.113.%d", 10 + 2 * nCase).c_str())), false);
+        ScriptedPeer second(CAddress(IPv4(strprintf("203.0.113.%d", 11 + 2 * nCase).c_str())), false);
+        nCase++;
+        first.Handshake();
+        second.Handshake();
+        const CInv before(MSG_BLOCK, uint256(1000 + 3 * nCase));
+        const CInv item(MSG_BLOCK, uint256(1001 + 3 * nCase));
+        const CInv after(MSG_BLOCK, uint256(1002 + 3 * nCase));
+        const int64_t nSent = (nStart - 300) * 1000000;
+        first.node->NoteRequestSent(before, nSent);
+        if (c.fItemAskedOfFirst) first.node->NoteRequestSent(item, nSent);
+        first.node->NoteRequestSent(after, nSent);
+        const int64_t nAnswered = nStart - c.nAnswerAge;
+        SetMockTime(nAnswered);
+        if (c.nAnswered) {
+            EXPECT_TRUE(first.node->MarkAnswerArrived(c.nAnswered == 1 ? before : after));
+        }
+        if (c.fItemArrived) {
+            EXPECT_TRUE(first.node->MarkAnswerArrived(item));
+        }
+        SetMockTime(nStart);
+        first.node->fMarkedForDisconnect = c.fFirstLeaving;
+        {
+            LOCK(cs_main);
+            second.node->AskFor(item);  // no record left: due at once
+        }
+        second.Deliver();
+        const std::vector<CInv> vAsked = EntriesOf<CInv>(second.Drain(), "getdata");
+        EXPECT_EQ(vAsked.empty(), c.fWaits);
+        if (!c.fWaits) {
+            EXPECT_EQ(vAsked, std::vector<CInv>{item});
+            continue;
+        }
+        const int64_t nDue = (nAnswered + ANSWER_PROGRESS_SPAN + 1) * 1000000;
+        {
+            LOCK(cs_main);
+            ASSERT_EQ(second.node->mapGetDataSchedule.size(), 1u);
+            EXPECT_TRUE(second.node->setGetDataScheduled.count(item));
+            if (c.fItemArrived) continue;
+            // Looked at again once the first peer could be found stalled: with no answer
+            // from it by then, the second peer is asked.
+            EXPECT_EQ(second.node->mapGetDataSchedule.begin()->first, nDue);
+        }
+        SetMockTime(nDue / 1000000);
+        second.Deliver();
+        EXPECT_EQ(EntriesOf<CInv>(second.Drain(), "getdata"), std::vector<CInv>{item});
+    }
+}
+
+// While the first peer goes on answering, the request keeps waiting, and the item is asked
+// of nobody twice.
+TEST_F(SendingTest, ARequestKeepsWaitingWhileTheFirstPeerKeepsAnswering) {
+    ScriptedPeer first(CAddress(IPv4("203.0.113.60")), false);
+    ScriptedPeer second(CAddress(IPv4("203.0.113.61")), false);
+    first.Handshake();
+    second.Handshake();
+    std::vector<CInv> vBatch;
+    for (int i = 0; i < 20; i++) vBatch.push_back(CInv(MSG_BLOCK, uint256(2000 + i)));
+    const int64_t nStart = GetTime();
+    for (const CInv& inv : vBatch) first.node->NoteRequestSent(inv, nStart * 1000000);
+    {
+        LOCK(cs_main);
+        second.node->AskFor(vBatch.back());
+    }
+    // One answer every 100 s (a block of 4 MB at 320 kbit/s), nineteen in all.
+    for (int i = 0; i < 19; i++) {
+        SetMockTime(nStart + 100 * (i + 1));
+        EXPECT_TRUE(first.node->MarkAnswerArrived(vBatch[i]));
+        second.Deliver();
+        EXPECT_TRUE(EntriesOf<CInv>(second.Drain(), "getdata").empty()) << "after answer " << i + 1;
+    }
+    // The last one never comes: asked of the second peer once the first was silent too long.
+    SetMockTime(nStart + 1900 + ANSWER_PROGRESS_SPAN + 1);
+    second.Deliver();
+    EXPECT_EQ(EntriesOf<CInv>(second.Drain(), "getdata"), std::vector<CInv>{vBatch.back()});
+}
