@@ -26,6 +26,15 @@ def varint(n):
     return b"\xfe" + struct.pack("<I", n)
 
 
+def read_varint(data, pos):
+    """The compact size at data[pos]: its value and the position after it."""
+    n = data[pos]
+    if n < 0xFD:
+        return n, pos + 1
+    width = {0xFD: 2, 0xFE: 4, 0xFF: 8}[n]
+    return int.from_bytes(data[pos + 1:pos + 1 + width], "little"), pos + 1 + width
+
+
 def ip_bytes(ipv4):
     """The 16 bytes of an IPv4 address as the node stores and sends it (IPv4-mapped IPv6)."""
     return b"\0" * 10 + b"\xff\xff" + socket.inet_aton(ipv4)

@@ -27,7 +27,7 @@ import time
 
 from clock_util import ClockShift
 from framework import NodeTest, SkipTest, check, check_equal, wait_until
-from p2p_util import varint
+from p2p_util import read_varint, varint
 from rpc_util import member, result, rpc, start_server, wait_stopped
 from wirepeer import WirePeer
 
@@ -42,14 +42,6 @@ def unlocked_until(node):
 def is_locked(node):
     value, error = rpc(node, "dumpprivkey", node.address)
     return error is not None and error["code"] == -13
-
-
-def read_varint(data, pos):
-    n = data[pos]
-    if n < 0xFD:
-        return n, pos + 1
-    width = {0xFD: 2, 0xFE: 4, 0xFF: 8}[n]
-    return int.from_bytes(data[pos + 1:pos + 1 + width], "little"), pos + 1 + width
 
 
 def master_key_iterations(node):

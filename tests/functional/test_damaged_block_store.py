@@ -13,6 +13,7 @@ import os
 import shutil
 
 from framework import TEST_BLOCK_COUNT, TEST_BLOCKS, NodeTest, flip_bit, best_height, check, check_equal
+from p2p_util import read_varint
 
 # Written or rewritten by every start whatever the chain holds.
 RUN_FILES = ["debug.log", "db.log", ".lock", "mosVantreld.pid", "database/*"]
@@ -43,14 +44,6 @@ def snapshot(directory, ignored):
     return files
 
 
-def read_compact_size(data, pos):
-    first = data[pos]
-    if first < 253:
-        return first, pos + 1
-    width = {253: 2, 254: 4, 255: 8}[first]
-    return int.from_bytes(data[pos + 1:pos + 1 + width], "little"), pos + 1 + width
-
-
 def last_block_layout(path):
     """Where the parts of the last block of a block file lie: file offsets of its header,
     its coinbase's time and previous-output hash, and its signature's length."""
@@ -62,28 +55,28 @@ def last_block_layout(path):
         size = int.from_bytes(data[pos + 4:pos + 8], "little")
         start, pos = pos + 8, pos + 8 + size
     block = data[start:pos]
-    count, at = read_compact_size(block, 80)
+    count, at = read_varint(block, 80)
     check(count >= 1, "the last block holds transactions")
     # The coinbase comes first: version, time, its input (previous output, script,
     # sequence), outputs, lock time; then the other transactions alike.
     layout = {"header": start, "coinbase time": start + at + 4}
     for tx in range(count):
         at += 8
-        inputs, at = read_compact_size(block, at)
+        inputs, at = read_varint(block, at)
         if tx == 0:
             layout["coinbase previous output"] = start + at
         for _ in range(inputs):
             at += 36
-            length, at = read_compact_size(block, at)
+            length, at = read_varint(block, at)
             at += length + 4
-        outputs, at = read_compact_size(block, at)
+        outputs, at = read_varint(block, at)
         for _ in range(outputs):
             at += 8
-            length, at = read_compact_size(block, at)
+            length, at = read_varint(block, at)
             at += length
         at += 4
     layout["signature length"] = start + at
-    length, end = read_compact_size(block, at)
+    length, end = read_varint(block, at)
     check_equal(end + length, len(block), "the last block's layout")
     return layout
 

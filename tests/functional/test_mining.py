@@ -15,7 +15,7 @@ import time
 
 from framework import NodeTest, check, check_equal, wait_until
 from key_util import sha256d
-from p2p_util import varint
+from p2p_util import read_varint, varint
 from rpc_util import member, names, result, rpc, start_server
 
 OP_TRUE = b"\x51"
@@ -23,15 +23,6 @@ OP_TRUE = b"\x51"
 
 def swap_words(data):
     return b"".join(data[i:i + 4][::-1] for i in range(0, len(data), 4))
-
-
-def read_varint(data, pos):
-    n = data[pos]
-    if n < 0xFD:
-        return n, pos + 1
-    if n == 0xFD:
-        return struct.unpack_from("<H", data, pos + 1)[0], pos + 3
-    return struct.unpack_from("<I", data, pos + 1)[0], pos + 5
 
 
 # One SHA-256 compression (FIPS 180-4), for recomputing the midstate.
