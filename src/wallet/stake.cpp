@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/reward.h"
@@ -204,6 +205,9 @@ bool CWallet::CreateCoinStake(const CKeyStore& keystore, unsigned int nBits, int
     std::set<COutPoint> setCandidates;
     TxHashMemo txHashes;
     CTxDB txdb("r");
+    // A first pass after a start reads a block header for every coin: one open handle per
+    // block file for the whole pass, instead of an open, a seek and a close for each.
+    ScopedBlockFileReads sharedReads;
     for (const auto& coin : setCoins) {
         const CWalletTx& wtxCoin = *coin.first;
         const uint256 hashCoinTx = txHashes.Of(wtxCoin);
