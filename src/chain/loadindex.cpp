@@ -929,9 +929,18 @@ bool CTxDB::LoadBlockIndex() {
                 }
             }
             if (nCheckLevel > 4) {
+                // Inputs spending one transaction usually follow each other, and its record
+                // holds a marker for every output: read it once for such a run, not once an
+                // input (a spend of 12,000 outputs read 12,000 markers 12,000 times).
+                CTxIndex txindexPrev;
+                uint256 hashPrevRead;
+                bool fPrevRead = false;
                 for (const CTxIn& txin : tx.vin) {
-                    CTxIndex txindexPrev;
-                    if (!ReadTxIndex(txin.prevout.hash, txindexPrev)) continue;
+                    if (!fPrevRead || hashPrevRead != txin.prevout.hash) {
+                        fPrevRead = ReadTxIndex(txin.prevout.hash, txindexPrev);
+                        hashPrevRead = txin.prevout.hash;
+                    }
+                    if (!fPrevRead) continue;
                     if (txin.prevout.n >= txindexPrev.vSpent.size() || txindexPrev.vSpent[txin.prevout.n].IsNull()) {
                         OutputDebugStringF("LoadBlockIndex(): *** found unspent prevout %s:%i in %s\n",
                                            ShortTxHash(txin.prevout.hash).c_str(), txin.prevout.n,

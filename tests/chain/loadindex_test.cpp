@@ -426,6 +426,42 @@ TEST_F(LoadIndexTest, ASpendingTransactionReadOnceAnswersForEveryOutputItIsRecor
     EXPECT_EQ(std::string::npos, strLog.find(":0 does not spend it")) << strLog;
 }
 
+// Level 5 holds every input to the record of what it spends, read once for a run of inputs
+// spending one transaction: a spend whose previous output the record shows unspent is found.
+TEST_F(LoadIndexTest, AnInputWhosePreviousOutputIsRecordedUnspentIsFound) {
+    UseTestNet();
+    const int kHeight = MinedChain::kSpendDepth + 2;
+    const MinedChain& spends = MinedChain::Get(kHeight, MinedChain::kDefaultSpacing, true);
+    ASSERT_TRUE(LoadBlockIndex(true));
+    for (int h = 1; h <= kHeight; h++) ASSERT_TRUE(Process(spends.Block(h))) << "height " << h;
+    const uint256 hashCoinbase = spends.Coinbase(1).GetHash();
+
+    mapArgs["-checkblocks"] = "0";
+    mapArgs["-checklevel"] = "5";
+    Restart();
+    MarkLog();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(std::string::npos, LogSinceMark().find("***")) << "a chain of real spends passes";
+
+    {
+        CTxDB txdb("r+");
+        CTxIndex txindex;
+        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase, txindex));
+        ASSERT_EQ(1u, txindex.vSpent.size());
+        txindex.vSpent[0].SetNull();
+        ASSERT_TRUE(txdb.UpdateTxIndex(hashCoinbase, txindex));
+    }
+    Restart();
+    MarkLog();
+    ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
+                           "its transaction records do not match the block files");
+    const std::string strLog = LogSinceMark();
+    EXPECT_NE(std::string::npos,
+              strLog.find(strprintf("LoadBlockIndex(): *** found unspent prevout %s:0 in ",
+                                    hashCoinbase.ToString().substr(0, 10).c_str())))
+        << strLog;
+}
+
 TEST_F(LoadIndexTest, AnUnreadableBlockInTheWindowStopsTheLoadNamingItsFile) {
     UseTestNet();
     BuildTestNetChain(5);
