@@ -26,7 +26,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -37,7 +36,6 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <boost/filesystem.hpp>
@@ -52,6 +50,7 @@
 #include "chain/txcheck.h"
 #include "chain/txdb.h"
 #include "child_process.h"
+#include "common/chain_fixture.h"
 #include "crypto/key.h"
 #include "crypto/keystore.h"
 #include "crypto/secp256k1_verify.h"
@@ -197,32 +196,6 @@ private:
     std::vector<Coin> vCoins;
 };
 
-// Searches a nonce that meets the block's target on four threads: under the test
-// network's own limit a header takes some thousands of tries.
-void SolveProofOfWorkOnFourThreads(CBlock& block) {
-    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-    const unsigned int nThreads = 4;
-    std::atomic<bool> fFound{false};
-    std::atomic<uint32_t> nFoundNonce{0};
-    std::vector<std::thread> threads;
-    for (unsigned int t = 0; t < nThreads; t++) {
-        threads.emplace_back([&, t] {
-            CBlock header;
-            header.nVersion = block.nVersion;
-            header.hashPrevBlock = block.hashPrevBlock;
-            header.hashMerkleRoot = block.hashMerkleRoot;
-            header.nTime = block.nTime;
-            header.nBits = block.nBits;
-            for (uint32_t nNonce = t; !fFound.load(std::memory_order_relaxed); nNonce += nThreads) {
-                header.nNonce = nNonce;
-                if (header.GetHash() <= hashTarget && !fFound.exchange(true)) nFoundNonce = nNonce;
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    block.nNonce = nFoundNonce;
-}
-
 // Mines nBlocks on the test-network genesis, without any chain state: the entries that
 // the target rule reads are kept here. Every block pays its coinbase to a fresh key and,
 // once there are coins to spend, carries kPaymentsPerBlock payments (ChainWallet). Against
@@ -305,7 +278,7 @@ std::unique_ptr<BuiltChain> BuildChain(int nBlocks, bool fNetworkLimit = false) 
 
         block.hashMerkleRoot = block.BuildMerkleTree();
         if (fNetworkLimit) {
-            SolveProofOfWorkOnFourThreads(block);
+            SolveProofOfWorkInParallel(block);
         } else {
             const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
             while (block.GetHash() > hashTarget) block.nNonce++;

@@ -10,7 +10,6 @@
 // genesis block alone, so that a branch forks where the caller chooses.
 // `mosVantrel-testchain --help` prints the usage below.
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +17,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "chain/blockfile.h"
@@ -129,34 +127,6 @@ std::vector<CBlock> MinePaying(LocalIndexChain& local, int nBlocks, const CScrip
         local.Add(blocks.back());
     }
     return blocks;
-}
-
-// Searches a nonce that meets block's target on a few threads (any such nonce will do: the
-// benchmark chains it serves are not meant to be reproduced).
-void SolveProofOfWorkInParallel(CBlock& block)
-{
-    block.hashMerkleRoot = block.BuildMerkleTree();
-    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
-    const unsigned int nThreads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
-    std::atomic<bool> fFound{false};
-    std::atomic<uint32_t> nFoundNonce{0};
-    std::vector<std::thread> threads;
-    for (unsigned int t = 0; t < nThreads; t++) {
-        threads.emplace_back([&, t] {
-            CBlock header;
-            header.nVersion = block.nVersion;
-            header.hashPrevBlock = block.hashPrevBlock;
-            header.hashMerkleRoot = block.hashMerkleRoot;
-            header.nTime = block.nTime;
-            header.nBits = block.nBits;
-            for (uint32_t nNonce = t; !fFound.load(std::memory_order_relaxed); nNonce += nThreads) {
-                header.nNonce = nNonce;
-                if (header.GetHash() <= hashTarget && !fFound.exchange(true)) nFoundNonce = nNonce;
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    block.nNonce = nFoundNonce;
 }
 
 // nBlocks blocks on top of local's tip whose coinbases pay nInputs outputs to a fresh key

@@ -1,10 +1,14 @@
 #include "chain_fixture.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <boost/filesystem.hpp>
 
@@ -279,6 +283,31 @@ void SolveProofOfWork(CBlock& block) {
     block.nNonce = 0;
     const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
     while (block.GetHash() > hashTarget) block.nNonce++;
+}
+
+void SolveProofOfWorkInParallel(CBlock& block) {
+    block.hashMerkleRoot = block.BuildMerkleTree();
+    const uint256 hashTarget = CBigNum().SetCompact(block.nBits).getuint256();
+    const unsigned int nThreads = std::max(1u, std::min(4u, std::thread::hardware_concurrency()));
+    std::atomic<bool> fFound{false};
+    std::atomic<uint32_t> nFoundNonce{0};
+    std::vector<std::thread> threads;
+    for (unsigned int t = 0; t < nThreads; t++) {
+        threads.emplace_back([&, t] {
+            CBlock header;
+            header.nVersion = block.nVersion;
+            header.hashPrevBlock = block.hashPrevBlock;
+            header.hashMerkleRoot = block.hashMerkleRoot;
+            header.nTime = block.nTime;
+            header.nBits = block.nBits;
+            for (uint32_t nNonce = t; !fFound.load(std::memory_order_relaxed); nNonce += nThreads) {
+                header.nNonce = nNonce;
+                if (header.GetHash() <= hashTarget && !fFound.exchange(true)) nFoundNonce = nNonce;
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    block.nNonce = nFoundNonce;
 }
 
 int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev) {

@@ -172,6 +172,9 @@ std::string KeyAddress(const CKey& key);
 
 // Rebuilds the merkle root of block and searches nNonce from 0 until its hash meets nBits.
 void SolveProofOfWork(CBlock& block);
+// The same on up to four threads, for targets that take thousands of tries (the test
+// network's own limit): any nonce that meets nBits will do, not the first from 0.
+void SolveProofOfWorkInParallel(CBlock& block);
 // The proof-of-work reward of a block on top of pindexPrev, whatever pindexBest is.
 int64_t ProofOfWorkRewardOn(const CBlockIndex* pindexPrev);
 // Resets the best-chain globals (genesis, tip, height, hash, trust, time received) and the
