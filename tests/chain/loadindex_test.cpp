@@ -97,7 +97,44 @@ const char kMerkleRootHex[] = "512b59c5766329fd23991ad169ddcfd6f35710a52d674cdd1
 
 }  // namespace
 
-class LoadIndexTest : public StoredChainTest {};
+class LoadIndexTest : public StoredChainTest {
+protected:
+    // Stores the spend chain past its first spend, checks it clean at nCheckLevel over every
+    // block, then lets edit change the record of block 1's coinbase (spent in block 21) and
+    // restarts: the caller loads it again. The coinbase's hash.
+    template <typename Edit>
+    uint256 CheckSpendChainThenEditFirstCoinbaseRecord(int nCheckLevel, Edit edit) {
+        UseTestNet();
+        const int kHeight = MinedChain::kSpendDepth + 2;
+        const MinedChain& spends = MinedChain::Get(kHeight, MinedChain::kDefaultSpacing, true);
+        EXPECT_TRUE(LoadBlockIndex(true));
+        for (int h = 1; h <= kHeight; h++) EXPECT_TRUE(Process(spends.Block(h))) << "height " << h;
+        const uint256 hashCoinbase = spends.Coinbase(1).GetHash();
+
+        mapArgs["-checkblocks"] = "0";
+        mapArgs["-checklevel"] = std::to_string(nCheckLevel);
+        Restart();
+        MarkLog();
+        EXPECT_TRUE(LoadBlockIndex(true));
+        EXPECT_EQ(std::string::npos, LogSinceMark().find("***")) << "a chain of real spends passes";
+
+        {
+            CTxDB txdb("r+");
+            CTxIndex txindex;
+            EXPECT_TRUE(txdb.ReadTxIndex(hashCoinbase, txindex));
+            EXPECT_EQ(1u, txindex.vSpent.size());
+            if (txindex.vSpent.empty() || txindex.vSpent[0].IsNull()) {
+                ADD_FAILURE() << "block 21 spends the coinbase of block 1";
+                return hashCoinbase;
+            }
+            edit(txindex);
+            EXPECT_TRUE(txdb.UpdateTxIndex(hashCoinbase, txindex));
+        }
+        Restart();
+        MarkLog();
+        return hashCoinbase;
+    }
+};
 
 // ---- A new node ----
 
@@ -391,31 +428,8 @@ TEST_F(LoadIndexTest, AMislocatedTransactionRecordIsFoundFromLevelTwo) {
 // by the second transaction of block 21, and its record made to claim a second output spent
 // there too: the read for output 0 answers for output 1, which that spend does not spend.
 TEST_F(LoadIndexTest, ASpendingTransactionReadOnceAnswersForEveryOutputItIsRecordedToSpend) {
-    UseTestNet();
-    const int kHeight = MinedChain::kSpendDepth + 2;
-    const MinedChain& spends = MinedChain::Get(kHeight, MinedChain::kDefaultSpacing, true);
-    ASSERT_TRUE(LoadBlockIndex(true));
-    for (int h = 1; h <= kHeight; h++) ASSERT_TRUE(Process(spends.Block(h))) << "height " << h;
-    const uint256 hashCoinbase = spends.Coinbase(1).GetHash();
-
-    mapArgs["-checkblocks"] = "0";
-    mapArgs["-checklevel"] = "6";
-    Restart();
-    MarkLog();
-    ASSERT_TRUE(LoadBlockIndex(true));
-    EXPECT_EQ(std::string::npos, LogSinceMark().find("***")) << "a chain of real spends passes";
-
-    {
-        CTxDB txdb("r+");
-        CTxIndex txindex;
-        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase, txindex));
-        ASSERT_EQ(1u, txindex.vSpent.size());
-        ASSERT_FALSE(txindex.vSpent[0].IsNull()) << "block 21 spends the coinbase of block 1";
-        txindex.vSpent.push_back(txindex.vSpent[0]);
-        ASSERT_TRUE(txdb.UpdateTxIndex(hashCoinbase, txindex));
-    }
-    Restart();
-    MarkLog();
+    const uint256 hashCoinbase = CheckSpendChainThenEditFirstCoinbaseRecord(
+        6, [](CTxIndex& txindex) { txindex.vSpent.push_back(txindex.vSpent[0]); });
     ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
                            "its transaction records do not match the block files");
     const std::string strLog = LogSinceMark();
@@ -429,30 +443,8 @@ TEST_F(LoadIndexTest, ASpendingTransactionReadOnceAnswersForEveryOutputItIsRecor
 // Level 5 holds every input to the record of what it spends, read once for a run of inputs
 // spending one transaction: a spend whose previous output the record shows unspent is found.
 TEST_F(LoadIndexTest, AnInputWhosePreviousOutputIsRecordedUnspentIsFound) {
-    UseTestNet();
-    const int kHeight = MinedChain::kSpendDepth + 2;
-    const MinedChain& spends = MinedChain::Get(kHeight, MinedChain::kDefaultSpacing, true);
-    ASSERT_TRUE(LoadBlockIndex(true));
-    for (int h = 1; h <= kHeight; h++) ASSERT_TRUE(Process(spends.Block(h))) << "height " << h;
-    const uint256 hashCoinbase = spends.Coinbase(1).GetHash();
-
-    mapArgs["-checkblocks"] = "0";
-    mapArgs["-checklevel"] = "5";
-    Restart();
-    MarkLog();
-    ASSERT_TRUE(LoadBlockIndex(true));
-    EXPECT_EQ(std::string::npos, LogSinceMark().find("***")) << "a chain of real spends passes";
-
-    {
-        CTxDB txdb("r+");
-        CTxIndex txindex;
-        ASSERT_TRUE(txdb.ReadTxIndex(hashCoinbase, txindex));
-        ASSERT_EQ(1u, txindex.vSpent.size());
-        txindex.vSpent[0].SetNull();
-        ASSERT_TRUE(txdb.UpdateTxIndex(hashCoinbase, txindex));
-    }
-    Restart();
-    MarkLog();
+    const uint256 hashCoinbase =
+        CheckSpendChainThenEditFirstCoinbaseRecord(5, [](CTxIndex& txindex) { txindex.vSpent[0].SetNull(); });
     ExpectRefusedAsDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(),
                            "its transaction records do not match the block files");
     const std::string strLog = LogSinceMark();
