@@ -42,6 +42,10 @@ protected:
     }
     void TearDown() override {
         nTransactionFee = nTransactionFeeSaved;
+        if (fResendStateChanged) {
+            nTimeBestReceived = nTimeBestReceivedSaved;
+            nNextWalletResendTime = nLastWalletResendTime = 0;
+        }
         wallet->fSplitBlockMode = false;
         SpendableWalletTest::TearDown();
     }
@@ -51,6 +55,25 @@ protected:
         for (const CTxIn& txin : tx.vin) n += w.mapWallet.at(txin.prevout.hash).vout[txin.prevout.n].nValue;
         return n;
     }
+    static void ClearRelay() {
+        LOCK(cs_mapRelay);
+        mapRelay.clear();
+    }
+    // A payment of the wallet's (hashRet), received 1,000 s and the best block 500 s before
+    // now, no resend scheduled and nothing relayed: the next resend call schedules one. Under
+    // cs_main and the wallet's lock; TearDown puts the resend state back.
+    void PaymentForResend(uint256& hashRet) {
+        nTimeBestReceivedSaved = nTimeBestReceived;
+        fResendStateChanged = true;
+        nNextWalletResendTime = nLastWalletResendTime = 0;
+        CWalletTx wtx;
+        ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "");
+        hashRet = wtx.GetHash();
+        ClearRelay();
+        const int64_t T = GetTime();
+        wallet->mapWallet.at(hashRet).nReceivedTime = (unsigned int)(T - 1000);
+        nTimeBestReceived = T - 500;
+    }
     static bool Relayed(const uint256& hash) {
         LOCK(cs_mapRelay);
         return mapRelay.count(CInv(MSG_TX, hash)) != 0;
@@ -59,6 +82,8 @@ protected:
     CKey foreign;
     CScript scriptForeign;
     int64_t nTransactionFeeSaved;
+    int64_t nTimeBestReceivedSaved = 0;
+    bool fResendStateChanged = false;
 };
 
 }  // namespace
@@ -535,21 +560,10 @@ TEST_F(PaymentTest, AReorganisationDroppingAGatheringPaymentFreesTheCoinsNothing
 
 TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     LOCK2(cs_main, wallet->cs_wallet);
-    const int64_t nBestReceivedSaved = nTimeBestReceived;
-    nNextWalletResendTime = nLastWalletResendTime = 0;
-    CWalletTx wtx;
-    ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "");
-    const uint256 hash = wtx.GetHash();
-    auto clearRelay = [] {
-        LOCK(cs_mapRelay);
-        mapRelay.clear();
-    };
-    clearRelay();
-
     // Received well before the current best block, which arrived before any resend.
+    uint256 hash;
+    ASSERT_NO_FATAL_FAILURE(PaymentForResend(hash));
     const int64_t T = GetTime();
-    wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(T - 1000);
-    nTimeBestReceived = T - 500;
     wallet->ResendWalletTransactions();
     EXPECT_FALSE(Relayed(hash)) << "the first call only schedules";
     ASSERT_GE(nNextWalletResendTime, T);
@@ -564,7 +578,7 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     SetMockTime(nNext);
     wallet->ResendWalletTransactions();
     EXPECT_TRUE(Relayed(hash));
-    clearRelay();
+    ClearRelay();
 
     // No block since that resend: the next due call sends nothing.
     SetMockTime(nNextWalletResendTime);
@@ -574,13 +588,13 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     SetMockTime(nNextWalletResendTime);
     wallet->ResendWalletTransactions();
     EXPECT_TRUE(Relayed(hash));
-    clearRelay();
+    ClearRelay();
 
     // A payment received seconds before the block waits; a forced resend sends it anyway,
     // but never a coinbase.
     CWalletTx wtxRecent;
     ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtxRecent), "");
-    clearRelay();
+    ClearRelay();
     nTimeBestReceived = Stored(wtxRecent.GetHash()).nReceivedTime + 10;
     SetMockTime(nNextWalletResendTime);
     wallet->ResendWalletTransactions();
@@ -589,32 +603,19 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     wallet->ResendWalletTransactions(true);
     EXPECT_TRUE(Relayed(wtxRecent.GetHash()));
     EXPECT_FALSE(Relayed(chain->Mined().Coinbase(1).GetHash()));
-
-    nTimeBestReceived = nBestReceivedSaved;
-    nNextWalletResendTime = nLastWalletResendTime = 0;
 }
 
 // The clock set back a day after a resend: the next one comes after a new block as it would
 // have, not a day later, and is drawn within 30 minutes of the new time.
 TEST_F(PaymentTest, ResendGoesOnAfterTheClockIsSetBack) {
     LOCK2(cs_main, wallet->cs_wallet);
-    const int64_t nBestReceivedSaved = nTimeBestReceived;
-    nNextWalletResendTime = nLastWalletResendTime = 0;
-    CWalletTx wtx;
-    ASSERT_EQ(wallet->SendMoney(scriptForeign, COIN, wtx), "");
-    const uint256 hash = wtx.GetHash();
-    auto clearRelay = [] {
-        LOCK(cs_mapRelay);
-        mapRelay.clear();
-    };
-    const int64_t T = GetTime();
-    wallet->mapWallet.at(hash).nReceivedTime = (unsigned int)(T - 1000);
-    nTimeBestReceived = T - 500;
+    uint256 hash;
+    ASSERT_NO_FATAL_FAILURE(PaymentForResend(hash));
     wallet->ResendWalletTransactions();
     SetMockTime(nNextWalletResendTime);
     wallet->ResendWalletTransactions();
     ASSERT_TRUE(Relayed(hash));
-    clearRelay();
+    ClearRelay();
 
     for (const int64_t nStepBack : {int64_t(3600), int64_t(86400), int64_t(365) * 86400}) {
         SCOPED_TRACE(nStepBack);
@@ -626,7 +627,7 @@ TEST_F(PaymentTest, ResendGoesOnAfterTheClockIsSetBack) {
         EXPECT_TRUE(Relayed(hash)) << "no resend for the length of the step";
         EXPECT_GE(nNextWalletResendTime, nBack);
         EXPECT_LT(nNextWalletResendTime, nBack + 1800);
-        clearRelay();
+        ClearRelay();
         // Then as ever: nothing before the delay drawn, nor without another block.
         SetMockTime(nNextWalletResendTime);
         wallet->ResendWalletTransactions();
@@ -635,11 +636,8 @@ TEST_F(PaymentTest, ResendGoesOnAfterTheClockIsSetBack) {
         SetMockTime(nNextWalletResendTime);
         wallet->ResendWalletTransactions();
         EXPECT_TRUE(Relayed(hash));
-        clearRelay();
+        ClearRelay();
     }
-
-    nTimeBestReceived = nBestReceivedSaved;
-    nNextWalletResendTime = nLastWalletResendTime = 0;
 }
 
 TEST_F(PaymentTest, SpendingUnconfirmedChangeCarriesItsAncestorsOldestFirst) {
