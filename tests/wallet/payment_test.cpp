@@ -74,6 +74,18 @@ protected:
         wallet->mapWallet.at(hashRet).nReceivedTime = (unsigned int)(T - 1000);
         nTimeBestReceived = T - 500;
     }
+    // At the next resend time with no block since the last resend the payment stays; once a
+    // block came it goes (the relay cleared after). Under cs_main and the wallet's lock.
+    void ExpectNextResendWaitsForANewBlock(const uint256& hash) {
+        SetMockTime(nNextWalletResendTime);
+        wallet->ResendWalletTransactions();
+        EXPECT_FALSE(Relayed(hash)) << "no block since the last resend";
+        nTimeBestReceived = GetTime();
+        SetMockTime(nNextWalletResendTime);
+        wallet->ResendWalletTransactions();
+        EXPECT_TRUE(Relayed(hash)) << "a block since the last resend";
+        ClearRelay();
+    }
     static bool Relayed(const uint256& hash) {
         LOCK(cs_mapRelay);
         return mapRelay.count(CInv(MSG_TX, hash)) != 0;
@@ -581,14 +593,7 @@ TEST_F(PaymentTest, ResendWaitsForItsRandomDelayAndANewBlock) {
     ClearRelay();
 
     // No block since that resend: the next due call sends nothing.
-    SetMockTime(nNextWalletResendTime);
-    wallet->ResendWalletTransactions();
-    EXPECT_FALSE(Relayed(hash));
-    nTimeBestReceived = GetTime();
-    SetMockTime(nNextWalletResendTime);
-    wallet->ResendWalletTransactions();
-    EXPECT_TRUE(Relayed(hash));
-    ClearRelay();
+    ExpectNextResendWaitsForANewBlock(hash);
 
     // A payment received seconds before the block waits; a forced resend sends it anyway,
     // but never a coinbase.
@@ -629,14 +634,7 @@ TEST_F(PaymentTest, ResendGoesOnAfterTheClockIsSetBack) {
         EXPECT_LT(nNextWalletResendTime, nBack + 1800);
         ClearRelay();
         // Then as ever: nothing before the delay drawn, nor without another block.
-        SetMockTime(nNextWalletResendTime);
-        wallet->ResendWalletTransactions();
-        EXPECT_FALSE(Relayed(hash));
-        nTimeBestReceived = GetTime();
-        SetMockTime(nNextWalletResendTime);
-        wallet->ResendWalletTransactions();
-        EXPECT_TRUE(Relayed(hash));
-        ClearRelay();
+        ExpectNextResendWaitsForANewBlock(hash);
     }
 }
 
