@@ -67,6 +67,14 @@ def stalled_request(port, body):
     return s
 
 
+def reply_started(s):
+    """Whether the node has begun to send the socket its reply: made whole before the first byte."""
+    try:
+        return len(s.recv(1, socket.MSG_PEEK | socket.MSG_DONTWAIT)) > 0
+    except BlockingIOError:
+        return False
+
+
 def drained(s, timeout):
     """Everything the socket still gives until the peer closes it: (bytes, closed)."""
     s.settimeout(timeout)
@@ -116,6 +124,9 @@ def body(test):
 
     started = time.monotonic()
     clients = [stalled_request(node.rpcport, listing) for _ in range(STALLED)]
+    # The calls below are timed beside replies that wait, not beside listings still being made
+    # under the wallet's lock (on a loaded machine the memory settles before the last is made).
+    wait_until(lambda: all(reply_started(s) for s in clients), 60, "the stalled clients' replies")
     waiting = settled_rss(node)
     grown = waiting - base
     print("%d clients stalled on listings of %.1f MB each: memory %d MB -> %d MB (+%.1f MB a client)" % (
