@@ -1,5 +1,6 @@
 #include "gui/util/guiutil.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -173,6 +174,13 @@ bool isObscured(QWidget* w)
     return !(checkPoint(QPoint(0, 0), w) && checkPoint(QPoint(w->width() - 1, 0), w) &&
              checkPoint(QPoint(0, w->height() - 1), w) && checkPoint(QPoint(w->width() - 1, w->height() - 1), w) &&
              checkPoint(QPoint(w->width() / 2, w->height() / 2), w));
+}
+
+void nameIconButtons(QWidget* root)
+{
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (button->text().isEmpty() && button->accessibleName().isEmpty() && !button->toolTip().isEmpty())
+            button->setAccessibleName(button->toolTip());
 }
 
 void showLeftToRight(QLabel* label)
