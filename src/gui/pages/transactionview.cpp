@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QFrame>
@@ -305,7 +304,8 @@ void TransactionView::exportClicked()
 void TransactionView::contextualMenu(const QPoint& point)
 {
     const QModelIndex index = transactionView->indexAt(point);
-    if (index.isValid()) contextMenu->exec(QCursor::pos());
+    // At the row the menu is for: opened from the keyboard, the mouse may rest anywhere.
+    if (index.isValid()) contextMenu->exec(transactionView->viewport()->mapToGlobal(point));
 }
 
 void TransactionView::copyAddress()
