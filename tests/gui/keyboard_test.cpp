@@ -21,6 +21,7 @@
 #include "gui/dialogs/rpcconsole.h"
 #include "gui/dialogs/signverifymessagedialog.h"
 #include "gui/pages/sendcoinsdialog.h"
+#include "gui/pages/transactionview.h"
 #include "gui/widgets/sendcoinsentry.h"
 
 namespace {
@@ -83,10 +84,10 @@ TEST(SendPageKeyboard, TabFollowsTheRowsAndButtonsAsTheySit)
     EXPECT_EQ(walked, wanted);
 }
 
-// Buttons that show only an icon are named after their tooltip; the amount's spin box,
-// where the focus lands inside the field, after the field's caption; the passphrase
-// fields after theirs.
-TEST(ScreenReaderNames, IconButtonsAmountsAndPassphrasesAreNamed)
+// Buttons that show only an icon are named after their tooltip, fields without a caption
+// after their placeholder (or tooltip); the amount's spin box, where the focus lands
+// inside the field, after the field's caption; the passphrase fields after theirs.
+TEST(ScreenReaderNames, IconButtonsUncaptionedFieldsAmountsAndPassphrasesAreNamed)
 {
     struct NamedCase {
         std::function<QWidget*()> make;
@@ -102,6 +103,8 @@ TEST(ScreenReaderNames, IconButtonsAmountsAndPassphrasesAreNamed)
         {[] { return new SignVerifyMessageDialog; }, "copySignatureButton_SM",
          "Copy the current signature to the system clipboard"},
         {[] { return new SignVerifyMessageDialog; }, "addressBookButton_VM", "Choose an address from the address book"},
+        {[] { return new SignVerifyMessageDialog; }, "signatureIn_VM", "Enter mosVantrel signature"},
+        {[] { return new SignVerifyMessageDialog; }, "messageIn_SM", "Enter the message you want to sign here"},
         {[] { return new RPCConsole; }, "clearButton", "Clear console"},
         {[] { return new AskPassphraseDialog(AskPassphraseDialog::ModeUnlock); }, "passEdit1", "Enter passphrase"},
         {[] { return new AskPassphraseDialog(AskPassphraseDialog::ModeChangePassphrase); }, "passEdit2", "New passphrase"},
@@ -115,6 +118,13 @@ TEST(ScreenReaderNames, IconButtonsAmountsAndPassphrasesAreNamed)
         ASSERT_NE(widget, nullptr) << c.object;
         EXPECT_EQ(AccessibleName(widget), QString::fromUtf8(c.name)) << c.object;
     }
+
+    TransactionView history;
+    QStringList filters;
+    for (QLineEdit* filter : history.findChildren<QLineEdit*>())
+        if (filter->isVisibleTo(&history) && !filter->placeholderText().isEmpty()) filters << AccessibleName(filter);
+    filters.sort();
+    EXPECT_EQ(filters, (QStringList{"Enter address or label to search", "Min amount"}));
 
     SendCoinsEntry row;
     row.show();

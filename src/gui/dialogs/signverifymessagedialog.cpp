@@ -48,7 +48,7 @@ SignVerifyMessageDialog::SignVerifyMessageDialog(QWidget* parent)
 
     ui->signatureOut_SM->setFont(GUIUtil::caldrixAddressFont());
     ui->signatureIn_VM->setFont(GUIUtil::caldrixAddressFont());
-    GUIUtil::nameIconButtons(this);
+    GUIUtil::nameUnlabelledControls(this);
 }
 
 SignVerifyMessageDialog::~SignVerifyMessageDialog() { delete ui; }

@@ -153,6 +153,8 @@ TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
     connect(copyTxIDAction, &QAction::triggered, this, &TransactionView::copyTxID);
     connect(editLabelAction, &QAction::triggered, this, &TransactionView::editLabel);
     connect(showDetailsAction, &QAction::triggered, this, &TransactionView::showDetails);
+
+    GUIUtil::nameUnlabelledControls(this);
 }
 
 TransactionView::~TransactionView() { delete contextMenu; }

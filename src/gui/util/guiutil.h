@@ -87,9 +87,10 @@ bool isObscured(QWidget* w);
 // and in a right-to-left window it still sits on the right, under its caption.
 void showLeftToRight(QLabel* label);
 
-// Every button under root that shows only an icon and has no accessible name is named
-// after its tooltip, so that a screen reader has more to say than "button".
-void nameIconButtons(QWidget* root);
+// Every button under root that shows only an icon, and every text field that no caption
+// names, is given an accessible name: a field its placeholder, else (as a button) its
+// tooltip. A screen reader then has more to say than "button" or "text".
+void nameUnlabelledControls(QWidget* root);
 
 // Opens debug.log of the data directory with the desktop's handler when it exists.
 void openDebugLogfile();
