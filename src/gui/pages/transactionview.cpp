@@ -154,6 +154,11 @@ TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
     connect(editLabelAction, &QAction::triggered, this, &TransactionView::editLabel);
     connect(showDetailsAction, &QAction::triggered, this, &TransactionView::showDetails);
 
+    // The range row, made after the table, sits above it: Tab goes through it before the table.
+    setTabOrder(amountWidget, dateFrom);
+    setTabOrder(dateFrom, dateTo);
+    setTabOrder(dateTo, transactionView);
+
     GUIUtil::nameUnlabelledControls(this);
 }
 
@@ -373,7 +378,8 @@ QWidget* TransactionView::createDateRangeWidget()
     QHBoxLayout* layout = new QHBoxLayout(dateRangeWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(23);
-    layout->addWidget(new QLabel(tr("Range:")));
+    QLabel* fromCaption = new QLabel(tr("Range:"));
+    layout->addWidget(fromCaption);
 
     dateFrom = new QDateTimeEdit(this);
     dateFrom->setDisplayFormat(QStringLiteral("dd/MM/yy"));
@@ -381,7 +387,8 @@ QWidget* TransactionView::createDateRangeWidget()
     dateFrom->setMinimumWidth(100);
     dateFrom->setDate(QDate::currentDate().addDays(-7));
     layout->addWidget(dateFrom);
-    layout->addWidget(new QLabel(tr("to")));
+    QLabel* toCaption = new QLabel(tr("to"));
+    layout->addWidget(toCaption);
 
     dateTo = new QDateTimeEdit(this);
     dateTo->setDisplayFormat(QStringLiteral("dd/MM/yy"));
@@ -390,6 +397,9 @@ QWidget* TransactionView::createDateRangeWidget()
     dateTo->setDate(QDate::currentDate());
     layout->addWidget(dateTo);
     layout->addStretch();
+    // The captions name the two dates for screen readers.
+    fromCaption->setBuddy(dateFrom);
+    toCaption->setBuddy(dateTo);
 
     dateRangeWidget->setVisible(false);
 
