@@ -57,9 +57,13 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // The tooltips are set again at every tick, mostly to the same text; a name is
+        // changed (and screen readers told) only when it reads differently.
         if (event->type() == QEvent::ToolTipChange)
-            if (QWidget* widget = qobject_cast<QWidget*>(watched))
-                widget->setAccessibleName(QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText());
+            if (QWidget* widget = qobject_cast<QWidget*>(watched)) {
+                const QString name = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+                if (name != widget->accessibleName()) widget->setAccessibleName(name);
+            }
         return QObject::eventFilter(watched, event);
     }
 };
