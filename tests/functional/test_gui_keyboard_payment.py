@@ -4,19 +4,20 @@ field's caption, only Tab, typing, Enter and the page keys. The wallet is encryp
 
 Alt+2 opens the send page with the focus in the first row's address field; Tab walks the
 row in its visual order (address, its two buttons, label, amount, unit) and on to the page's
-buttons. Two recipients are typed, Enter in the amount field sends (the page's default
-button), Enter on the question cancels it (its default), Alt+Y says yes, the passphrase is typed into
-the unlock dialog where the focus starts, Enter unlocks, and Enter pays the fee. The wallet's
+buttons, where Space on Add Recipient adds the second row. Two recipients are typed, Enter
+in the amount field sends (the page's default button), Enter on the question cancels it
+(its default) and Alt+Y says yes, the passphrase is typed into the unlock dialog where the
+focus starts, Enter unlocks, and Enter pays the fee. The wallet's
 listtransactions shows both payments and the address book their labels. Then an address is
 copied from the address book with the context-menu key and pasted into the send
 page (Alt+P), and a third payment to it goes out; the wallet is locked again afterwards."""
 
 import time
 
-from framework import NodeTest, check, check_equal, wait_until
+from framework import NodeTest, check_equal, wait_until
 from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
 from key_util import KEY_VERSION, base58check, hash160
-from network import amount, call, make_chain, start_server_node, stopped_wallet_node
+from network import call, make_chain, start_server_node, stopped_wallet_node
 from test_gui_send import type_text
 
 BLOCKS = 40
@@ -91,7 +92,8 @@ def run(test, xvfb):
     pay("two-rows", 0)
     check_equal(sends(), sorted([(payees[0], -1.25), (payees[1], -2.0)]), "the two payments of the keyboard")
     check_equal([call(gui, "getaccount", p) for p in payees], ["erin", "frank"], "the labels typed")
-    check_equal(call(gui, "getinfo")["unlocked_until"], 0, "the wallet locked again after the payment")
+    # The payment is in the wallet a moment before the page locks it again.
+    wait_until(lambda: call(gui, "getinfo")["unlocked_until"] == 0, 30, "the wallet locked again after the payment")
 
     # The address book (Alt+5) lists the new labels; Down and Up select the first row, the
     # context-menu key opens the row's menu, whose first item copies the address.
@@ -112,9 +114,9 @@ def run(test, xvfb):
     tab(4)
     type_text(xvfb, window, "0.5")
     pay("pasted", 2)
-    third = [s for s in sends() if s[1] == -0.5]
-    check_equal(len(third), 1, "one payment to the pasted address")
-    check(third[0][0] in payees, "the pasted address %s is one of the address book's" % third[0][0])
+    # The book sorts by label: erin's address was the first row.
+    check_equal([s[0] for s in sends() if s[1] == -0.5], [payees[0]], "the payment to the pasted address")
+    wait_until(lambda: call(gui, "getinfo")["unlocked_until"] == 0, 30, "the wallet locked again after the third payment")
 
     check_equal(gui.stop(), 0, "exit status of the desktop program")
     check_equal(gui.stderr_text(), "", "the desktop program's error stream")
