@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTextDocumentFragment>
 #include <QTimer>
 
 #include "chain/chainstate.h"
@@ -47,6 +48,26 @@ void SetIcon(QLabel* label, const QString& path, int width, int height)
     label->setProperty(kShownIcon, path);
 }
 
+// The status icons tell their state only by picture and tooltip; a screen reader asks
+// for a name. Each icon is named with its tooltip as plain text, kept up to date.
+class IndicatorNamer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The tooltips are set again at every tick, mostly to the same text; a name is
+        // changed (and screen readers told) only when it reads differently.
+        if (event->type() == QEvent::ToolTipChange)
+            if (QWidget* widget = qobject_cast<QWidget*>(watched)) {
+                const QString name = QTextDocumentFragment::fromHtml(widget->toolTip()).toPlainText();
+                if (name != widget->accessibleName()) widget->setAccessibleName(name);
+            }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
 
 void CaldrixGUI::createStatusBar()
@@ -60,6 +81,9 @@ void CaldrixGUI::createStatusBar()
     labelConnectionsIcon->setObjectName(QStringLiteral("labelConnectionsIcon"));
     labelBlocksIcon = new QLabel(this);
     labelBlocksIcon->setObjectName(QStringLiteral("labelBlocksIcon"));
+    IndicatorNamer* namer = new IndicatorNamer(this);
+    for (QLabel* icon : {labelEncryptionIcon, labelStakingIcon, labelConnectionsIcon, labelBlocksIcon})
+        icon->installEventFilter(namer);
 
     if (GetBoolArg("-staking", true)) {
         stakingTimer = new QTimer(labelStakingIcon);

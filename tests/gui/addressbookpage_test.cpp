@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -180,6 +182,28 @@ TEST_F(AddressBookPageTest, ContextMenuOnlyOverARow)
     EXPECT_EQ(menus, 1);
     contextAt(QPoint(10, view->viewport()->height() - 5));  // below the last of three rows
     EXPECT_EQ(menus, 1);
+}
+
+// The menu key opens the menu at the selected row, wherever the mouse rests.
+TEST_F(AddressBookPageTest, ContextMenuFromTheKeyboardOpensAtTheRow)
+{
+    auto page = Make(ABP::PageMode, ABP::SendingAddresses);
+    page->resize(900, 380);
+    page->show();
+    QTableView* view = View(*page);
+    view->selectRow(1);
+    QCursor::setPos(page->mapToGlobal(QPoint(850, 370)));
+    // What the window sends for the menu key: the current cell's centre, in the viewport.
+    const QPoint cell = view->visualRect(view->currentIndex()).center();
+    QPoint shownAt(-1, -1);
+    QPointer<QTimer> watch = WhenPopup([&](QMenu* menu) {
+        shownAt = menu->pos();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, cell, view->viewport()->mapToGlobal(cell));
+    QApplication::sendEvent(view->viewport(), &event);
+    delete watch;
+    EXPECT_EQ(shownAt, view->viewport()->mapToGlobal(cell));
 }
 
 TEST_F(AddressBookPageTest, CopySignVerifyAndDeleteActOnTheSelection)

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -7,6 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -312,3 +314,65 @@ TEST(LinksPanel, LongCaptionsKeepClearOfTheirPictures)
 }
 
 }  // namespace
+
+namespace {
+
+// Takes the links the page opens instead of the desktop's browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// Tab reaches each link once, row by row as they are read (the explorer's controls, too
+// small to be seen, take no stop), the chosen link is framed, and Enter opens it.
+TEST(LinksPanel, TabReachesEachLinkOnceAndEnterOpensIt)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    // The window's style sheet is on, and set again once the page is polished, which puts
+    // back each widget's palette from its first polish.
+    qApp->setStyleSheet(QStringLiteral("QMainWindow { border:none; }"));
+    BlockBrowser page;
+    page.show();
+    QApplication::processEvents();
+    qApp->setStyleSheet(QStringLiteral("QMainWindow { border:none; } QMenu { color: black; }"));
+    QApplication::setActiveWindow(&page);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    const QStringList rows = {"label_22", "label_7",  "label_18", "label_10", "label_8",  "label_12",
+                              "label_13", "label_16", "label_14", "label_20", "label_19", "label_21"};
+    // From the last link on, so that the walk begins with the first.
+    page.findChild<QLabel*>(rows.last())->setFocus(Qt::BacktabFocusReason);
+    QApplication::processEvents();
+    QStringList walked, chosen;
+    for (int i = 0; i < rows.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        QLabel* focused = qobject_cast<QLabel*>(QApplication::focusWidget());
+        walked << (focused ? focused->objectName() : QStringLiteral("(no label)"));
+        chosen << (focused ? focused->selectedText() : QString());
+    }
+    EXPECT_EQ(walked.join(' ').toStdString(), rows.join(' ').toStdString());
+    for (int i = 0; i < rows.size(); ++i) {
+        EXPECT_FALSE(chosen[i].isEmpty()) << "no link chosen in " << rows[i].toStdString();
+        // The frame around the chosen link is drawn in the text colour, on the dark ground.
+        EXPECT_GE(page.findChild<QLabel*>(rows[i])->palette().color(QPalette::Text).lightness(), 200)
+            << rows[i].toStdString();
+    }
+
+    QLabel* last = page.findChild<QLabel*>(rows.last());
+    QTest::keyClick(last, Qt::Key_Return);
+    QApplication::processEvents();
+    const QRegularExpression href("href=\"([^\"]+)\"");
+    EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(href.match(last->text()).captured(1))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    qApp->setStyleSheet(QString());
+}
+
+}  // namespace
+
+#include "blockbrowser_test.moc"

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -230,6 +231,22 @@ TEST_F(WindowTest, WalletActionsFollowTheEncryptionStatus)
     window.setEncryptionStatus(7);
     EXPECT_TRUE(encrypt->isEnabled());
     EXPECT_TRUE(access.lockLabel()->isHidden());
+}
+
+// The status icons show their state by picture and tooltip only; a screen reader reads
+// the same state from their names, as plain text.
+TEST_F(WindowTest, StatusIconsAreNamedByTheirState)
+{
+    auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    window.setEncryptionStatus(WalletModel::WalletLocked);
+    EXPECT_EQ(name(access.lockLabel()), QStringLiteral("Wallet is encrypted and currently locked"));
+    window.setEncryptionStatus(WalletModel::WalletUnlocked);
+    EXPECT_EQ(name(access.lockLabel()), QStringLiteral("Wallet is encrypted and currently unlocked"));
+    window.setNumConnections(1);
+    EXPECT_EQ(name(access.connectionsLabel()), QStringLiteral("1 active connection to mosVantrel network"));
+    // Drawn once at construction.
+    EXPECT_TRUE(name(access.stakingLabel()).startsWith(QStringLiteral("Not staking")))
+        << name(access.stakingLabel()).toStdString();
 }
 
 TEST(StatusTexts, ConnectionIconsByCount)

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTest>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 
@@ -319,6 +320,38 @@ TEST_F(OverviewPageTest, RecentListShowsTheFiveNewestActiveRows)
     page.reset();  // before the wallet model it reads
 }
 
+
+// By keyboard: Tab into the recent list puts a visible frame on its first row, Down moves
+// it, and Enter opens the row as a click does.
+TEST_F(OverviewPageTest, RecentListIsWalkedAndOpenedByKeyboard)
+{
+    page.reset(new OverviewPage());
+    page->setModel(model.get());
+    page->show();
+    QApplication::setActiveWindow(page.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    QListView* list = List();
+    ASSERT_GT(list->model()->rowCount(), 1);
+    list->clearFocus();
+    QApplication::processEvents();
+    const QImage before = list->viewport()->grab().toImage();
+    list->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(list->currentIndex().row(), 0);
+    const QImage focused = list->viewport()->grab().toImage();
+    // The frame runs along the row's top edge, between the icon and the amount.
+    const QRect top = list->visualRect(list->currentIndex());
+    int framed = 0;
+    for (int x = top.left() + 60; x < top.left() + 200; ++x)
+        if (before.pixel(x, top.top()) != focused.pixel(x, top.top())) framed++;
+    EXPECT_GE(framed, 30) << "no frame on the focused row";
+
+    QSignalSpy opened(page.get(), &OverviewPage::transactionClicked);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened[0][0].toModelIndex().data(TTM::RoleTxId), list->model()->index(1, 0).data(TTM::RoleTxId));
+}
 
 // The recent list lies on a white box whatever the desktop's palette: under a dark palette
 // (light text) its dates and labels once came out white on white.

@@ -320,6 +320,21 @@ TEST_F(SignVerifyMessageDialogTest, StatusClearingClearButtonsAndTabs)
     EXPECT_EQ(W<QValidatedLineEdit>("addressIn_VM")->text(), QString());
 }
 
+// Opened on either tab (the menu's Sign Message... and Verify Message...), the dialog puts
+// the focus in the tab's address field, where the user starts typing.
+TEST_F(SignVerifyMessageDialogTest, EachTabOpensOnItsAddressField)
+{
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        W<QPlainTextEdit>("messageIn_SM")->setFocus(Qt::OtherFocusReason);
+        dlg->hide();
+        dlg->showTab_VM(true);
+        EXPECT_EQ(dlg->focusWidget(), W<QWidget>("addressIn_VM"));
+        dlg->showTab_SM(true);
+        EXPECT_EQ(dlg->focusWidget(), W<QWidget>("addressIn_SM"));
+    }
+}
+
 // The two-sentence statuses wrap to three lines in the dialog's first size. Each status, in
 // the order a user meets them, gets all the height its lines need and stays inside its tab,
 // also in a larger font, where three lines are taller than the row's spacers.

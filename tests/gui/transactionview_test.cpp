@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "chain/chainstate.h"
 #include "chain/txcheck.h"
@@ -237,6 +240,38 @@ TEST_F(TransactionViewTest, AmountColumnFitsEveryAmountWhateverTheSortAndFilter)
     }
     minimum->clear();
     expectAmountsFit("filter cleared");
+}
+
+// With a custom range chosen, its row under the filters comes between them and the table
+// in the Tab order (it was made after the table and came after it), its dates named by
+// their captions for screen readers.
+TEST_F(TransactionViewTest, TheRangeRowIsWalkedBeforeTheTable)
+{
+    view->resize(800, 400);
+    view->show();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QComboBox* date = view->findChildren<QComboBox*>().at(0);
+    view->chooseDate(date->findText(QStringLiteral("Range...")));
+    QList<QDateTimeEdit*> dates = view->findChildren<QDateTimeEdit*>();
+    ASSERT_EQ(dates.size(), 2);
+    std::sort(dates.begin(), dates.end(), [](QWidget* l, QWidget* r) { return l->x() < r->x(); });
+    QLineEdit* minimum = nullptr;
+    for (QLineEdit* edit : view->findChildren<QLineEdit*>())
+        if (edit->placeholderText() == QStringLiteral("Min amount")) minimum = edit;
+    ASSERT_NE(minimum, nullptr);
+
+    // Tab steps through a date's day, month and year before it leaves the date.
+    minimum->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked;
+    for (int i = 0; i < 10 && walked.size() < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (walked.empty() || walked.back() != QApplication::focusWidget()) walked.push_back(QApplication::focusWidget());
+    }
+    EXPECT_EQ(walked, (std::vector<QWidget*>{dates[0], dates[1], view->tableView()}));
+    auto name = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    EXPECT_EQ(name(dates[0]), QStringLiteral("Range:"));
+    EXPECT_EQ(name(dates[1]), QStringLiteral("to"));
 }
 
 TEST_F(TransactionViewTest, CustomRangeRunsToTheEndOfItsLastDay)

@@ -578,7 +578,8 @@ void CoinControlDialog::showMenu(const QPoint& point)
     if (!item) return;
     clickedItem = item;
     copyTxIdAction->setEnabled(item->text(COLUMN_TXHASH).length() == 64);
-    itemMenu->exec(QCursor::pos());
+    // At the row the menu is for: opened from the keyboard, the mouse may rest anywhere.
+    itemMenu->exec(ui->treeWidget->viewport()->mapToGlobal(point));
 }
 
 void CoinControlDialog::copyAmount()

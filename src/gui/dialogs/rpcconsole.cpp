@@ -270,6 +270,7 @@ RPCConsole::RPCConsole(QWidget* parent)
     ui->messagesWidget->setWordWrapMode(QTextOption::WrapAnywhere);
 
     connect(ui->clearButton, &QPushButton::clicked, this, &RPCConsole::clear);
+    GUIUtil::nameUnlabelledControls(this);
 
     ui->openSSLVersion->setText(QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION)));
     for (QLabel* value : {ui->clientName, ui->clientVersion, ui->openSSLVersion, ui->buildDate, ui->startupTime,

@@ -48,6 +48,7 @@ SignVerifyMessageDialog::SignVerifyMessageDialog(QWidget* parent)
 
     ui->signatureOut_SM->setFont(GUIUtil::caldrixAddressFont());
     ui->signatureIn_VM->setFont(GUIUtil::caldrixAddressFont());
+    GUIUtil::nameUnlabelledControls(this);
 }
 
 SignVerifyMessageDialog::~SignVerifyMessageDialog() { delete ui; }
@@ -69,13 +70,21 @@ void SignVerifyMessageDialog::setAddress_VM(const QString& address)
 void SignVerifyMessageDialog::showTab_SM(bool fShow)
 {
     ui->tabWidget->setCurrentIndex(0);
-    if (fShow) show();
+    if (!fShow) return;
+    show();
+    // The tab opens on its first field; left to itself the focus stayed on the tab bar.
+    // (A pre-filled address then moves it on to the message.)
+    ui->addressIn_SM->setFocus(Qt::OtherFocusReason);
 }
 
 void SignVerifyMessageDialog::showTab_VM(bool fShow)
 {
     ui->tabWidget->setCurrentIndex(1);
-    if (fShow) show();
+    if (!fShow) return;
+    show();
+    // The tab opens on its first field; left to itself the focus stayed on the tab bar.
+    // (A pre-filled address then moves it on to the message.)
+    ui->addressIn_VM->setFocus(Qt::OtherFocusReason);
 }
 
 static void ShowStatus(QLabel* label, bool fOk, const QString& text)

@@ -1,6 +1,5 @@
 #include "gui/pages/addressbookpage.h"
 
-#include <QCursor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -266,7 +265,8 @@ void AddressBookPage::exportClicked()
 void AddressBookPage::contextualMenu(const QPoint& point)
 {
     const QModelIndex index = ui->tableView->indexAt(point);
-    if (index.isValid()) contextMenu->exec(QCursor::pos());
+    // At the row the menu is for: opened from the keyboard, the mouse may rest anywhere.
+    if (index.isValid()) contextMenu->exec(ui->tableView->viewport()->mapToGlobal(point));
 }
 
 void AddressBookPage::selectNewAddress(const QModelIndex& parent, int begin, int /*end*/)

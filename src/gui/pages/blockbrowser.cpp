@@ -1,8 +1,12 @@
 #include "gui/pages/blockbrowser.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -241,6 +245,40 @@ std::string getBlockDebug(int nHeight)
     return pindex ? pindex->ToString() : "";
 }
 
+namespace {
+
+// A label with a link takes the focus from Tab without choosing its link, so that each
+// link took two presses: the key that brought the focus is handed on to the label, which
+// then chooses its link (as a second press did).
+class LinkFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            QLabel* label = qobject_cast<QLabel*>(watched);
+            if (label && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)) {
+                const int key = reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab;
+                QPointer<QLabel> target(label);
+                QMetaObject::invokeMethod(
+                    label,
+                    [target, key] {
+                        if (!target || !target->hasFocus() || !target->selectedText().isEmpty()) return;
+                        QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+                        QApplication::sendEvent(target, &press);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBrowser), model(nullptr)
 {
     ui->setupUi(this);
@@ -259,6 +297,25 @@ BlockBrowser::BlockBrowser(QWidget* parent) : QWidget(parent), ui(new Ui_BlockBr
 
     connect(ui->blockButton, &QPushButton::pressed, this, &BlockBrowser::blockClicked);
     connect(ui->txButton, &QPushButton::pressed, this, &BlockBrowser::txClicked);
+
+    // The links are reached with Tab too, row by row as they are read, and Enter opens
+    // one; the pictures lead to the same places and stay for the mouse, so that each link
+    // is one stop. The explorer's controls sit in a box too small to be seen, and Tab
+    // went on into them where the focus could not be seen.
+    QWidget* previous = nullptr;
+    LinkFocus* linkFocus = new LinkFocus(this);
+    for (QLabel* caption : {ui->label_22, ui->label_7, ui->label_18, ui->label_10, ui->label_8, ui->label_12,
+                            ui->label_13, ui->label_16, ui->label_14, ui->label_20, ui->label_19, ui->label_21}) {
+        caption->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        caption->installEventFilter(linkFocus);
+        // The frame around the chosen link is drawn in the text colour: dark on the dark
+        // ground it could hardly be seen. (A palette set here would not last: the window's
+        // style sheet puts back the palette the label had when it was first polished.)
+        caption->setStyleSheet(QStringLiteral("QLabel { color: white; }"));
+        if (previous) QWidget::setTabOrder(previous, caption);
+        previous = caption;
+    }
+    for (QWidget* control : ui->widget->findChildren<QWidget*>()) control->setFocusPolicy(Qt::NoFocus);
 }
 
 void BlockBrowser::moveEvent(QMoveEvent* event)

@@ -5,8 +5,10 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPen>
 #include <QStyle>
 
 #include "gui/models/optionsmodel.h"
@@ -85,6 +87,14 @@ void TxViewDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(option.palette.color(QPalette::Text));
     painter->drawText(amountRect, leading | Qt::AlignVCenter, dateText);
 
+    // The list draws no selection, so the row the keyboard is on gets a dotted frame, black
+    // as the dates on the box's white ground; without it the focus could not be seen.
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(mainRect.adjusted(0, 0, -1, -1));
+    }
+
     painter->restore();
 }
 
@@ -115,6 +125,8 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::Overvi
                                         QStringLiteral(" QListView { color: rgb(0, 0, 0); }"));
 
     connect(ui->listTransactions, &QAbstractItemView::clicked, this, &OverviewPage::handleTransactionClicked);
+    // Enter on a row does what a click does.
+    ui->listTransactions->installEventFilter(this);
 
     // The wallet marker shows only its tooltip; the list's says what it means.
     ui->labelWalletStatus->setText(QString());
@@ -124,6 +136,19 @@ OverviewPage::OverviewPage(QWidget* parent) : QWidget(parent), ui(new Ui::Overvi
 }
 
 OverviewPage::~OverviewPage() { delete ui; }
+
+bool OverviewPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->listTransactions && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QModelIndex current = ui->listTransactions->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            handleTransactionClicked(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void OverviewPage::handleTransactionClicked(const QModelIndex& index)
 {

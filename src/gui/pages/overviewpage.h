@@ -51,6 +51,10 @@ public slots:
 signals:
     void transactionClicked(const QModelIndex& index);
 
+protected:
+    // Enter on a row of the recent list opens it as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void updateDisplayUnit();
     void handleTransactionClicked(const QModelIndex& index);

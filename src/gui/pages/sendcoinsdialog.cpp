@@ -382,8 +382,10 @@ void SendCoinsDialog::removeEntry(SendCoinsEntry* entry)
 QWidget* SendCoinsDialog::setupTabChain(QWidget* prev)
 {
     for (SendCoinsEntry* entry : entryList()) prev = entry->setupTabChain(prev);
+    // The buttons in the order they sit in, Clear All between the other two.
     QWidget::setTabOrder(prev, ui->addButton);
-    QWidget::setTabOrder(ui->addButton, ui->sendButton);
+    QWidget::setTabOrder(ui->addButton, ui->clearButton);
+    QWidget::setTabOrder(ui->clearButton, ui->sendButton);
     return ui->sendButton;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QCursor>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QFrame>
@@ -154,6 +153,13 @@ TransactionView::TransactionView(QWidget* parent) : QWidget(parent)
     connect(copyTxIDAction, &QAction::triggered, this, &TransactionView::copyTxID);
     connect(editLabelAction, &QAction::triggered, this, &TransactionView::editLabel);
     connect(showDetailsAction, &QAction::triggered, this, &TransactionView::showDetails);
+
+    // The range row, made after the table, sits above it: Tab goes through it before the table.
+    setTabOrder(amountWidget, dateFrom);
+    setTabOrder(dateFrom, dateTo);
+    setTabOrder(dateTo, transactionView);
+
+    GUIUtil::nameUnlabelledControls(this);
 }
 
 TransactionView::~TransactionView() { delete contextMenu; }
@@ -305,7 +311,8 @@ void TransactionView::exportClicked()
 void TransactionView::contextualMenu(const QPoint& point)
 {
     const QModelIndex index = transactionView->indexAt(point);
-    if (index.isValid()) contextMenu->exec(QCursor::pos());
+    // At the row the menu is for: opened from the keyboard, the mouse may rest anywhere.
+    if (index.isValid()) contextMenu->exec(transactionView->viewport()->mapToGlobal(point));
 }
 
 void TransactionView::copyAddress()
@@ -371,7 +378,8 @@ QWidget* TransactionView::createDateRangeWidget()
     QHBoxLayout* layout = new QHBoxLayout(dateRangeWidget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(23);
-    layout->addWidget(new QLabel(tr("Range:")));
+    QLabel* fromCaption = new QLabel(tr("Range:"));
+    layout->addWidget(fromCaption);
 
     dateFrom = new QDateTimeEdit(this);
     dateFrom->setDisplayFormat(QStringLiteral("dd/MM/yy"));
@@ -379,7 +387,8 @@ QWidget* TransactionView::createDateRangeWidget()
     dateFrom->setMinimumWidth(100);
     dateFrom->setDate(QDate::currentDate().addDays(-7));
     layout->addWidget(dateFrom);
-    layout->addWidget(new QLabel(tr("to")));
+    QLabel* toCaption = new QLabel(tr("to"));
+    layout->addWidget(toCaption);
 
     dateTo = new QDateTimeEdit(this);
     dateTo->setDisplayFormat(QStringLiteral("dd/MM/yy"));
@@ -388,6 +397,9 @@ QWidget* TransactionView::createDateRangeWidget()
     dateTo->setDate(QDate::currentDate());
     layout->addWidget(dateTo);
     layout->addStretch();
+    // The captions name the two dates for screen readers.
+    fromCaption->setBuddy(dateFrom);
+    toCaption->setBuddy(dateTo);
 
     dateRangeWidget->setVisible(false);
 

@@ -1,5 +1,7 @@
 #include "gui/util/guiutil.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -14,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QThread>
 #include <QToolTip>
@@ -173,6 +177,28 @@ bool isObscured(QWidget* w)
     return !(checkPoint(QPoint(0, 0), w) && checkPoint(QPoint(w->width() - 1, 0), w) &&
              checkPoint(QPoint(0, w->height() - 1), w) && checkPoint(QPoint(w->width() - 1, w->height() - 1), w) &&
              checkPoint(QPoint(w->width() / 2, w->height() / 2), w));
+}
+
+void nameUnlabelledControls(QWidget* root)
+{
+    for (QWidget* control : root->findChildren<QWidget*>()) {
+        QString name;
+        if (qobject_cast<QAbstractButton*>(control)) {
+            if (!static_cast<QAbstractButton*>(control)->text().isEmpty()) continue;
+        } else if (QLineEdit* edit = qobject_cast<QLineEdit*>(control)) {
+            name = edit->placeholderText();
+        } else if (QPlainTextEdit* edit = qobject_cast<QPlainTextEdit*>(control)) {
+            name = edit->placeholderText();
+        } else if (!qobject_cast<QTextEdit*>(control)) {
+            continue;
+        }
+        if (!control->accessibleName().isEmpty()) continue;
+        // A caption whose buddy the control is names it already.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face && !face->text(QAccessible::Name).isEmpty()) continue;
+        if (name.isEmpty()) name = control->toolTip();
+        if (!name.isEmpty()) control->setAccessibleName(name);
+    }
 }
 
 void showLeftToRight(QLabel* label)

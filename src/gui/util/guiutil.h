@@ -87,6 +87,11 @@ bool isObscured(QWidget* w);
 // and in a right-to-left window it still sits on the right, under its caption.
 void showLeftToRight(QLabel* label);
 
+// Every button under root that shows only an icon, and every text field that no caption
+// names, is given an accessible name: a field its placeholder, else (as a button) its
+// tooltip. A screen reader then has more to say than "button" or "text".
+void nameUnlabelledControls(QWidget* root);
+
 // Opens debug.log of the data directory with the desktop's handler when it exists.
 void openDebugLogfile();
 

@@ -4,8 +4,10 @@
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 #include "gui/util/units.h"
@@ -94,6 +96,12 @@ QString CaldrixAmountField::text() const
     return amount->text();
 }
 
+bool CaldrixAmountField::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show) nameFromCaption();
+    return QWidget::event(event);
+}
+
 bool CaldrixAmountField::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
@@ -112,8 +120,27 @@ bool CaldrixAmountField::eventFilter(QObject* object, QEvent* event)
 
 QWidget* CaldrixAmountField::setupTabChain(QWidget* prev)
 {
+    // The unit selector is chained too: left out, it kept its place from construction and
+    // Tab reached it only after whatever the caller chained behind the spin box.
     QWidget::setTabOrder(prev, amount);
-    return amount;
+    QWidget::setTabOrder(amount, unit);
+    return unit;
+}
+
+void CaldrixAmountField::nameFromCaption()
+{
+    // A screen reader names a field after the label whose buddy it is, but the focus lands
+    // on the spin box and the selector inside, which no label names.
+    if (!parentWidget() || !amount->accessibleName().isEmpty()) return;
+    for (QLabel* caption : parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (caption->buddy() != this) continue;
+        QString name = caption->text();
+        name.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        name.replace(QStringLiteral("&&"), QStringLiteral("&"));
+        amount->setAccessibleName(name);
+        unit->setAccessibleName(name);
+        return;
+    }
 }
 
 qint64 CaldrixAmountField::value(bool* valid_out) const

@@ -37,13 +37,17 @@ public:
     // The spin box text; a null QString when it is empty.
     QString text() const;
 
-    // Puts the spin box after prev in the tab order; returns it for the next link.
+    // Puts the spin box after prev in the tab order and the unit selector after it; returns
+    // the selector for the next link.
     QWidget* setupTabChain(QWidget* prev);
 
 Q_SIGNALS:
     void textChanged();
 
 protected:
+    // On show: the spin box and the selector take the name of the caption whose buddy the
+    // field is, for screen readers.
+    bool event(QEvent* event) override;
     // Turns the comma key into a decimal point; focus clears the error colour.
     bool eventFilter(QObject* object, QEvent* event) override;
 
@@ -51,6 +55,8 @@ private:
     QDoubleSpinBox* amount;
     QValueComboBox* unit;
     int currentUnit;
+
+    void nameFromCaption();
 
 private Q_SLOTS:
     void unitChanged(int idx);

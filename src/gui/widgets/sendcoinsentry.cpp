@@ -19,6 +19,7 @@ SendCoinsEntry::SendCoinsEntry(QWidget* parent) : QFrame(parent), ui(new Ui_Send
     setFocusPolicy(Qt::TabFocus);
     setFocusProxy(ui->payTo);
     GUIUtil::setupAddressWidget(ui->payTo, this);
+    GUIUtil::nameUnlabelledControls(this);
 }
 
 SendCoinsEntry::~SendCoinsEntry() { delete ui; }
