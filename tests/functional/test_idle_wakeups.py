@@ -4,9 +4,8 @@ counted from /proc (the context switches of every thread) over a quiet stretch.
 
 The node has its wallet and one peer, and nothing happens. Its main thread waits for a stop
 request and its address dumper for the next write of "peers.dat" ten minutes on: both slept
-in steps of 100 ms, ten wake-ups a second each (600 a minute, a third of the node's 1,800 or
-so beside the socket and message handlers' own paces), and now wake at most every couple of
-seconds. Both still do what they wait for: the address file is written at start, and a
+in steps of 100 ms, ten wake-ups a second each (600 a minute; together 1,200 of the node's
+3,300 or so), and now wake at most every couple of seconds (0 and 30 a minute). Both still do what they wait for: the address file is written at start, and a
 termination signal ends the node.
 
 Counts, not times: a loaded machine preempts a thread that runs, but does not add wake-ups
