@@ -1,6 +1,8 @@
 // The signature-check pool. See checkqueue.h for the contract.
 #include "chain/checkqueue.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,10 +17,28 @@
 
 namespace {
 
-int DefaultThreads() {
-    const unsigned int nCores = std::thread::hardware_concurrency();
-    return (int)std::max(1u, std::min(8u, nCores));
+// The cores this process may run on: its affinity (taskset, a container's cpuset) narrows
+// what the machine has, which is all that hardware_concurrency counts.
+unsigned int UsableCores() {
+    unsigned int nCores = std::thread::hardware_concurrency();
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0) {
+        const unsigned int nAllowed = (unsigned int)CPU_COUNT(&set);
+        if (nAllowed > 0 && (nCores == 0 || nAllowed < nCores)) nCores = nAllowed;
+    }
+    return nCores;
 }
+
+}  // namespace
+
+int DefaultSignatureCheckThreads() {
+    // Workers beyond the cores the process may use only share them with the connecting
+    // thread, and with every RPC and peer thread, at the same priority.
+    return (int)std::max(1u, std::min(8u, UsableCores()));
+}
+
+namespace {
 
 // One block's deferred checks. Workers keep it alive while they verify one of its entries,
 // so the connecting thread never has to wait for a worker to let go of it.
@@ -149,7 +169,7 @@ private:
         }
     }
 
-    int nThreads_ = DefaultThreads();
+    int nThreads_ = DefaultSignatureCheckThreads();
     std::mutex mutex;  // guards session, the shape of its entries, fStop and workers' wake-ups
     std::condition_variable cvWork;
     std::condition_variable cvDone;

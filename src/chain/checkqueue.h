@@ -13,9 +13,11 @@
 
 // Threads that verify a block's signatures, the connecting thread included: 1 verifies on
 // that thread alone and defers nothing. Values below 1 mean 1. The default is the number of
-// cores, at most 8.
+// cores the process may run on (its affinity), at most 8.
 void SetSignatureCheckThreads(int nThreads);
 int GetSignatureCheckThreads();
+// That default, as the process's affinity gives it now.
+int DefaultSignatureCheckThreads();
 
 class BlockSignatureChecks : public SignatureDeferral {
 public:

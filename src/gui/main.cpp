@@ -139,12 +139,15 @@ int main(int argc, char* argv[])
         window->setClientModel(clientModel.get());
         window->setWalletModel(walletModel.get());
 
-        // SIGTERM and SIGINT only raise a flag; the event loop looks at it here.
+        // SIGTERM and SIGINT only raise a flag. The message handler turns it into a shutdown
+        // request within its 100 ms pace, which quits the event loop through the bridge; this
+        // look, once a second, only backs that up: at five a second it was most of what woke
+        // an idle window's thread.
         QTimer signalPoll;
         QObject::connect(&signalPoll, &QTimer::timeout, &app, [] {
             if (fRequestShutdown) QApplication::quit();
         });
-        signalPoll.start(200);
+        signalPoll.start(1000);
 
         FitToScreen(window.get());
         if (GetBoolArg("-min", false))

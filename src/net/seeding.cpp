@@ -1,6 +1,7 @@
 // The DNS seeder and the address dumper.
 #include "net/seeding.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "net/addrdb.h"
@@ -59,10 +60,18 @@ void DumpAddresses() {
 void WaitForNextAddressDump(int64_t nSeconds) {
     // The steady clock bounds the wait, so that a system clock set back does not hold the
     // next write off for as long as it went back; the node's clock may end it earlier, so
-    // that a test's clock drives it.
+    // that a test's clock drives it. A shutdown wakes the sleep at once; the node's clock
+    // is looked at between slices of a couple of seconds, not ten times a second: this
+    // thread has nothing else to do for ten minutes.
     const int64_t nNext = GetTime() + nSeconds;
     const auto steadyNext = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
-    while (!fShutdown && GetTime() < nNext && std::chrono::steady_clock::now() < steadyNext) MilliSleep(100);
+    while (!fShutdown && GetTime() < nNext) {
+        const auto steadyNow = std::chrono::steady_clock::now();
+        if (steadyNow >= steadyNext) return;
+        const int64_t nLeftMillis =
+            std::chrono::duration_cast<std::chrono::milliseconds>(steadyNext - steadyNow).count() + 1;
+        if (!SleepUnlessShutdown(std::min<int64_t>(nLeftMillis, ADDRESS_DUMP_CLOCK_LOOK_MILLIS))) return;
+    }
 }
 
 void ThreadDumpAddress2(void*) {

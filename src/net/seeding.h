@@ -18,6 +18,8 @@ extern std::vector<std::pair<std::string, std::string>> strDNSSeed;
 
 // Seconds between two writes of "peers.dat".
 static const int DUMP_ADDRESSES_INTERVAL = 600;
+// How often the wait for the next write looks at the node's clock.
+static const int64_t ADDRESS_DUMP_CLOCK_LOOK_MILLIS = 2000;
 
 void ThreadDNSAddressSeed(void* parg);
 void ThreadDNSAddressSeed2(void* parg);

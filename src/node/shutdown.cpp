@@ -2,11 +2,16 @@
 // See shutdown.h for the contract.
 #include "node/shutdown.h"
 
+#include <poll.h>
 #include <pthread.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -32,9 +37,41 @@
 
 namespace fs = boost::filesystem;
 
+namespace {
+
+// The descriptor that wakes the wait of a node without the GUI: an event counter that a
+// signal handler may raise (write is safe in one; a condition variable is not). -1 until
+// the wait or its handler made it, or when the system gave none.
+std::atomic<int> nShutdownRequestFd{-1};
+static_assert(std::atomic<int>::is_always_lock_free, "read by a signal handler");
+
+void RaiseShutdownRequestFd()
+{
+    const int fd = nShutdownRequestFd.load();
+    if (fd < 0) return;
+    const int nSavedErrno = errno;  // the interrupted code may be about to read it
+    const uint64_t nOne = 1;
+    [[maybe_unused]] const ssize_t nWritten = write(fd, &nOne, sizeof(nOne));
+    errno = nSavedErrno;
+}
+
+// Makes the descriptor once; later calls return the same one.
+int ShutdownRequestFd()
+{
+    static const int fd = [] {
+        const int fdNew = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        nShutdownRequestFd = fdNew;
+        return fdNew;
+    }();
+    return fd;
+}
+
+}  // namespace
+
 void HandleSIGTERM(int)
 {
     fRequestShutdown = true;
+    RaiseShutdownRequestFd();
 }
 
 void HandleSIGHUP(int)
@@ -134,20 +171,41 @@ void WakeHeadlessMainLoop()
         fShutdownRequested = true;
     }
     condShutdownRequest.notify_all();
+    RaiseShutdownRequestFd();
+}
+
+bool ShutdownRequestSeen()
+{
+    std::lock_guard<std::mutex> lock(mutexShutdownRequest);
+    return fShutdownRequested || fRequestShutdown;
 }
 
 }  // namespace
 
 boost::signals2::connection ConnectHeadlessShutdownHandler()
 {
+    ShutdownRequestFd();  // before start-up installs the signal handlers
     return uiInterface.QueueShutdown.connect(WakeHeadlessMainLoop);
 }
 
 void WaitForShutdownRequest()
 {
-    std::unique_lock<std::mutex> lock(mutexShutdownRequest);
-    // A signal handler may only store a flag, so the flag is polled; a request through
+    // The main thread sleeps for the node's whole run: it wakes only when asked to stop,
+    // not ten times a second to look at the signal flag. The descriptor is made before the
+    // flags are read, so a signal after that look finds it and ends the poll.
+    const int fd = ShutdownRequestFd();
+    if (fd >= 0) {
+        while (!ShutdownRequestSeen()) {
+            struct pollfd pfd = {fd, POLLIN, 0};
+            poll(&pfd, 1, -1);
+            uint64_t nCount;
+            [[maybe_unused]] const ssize_t nRead = read(fd, &nCount, sizeof(nCount));
+        }
+        return;
+    }
+    // No descriptor to be had: the flag of a signal is polled, a request through
     // QueueShutdown wakes the wait at once.
+    std::unique_lock<std::mutex> lock(mutexShutdownRequest);
     while (!fShutdownRequested && !fRequestShutdown)
         condShutdownRequest.wait_for(lock, std::chrono::milliseconds(100));
 }

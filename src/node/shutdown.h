@@ -1,6 +1,7 @@
 // Ending the node: the request (StartShutdown), the signal handlers that start-up installs,
 // the ordered teardown (Shutdown), the wait of a node without the GUI, and the pid file.
-// The signal handlers only store into atomic flags. Shutdown runs its teardown once per
+// The signal handlers only store into atomic flags and raise the event descriptor that the
+// wait of a node without the GUI sleeps on. Shutdown runs its teardown once per
 // process; a second caller waits for the first and then ends its own thread. The pid file
 // functions are called from the main thread only.
 #pragma once
@@ -24,7 +25,8 @@ void ExitTimeout(void* parg);
 // For a node without the GUI: connects a QueueShutdown handler that wakes
 // WaitForShutdownRequest. Call once, before start-up; the handler stays connected.
 boost::signals2::connection ConnectHeadlessShutdownHandler();
-// Blocks until QueueShutdown was raised or a termination signal set fRequestShutdown.
+// Blocks until QueueShutdown was raised or a termination signal set fRequestShutdown,
+// asleep until then (no timed polling while a descriptor can be had).
 void WaitForShutdownRequest();
 
 // Writes this process's id into the pid file (-pid, default "mosVantreld.pid" in the data

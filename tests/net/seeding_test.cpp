@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <thread>
 
 #include "common/chain_fixture.h"
 #include "common/log_capture.h"
+#include "common/thread_wakeups.h"
 #include "net/addrman.h"
 #include "net/netbase.h"
 #include "net/outbound.h"
 #include "net/seeding.h"
+#include "support/globals.h"
 #include "support/timedata.h"
 
 namespace {
@@ -90,6 +94,31 @@ TEST_F(Seeding, TheWaitForTheNextAddressDumpOutlastsNoClockSetBack) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     SetMockTime(1700000000 + 600);
     EXPECT_EQ(moved.wait_for(std::chrono::seconds(5)), std::future_status::ready) << "the node's clock no longer ends it";
+}
+
+// The dumper sleeps out its ten minutes: the wait looks at the node's clock every couple of
+// seconds, not ten times a second (30 wake-ups in 3 s before), and a shutdown still ends it
+// at once.
+TEST_F(Seeding, TheWaitForTheNextAddressDumpSleeps) {
+    std::atomic<long> nTid{0};
+    auto waited = std::async(std::launch::async, [&nTid] {
+        nTid = thread_wakeups::CurrentThreadId();
+        WaitForNextAddressDump(600);
+    });
+    while (nTid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const long nBefore = thread_wakeups::Count(nTid);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const long nAfter = thread_wakeups::Count(nTid);
+    ASSERT_GE(nBefore, 0);
+    EXPECT_LE(nAfter - nBefore, 5) << "wake-ups of the waiting thread in 3 s";
+    EXPECT_EQ(waited.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
+
+    fShutdown = true;
+    WakeShutdownSleepers();
+    const bool fEnded = waited.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    fShutdown = false;
+    EXPECT_TRUE(fEnded) << "a shutdown ends the wait";
+    waited.wait();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,7 @@
 #include "support/options.h"
 #include "support/ui_interface.h"
 
+#include "common/thread_wakeups.h"
 #include "support/test_helpers.h"
 
 namespace {
@@ -55,6 +57,39 @@ TEST(HeadlessShutdown, TerminationSignalWakesTheMainLoop)
             exit(fRequestShutdown ? 0 : 2);
         },
         ::testing::ExitedWithCode(0), "");
+}
+
+// The main thread of a node without the GUI sleeps until it is asked to stop: over two
+// seconds it wakes at most a few times (20 times while it looked at the signal flag every
+// 100 ms), and a termination signal or a stop request after that still ends the wait.
+TEST(HeadlessShutdown, TheMainLoopSleepsUntilAsked)
+{
+    for (const bool fSignal : {true, false}) {
+        EXPECT_EXIT(
+            {
+                boost::signals2::scoped_connection c(ConnectHeadlessShutdownHandler());
+                signal(SIGTERM, HandleSIGTERM);
+                std::atomic<long> nTid{0};
+                std::thread waiter([&nTid] {
+                    nTid = thread_wakeups::CurrentThreadId();
+                    WaitForShutdownRequest();
+                });
+                while (nTid == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                const long nBefore = thread_wakeups::Count(nTid);
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                const long nWakeups = thread_wakeups::Count(nTid) - nBefore;
+                if (fSignal)
+                    kill(getpid(), SIGTERM);
+                else
+                    StartShutdown();
+                waiter.join();
+                if (nBefore < 0) exit(3);
+                exit(nWakeups <= 4 ? 0 : 2);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << (fSignal ? "a termination signal" : "a stop request");
+    }
 }
 
 // Only the first caller tears down; a second one waits for it to finish and then ends its
