@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -579,22 +581,36 @@ bool CTxDB::TxnCommit() {
             if (RecentTxRecords::IsTxKey(key)) note(key);
         });
     });
+    // Whichever way this ends, the write is over for the look-ups that wait on it.
+    struct WritesEnd {
+        RecentTxRecords& recent;
+        ~WritesEnd() { recent.EndWrites(); }
+    } writesEnd{recent};
     leveldb::WriteBatch batch;
     activeBatch->BuildBatch(batch);
     leveldb::Status status = leveldb::Status::IOError("index database is closed");
     const bool fWritten = pIndexDb != nullptr && TakesWrites();
-    if (fWritten)
-        status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
+    if (fWritten) {
+        try {
+            status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
+        } catch (const std::bad_alloc&) {
+            status = NoteWriteOutOfMemory();
+        }
+    }
     else if (pIndexDb)
         status = leveldb::Status::IOError("index database takes no writes after a failed one");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;
-        if (status.ok() && pvalue)
-            recent.Store(key, *pvalue);
-        else
-            recent.Drop(key);
+        if (status.ok() && pvalue) {
+            try {
+                recent.Store(key, *pvalue);
+                return;
+            } catch (const std::bad_alloc&) {
+                // Not kept, and no older value kept may answer for the record either.
+            }
+        }
+        recent.Drop(key);
     });
-    recent.EndWrites();
     delete activeBatch;
     activeBatch = nullptr;
     if (status.ok() && fCarriedInBatch) pCarriedBlockIndex.reset();
@@ -629,6 +645,29 @@ void CTxDB::NoteWriteFailure(const leveldb::Status& status) {
     OutputDebugStringF("*** %s\n", strMessage.c_str());
     uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
     StartShutdown();
+}
+
+leveldb::Status CTxDB::NoteWriteOutOfMemory() {
+    // First, allocating nothing: no write may follow this one into the database.
+    const bool fFirst = !fIndexWriteFailed.exchange(true);
+    if (fFirst) {
+        fShutdown = true;
+        WakeShutdownSleepers();
+    }
+    try {
+        if (fFirst) {
+            const std::string strMessage =
+                _("Error: Out of memory while writing the block index database. mosVantrel stops so that the index "
+                  "is not damaged; start it again once memory is free.");
+            SetMiscWarning(strMessage);
+            OutputDebugStringF("*** %s\n", strMessage.c_str());
+            uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+        }
+    } catch (const std::bad_alloc&) {
+        fputs("*** Error: Out of memory while writing the block index database; stopping.\n", stderr);
+    }
+    if (fFirst) StartShutdown();
+    return leveldb::Status::IOError("out of memory");
 }
 
 void SetIndexEnvironmentForTests(leveldb::Env* env) { pIndexEnvironment = env; }

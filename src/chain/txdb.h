@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -248,7 +249,12 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        leveldb::Status status;
+        try {
+            status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        } catch (const std::bad_alloc&) {
+            status = NoteWriteOutOfMemory();
+        }
         NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
             OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
@@ -269,7 +275,12 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        leveldb::Status status;
+        try {
+            status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        } catch (const std::bad_alloc&) {
+            status = NoteWriteOutOfMemory();
+        }
         NoteDirectWrite(strKey, nullptr, status.ok());
         if (status.ok() || status.IsNotFound()) return true;
         NoteWriteFailure(status);
@@ -309,6 +320,13 @@ protected:
     // a log line; NoteWriteFailure is told of every failed write. Thread-safe.
     static bool TakesWrites();
     static void NoteWriteFailure(const leveldb::Status& status);
+    // A write that ran out of memory inside leveldb, which does not survive an exception
+    // through its write path (its writer queue and sequence are left behind: the next write
+    // would reuse sequence numbers, and the log would then stop every later start). Treated
+    // as a failed write, with its own message: the handle takes no further write and the
+    // node stops. Returns the failure's status (or throws std::bad_alloc if even that
+    // cannot be made, the handle closed to writes all the same).
+    static leveldb::Status NoteWriteOutOfMemory();
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
     bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;
