@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <memory>
+#include <new>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -39,7 +40,14 @@ struct Session {
 void RunEntry(Session& session, Session::Entry& entry) {
     if (session.fFailed.load(std::memory_order_relaxed)) return;
     const bool fPassed = VerifyWithPubKeyBytes(entry.check.vchPubKey, entry.check.hash, entry.check.vchSig);
-    if (fPassed) GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+    // The cache only spares a later check: short of memory, it is not told, and the verdict
+    // stands. Thrown on a worker, the failure would end the process.
+    if (fPassed) {
+        try {
+            GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+        } catch (const std::bad_alloc&) {
+        }
+    }
     int expected = entry.state.load();
     while (expected < Session::kPassed &&
            !entry.state.compare_exchange_weak(expected, fPassed ? Session::kPassed : Session::kFailed)) {

@@ -11,11 +11,13 @@
  *     GENERATION BUDGET MINSIZE MAXSIZE COUNT [THREAD]
  *
  * With BUDGET negative nothing is refused. Otherwise an allocation of MINSIZE to MAXSIZE
- * bytes (MAXSIZE 0: no upper bound), made by a thread whose name starts with THREAD (any thread without it), takes its
- * size from BUDGET, and once BUDGET is spent it is refused; after COUNT refusals (0: no
- * end) the allocations go through again, as when a machine short of memory for a moment
- * has some again. A new GENERATION starts a new budget and a new count. The helper writes the number of refusals so far at byte 64, as 20 digits and a
- * newline, so that the test sees that its case was reached.
+ * bytes (MAXSIZE 0: no upper bound), made by a thread whose name starts with THREAD (any
+ * thread without it), takes its size from BUDGET, and once BUDGET is spent it is refused;
+ * after COUNT refusals (0: no end) the allocations go through again, as when a machine
+ * short of memory for a moment has some again. A new GENERATION starts a new budget and a
+ * new count. The helper writes the number of refusals so far at byte 64, and the bytes the
+ * current generation's allocations took from its budget at byte 96, each as 20 digits and
+ * a newline, so that the test sees that its case was reached and how much a step takes.
  *
  * Usage: LD_PRELOAD=build/liballoc_fail.so MOSVANTREL_ALLOC_FAIL_FILE=... mosVantreld ...
  * Thread-safe: the mapping is made once under pthread_once, the budget is an atomic. */
@@ -30,7 +32,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
-enum { kCommandSize = 64, kCountOffset = 64, kCountWidth = 20, kMapSize = 128 };
+enum { kCommandSize = 64, kCountOffset = 64, kSpentOffset = 96, kCountWidth = 20, kMapSize = 128 };
 
 /* glibc's own entry points: reaching them needs no dlsym, which may itself allocate. */
 extern void* __libc_malloc(size_t);
@@ -71,11 +73,11 @@ static long long Number(const volatile char* pch, int* pi) {
     return fNegative ? -n : n;
 }
 
-static void WriteRefused(long long n) {
+static void WriteNumber(int nOffset, long long n) {
     char text[kCountWidth + 1];
     for (int i = kCountWidth - 1; i >= 0; i--, n /= 10) text[i] = (char)('0' + n % 10);
     text[kCountWidth] = '\n';
-    for (int i = 0; i <= kCountWidth; i++) pchFile[kCountOffset + i] = text[i];
+    for (int i = 0; i <= kCountWidth; i++) pchFile[nOffset + i] = text[i];
 }
 
 /* Whether an allocation of nSize bytes is refused now. */
@@ -106,9 +108,11 @@ static int Refuse(size_t nSize) {
         atomic_store(&nSpent, 0);
         atomic_store(&nRefusedInGeneration, 0);
     }
-    if (atomic_fetch_add(&nSpent, (long long)nSize) + (long long)nSize <= nBudget) return 0;
+    const long long nSpentNow = atomic_fetch_add(&nSpent, (long long)nSize) + (long long)nSize;
+    WriteNumber(kSpentOffset, nSpentNow);
+    if (nSpentNow <= nBudget) return 0;
     if (nCount > 0 && atomic_fetch_add(&nRefusedInGeneration, 1) >= nCount) return 0;
-    WriteRefused(atomic_fetch_add(&nRefused, 1) + 1);
+    WriteNumber(kCountOffset, atomic_fetch_add(&nRefused, 1) + 1);
     return 1;
 }
 
