@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -123,9 +124,18 @@ public:
 
 private:
     void StartWorkers() {
-        if (!workers.empty() || nThreads_ <= 1) return;
+        if (!workers.empty() || nThreads_ <= 1 || fWorkersRefused) return;
         fStop = false;
-        for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
+        // A system short of memory or threads may refuse a worker: the checks then run on
+        // fewer, or on the connecting thread alone (Finish verifies what no worker took).
+        // Thrown from here, the refusal would pass for a failed signature check.
+        try {
+            for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
+        } catch (const std::system_error&) {
+            fWorkersRefused = true;
+        } catch (const std::bad_alloc&) {
+            fWorkersRefused = true;
+        }
     }
 
     void StopWorkers() {
@@ -136,6 +146,7 @@ private:
         cvWork.notify_all();
         for (std::thread& worker : workers) worker.join();
         workers.clear();
+        fWorkersRefused = false;
     }
 
     void WorkerLoop() {
@@ -163,6 +174,7 @@ private:
     std::condition_variable cvDone;
     std::shared_ptr<Session> session;
     bool fStop = false;
+    bool fWorkersRefused = false;  // a worker could not start: no more tries until stopped
     std::vector<std::thread> workers;
 };
 
