@@ -3,6 +3,8 @@
 #include "primitives/loghash.h"
 
 #include <algorithm>
+#include <atomic>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,23 @@
 
 namespace {
 
+// The newest entry the database holds as the best chain during a switch, set at each
+// commit under cs_main: should the work after a commit run out of memory (the wallets'
+// offers, the pool's clean-up, the wallets' locator), the tip in memory is moved there all
+// the same. Left behind, the next block would connect this one a second time, over the
+// transaction records it already wrote, and every later block would be refused with it.
+CBlockIndex* pindexCommittedTip = nullptr;
+
+// The chain-state globals follow a committed switch; allocates nothing.
+void MoveTipInMemory(CBlockIndex* pindexNewTip) {
+    hashBestChain = pindexNewTip->GetBlockHash();
+    std::atomic_ref<CBlockIndex*>(pindexBest).store(pindexNewTip);  // read without cs_main too
+    pblockindexFBBHLast = nullptr;
+    nBestHeight = pindexNewTip->nHeight;
+    nBestChainTrust = pindexNewTip->nChainTrust;
+    nTimeBestReceived = GetTime();
+    nTransactionsUpdated++;
+}
 
 // The entry's own share of its chain trust, as the logs show it (low 64 bits, signed).
 long long LoggedBlockTrust(const CBlockIndex* pindex) {
@@ -147,6 +166,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     if (!txdb.WriteHashBestChain(pindexNew->GetBlockHash()))
         return error("Reorganize() : WriteHashBestChain failed");
     if (!txdb.TxnCommit()) return error("Reorganize() : TxnCommit failed");
+    pindexCommittedTip = pindexNew;
 
     // Memory follows the database only now, so a failure above left the old chain intact.
     for (CBlockIndex* pindex : vDisconnect)
@@ -212,13 +232,24 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
 
     // This block outlives the queue, delivered before the return.
     PendingWalletNotifications notify(this);
-    if (!ConnectBlock(txdb, pindexNew, false, &notify) || !txdb.WriteHashBestChain(hash)) {
+    bool fConnected;
+    try {
+        fConnected = ConnectBlock(txdb, pindexNew, false, &notify) && txdb.WriteHashBestChain(hash);
+    } catch (const std::bad_alloc&) {
+        // No verdict on the block: the caller forgets the switch, and the block is
+        // connected again when it or a block on it comes back.
+        txdb.TxnDiscard();
+        notify.Clear();
+        throw;
+    }
+    if (!fConnected) {
         txdb.TxnDiscard();
         notify.Clear();
         InvalidChainFound(pindexNew);
         return false;
     }
     if (!txdb.TxnCommit()) return error("SetBestChain() : TxnCommit failed");
+    pindexCommittedTip = pindexNew;
 
     if (pindexNew->pprev) pindexNew->pprev->pnext = pindexNew;
     notify.Deliver();
@@ -236,6 +267,25 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
 
 bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
     LOCK(cs_main);
+    pindexCommittedTip = nullptr;
+    try {
+        return SetBestChainCommitted(txdb, pindexNew);
+    } catch (const std::bad_alloc&) {
+        txdb.TxnDiscard();
+        if (pindexCommittedTip != nullptr && pindexCommittedTip != pindexBest) {
+            MoveTipInMemory(pindexCommittedTip);
+            try {
+                OutputDebugStringF("SetBestChain: out of memory after the switch to %s at height %d was written: "
+                                   "the best chain in memory follows it\n",
+                                   ShortBlockHash(hashBestChain).c_str(), nBestHeight.load());
+            } catch (const std::bad_alloc&) {
+            }
+        }
+        throw;
+    }
+}
+
+bool CBlock::SetBestChainCommitted(CTxDB& txdb, CBlockIndex* pindexNew) {
     const uint256 hash = GetHash();
 
     if (!txdb.TxnBegin()) return error("SetBestChain() : TxnBegin failed");
@@ -247,6 +297,7 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
             txdb.TxnDiscard();
             return error("SetBestChain() : TxnCommit failed");
         }
+        pindexCommittedTip = pindexNew;
         pindexGenesisBlock = pindexNew;
     } else if (hashPrevBlock == hashBestChain) {
         if (!SetBestChainInner(txdb, pindexNew)) return error("SetBestChain() : SetBestChainInner failed");
@@ -293,13 +344,8 @@ bool CBlock::SetBestChain(CTxDB& txdb, CBlockIndex* pindexNew) {
     const bool fIsInitialDownload = IsInitialBlockDownload();
     if (!fIsInitialDownload) SetBestChainInWallets(CBlockLocator(pindexNewTip));
 
-    hashBestChain = pindexNewTip->GetBlockHash();
-    std::atomic_ref<CBlockIndex*>(pindexBest).store(pindexNewTip);  // read without cs_main too
-    pblockindexFBBHLast = nullptr;
-    nBestHeight = pindexBest->nHeight;
-    nBestChainTrust = pindexNewTip->nChainTrust;
-    nTimeBestReceived = GetTime();
-    nTransactionsUpdated++;
+    MoveTipInMemory(pindexNewTip);
+    pindexCommittedTip = nullptr;  // the tip in memory is where the database has it
     OutputDebugStringF("SetBestChain: new best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
                        ShortBlockHash(hashBestChain).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());

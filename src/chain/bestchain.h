@@ -6,7 +6,10 @@
 // follow the database only after a commit: a failed switch leaves all three on the old chain.
 // After a reorganisation the pool keeps no spend of a coinbase or coinstake that left the
 // chain with its block.
-// Failures are logged through error() and reported as false; nothing here throws.
+// Failures are logged through error() and reported as false. Only std::bad_alloc is
+// thrown, and it is no verdict on the block: the switch is discarded (and the transaction
+// the caller's CTxDB held with it); one that was already written moves the tip in memory
+// to where the database has it before the exception leaves.
 #pragma once
 
 #include <string>

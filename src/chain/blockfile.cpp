@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstring>
 #include <mutex>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -483,6 +484,8 @@ bool CBlock::ReadFromDisk(unsigned int nFile, unsigned int nBlockPos, bool fRead
 
     try {
         filein >> *this;
+    } catch (const std::bad_alloc&) {
+        throw;  // memory ran short: no verdict on the bytes
     } catch (const std::exception&) {
         return error("%s() : deserialize or I/O error", "bool CBlock::ReadFromDisk(unsigned int, unsigned int, bool)");
     }
@@ -522,6 +525,8 @@ const size_t kTxReadGrowth = 16;
 bool ParseTransaction(const char* pch, size_t nBytes, CTransaction& tx) {
     try {
         CBytesReader(pch, nBytes, SERIAL_DISK, SERIAL_DEFAULT_VERSION, false) >> tx;
+    } catch (const std::bad_alloc&) {
+        throw;  // memory ran short: no verdict on the bytes
     } catch (const std::exception&) {
         return false;
     }
@@ -587,6 +592,8 @@ bool CTransaction::ReadFromDisk(CDiskTxPos pos) {
 
     try {
         filein >> *this;
+    } catch (const std::bad_alloc&) {
+        throw;  // memory ran short: no verdict on the bytes
     } catch (const std::exception&) {
         return error("%s() : deserialize or I/O error", "bool CTransaction::ReadFromDisk(CDiskTxPos, FILE **)");
     }

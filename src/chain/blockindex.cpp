@@ -3,6 +3,7 @@
 #include "primitives/loghash.h"
 
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "chain/bestchain.h"
@@ -72,13 +73,28 @@ bool CBlock::AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const u
         fStakeNoted = setStakeSeen.insert(std::make_pair(pindex->prevoutStake, pindex->nStakeTime)).second;
 
     if (fMayBecomeBest) {
-        const bool fSwitched = SetBestChain(txdb, pindex);
-        if (txdb.HasCarriedBlockIndex() && !txdb.WriteCarriedBlockIndex()) {
-            // Neither the switch nor the record reached the database, so nothing refers to
-            // the entry yet: it goes, as it would have had its record failed first.
+        // Neither the switch nor the record reached the database, so nothing refers to
+        // the entry yet: it goes, as it would have had its record failed first.
+        auto forget = [&] {
             if (fStakeNoted) setStakeSeen.erase(std::make_pair(pindex->prevoutStake, pindex->nStakeTime));
             mapBlockIndex.erase(miNew);
             delete pindex;
+        };
+        bool fSwitched;
+        try {
+            fSwitched = SetBestChain(txdb, pindex);
+        } catch (const std::bad_alloc&) {
+            // Out of memory before the switch was written: the entry goes with its record,
+            // so that the block, asked for or sent again, is stored and connected anew.
+            // Kept, it would wait unconnected for a block built on it, as "already have".
+            if (txdb.HasCarriedBlockIndex()) {
+                txdb.TxnDiscard();
+                forget();
+            }
+            throw;
+        }
+        if (txdb.HasCarriedBlockIndex() && !txdb.WriteCarriedBlockIndex()) {
+            forget();
             return false;
         }
         if (!fSwitched) return false;

@@ -9,6 +9,8 @@
 #include <condition_variable>
 #include <deque>
 #include <memory>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -59,7 +61,14 @@ struct Session {
 void RunEntry(Session& session, Session::Entry& entry) {
     if (session.fFailed.load(std::memory_order_relaxed)) return;
     const bool fPassed = VerifyWithPubKeyBytes(entry.check.vchPubKey, entry.check.hash, entry.check.vchSig);
-    if (fPassed) GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+    // The cache only spares a later check: short of memory, it is not told, and the verdict
+    // stands. Thrown on a worker, the failure would end the process.
+    if (fPassed) {
+        try {
+            GetSignatureCache().Set(entry.check.hash, entry.check.vchSig, entry.check.vchPubKey);
+        } catch (const std::bad_alloc&) {
+        }
+    }
     int expected = entry.state.load();
     while (expected < Session::kPassed &&
            !entry.state.compare_exchange_weak(expected, fPassed ? Session::kPassed : Session::kFailed)) {
@@ -135,9 +144,18 @@ public:
 
 private:
     void StartWorkers() {
-        if (!workers.empty() || nThreads_ <= 1) return;
+        if (!workers.empty() || nThreads_ <= 1 || fWorkersRefused) return;
         fStop = false;
-        for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
+        // A system short of memory or threads may refuse a worker: the checks then run on
+        // fewer, or on the connecting thread alone (Finish verifies what no worker took).
+        // Thrown from here, the refusal would pass for a failed signature check.
+        try {
+            for (int i = 1; i < nThreads_; i++) workers.emplace_back([this] { WorkerLoop(); });
+        } catch (const std::system_error&) {
+            fWorkersRefused = true;
+        } catch (const std::bad_alloc&) {
+            fWorkersRefused = true;
+        }
     }
 
     void StopWorkers() {
@@ -148,6 +166,7 @@ private:
         cvWork.notify_all();
         for (std::thread& worker : workers) worker.join();
         workers.clear();
+        fWorkersRefused = false;
     }
 
     void WorkerLoop() {
@@ -175,6 +194,7 @@ private:
     std::condition_variable cvDone;
     std::shared_ptr<Session> session;
     bool fStop = false;
+    bool fWorkersRefused = false;  // a worker could not start: no more tries until stopped
     std::vector<std::thread> workers;
 };
 

@@ -3,9 +3,11 @@
 #include <atomic>
 #include <cassert>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -46,6 +48,9 @@ leveldb::Env* pIndexEnvironment = nullptr;
 // record, the log merely ends early and opens sound. So after one failure the handle
 // takes no further write, and the node stops: it can connect no block without writing.
 std::atomic<bool> fIndexWriteFailed{false};
+// Set when an allocation failed inside a leveldb call of the shared handle: its state in
+// memory is then past repair, and its destructor would trip over it.
+std::atomic<bool> fIndexHandleUnsound{false};
 
 // The latest committed "tx" records of recent writes: a block spends mostly outputs of recent
 // transactions, whose records a read finds here before leveldb. Only writes fill it, and only
@@ -307,8 +312,41 @@ bool HoldsNoTxRecord(leveldb::DB* db) {
     return it->status().ok();
 }
 
+// See CTxDB::NoteIndexOutOfMemory.
+leveldb::Status IndexOutOfMemory() {
+    // First, allocating nothing: no write may follow this one into the database.
+    fIndexHandleUnsound = true;
+    const bool fFirst = !fIndexWriteFailed.exchange(true);
+    if (fFirst) {
+        fShutdown = true;
+        WakeShutdownSleepers();
+    }
+    try {
+        if (fFirst) {
+            const std::string strMessage =
+                _("Error: Out of memory in the block index database. mosVantrel stops so that the index is not "
+                  "damaged; start it again once memory is free.");
+            SetMiscWarning(strMessage);
+            OutputDebugStringF("*** %s\n", strMessage.c_str());
+            uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+        }
+    } catch (const std::bad_alloc&) {
+        fputs("*** Error: Out of memory in the block index database; stopping.\n", stderr);
+    }
+    if (fFirst) StartShutdown();
+    return leveldb::Status::IOError("out of memory");
+}
+
 void CloseSharedHandleOnly() {
-    delete txdb;
+    if (fIndexHandleUnsound.exchange(false)) {
+        // Left open, with the cache and filter it may still use: what it committed is in its
+        // log, which the next open reads, and the process ends soon.
+        OutputDebugStringF("CloseIndexDatabase: the index handle is left open after it ran out of memory\n");
+        txdbCache = nullptr;
+        txdbFilterPolicy = nullptr;
+    } else {
+        delete txdb;
+    }
     txdb = nullptr;
     // A new handle writes a log of its own, after what the old one left.
     fIndexWriteFailed = false;
@@ -579,22 +617,36 @@ bool CTxDB::TxnCommit() {
             if (RecentTxRecords::IsTxKey(key)) note(key);
         });
     });
+    // Whichever way this ends, the write is over for the look-ups that wait on it.
+    struct WritesEnd {
+        RecentTxRecords& recent;
+        ~WritesEnd() { recent.EndWrites(); }
+    } writesEnd{recent};
     leveldb::WriteBatch batch;
     activeBatch->BuildBatch(batch);
     leveldb::Status status = leveldb::Status::IOError("index database is closed");
     const bool fWritten = pIndexDb != nullptr && TakesWrites();
-    if (fWritten)
-        status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
+    if (fWritten) {
+        try {
+            status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
+        } catch (const std::bad_alloc&) {
+            status = NoteIndexOutOfMemory();
+        }
+    }
     else if (pIndexDb)
         status = leveldb::Status::IOError("index database takes no writes after a failed one");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {
         if (!RecentTxRecords::IsTxKey(key)) return;
-        if (status.ok() && pvalue)
-            recent.Store(key, *pvalue);
-        else
-            recent.Drop(key);
+        if (status.ok() && pvalue) {
+            try {
+                recent.Store(key, *pvalue);
+                return;
+            } catch (const std::bad_alloc&) {
+                // Not kept, and no older value kept may answer for the record either.
+            }
+        }
+        recent.Drop(key);
     });
-    recent.EndWrites();
     delete activeBatch;
     activeBatch = nullptr;
     if (status.ok() && fCarriedInBatch) pCarriedBlockIndex.reset();
@@ -630,6 +682,8 @@ void CTxDB::NoteWriteFailure(const leveldb::Status& status) {
     uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
     StartShutdown();
 }
+
+leveldb::Status CTxDB::NoteIndexOutOfMemory() { return IndexOutOfMemory(); }
 
 void SetIndexEnvironmentForTests(leveldb::Env* env) { pIndexEnvironment = env; }
 
@@ -776,8 +830,13 @@ void LookUpAbsentTxRecordsAhead(const std::vector<uint256>& vHashes) {
         leveldb::DB* const db = txdb;
         if (db == nullptr) return;
         vAbsent.clear();
-        for (const std::string* pkey : vWanted)
-            if (db->Get(leveldb::ReadOptions(), *pkey, &strValue).IsNotFound()) vAbsent.push_back(pkey);
+        try {
+            for (const std::string* pkey : vWanted)
+                if (db->Get(leveldb::ReadOptions(), *pkey, &strValue).IsNotFound()) vAbsent.push_back(pkey);
+        } catch (const std::bad_alloc&) {
+            IndexOutOfMemory();
+            throw;
+        }
         if (recent.KeepAbsences(vAbsent, nGeneration)) return;
     }
 }

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -217,7 +218,13 @@ protected:
         if (fKnownAbsent) return false;
         if (fReadFromDb) {
             if (!pIndexDb) return false;
-            leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &strValue);
+            leveldb::Status status;
+            try {
+                status = pIndexDb->Get(CheckedReadOptions(), strKey, &strValue);
+            } catch (const std::bad_alloc&) {
+                NoteIndexOutOfMemory();
+                throw;
+            }
             if (!status.ok()) {
                 if (status.IsNotFound()) return false;
                 OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
@@ -227,6 +234,9 @@ protected:
         }
         try {
             CBytesReader(strValue.data(), strValue.size(), SERIAL_DISK, SERIAL_DEFAULT_VERSION) >> value;
+        } catch (const std::bad_alloc&) {
+            // No verdict on the record: taken for a missing one, it would fail a sound block.
+            throw;
         } catch (const std::exception&) {
             return false;
         }
@@ -248,7 +258,12 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        leveldb::Status status;
+        try {
+            status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
+        } catch (const std::bad_alloc&) {
+            status = NoteIndexOutOfMemory();
+        }
         NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
             OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
@@ -269,7 +284,12 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        leveldb::Status status;
+        try {
+            status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
+        } catch (const std::bad_alloc&) {
+            status = NoteIndexOutOfMemory();
+        }
         NoteDirectWrite(strKey, nullptr, status.ok());
         if (status.ok() || status.IsNotFound()) return true;
         NoteWriteFailure(status);
@@ -291,7 +311,13 @@ protected:
         if (FindRecentRecord(strKey, nullptr, &fKnownAbsent)) return true;
         if (fKnownAbsent) return false;
         std::string unused;
-        leveldb::Status status = pIndexDb->Get(CheckedReadOptions(), strKey, &unused);
+        leveldb::Status status;
+        try {
+            status = pIndexDb->Get(CheckedReadOptions(), strKey, &unused);
+        } catch (const std::bad_alloc&) {
+            NoteIndexOutOfMemory();
+            throw;
+        }
         // An unreadable record still exists; callers use this to refuse duplicates.
         return !status.IsNotFound();
     }
@@ -309,6 +335,15 @@ protected:
     // a log line; NoteWriteFailure is told of every failed write. Thread-safe.
     static bool TakesWrites();
     static void NoteWriteFailure(const leveldb::Status& status);
+    // A call that ran out of memory inside leveldb, which does not survive an exception
+    // through it: a write leaves its writer queue and sequence behind (the next write would
+    // reuse sequence numbers, and the log would then stop every later start), a read its
+    // references to the database's versions (closing the handle would then end the process
+    // on an assertion). Treated as a failed write, with its own message: the handle takes no
+    // further write, the node stops, and the handle is left open at its close (its log holds
+    // every commit). Returns the failure's status (or throws std::bad_alloc if even that
+    // cannot be made, the handle closed to writes all the same).
+    static leveldb::Status NoteIndexOutOfMemory();
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
     bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;

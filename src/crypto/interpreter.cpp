@@ -1,6 +1,7 @@
 #include "crypto/interpreter.h"
 
 #include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include "crypto/sighash.h"
@@ -510,6 +511,10 @@ bool EvalScript(std::vector<valtype>& stack, const CScript& script, const CTrans
     if (script.size() > MAX_SCRIPT_SIZE) return false;
     try {
         return RunScript(stack, script, txTo, nIn, nHashType);
+    } catch (const std::bad_alloc&) {
+        // Memory ran short: that says nothing of the script, and a verdict of false would
+        // mark a sound block or transaction invalid and score the peer that sent it.
+        throw;
     } catch (...) {
         return false;
     }

@@ -2,8 +2,9 @@
 // stack of byte vectors; VerifyScript decides whether an unlocking script satisfies a
 // locking script (pay-to-script-hash always on); VerifySignature applies that to one input
 // of a transaction and the output it names. All run state is local; the only shared state
-// reached is the signature cache, which has its own leaf lock. Nothing here throws:
-// internal runtime errors end a run with false.
+// reached is the signature cache, which has its own leaf lock. Nothing here throws but
+// std::bad_alloc, which is no verdict on the script: internal runtime errors end a run
+// with false.
 #pragma once
 
 #include <vector>

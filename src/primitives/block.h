@@ -141,6 +141,8 @@ public:
     bool AddToBlockIndex(unsigned int nFile, unsigned int nBlockPos, const uint256& hashProof);
     bool SetBestChain(class CTxDB& txdb, CBlockIndex* pindexNew);
     bool SetBestChainInner(class CTxDB& txdb, CBlockIndex* pindexNew);
+    // SetBestChain's switch; SetBestChain keeps the tip in memory with the database when it throws.
+    bool SetBestChainCommitted(class CTxDB& txdb, CBlockIndex* pindexNew);
 
     // Contextual checks, storing and indexing of a new block, defined in chain/accept.cpp
     bool AcceptBlock();

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <pthread.h>
+
+#include <atomic>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <utility>
@@ -32,6 +37,21 @@
 #include "support/serialize.h"
 #include "support/version.h"
 #include "wallet/wallet.h"
+
+namespace {
+
+// While set, this binary's threads fail to start, as on a system out of memory or threads.
+std::atomic<bool> fRefuseThreads{false};
+
+}  // namespace
+
+extern "C" int pthread_create(pthread_t* thread, const pthread_attr_t* attr, void* (*start)(void*),
+                              void* arg) noexcept {
+    using Create = int (*)(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
+    static const Create real = reinterpret_cast<Create>(dlsym(RTLD_NEXT, "pthread_create"));
+    if (fRefuseThreads) return EAGAIN;
+    return real(thread, attr, start, arg);
+}
 
 namespace {
 
@@ -714,6 +734,20 @@ TEST_F(ParallelConnectTest, VerdictsScoresAndLogLinesAreThoseOfCheckingInOrder) 
             EXPECT_FALSE(sequential.strLog.empty()) << c.name;
         }
     }
+}
+
+// Workers the system refuses to start leave the checks to the connecting thread: the
+// block's verdict is that of checking in order, not a failed signature.
+TEST_F(ParallelConnectTest, WorkersTheSystemRefusesLeaveTheChecksToTheConnectingThread) {
+    std::unique_ptr<StagedBlock> staged = StageWorkBlock({Spend(1, kFee, false, 3), Spend(2, kFee, false)}, 0);
+    SetSignatureCheckThreads(1);  // no worker left running from before
+    fRefuseThreads = true;
+    const Outcome refused = ConnectWith(*staged, 8);
+    fRefuseThreads = false;
+    EXPECT_TRUE(refused.fOk) << refused.strLog;
+    EXPECT_EQ(refused.nBlockScore, 0);
+    const Outcome started = ConnectWith(*staged, 8);
+    EXPECT_TRUE(started.fOk) << started.strLog;
 }
 
 }  // namespace

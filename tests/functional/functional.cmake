@@ -16,6 +16,10 @@ add_library(clock_shift SHARED "${CMAKE_SOURCE_DIR}/tests/functional/clock_shift
 # gettimeofday is declared with a non-null first argument, but callers may pass null.
 target_compile_options(clock_shift PRIVATE -Wall -Wextra -Wno-nonnull-compare)
 target_link_libraries(clock_shift PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
+# The memory tests preload this into the node to refuse its allocations on demand (alloc_fail.c).
+add_library(alloc_fail SHARED "${CMAKE_SOURCE_DIR}/tests/functional/alloc_fail.c")
+target_compile_options(alloc_fail PRIVATE -Wall -Wextra)
+target_link_libraries(alloc_fail PRIVATE Threads::Threads)
 set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
 file(GLOB FUNCTIONAL_SCRIPTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/functional/test_*.py")
 foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
@@ -25,7 +29,7 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
   set_tests_properties(functional.${name} PROPERTIES
     TIMEOUT 300
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_ALLOC_FAIL_LIB=$<TARGET_FILE:alloc_fail>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
 
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
@@ -44,7 +48,7 @@ endforeach()
 # two minutes after which a request may go to a second peer: some three minutes).
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
         chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load
-        net_slow_duplicate_requests net_slow_dead_line)
+        net_slow_duplicate_requests net_slow_dead_line memory_block_receipt)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()
