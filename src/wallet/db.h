@@ -163,6 +163,9 @@ protected:
     std::string strFile;
     DbTxn* pActiveTxn;
     bool fOpenedReadOnly;
+    // A write or erase went through this handle: its close checkpoints. A handle that only
+    // read has nothing of its own to make durable (see Close).
+    bool fChanged;
 
     // Opens pszFile (null: a handle without a file). Mode letters: 'c' create the file and
     // its "version" record, '+' or 'w' read and write; neither means read-only.
@@ -206,6 +209,7 @@ protected:
     bool Write(const K& key, const T& value, bool fOverwrite = true) {
         if (!pDbHandle) return false;
         AssertWritable("Write called on database in read-only mode");
+        fChanged = true;
         CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
@@ -226,6 +230,7 @@ protected:
     bool Erase(const K& key) {
         if (!pDbHandle) return false;
         AssertWritable("Erase called on database in read-only mode");
+        fChanged = true;
         CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
