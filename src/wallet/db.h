@@ -264,6 +264,12 @@ public:
     int ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue,
                      unsigned int fFlags = DB_NEXT);
 
+    // Leaves what this handle wrote to be made durable by the next checkpoint (another
+    // handle's close, the flush thread's, the shutdown's) instead of by its own close. Only
+    // for a record whose loss in a crash costs nothing but work: the log keeps the writes in
+    // their order, so the record can never reach the disk before one written ahead of it.
+    void LeaveCheckpointToNext() { fChanged = false; }
+
     bool TxnBegin();
     bool TxnCommit();
     bool TxnAbort();

@@ -30,7 +30,8 @@ class SlowDisk:
 
         def environment():
             env = original()
-            env["LD_PRELOAD"] = SLOW_DISK_LIB
+            # Beside another preloaded helper (the clock shift) where there is one.
+            env["LD_PRELOAD"] = " ".join(filter(None, [env.get("LD_PRELOAD"), SLOW_DISK_LIB]))
             env["MOSVANTREL_SLOW_DISK_FILE"] = self.path
             env["MOSVANTREL_SLOW_DISK_LOG"] = self.log
             return env

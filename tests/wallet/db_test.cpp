@@ -264,7 +264,21 @@ TEST_F(DBEnvTest, OnlyAHandleThatChangedSomethingCheckpointsOnClose) {
         TestDB eraser("wallet.dat", "r+");
         ASSERT_TRUE(eraser.Erase(std::make_pair(std::string("rec"), 9)));
     }
-    EXPECT_NE(lastCheckpoint(), written) << "an erase's close";
+    const auto erased = lastCheckpoint();
+    EXPECT_NE(erased, written) << "an erase's close";
+
+    // A write left to the next checkpoint: none at its close, one at the next writer's.
+    {
+        TestDB hint("wallet.dat", "r+");
+        ASSERT_TRUE(hint.Write(std::make_pair(std::string("rec"), 10), std::string("hint")));
+        hint.LeaveCheckpointToNext();
+    }
+    EXPECT_EQ(lastCheckpoint(), erased) << "the close of a write left to the next checkpoint";
+    {
+        TestDB writer("wallet.dat", "r+");
+        ASSERT_TRUE(writer.Write(std::make_pair(std::string("rec"), 11), std::string("next")));
+    }
+    EXPECT_NE(lastCheckpoint(), erased) << "the next writer's close";
 }
 
 TEST_F(DBEnvTest, BlockIndexFileKeepsItsLogsUnlessDetachIsSet) {
