@@ -8,7 +8,7 @@ where a sync takes 1 s, and every other call and peer waited as long for cs_main
 The chain is the test network's (blocks 600 s apart, long past): the node's clock is moved
 to the chain's time (the clock-shift library), so that its tip is recent and it is out of
 its initial download, as a node following the network is. The flush thread is off, so every
-sync counted is one the block made. The syncs between the submitblock call and the
+sync of the call's thread is one the block made. The syncs between the submitblock call and the
 announcement a scripted peer receives are counted from the library's log, so the check
 holds on a loaded machine; the delays are printed.
 
@@ -69,7 +69,10 @@ def body(test):
         check_equal(call(node, "submitblock", block.raw.hex()), None, "submitblock of the next block")
         announced = wait_until(lambda: clock.announced(block.hash), 60, "the announcement of the block",
                                interval=0.001)
-        syncs = [(w[2], os.path.basename(w[4])) for w in disk.waits()[before:] if w[0] <= announced * 1000]
+        # The syncs submitblock's handler thread made before the announcement (the address
+        # dump's, due every ten minutes, is no part of it).
+        syncs = [(w[2], os.path.basename(w[4])) for w in disk.waits()[before:]
+                 if w[0] <= announced * 1000 and w[3].startswith("mosVantrel-rpc")]
         print("announced %.2f s after submitblock, after %d syncs: %s" % (announced - submitted, len(syncs), syncs))
         check_equal([name for _, name in syncs], ["blk0001.dat"], "files synced before the block was announced")
     check_equal(call(node, "getblockcount"), BASE + SUBMITTED, "height after the submitted blocks")
