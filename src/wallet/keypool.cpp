@@ -161,6 +161,7 @@ void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
 }
 
 void CWallet::KeepKey(int64_t nIndex) {
+    bool fInBurst = false;
     {
         LOCK(cs_wallet);
         mapKeyPoolTimes.erase(nIndex);
@@ -172,10 +173,11 @@ void CWallet::KeepKey(int64_t nIndex) {
         CWalletDB* pbulk = GetBulkHandle();
         if (fHasFile && pbulk) {
             pbulk->ErasePool(nIndex);
-        } else if (fHasFile) {
-            CWalletDB(strFileName).ErasePool(nIndex);
+            fInBurst = true;
         }
     }
+    // Outside a burst, the erase and its checkpoint stay outside the wallet's lock.
+    if (fHasFile && !fInBurst) CWalletDB(strFileName).ErasePool(nIndex);
     if (fDebug) OutputDebugStringF("keypool keep %lld\n", (long long)nIndex);
 }
 
