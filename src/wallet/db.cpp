@@ -495,7 +495,7 @@ bool CDBEnv::RemoveOldLogs() {
 // ---- CDB ----
 
 CDB::CDB(const char* pszFile, const char* pszMode)
-    : pDbHandle(nullptr), pActiveTxn(nullptr), fOpenedReadOnly(true) {
+    : pDbHandle(nullptr), pActiveTxn(nullptr), fOpenedReadOnly(true), fChanged(false) {
     if (pszFile == nullptr) return;
 
     fOpenedReadOnly = (!strchr(pszMode, '+') && !strchr(pszMode, 'w'));
@@ -564,7 +564,14 @@ void CDB::Close() {
     if (fOpenedReadOnly) nMinutes = 1;
     if (strFile == "blkindex.dat") nMinutes = IsInitialBlockDownload() ? 5 : 2;
     unsigned int nKBytes = nMinutes ? (unsigned int)(GetArg("-dblogsize", (int64_t)100) * 1024) : 0;
-    bitdb.dbEnvHandle->txn_checkpoint(nKBytes, nMinutes, 0);
+    // A writable handle that only read has no record of its own to make durable: every
+    // write reaches the disk at the close of the handle that made it. Its checkpoint would
+    // only write out the log's note of the file's reopening, and took three syncs of a disk
+    // (3 s on a disk whose sync takes 1 s) under the callers' locks, cs_main among them,
+    // for a balance or listing read after each flush of the wallet.
+    const bool fCheckpoint = fChanged || nMinutes != 0;
+    fChanged = false;
+    if (fCheckpoint) bitdb.dbEnvHandle->txn_checkpoint(nKBytes, nMinutes, 0);
 
     LOCK(bitdb.cs_env);
     --bitdb.mapFileUseCount[strFile];

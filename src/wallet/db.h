@@ -163,6 +163,9 @@ protected:
     std::string strFile;
     DbTxn* pActiveTxn;
     bool fOpenedReadOnly;
+    // A write or erase went through this handle: its close checkpoints. A handle that only
+    // read has nothing of its own to make durable (see Close).
+    bool fChanged;
 
     // Opens pszFile (null: a handle without a file). Mode letters: 'c' create the file and
     // its "version" record, '+' or 'w' read and write; neither means read-only.
@@ -206,6 +209,7 @@ protected:
     bool Write(const K& key, const T& value, bool fOverwrite = true) {
         if (!pDbHandle) return false;
         AssertWritable("Write called on database in read-only mode");
+        fChanged = true;
         CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
@@ -226,6 +230,7 @@ protected:
     bool Erase(const K& key) {
         if (!pDbHandle) return false;
         AssertWritable("Erase called on database in read-only mode");
+        fChanged = true;
         CDataStream ssKey(SERIAL_DISK, DB_RECORD_VERSION);
         ssKey.reserve(1000);
         ssKey << key;
@@ -258,6 +263,12 @@ public:
     // a record without bytes.
     int ReadAtCursor(Dbc* pcursor, CDataStream& ssKey, CDataStream& ssValue,
                      unsigned int fFlags = DB_NEXT);
+
+    // Leaves what this handle wrote to be made durable by the next checkpoint (another
+    // handle's close, the flush thread's, the shutdown's) instead of by its own close. Only
+    // for a record whose loss in a crash costs nothing but work: the log keeps the writes in
+    // their order, so the record can never reach the disk before one written ahead of it.
+    void LeaveCheckpointToNext() { fChanged = false; }
 
     bool TxnBegin();
     bool TxnCommit();

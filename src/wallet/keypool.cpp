@@ -150,8 +150,10 @@ void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
 
     nIndex = *(setKeyPool.begin());
     setKeyPool.erase(setKeyPool.begin());
-    // A file-less wallet keeps no pool records, so nothing can be read for the index.
-    if (!fHasFile || !CWalletDB(strFileName).ReadPool(nIndex, keypool))
+    // A file-less wallet keeps no pool records, so nothing can be read for the index. Inside
+    // a burst of writes (a payment's commit, an encryption) through its open handle.
+    CWalletDB* pbulk = GetBulkHandle();
+    if (!fHasFile || !(pbulk ? pbulk->ReadPool(nIndex, keypool) : CWalletDB(strFileName).ReadPool(nIndex, keypool)))
         throw std::runtime_error("ReserveKeyFromKeyPool() : read failed");
     if (!keypool.vchPubKey.IsValid() || !HaveKey(keypool.vchPubKey.GetID()))
         throw std::runtime_error("ReserveKeyFromKeyPool() : unknown key in key pool");
@@ -159,11 +161,23 @@ void CWallet::ReserveKeyFromKeyPool(int64_t& nIndex, CKeyPool& keypool) {
 }
 
 void CWallet::KeepKey(int64_t nIndex) {
+    bool fInBurst = false;
     {
         LOCK(cs_wallet);
         mapKeyPoolTimes.erase(nIndex);
+        // A payment keeps its change key inside its commit's burst of writes: the erase goes
+        // through that open handle and is made durable by its one checkpoint, in the order
+        // it was written, instead of by a checkpoint of its own (three more syncs under
+        // cs_main, 3 s on a disk whose sync takes 1 s). The bulk handle is only ever set
+        // while its owner holds cs_wallet, so under the lock it is this thread's or null.
+        CWalletDB* pbulk = GetBulkHandle();
+        if (fHasFile && pbulk) {
+            pbulk->ErasePool(nIndex);
+            fInBurst = true;
+        }
     }
-    if (fHasFile) CWalletDB(strFileName).ErasePool(nIndex);
+    // Outside a burst, the erase and its checkpoint stay outside the wallet's lock.
+    if (fHasFile && !fInBurst) CWalletDB(strFileName).ErasePool(nIndex);
     if (fDebug) OutputDebugStringF("keypool keep %lld\n", (long long)nIndex);
 }
 
@@ -189,6 +203,9 @@ bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse) {
     int64_t nIndex = 0;
     CKeyPool keypool;
     LOCK(cs_wallet);
+    // The top-up, the reservation and the keeping of the key share one handle and so one
+    // checkpoint at the end.
+    CWalletBulkWrite bulk(*this);
     ReserveKeyFromKeyPool(nIndex, keypool);
     if (nIndex != -1) {
         KeepKey(nIndex);

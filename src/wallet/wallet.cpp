@@ -160,6 +160,12 @@ void CWallet::SetBestChain(const CBlockLocator& loc) {
     if (!fHasFile) return;
     CWalletDB walletdb(strFileName);
     walletdb.WriteBestBlock(loc);
+    // The locator only bounds how far back the next start rescans: one lost in a crash
+    // means a longer rescan, never a lost record, as the wallet's transactions of the block
+    // were made durable before it. Its own checkpoint (three syncs) came under cs_main for
+    // every new block, before the block went on to the peers: 4 s per block and hop, not
+    // 1 s, where a sync takes 1 s. The flush thread's checkpoint follows within seconds.
+    walletdb.LeaveCheckpointToNext();
 }
 
 // ---- CWalletBulkWrite ----

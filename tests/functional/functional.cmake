@@ -20,6 +20,11 @@ target_link_libraries(clock_shift PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
 add_library(alloc_fail SHARED "${CMAKE_SOURCE_DIR}/tests/functional/alloc_fail.c")
 target_compile_options(alloc_fail PRIVATE -Wall -Wextra)
 target_link_libraries(alloc_fail PRIVATE Threads::Threads)
+# The slow-disk tests preload this into the node to make its syncs and chosen writes wait
+# (slow_disk.c).
+add_library(slow_disk SHARED "${CMAKE_SOURCE_DIR}/tests/functional/slow_disk.c")
+target_compile_options(slow_disk PRIVATE -Wall -Wextra)
+target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
 set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
 file(GLOB FUNCTIONAL_SCRIPTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/functional/test_*.py")
 foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
@@ -29,7 +34,7 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
   set_tests_properties(functional.${name} PROPERTIES
     TIMEOUT 300
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_ALLOC_FAIL_LIB=$<TARGET_FILE:alloc_fail>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_ALLOC_FAIL_LIB=$<TARGET_FILE:alloc_fail>;MOSVANTREL_SLOW_DISK_LIB=$<TARGET_FILE:slow_disk>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
 
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three

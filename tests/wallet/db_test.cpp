@@ -232,6 +232,55 @@ TEST_F(DBEnvTest, FlushDetachesOnlyIdleFiles) {
     EXPECT_EQ(strLog, "Flush(true) db not started\n");
 }
 
+// A checkpoint syncs the log and the file (three syncs): the close of a handle that only
+// read makes none, even when the log has moved (the file was reopened after a detach, or
+// another handle wrote and is still open); a handle that wrote makes one.
+TEST_F(DBEnvTest, OnlyAHandleThatChangedSomethingCheckpointsOnClose) {
+    MakeFile("wallet.dat", 3);
+    auto lastCheckpoint = [] {
+        DB_TXN_STAT* pStat = nullptr;
+        EXPECT_EQ(bitdb.dbEnvHandle->txn_stat(&pStat, 0), 0);
+        const std::pair<u_int32_t, u_int32_t> lsn =
+            pStat ? std::make_pair(pStat->st_last_ckp.file, pStat->st_last_ckp.offset) : std::make_pair(0u, 0u);
+        DbFree(pStat);
+        return lsn;
+    };
+    const auto detached = lastCheckpoint();
+    std::string strValue;
+    {
+        TestDB reader("wallet.dat", "r+");
+        ASSERT_TRUE(reader.Read(std::make_pair(std::string("rec"), 1), strValue));
+    }
+    EXPECT_EQ(lastCheckpoint(), detached) << "a read after the detach";
+    {
+        TestDB writer("wallet.dat", "r+");
+        ASSERT_TRUE(writer.Write(std::make_pair(std::string("rec"), 9), std::string("new")));
+        { TestDB reader("wallet.dat", "r+"); }
+        EXPECT_EQ(lastCheckpoint(), detached) << "a read beside a handle that wrote and is still open";
+    }
+    const auto written = lastCheckpoint();
+    EXPECT_NE(written, detached) << "the writer's close";
+    {
+        TestDB eraser("wallet.dat", "r+");
+        ASSERT_TRUE(eraser.Erase(std::make_pair(std::string("rec"), 9)));
+    }
+    const auto erased = lastCheckpoint();
+    EXPECT_NE(erased, written) << "an erase's close";
+
+    // A write left to the next checkpoint: none at its close, one at the next writer's.
+    {
+        TestDB hint("wallet.dat", "r+");
+        ASSERT_TRUE(hint.Write(std::make_pair(std::string("rec"), 10), std::string("hint")));
+        hint.LeaveCheckpointToNext();
+    }
+    EXPECT_EQ(lastCheckpoint(), erased) << "the close of a write left to the next checkpoint";
+    {
+        TestDB writer("wallet.dat", "r+");
+        ASSERT_TRUE(writer.Write(std::make_pair(std::string("rec"), 11), std::string("next")));
+    }
+    EXPECT_NE(lastCheckpoint(), erased) << "the next writer's close";
+}
+
 TEST_F(DBEnvTest, BlockIndexFileKeepsItsLogsUnlessDetachIsSet) {
     { TestDB db("blkindex.dat", "cr+"); }
     std::string strLog = CaptureLog([] { bitdb.Flush(false); });
