@@ -60,8 +60,13 @@ class AllocFail:
         return int(text) if text.isdigit() else 0
 
     def refused(self):
-        """Refusals since the nodes started."""
+        """Refusals since the node started (see clear_counts)."""
         return self._number(64)
+
+    def clear_counts(self):
+        """Puts the counts back to 0 for a node about to start again: a new process counts
+        from 0 but writes its count only at its first refusal."""
+        os.pwrite(self.fd, b"0".rjust(20, b"0") + b"\n" + b" " * 11 + b"0".rjust(20, b"0") + b"\n", 64)
 
     def spent(self):
         """Bytes the armed allocations of the current generation took."""

@@ -18,7 +18,7 @@ from wirepeer import PeerClosed, WirePeer, hash_hex, read_block_file
 
 SERVED = 100
 POINTS = 40
-INDEX_STOP = "Error: Out of memory while writing the block index database."
+INDEX_STOP = "Error: Out of memory in the block index database."
 # Allocations smaller than this neither count nor fail, and the first point lies past what
 # the message handler's passes between two messages take: a refusal there is not the block's.
 MIN_SIZE = 64
@@ -53,7 +53,10 @@ def body(test):
         peer.ping()
         totals.append(alloc.spent())
     alloc.disarm()
-    last_point = min(totals) * 0.97
+    # Blocks differ by a few per cent in what they take (165,082 to 170,914 bytes seen): the
+    # last point stays inside the smallest, so that its refusal is the block's own and not
+    # one of the handler's next pass.
+    last_point = min(totals) * 0.9
     budgets = [int(FIRST_POINT + (last_point - FIRST_POINT) * i / (POINTS - 1)) for i in range(POINTS)]
     print("a block's allocations of %d bytes or more: %s bytes; %d points" % (MIN_SIZE, totals, POINTS))
 
@@ -82,6 +85,7 @@ def body(test):
             # The index database took no more writes: the node stops in order.
             check_equal(node.wait_exit(60), 0, "exit status after the index ran out of memory")
             peer.close()
+            alloc.clear_counts()
             node.start("-checklevel=6", "-checkblocks=0")
             state["follower"] = BestHeightFollower(node.debug_log, node.log_offset)
             started = re.findall(r"^nBestHeight = (\d+)$", node.log_text(), re.M)
@@ -111,13 +115,16 @@ def body(test):
     # Every block connected once, in order, up to the last one sent.
     last = tip()
     check_equal(last, SERVED + 3 + POINTS, "the tip")
-    tips = re.findall(r"^SetBestChain: new best=(\S+)  height=%d\b" % last, log, re.M)
-    check(tips and hash_hex(blocks[last - 1].hash).startswith(tips[-1]), "the tip is the chain file's block")
     peer.close()
     check_equal(node.stop(), 0, "exit status")
     node.start("-checklevel=6", "-checkblocks=0")
     started = re.findall(r"^nBestHeight = (\d+)$", node.log_text(), re.M)
     check_equal(int(started[-1]), last, "height after a start that checks every block at level 6")
+    # From the index as loaded: a stop on the last block may come after its switch was
+    # written and before its "SetBestChain" line.
+    loaded = re.findall(r"^LoadBlockIndex\(\): hashBestChain=(\S+)  height=(\d+)", node.new_log(), re.M)
+    check(loaded and int(loaded[-1][1]) == last and hash_hex(blocks[last - 1].hash).startswith(loaded[-1][0]),
+          "the tip is the chain file's block (%s)" % loaded)
     check_equal(node.stop(), 0, "exit status of the checking start")
 
 
