@@ -234,13 +234,19 @@ def start_paying_desktop(test, xvfb, blocks, keys=(25, 30)):
     return gui, window, other
 
 
+def start_desktop(xvfb, node, *options):
+    """Starts node `node` (its data directory prepared) as the desktop program with its RPC
+    server on, without the splash, and returns its window once it shows."""
+    node.binary = GUI_BINARY
+    start_server_node(node, "-splash=0", *options)
+    return xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+
+
 def start_desktop_beside_peer(test, xvfb, gui, blocks):
     """Starts node `gui` (its data directory prepared, at height `blocks`) as the desktop
     program with its RPC server on, and a headless node connected to it; returns (window,
     other) once both are at that height."""
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
+    window = start_desktop(xvfb, gui, "-listen=1", "-staking=0")
     other = test.add_node()
     start_server_node(other, "-connect=127.0.0.1:%d" % gui.port, "-staking=0")
     wait_for_heights([gui, other], blocks, timeout=60)

@@ -15,9 +15,9 @@ page (Alt+P), and a third payment to it goes out; the wallet is locked again aft
 import time
 
 from framework import NodeTest, check_equal, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
+from gui_util import desktop_session, start_desktop
 from key_util import KEY_VERSION, base58check, hash160
-from network import call, make_chain, start_server_node, stopped_wallet_node
+from network import call, make_chain, stopped_wallet_node
 from test_gui_send import type_text
 
 BLOCKS = 40
@@ -32,9 +32,7 @@ def body(test):
 def run(test, xvfb):
     chain = make_chain(test, BLOCKS)
     gui = stopped_wallet_node(test, chain, PASS)
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
+    window = start_desktop(xvfb, gui, "-staking=0")
     payees = [base58check(KEY_VERSION, hash160(name)) for name in (b"erin", b"frank")]
 
     def key(keys, where=None):

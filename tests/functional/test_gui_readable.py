@@ -19,7 +19,7 @@ import time
 
 import key_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import (GUI_BINARY, WINDOW_TITLE, changed_box, desktop_session, ink_contrast, read_png)
+from gui_util import changed_box, desktop_session, ink_contrast, read_png, start_desktop
 from network import (RPCError, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
                      stopped_wallet_node, wait_for_heights, wait_for_mempool)
 from test_gui_send import SendPage, mine_block, type_text
@@ -53,9 +53,7 @@ def run(test, xvfb):
     with open(os.path.join(settings, "mosVantrel-Qt-testnet.conf"), "w") as f:
         f.write("[General]\nfCoinControlFeatures=true\n")
 
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-listen=1", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
+    window = start_desktop(xvfb, gui, "-listen=1", "-staking=0")
     call(gui, "walletpassphrase", PASS, 3600, True)
     unlocked_until = call(gui, "getinfo")["unlocked_until"]
     check(unlocked_until > 0, "unlocked for staking")

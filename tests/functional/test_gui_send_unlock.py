@@ -11,9 +11,9 @@ the wallet is as it was."""
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
+from gui_util import desktop_session, start_desktop
 from key_util import KEY_VERSION, base58check, hash160
-from network import RPCError, amount, call, make_chain, start_server_node, stopped_wallet_node
+from network import RPCError, amount, call, make_chain, stopped_wallet_node
 from test_gui_send import SendPage, no_window, type_text
 
 BLOCKS = 40
@@ -51,9 +51,7 @@ def run(test, xvfb):
     # Funded and encrypted by the daemon first.
     gui = stopped_wallet_node(test, chain, PASS)
 
-    gui.binary = GUI_BINARY
-    start_server_node(gui, "-splash=0", "-staking=0")
-    window = xvfb.wait_for_window(WINDOW_TITLE, process=gui.process)
+    window = start_desktop(xvfb, gui, "-staking=0")
     own = call(gui, "listunspent")[0]["address"]
     payee = base58check(KEY_VERSION, hash160(b"dave"))
     page = SendPage(xvfb, window)

@@ -9,7 +9,7 @@ three peers accept, and a payment the staking-only unlock refuses."""
 import time
 
 from framework import NodeTest, check, check_equal
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
+from gui_util import desktop_session, start_desktop
 from network import (RPCError, call, import_keys, load_chain, make_chain, require_network, start_peers,
                      start_server_node, wait_for_heights, wait_for_staked_block, wait_until)
 
@@ -70,9 +70,7 @@ def body(test):
         staker = test.add_node()
         fund_wallet(test, chain, staker)
 
-        staker.binary = GUI_BINARY
-        start_server_node(staker, "-splash=0")
-        window = xvfb.wait_for_window(WINDOW_TITLE, process=staker.process)
+        window = start_desktop(xvfb, staker)
         for keys, name in PAGES:
             xvfb.key(window, keys)
             time.sleep(1)
@@ -82,8 +80,7 @@ def body(test):
 
         encrypt_from_the_menu(staker, xvfb, window)
 
-        start_server_node(staker, "-splash=0")
-        window = xvfb.wait_for_window(WINDOW_TITLE, process=staker.process)
+        window = start_desktop(xvfb, staker)
         check_equal(call(staker, "getinfo").get("unlocked_until"), 0, "the wallet is encrypted and locked")
         peers = start_peers(test, staker, 3)
         wait_for_heights(peers, BLOCKS, timeout=120)

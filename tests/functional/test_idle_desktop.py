@@ -14,13 +14,12 @@ Counts, not times: timers that a loaded machine delays fire later, not more ofte
 figures of every thread are printed.
 """
 
-import signal
 import time
 
 from framework import NodeTest, check, wait_until
-from gui_util import GUI_BINARY, WINDOW_TITLE, desktop_session
-from network import call, start_server_node
-from test_idle_wakeups import wakeups_per_minute
+from gui_util import desktop_session, start_desktop
+from network import call
+from test_idle_wakeups import stopped_in_order, wakeups_per_minute
 
 SAMPLE_SECONDS = 20
 # Wake-ups a minute allowed to the window thread (360 before, about 125 now).
@@ -41,9 +40,7 @@ def window_thread_rate(node, what):
 def body(test):
     with desktop_session(test) as xvfb:
         node = test.add_node()
-        node.binary = GUI_BINARY
-        start_server_node(node, "-splash=0")
-        window = xvfb.wait_for_window(WINDOW_TITLE, process=node.process)
+        window = start_desktop(xvfb, node)
         wait_until(lambda: "addresses to peers.dat" in node.log_text(), 60, "the end of start-up")
         call(node, "getinfo")
         time.sleep(2)  # the first polls and the first drawing of the window are over
@@ -56,11 +53,7 @@ def body(test):
             check(rate <= MAX_WINDOW_THREAD_PER_MINUTE,
                   "the window thread of an idle program (window %s) wakes %.0f times a minute" % (what, rate))
 
-        node.send_signal(signal.SIGTERM)
-        started = time.monotonic()
-        node.wait_exit(60)
-        print("  ended %.1f s after SIGTERM" % (time.monotonic() - started))
-        check("mosVantrel exited" in node.log_text(), "the program shut down in order")
+        stopped_in_order(node)
 
 
 if __name__ == "__main__":

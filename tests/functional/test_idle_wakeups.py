@@ -14,7 +14,6 @@ figures of every thread are printed.
 """
 
 import os
-import signal
 import time
 
 from framework import NodeTest, check, wait_until
@@ -81,11 +80,15 @@ def body(test):
           "the address dumper sleeps until its next write: %.0f wake-ups a minute" % dumpers[0])
 
     # The sleeping main thread still ends the node on a termination signal.
-    node.send_signal(signal.SIGTERM)
+    stopped_in_order(node)
+
+
+def stopped_in_order(node):
+    """Ends the node with SIGTERM and checks that it shut down in order; prints how long it took."""
     started = time.monotonic()
-    node.wait_exit(60)
+    node.stop()
     print("  stopped %.1f s after SIGTERM" % (time.monotonic() - started))
-    check("mosVantrel exited" in node.log_text(), "the node shut down in order")
+    check("mosVantrel exited" in node.log_text(), "the program shut down in order")
 
 
 if __name__ == "__main__":
