@@ -29,14 +29,7 @@ class AllocFail:
             f.write(b"0 -1 0 0 0".ljust(128, b" "))
         self.fd = os.open(self.path, os.O_RDWR)
         self.generation = 0
-        original = test.node_environment
-
-        def environment():
-            env = original()
-            env["LD_PRELOAD"] = ALLOC_FAIL_LIB
-            env["MOSVANTREL_ALLOC_FAIL_FILE"] = self.path
-            return env
-        test.node_environment = environment
+        test.preload_into_nodes(ALLOC_FAIL_LIB, MOSVANTREL_ALLOC_FAIL_FILE=self.path)
 
     def _write(self, budget, min_size=0, max_size=0, count=0, thread=""):
         self.generation += 1

@@ -31,14 +31,7 @@ class ClockShift:
             f.write(self._text(seconds))
         self.fd = os.open(self.path, os.O_WRONLY)
         self.seconds = seconds
-        original = test.node_environment
-
-        def environment():
-            env = original()
-            env["LD_PRELOAD"] = SHIFT_LIB
-            env["MOSVANTREL_CLOCK_SHIFT_FILE"] = self.path
-            return env
-        test.node_environment = environment
+        test.preload_into_nodes(SHIFT_LIB, MOSVANTREL_CLOCK_SHIFT_FILE=self.path)
 
     def _text(self, seconds):
         return ("%+0*d\n" % (self.WIDTH, seconds)).encode()

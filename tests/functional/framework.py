@@ -338,6 +338,18 @@ class NodeTest:
         env["HOME"] = self.home
         return env
 
+    def preload_into_nodes(self, library, **variables):
+        """Every node started from now on runs with `library` preloaded (beside any other
+        helper preloaded so) and with the environment `variables` its helper reads."""
+        original = self.node_environment
+
+        def environment():
+            env = original()
+            env["LD_PRELOAD"] = " ".join(filter(None, [env.get("LD_PRELOAD"), library]))
+            env.update(variables)
+            return env
+        self.node_environment = environment
+
     def add_node(self, testnet=True, datadir=None):
         node = Node(self, len(self.nodes), testnet, datadir)
         self.nodes.append(node)

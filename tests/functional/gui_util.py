@@ -234,6 +234,14 @@ def start_paying_desktop(test, xvfb, blocks, keys=(25, 30)):
     return gui, window, other
 
 
+def in_desktop_session(run):
+    """The body of a scenario that runs `run(test, xvfb)` on a private X server of its own."""
+    def body(test):
+        with desktop_session(test) as xvfb:
+            run(test, xvfb)
+    return body
+
+
 def start_desktop(xvfb, node, *options):
     """Starts node `node` (its data directory prepared) as the desktop program with its RPC
     server on, without the splash, and returns its window once it shows."""

@@ -26,16 +26,8 @@ class SlowDisk:
         with open(self.path, "wb") as f:
             f.write(self._text(sync_ms, write_ms, match))
         self.fd = os.open(self.path, os.O_WRONLY)
-        original = test.node_environment
-
-        def environment():
-            env = original()
-            # Beside another preloaded helper (the clock shift) where there is one.
-            env["LD_PRELOAD"] = " ".join(filter(None, [env.get("LD_PRELOAD"), SLOW_DISK_LIB]))
-            env["MOSVANTREL_SLOW_DISK_FILE"] = self.path
-            env["MOSVANTREL_SLOW_DISK_LOG"] = self.log
-            return env
-        test.node_environment = environment
+        # Beside another preloaded helper (the clock shift) where there is one.
+        test.preload_into_nodes(SLOW_DISK_LIB, MOSVANTREL_SLOW_DISK_FILE=self.path, MOSVANTREL_SLOW_DISK_LOG=self.log)
 
     def _text(self, sync_ms, write_ms, match):
         text = ("%d %d %s" % (sync_ms, write_ms, match)).encode()

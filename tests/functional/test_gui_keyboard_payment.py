@@ -15,18 +15,13 @@ page (Alt+P), and a third payment to it goes out; the wallet is locked again aft
 import time
 
 from framework import NodeTest, check_equal, wait_until
-from gui_util import desktop_session, start_desktop
+from gui_util import in_desktop_session, start_desktop
 from key_util import KEY_VERSION, base58check, hash160
 from network import call, make_chain, stopped_wallet_node
 from test_gui_send import type_text
 
 BLOCKS = 40
 PASS = "correct horse"
-
-
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
 
 
 def run(test, xvfb):
@@ -121,4 +116,4 @@ def run(test, xvfb):
 
 
 if __name__ == "__main__":
-    NodeTest("gui_keyboard_payment").main(body)
+    NodeTest("gui_keyboard_payment").main(in_desktop_session(run))

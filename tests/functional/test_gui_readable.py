@@ -19,7 +19,7 @@ import time
 
 import key_util
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import changed_box, desktop_session, ink_contrast, read_png, start_desktop
+from gui_util import changed_box, in_desktop_session, ink_contrast, read_png, start_desktop
 from network import (RPCError, call, confirmations, import_keys, load_chain, make_chain, start_server_node,
                      stopped_wallet_node, wait_for_heights, wait_for_mempool)
 from test_gui_send import SendPage, mine_block, type_text
@@ -35,11 +35,6 @@ READABLE = 3.0
 def shot(xvfb, name):
     xvfb.screenshot(name)
     return read_png(xvfb.screenshot_path(name))
-
-
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
 
 
 def run(test, xvfb):
@@ -211,4 +206,4 @@ def run(test, xvfb):
 
 
 if __name__ == "__main__":
-    NodeTest("gui_readable").main(body)
+    NodeTest("gui_readable").main(in_desktop_session(run))

@@ -11,7 +11,7 @@ node's RPC sees, and the label is in the sender's address book."""
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import desktop_session, start_paying_desktop
+from gui_util import in_desktop_session, start_paying_desktop
 from network import amount, call, confirmations, wait_for_mempool
 from rpc_util import rpc
 from test_mining import solve, swap_words
@@ -88,11 +88,6 @@ class SendPage:
         self.xvfb.key(box, "Return")
 
 
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
-
-
 def run(test, xvfb):
     gui, window, other = start_paying_desktop(test, xvfb, BLOCKS)
     balance = amount(call(gui, "getbalance"))
@@ -167,4 +162,4 @@ def run(test, xvfb):
 
 
 if __name__ == "__main__":
-    NodeTest("gui_send").main(body)
+    NodeTest("gui_send").main(in_desktop_session(run))

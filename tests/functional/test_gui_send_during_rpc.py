@@ -24,7 +24,7 @@ import threading
 import time
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import desktop_session, geometry, read_png, start_paying_desktop, which
+from gui_util import geometry, in_desktop_session, read_png, start_paying_desktop, which
 from network import RPCError, amount, call, wait_for_heights
 from test_gui_send import SendPage, mine_block
 
@@ -220,11 +220,6 @@ class LoadedSendPage(SendPage):
         return box, image, time.monotonic() - started
 
 
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
-
-
 def run(test, xvfb):
     gui, window, other = start_paying_desktop(test, xvfb, BLOCKS)
     start_balance = amount(call(gui, "getbalance"))
@@ -354,4 +349,4 @@ def check_history(test, xvfb, window, gui, gui_txid, gui_address, payment_count)
 
 
 if __name__ == "__main__":
-    NodeTest("gui_send_during_rpc").main(body)
+    NodeTest("gui_send_during_rpc").main(in_desktop_session(run))

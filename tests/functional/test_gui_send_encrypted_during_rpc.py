@@ -17,7 +17,7 @@ import threading
 import time
 
 from framework import NodeTest, TestFailure, check, check_equal, wait_until
-from gui_util import desktop_session, start_desktop_beside_peer
+from gui_util import in_desktop_session, start_desktop_beside_peer
 from network import RPCError, amount, call, make_chain, stopped_wallet_node, wait_for_heights
 from test_gui_send import SendPage, mine_block, type_text
 
@@ -103,11 +103,6 @@ class LockingLoad:
         for t in self.threads:
             t.join(STALL_SECONDS * 2)
         check(not any(t.is_alive() for t in self.threads), "every RPC client thread ended")
-
-
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
 
 
 def run(test, xvfb):
@@ -248,4 +243,4 @@ def run(test, xvfb):
 
 
 if __name__ == "__main__":
-    NodeTest("gui_send_encrypted_during_rpc").main(body)
+    NodeTest("gui_send_encrypted_during_rpc").main(in_desktop_session(run))

@@ -11,7 +11,7 @@ the wallet is as it was."""
 import time
 
 from framework import NodeTest, check, check_equal, wait_until
-from gui_util import desktop_session, start_desktop
+from gui_util import in_desktop_session, start_desktop
 from key_util import KEY_VERSION, base58check, hash160
 from network import RPCError, amount, call, make_chain, stopped_wallet_node
 from test_gui_send import SendPage, no_window, type_text
@@ -23,11 +23,6 @@ PASS = "correct horse"
 STAKING_ONLY = ((-4, "Error: Wallet unlocked for staking only, unable to create transaction."),
                 (-13, "Error: Wallet is unlocked for staking only."))
 LOCKED = ((-13, "Error: Please enter the wallet passphrase with walletpassphrase first."),) * 2
-
-
-def body(test):
-    with desktop_session(test) as xvfb:
-        run(test, xvfb)
 
 
 def refusal(node, method, *params):
@@ -113,4 +108,4 @@ def run(test, xvfb):
 
 
 if __name__ == "__main__":
-    NodeTest("gui_send_unlock").main(body)
+    NodeTest("gui_send_unlock").main(in_desktop_session(run))
