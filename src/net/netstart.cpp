@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
 #include "chain/blocklookahead.h"
 #include "chain/chainstate.h"
@@ -225,6 +228,28 @@ bool StopNode() {
 
 void MapPort() {}
 
+namespace {
+
+// A thread that cannot go on for want of memory: passed on, the exception would end the
+// process with neither the wallet nor the index flushed. What is said may itself find no
+// memory; the stop is asked for all the same.
+void StopForWantOfMemory(std::bad_alloc& e, const char* pszName, const std::string& strWhere) {
+    try {
+        PrintExceptionContinue(&e, strWhere.c_str());
+        const std::string strMessage =
+            strprintf(_("Error: Out of memory in %s. mosVantrel stops; start it again once memory is free.").c_str(),
+                      pszName);
+        SetMiscWarning(strMessage);
+        OutputDebugStringF("*** %s\n", strMessage.c_str());
+        uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+    } catch (const std::bad_alloc&) {
+        fputs("*** Error: Out of memory in a network thread; stopping.\n", stderr);
+    }
+    StartShutdown();
+}
+
+}  // namespace
+
 void RunCountedThread(const char* pszThreadName, ThreadSlot slot, const char* pszName, void (*pfnBody)(void*),
                       void* parg, bool fReportOthers) {
     RenameThread(pszThreadName);
@@ -232,6 +257,10 @@ void RunCountedThread(const char* pszThreadName, ThreadSlot slot, const char* ps
     const std::string strWhere = std::string(pszName) + "()";
     try {
         pfnBody(parg);
+    } catch (std::bad_alloc& e) {
+        vnThreadsRunning[slot]--;
+        StopForWantOfMemory(e, pszName, strWhere);
+        return;
     } catch (std::exception& e) {
         vnThreadsRunning[slot]--;
         PrintException(&e, strWhere.c_str());

@@ -38,6 +38,9 @@ extern std::atomic<int> vnThreadsRunning[THREAD_MAX];
 // body, lowers the slot and logs "<pszName> exited\n". An exception lowers the slot and is
 // reported as "<pszName>()" through PrintException, which passes it on; one that is no
 // std::exception is reported that way only with fReportOthers, else passed on unreported.
+// Memory refused to the thread's own loop is the exception: reported the same way, it asks
+// for an ordered stop (a warning, the message box, StartShutdown) and the thread ends, so
+// that the wallet and the index are flushed and closed instead of the process aborting.
 void RunCountedThread(const char* pszThreadName, ThreadSlot slot, const char* pszName, void (*pfnBody)(void*),
                       void* parg, bool fReportOthers);
 
