@@ -626,13 +626,8 @@ bool CTxDB::TxnCommit() {
     activeBatch->BuildBatch(batch);
     leveldb::Status status = leveldb::Status::IOError("index database is closed");
     const bool fWritten = pIndexDb != nullptr && TakesWrites();
-    if (fWritten) {
-        try {
-            status = pIndexDb->Write(leveldb::WriteOptions(), &batch);
-        } catch (const std::bad_alloc&) {
-            status = NoteIndexOutOfMemory();
-        }
-    }
+    if (fWritten)
+        status = WriteGuarded([&] { return pIndexDb->Write(leveldb::WriteOptions(), &batch); });
     else if (pIndexDb)
         status = leveldb::Status::IOError("index database takes no writes after a failed one");
     activeBatch->ForEachLatest([&](const std::string& key, const std::string* pvalue) {

@@ -218,13 +218,8 @@ protected:
         if (fKnownAbsent) return false;
         if (fReadFromDb) {
             if (!pIndexDb) return false;
-            leveldb::Status status;
-            try {
-                status = pIndexDb->Get(CheckedReadOptions(), strKey, &strValue);
-            } catch (const std::bad_alloc&) {
-                NoteIndexOutOfMemory();
-                throw;
-            }
+            const leveldb::Status status =
+                ReadGuarded([&] { return pIndexDb->Get(CheckedReadOptions(), strKey, &strValue); });
             if (!status.ok()) {
                 if (status.IsNotFound()) return false;
                 OutputDebugStringF("LevelDB read failure: %s\n", status.ToString().c_str());
@@ -258,12 +253,8 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status;
-        try {
-            status = pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue);
-        } catch (const std::bad_alloc&) {
-            status = NoteIndexOutOfMemory();
-        }
+        const leveldb::Status status =
+            WriteGuarded([&] { return pIndexDb->Put(leveldb::WriteOptions(), strKey, strValue); });
         NoteDirectWrite(strKey, &strValue, status.ok());
         if (!status.ok()) {
             OutputDebugStringF("LevelDB write failure: %s\n", status.ToString().c_str());
@@ -284,12 +275,8 @@ protected:
         }
         if (!TakesWrites()) return false;
         NoteDirectWriteBegins(strKey);
-        leveldb::Status status;
-        try {
-            status = pIndexDb->Delete(leveldb::WriteOptions(), strKey);
-        } catch (const std::bad_alloc&) {
-            status = NoteIndexOutOfMemory();
-        }
+        const leveldb::Status status =
+            WriteGuarded([&] { return pIndexDb->Delete(leveldb::WriteOptions(), strKey); });
         NoteDirectWrite(strKey, nullptr, status.ok());
         if (status.ok() || status.IsNotFound()) return true;
         NoteWriteFailure(status);
@@ -311,13 +298,8 @@ protected:
         if (FindRecentRecord(strKey, nullptr, &fKnownAbsent)) return true;
         if (fKnownAbsent) return false;
         std::string unused;
-        leveldb::Status status;
-        try {
-            status = pIndexDb->Get(CheckedReadOptions(), strKey, &unused);
-        } catch (const std::bad_alloc&) {
-            NoteIndexOutOfMemory();
-            throw;
-        }
+        const leveldb::Status status =
+            ReadGuarded([&] { return pIndexDb->Get(CheckedReadOptions(), strKey, &unused); });
         // An unreadable record still exists; callers use this to refuse duplicates.
         return !status.IsNotFound();
     }
@@ -344,6 +326,25 @@ protected:
     // every commit). Returns the failure's status (or throws std::bad_alloc if even that
     // cannot be made, the handle closed to writes all the same).
     static leveldb::Status NoteIndexOutOfMemory();
+    // A leveldb call of the shared handle under that rule: a read that runs out of memory
+    // passes std::bad_alloc on (no verdict on the record), a write returns the failure.
+    template <typename Call>
+    static leveldb::Status ReadGuarded(Call call) {
+        try {
+            return call();
+        } catch (const std::bad_alloc&) {
+            NoteIndexOutOfMemory();
+            throw;
+        }
+    }
+    template <typename Call>
+    static leveldb::Status WriteGuarded(Call call) {
+        try {
+            return call();
+        } catch (const std::bad_alloc&) {
+            return NoteIndexOutOfMemory();
+        }
+    }
 
     // Whether the open batch holds a record for the serialised key (see OverlayBatch).
     bool ScanBatch(const std::string& key, std::string* value, bool* deleted) const;
