@@ -3,6 +3,7 @@
 // init_services.cpp. See init.h for the contract.
 #include "node/init.h"
 
+#include <pthread.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -102,6 +103,18 @@ void InstallSignalHandlers()
     sigemptyset(&sa_hup.sa_mask);
     sa_hup.sa_flags = 0;
     sigaction(SIGHUP, &sa_hup, nullptr);
+
+    // A blocked signal is inherited across exec, and some launchers start programs with
+    // the signals they read themselves (through a signalfd) still blocked: the node would
+    // then never see the stop a service manager sends, and end only by its SIGKILL, with
+    // neither wallet nor index flushed. No other thread of the node runs yet, so those
+    // made later inherit the unblocked mask.
+    sigset_t setHandled;
+    sigemptyset(&setHandled);
+    sigaddset(&setHandled, SIGTERM);
+    sigaddset(&setHandled, SIGINT);
+    sigaddset(&setHandled, SIGHUP);
+    pthread_sigmask(SIG_UNBLOCK, &setHandled, nullptr);
 }
 
 void ApplyChainPolicySettings()

@@ -31,7 +31,8 @@ void ExplainFailedStart();
 
 // ---- The steps of AppInit2, in their order; exposed so that tests can run one ----
 
-// Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP.
+// Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP,
+// and those three unblocked on the calling thread (the main thread, before any other).
 void InstallSignalHandlers();
 // Step 2: address lifespan, fast index, minter pause, checkpoint policy, derivation method,
 // test network (which soft-sets -irc).
