@@ -3,16 +3,25 @@
 // init_services.cpp. See init.h for the contract.
 #include "node/init.h"
 
+#include <pthread.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
+#include <regex>
+#include <utility>
+#include <vector>
 
 #include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
+#include <boost/interprocess/exceptions.hpp>
 #include <boost/interprocess/sync/file_lock.hpp>
 #include <openssl/crypto.h>
 
@@ -94,6 +103,18 @@ void InstallSignalHandlers()
     sigemptyset(&sa_hup.sa_mask);
     sa_hup.sa_flags = 0;
     sigaction(SIGHUP, &sa_hup, nullptr);
+
+    // A blocked signal is inherited across exec, and some launchers start programs with
+    // the signals they read themselves (through a signalfd) still blocked: the node would
+    // then never see the stop a service manager sends, and end only by its SIGKILL, with
+    // neither wallet nor index flushed. No other thread of the node runs yet, so those
+    // made later inherit the unblocked mask.
+    sigset_t setHandled;
+    sigemptyset(&setHandled);
+    sigaddset(&setHandled, SIGTERM);
+    sigaddset(&setHandled, SIGINT);
+    sigaddset(&setHandled, SIGHUP);
+    pthread_sigmask(SIG_UNBLOCK, &setHandled, nullptr);
 }
 
 void ApplyChainPolicySettings()
@@ -208,17 +229,99 @@ bool LockDataDirectory()
     const fs::path pathLockFile = GetDataDir() / ".lock";
     // The lock object needs an existing file; a failure to create it shows in the lock.
     FILE* file = fopen(pathLockFile.string().c_str(), "a");
+    const int nCreateError = file ? 0 : errno;
     if (file) fclose(file);
 
     // Created once and never released: the lock, and the open file that holds it, end
-    // with the process. Throws when the file cannot be opened at all.
+    // with the process. A file that cannot be opened at all is a data directory this user
+    // may not write (one made by another user, or on a read-only disk); the lock's own
+    // error would only say that no such file exists.
     static std::unique_ptr<boost::interprocess::file_lock> lock;
-    if (!lock) lock.reset(new boost::interprocess::file_lock(pathLockFile.string().c_str()));
+    try {
+        if (!lock) lock.reset(new boost::interprocess::file_lock(pathLockFile.string().c_str()));
+    } catch (const boost::interprocess::interprocess_exception& e) {
+        const std::string strFile = pathLockFile.string();
+        const std::string strWhy = nCreateError ? strerror(nCreateError) : e.what();
+        if (nCreateError == EACCES || nCreateError == EPERM || nCreateError == EROFS)
+            ReportInitError(strprintf(_("Cannot open the lock file %s: %s. The data directory must be readable and "
+                                        "writable by the user who runs mosVantrel.")
+                                          .c_str(),
+                                      strFile.c_str(), strWhy.c_str()));
+        else
+            ReportInitError(strprintf(_("Cannot open the lock file %s: %s.").c_str(), strFile.c_str(), strWhy.c_str()));
+        return false;
+    }
 
     if (!lock->try_lock()) {
         ReportInitError(strprintf(_("Cannot obtain a lock on data directory %s.  mosVantrel is probably already "
                                     "running.").c_str(),
                                   startupState.strDataDir.c_str()));
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The name of the user `uid`, or its number where the system knows no name.
+std::string UserName(uid_t uid)
+{
+    struct passwd pw;
+    struct passwd* pResult = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(uid, &pw, buffer, sizeof(buffer), &pResult) == 0 && pResult != nullptr) return pw.pw_name;
+    return std::to_string((unsigned long)uid);
+}
+
+// Why this process may not use `path` as `nMode` asks, or empty when it may, when the path
+// is absent, or when it is not a directory where `nMode` asks for one (a search, X_OK):
+// the step that opens it reports that in its own words.
+std::string AccessError(const fs::path& path, int nMode)
+{
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return errno == ENOENT ? std::string() : strerror(errno);
+    if ((nMode & X_OK) && !S_ISDIR(st.st_mode)) return std::string();
+    if (access(path.c_str(), nMode) == 0) return std::string();
+    return strerror(errno);
+}
+
+}  // namespace
+
+bool CheckDataDirectoryAccess()
+{
+    const fs::path pathDataDir = GetDataDir();
+    // What the node must read and write: the directory itself (new block files, peers.dat
+    // and the wallet are made beside the old ones), the database environment, the block
+    // index and the block files. The wallet file has its own check (WalletFileUsable).
+    std::vector<std::pair<fs::path, int>> checks = {{pathDataDir, R_OK | W_OK | X_OK},
+                                                    {pathDataDir / "database", R_OK | W_OK | X_OK},
+                                                    {pathDataDir / "db.log", R_OK | W_OK},
+                                                    {pathDataDir / "txleveldb", R_OK | W_OK | X_OK}};
+    static const std::regex reBlockFile("blk[0-9]{4,}\\.dat");
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(pathDataDir, ec), end; !ec && it != end; it.increment(ec))
+        if (std::regex_match(it->path().filename().string(), reBlockFile)) checks.push_back({it->path(), R_OK | W_OK});
+    for (const char* pszDir : {"database", "txleveldb"})
+        for (fs::directory_iterator it(pathDataDir / pszDir, ec), end; !ec && it != end; it.increment(ec))
+            checks.push_back({it->path(), R_OK | W_OK});
+
+    for (const auto& check : checks) {
+        const std::string strError = AccessError(check.first, check.second);
+        if (strError.empty()) continue;
+        // A file of another user's run (one started with sudo, say) would otherwise be
+        // reported as a database environment to recover by removing it, as an exception
+        // from the index, or not at all until a block cannot be stored.
+        struct stat st;
+        if (stat(check.first.c_str(), &st) == 0 && st.st_uid != geteuid())
+            ReportInitError(strprintf(_("Cannot read and write %s: %s. It belongs to user %s, and mosVantrel runs "
+                                        "as user %s: start mosVantrel as the user who owns the data directory, or "
+                                        "give that user its files.")
+                                          .c_str(),
+                                      check.first.string().c_str(), strError.c_str(), UserName(st.st_uid).c_str(),
+                                      UserName(geteuid()).c_str()));
+        else
+            ReportInitError(strprintf(_("Cannot read and write %s: %s.").c_str(), check.first.string().c_str(),
+                                      strError.c_str()));
         return false;
     }
     return true;
@@ -270,6 +373,7 @@ bool AppInit2()
     if (!CheckWalletFileName()) return false;
     if (!LockDataDirectory()) return false;
     WriteStartupBanner();
+    if (!CheckDataDirectoryAccess()) return false;
     // Written once the lock is ours, so a refused second instance never replaces the
     // running node's pid file.
     WriteOwnPidFile();

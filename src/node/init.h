@@ -2,8 +2,7 @@
 // The entry point calls AppInit2 once, on the main thread, after parsing the command line,
 // reading "mosVantrel.conf" and connecting its user-interface handlers; no node thread runs
 // before it starts them. Problems reach the user only through uiInterface's message box
-// (error or warning style). A lock file that cannot be opened at all, or an index database
-// that cannot be opened, throws out of AppInit2; the entry point reports it and exits 1.
+// (error or warning style). An index database that cannot be opened throws out of AppInit2; the entry point reports it and exits 1.
 // The state below is written only by start-up and read afterwards without locks.
 #pragma once
 
@@ -32,7 +31,8 @@ void ExplainFailedStart();
 
 // ---- The steps of AppInit2, in their order; exposed so that tests can run one ----
 
-// Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP.
+// Step 1: file-mode mask 077, HandleSIGTERM for SIGTERM and SIGINT, HandleSIGHUP for SIGHUP,
+// and those three unblocked on the calling thread (the main thread, before any other).
 void InstallSignalHandlers();
 // Step 2: address lifespan, fast index, minter pause, checkpoint policy, derivation method,
 // test network (which soft-sets -irc).
@@ -49,6 +49,10 @@ bool CheckWalletFileName();
 bool LockDataDirectory();
 // Step 7: shrinks debug.log when asked and writes the banner.
 void WriteStartupBanner();
+// After step 7: the data directory, the database environment, the block index and the
+// block files must be readable and writable by this process; false (after the error box,
+// which names the file, its owner and this process's user) when one is not.
+bool CheckDataDirectoryAccess();
 // Steps 8 to 17: databases, network, block index, wallet, imports and threads.
 bool StartNodeServices();
 // Step 8, items 3 and 4: -salvagewallet, then the check of an existing wallet file, which

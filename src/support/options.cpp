@@ -3,6 +3,7 @@
 #include "support/sync.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -10,6 +11,7 @@
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/program_options/detail/config_file.hpp>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = boost::filesystem;
@@ -126,6 +128,24 @@ fs::path pathCached[2];
 std::atomic<bool> fPathCached[2] = {false, false};
 CCriticalSection csPathCached;
 
+// Makes the levels of `path` that do not exist yet, each for its owner only. They are
+// made before start-up sets the file-mode mask, so the user's own mask (002 or 000 under
+// some desktops and service managers) would otherwise leave the data directory open to
+// writes by others, who could then put a wallet, an index or a configuration file of
+// their own in place of the node's. A directory that exists keeps the mode it has. A
+// level that cannot be made is left to create_directories, which throws the error.
+void CreateOwnerOnlyDirectories(const fs::path& path) {
+    std::vector<fs::path> missing;
+    boost::system::error_code ec;
+    for (fs::path level = path; !level.empty() && !fs::exists(fs::symlink_status(level, ec)); level = level.parent_path()) {
+        missing.push_back(level);
+        if (!level.has_parent_path() || level.parent_path() == level) break;
+    }
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+        if (mkdir(it->c_str(), S_IRWXU) != 0 && errno != EEXIST) break;
+    fs::create_directories(path);
+}
+
 }  // namespace
 
 const fs::path& GetDataDir(bool fNetSpecific) {
@@ -152,7 +172,7 @@ const fs::path& GetDataDir(bool fNetSpecific) {
     if (fNetSpecific && GetBoolArg("-testnet", false)) path /= "testnet";
 
     // The default base may not exist yet on first start, so make every level.
-    fs::create_directories(path);
+    CreateOwnerOnlyDirectories(path);
     fPathCached[index].store(true, std::memory_order_release);
     return path;
 }

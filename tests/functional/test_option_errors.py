@@ -89,7 +89,8 @@ def body(test):
     os.makedirs(blocked.path(".lock"))
     status, _, err = blocked.run()
     check_equal(status, 1, "exit status when the lock file cannot be opened")
-    check("EXCEPTION" in err, "the fatal error is reported: %r" % err)
+    check_equal(err, CAPTION + "Cannot open the lock file %s: Is a directory.\n" % blocked.path(".lock"),
+                "the fatal error names the lock file and why")
 
     # A configuration file that cannot be parsed stops before anything starts.
     conf = os.path.join(blocked.datadir, "mosVantrel.conf")

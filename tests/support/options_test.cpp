@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -314,6 +316,37 @@ TEST_F(OptionsTest, DefaultDataDirIsHiddenInTheHomeAndCreatedByGetDataDir) {
     EXPECT_TRUE(fs::is_directory(base / "testnet")) << "first start on the test network creates the base as well";
     EXPECT_EQ(GetDataDir(false), base);
     EXPECT_EQ(GetConfigFile(), base / "mosVantrel.conf") << "one configuration file serves both networks";
+}
+
+// The levels GetDataDir makes are the owner's alone whatever the mask the program was
+// started with; start-up sets its own mask only later. One that exists keeps its mode.
+TEST_F(OptionsTest, DataDirLevelsMadeAreOwnerOnlyUnderAnyMask) {
+    const auto Mode = [](const fs::path& path) {
+        struct stat st;
+        return stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 01000000;
+    };
+    for (const mode_t mask : {022, 002, 000}) {
+        SCOPED_TRACE(mask);
+        const mode_t saved = umask(mask);
+        ClearDatadirCache();
+        Parse({"-testnet"});
+        const fs::path base = tempDir / ".mosVantrel";
+        EXPECT_EQ(GetDataDir(), base / "testnet");
+        EXPECT_EQ(Mode(base), 0700u);
+        EXPECT_EQ(Mode(base / "testnet"), 0700u);
+
+        const fs::path given = tempDir / "given";
+        fs::create_directory(given);
+        chmod(given.c_str(), 0750);
+        ClearDatadirCache();
+        Parse({"-testnet", "-datadir=" + given.string()});
+        EXPECT_EQ(GetDataDir(), given / "testnet");
+        EXPECT_EQ(Mode(given), 0750u) << "the user's own directory is left as it is";
+        EXPECT_EQ(Mode(given / "testnet"), 0700u);
+        umask(saved);
+        fs::remove_all(base);
+        fs::remove_all(given);
+    }
 }
 
 TEST_F(OptionsTest, DefaultDataDirFailureThrows) {
