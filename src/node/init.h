@@ -2,7 +2,8 @@
 // The entry point calls AppInit2 once, on the main thread, after parsing the command line,
 // reading "mosVantrel.conf" and connecting its user-interface handlers; no node thread runs
 // before it starts them. Problems reach the user only through uiInterface's message box
-// (error or warning style). An index database that cannot be opened throws out of AppInit2; the entry point reports it and exits 1.
+// (error or warning style). An index database that cannot be opened throws out of AppInit2;
+// the entry point reports it and exits 1.
 // The state below is written only by start-up and read afterwards without locks.
 #pragma once
 
