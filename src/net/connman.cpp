@@ -461,6 +461,8 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
     // block (it announces under the lock and holds it a little longer): it is tried again
     // in a millisecond, not at the next timed pass.
     if (!fBusy && pnode->nPeerVersion != 0 && pnode->HasBlockInventoryQueued()) fBusy = true;
+    // So is a "getblocks" held back until the answer before it had gone.
+    if (pnode->fGetBlocksHeld) fBusy = true;
 
     if (fWriteDeferred.exchange(false)) WakeSocketHandler();
     return fBusy;

@@ -151,6 +151,31 @@ TEST_F(PumpTest, BlocksAreTakenWhileTheSendQueueIsFullOrAGetDataWaits) {
     ReplaceMessageHandler("block", savedBlock);
 }
 
+// A "getblocks" is answered into the inventory queue, which the send limit does not weigh:
+// the next one waits until the sending step has taken the answer before it, so a peer
+// repeating it cannot make the node queue 500 entries for each request of 61 bytes.
+TEST_F(PumpTest, AGetBlocksWaitsWhileTheAnswerBeforeItIsQueued) {
+    const MessageHandler savedGetBlocks = ReplaceMessageHandler("getblocks", RecordingHandler);
+    peer.PushInventory(CInv(MSG_BLOCK, uint256(7)));
+    Queue("ping", "before");
+    Queue("getblocks", "first");
+    Queue("ping", "after");
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(peer.fGetBlocksHeld) << "the peer is to be served again soon";
+    EXPECT_EQ(peer.vRecvQueue.size(), 2u);
+
+    // A transaction waiting for the trickle holds nothing back.
+    {
+        LOCK(peer.cs_vInvQueue);
+        peer.vInvQueue.assign(1, CInv(MSG_TX, uint256(8)));
+    }
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"before", "first", "after"}));
+    EXPECT_FALSE(peer.fGetBlocksHeld);
+    ReplaceMessageHandler("getblocks", savedGetBlocks);
+}
+
 TEST_F(PumpTest, AForeignMagicStopsThePumpAndFailsThePeer) {
     Queue("ping", "before");
     std::vector<char> vchForeign = FramedMessage("ping", {'x'});
