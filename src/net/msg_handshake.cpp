@@ -230,10 +230,17 @@ HandlerResult ProcessGetAddrMessage(CNode* pfrom, CDataStream&) {
     const int64_t nCutOff = GetTime() - (int64_t)nNodeLifespan * 24 * 60 * 60;
     {
         LOCK(pfrom->cs_vAddrQueue);
+        // The answer to the one before still waits for the peer's trickle pass, and a new
+        // sample would only take its place unsent. Drawing one costs the address manager
+        // about a millisecond for 2,000 addresses, for a message of 24 bytes: 5,000 of them
+        // in a row held the message thread for 4 s.
+        if (pfrom->fGetAddrAnswerQueued) return HandlerResult::Completed;
         pfrom->vAddrQueue.clear();
     }
     for (const CAddress& addr : addrman.GetAddr())
         if ((int64_t)addr.nSeenTime > nCutOff) pfrom->PushAddress(addr);
+    LOCK(pfrom->cs_vAddrQueue);
+    pfrom->fGetAddrAnswerQueued = true;
     return HandlerResult::Completed;
 }
 

@@ -218,6 +218,9 @@ public:
     std::vector<CAddress> vAddrQueue;
     mruset<CAddress> setAddrSeen;
     CCriticalSection cs_vAddrQueue;
+    // vAddrQueue holds the answer to the peer's "getaddr", which its next trickle pass sends;
+    // cs_vAddrQueue.
+    bool fGetAddrAnswerQueued = false;
     bool fAwaitingAddrReply;
 
     std::set<uint256> setHashesSeen;  // cs_setHashesSeen

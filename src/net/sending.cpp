@@ -105,6 +105,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
             for (const CAddress& addr : pto->vAddrQueue)
                 if (pto->setAddrSeen.insert(addr).second) vAddr.push_back(addr);
             pto->vAddrQueue.clear();
+            pto->fGetAddrAnswerQueued = false;
         }
         PushBatches(pto, "addr", vAddr);
     }
