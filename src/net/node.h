@@ -174,9 +174,10 @@ public:
     // When the message the handler is working on arrived (its nTimeArrived); set by the pump
     // around each handler call and 0 outside one. Message handler thread only.
     int64_t nTimeMessageArrived;
-    // The pump left a "getblocks" queued until the sending step has taken the answer to the
-    // one before: the peer is served again within a millisecond. Message handler thread only.
-    bool fGetBlocksHeld = false;
+    // The pump stopped with messages it could take still queued (a "getblocks" waiting for
+    // the sending step to take the answer to the one before, or the peer's turn used up):
+    // the peer is served again within a millisecond. Message handler thread only.
+    bool fMoreToProcess = false;
 
     // When the socket last took bytes from this node and gave bytes to it (GetTime(), 0
     // before the first). Written by whichever thread sends (under cs_vSendQueue) or by the
