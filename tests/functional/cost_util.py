@@ -1,5 +1,5 @@
-"""What a node spends on a peer's messages, read from /proc: its CPU seconds, the bytes it read
-from files and from the disk, and the items of a peer's "getdata" answers. For the
+"""What a node spends on a peer's messages, read from /proc (its CPU seconds, the bytes its
+sockets have not read yet), and the entries of the node's "getdata" requests. For the
 tests/functional/test_net_cost_*.py scenarios, which relate what a hostile peer sends to
 what the node does for it, counted rather than timed where they can. Standard library only."""
 
@@ -13,13 +13,6 @@ def cpu_seconds(process):
     with open("/proc/%d/stat" % process.pid) as f:
         fields = f.read().rsplit(")", 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def io_counters(process):
-    """The process's /proc I/O counters: "rchar" (bytes read by any read call), "read_bytes"
-    (bytes fetched from the disk), "wchar", "write_bytes", ..."""
-    with open("/proc/%d/io" % process.pid) as f:
-        return {name: int(value) for name, value in (line.split(": ") for line in f.read().splitlines())}
 
 
 def unread_bytes(local_port, remote_port):
