@@ -439,7 +439,7 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
         if (!lockRecv) {
             fBusy = true;
         } else {
-            if (!ProcessMessages(pnode)) pnode->CloseSocketDisconnect();
+            if (!ProcessMessages(pnode, PEER_TURN_MILLIS)) pnode->CloseSocketDisconnect();
             // Room again for what the peer is sending: the socket handler reads on.
             if (pnode->fRecvPaused && pnode->GetTotalRecvSize() <= pnode->GetReceiveLimit()) {
                 pnode->fRecvPaused = false;
@@ -461,6 +461,8 @@ bool HandleNodeMessages(CNode* pnode, bool fTrickle) {
     // block (it announces under the lock and holds it a little longer): it is tried again
     // in a millisecond, not at the next timed pass.
     if (!fBusy && pnode->nPeerVersion != 0 && pnode->HasBlockInventoryQueued()) fBusy = true;
+    // So are messages the pump left for the peer's next turn.
+    if (pnode->fMoreToProcess) fBusy = true;
 
     if (fWriteDeferred.exchange(false)) WakeSocketHandler();
     return fBusy;

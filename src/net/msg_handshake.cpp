@@ -190,9 +190,14 @@ HandlerResult ProcessVersionMessage(CNode* pfrom, CDataStream& vRecv) {
 }
 
 HandlerResult ProcessVerackMessage(CNode* pfrom, CDataStream&) {
-    // Messages that arrived right behind "verack" are read at the new version too.
-    pfrom->nRecvStreamVersion = std::min(pfrom->nPeerVersion, PROTOCOL_VERSION);
-    for (CNetMessage& msg : pfrom->vRecvQueue) msg.SetVersion(pfrom->nRecvStreamVersion);
+    // Messages that arrived right behind "verack" are read at the new version too. Every
+    // message received after that was made at it, so a "verack" again (the version cannot
+    // change) has nothing to set: walking the queue each time, a peer's 28,000 repeats
+    // (670 KB) took 1.1 s of the message thread, the square of their number.
+    const int nVersion = std::min(pfrom->nPeerVersion, PROTOCOL_VERSION);
+    if (pfrom->nRecvStreamVersion == nVersion) return HandlerResult::Completed;
+    pfrom->nRecvStreamVersion = nVersion;
+    for (CNetMessage& msg : pfrom->vRecvQueue) msg.SetVersion(nVersion);
     return HandlerResult::Completed;
 }
 
@@ -230,10 +235,17 @@ HandlerResult ProcessGetAddrMessage(CNode* pfrom, CDataStream&) {
     const int64_t nCutOff = GetTime() - (int64_t)nNodeLifespan * 24 * 60 * 60;
     {
         LOCK(pfrom->cs_vAddrQueue);
+        // The answer to the one before still waits for the peer's trickle pass, and a new
+        // sample would only take its place unsent. Drawing one costs the address manager
+        // about a millisecond for 2,000 addresses, for a message of 24 bytes: 5,000 of them
+        // in a row held the message thread for 4 s.
+        if (pfrom->fGetAddrAnswerQueued) return HandlerResult::Completed;
         pfrom->vAddrQueue.clear();
     }
     for (const CAddress& addr : addrman.GetAddr())
         if ((int64_t)addr.nSeenTime > nCutOff) pfrom->PushAddress(addr);
+    LOCK(pfrom->cs_vAddrQueue);
+    pfrom->fGetAddrAnswerQueued = true;
     return HandlerResult::Completed;
 }
 

@@ -163,7 +163,7 @@ HandlerResult ProcessInvMessage(CNode* pfrom, CDataStream& vRecv) {
             const bool fFirstRequest = n == nLastBlock && nBlockEntries >= GETBLOCKS_BATCH_LIMIT &&
                                        !mapAlreadyAskedFor.count(inv);
             pfrom->AskFor(inv);
-            if (fFirstRequest && pfrom->setGetDataScheduled.count(inv)) fRequestNextBatch = true;
+            if (fFirstRequest && pfrom->mapGetDataScheduled.count(inv)) fRequestNextBatch = true;
         } else if (inv.nInvType == MSG_BLOCK && mapOrphanBlocks.count(inv.hashItem)) {
             pfrom->PushGetBlocks(pindexBest, GetOrphanRoot(mapOrphanBlocks[inv.hashItem]));
         } else if (n == nLastBlock) {

@@ -476,19 +476,14 @@ void CNode::AskFor(const CInv& inv) {
                 ++it;
         }
     }
-    if (setGetDataScheduled.count(inv)) {
+    const auto itScheduled = mapGetDataScheduled.find(inv);
+    if (itScheduled != mapGetDataScheduled.end()) {
         // Scheduled here for later because it was then on its way from some peer; it has
         // arrived and was taken since (its record is gone), yet it is wanted again: a block
         // parked as an orphan and dropped from a full orphan pool. Left where it is, the
         // request would wait out the spacing for an item that is no longer on its way.
         if (mapAlreadyAskedFor.count(inv)) return;
-        for (auto it = mapGetDataSchedule.begin(); it != mapGetDataSchedule.end(); ++it) {
-            if (it->second == inv) {
-                mapGetDataSchedule.erase(it);
-                break;
-            }
-        }
-        setGetDataScheduled.erase(inv);
+        UnscheduleGetData(itScheduled->second);
     }
     if (mapGetDataSchedule.size() >= MAX_ASK_FOR) return;
     int64_t nUnrecorded = 0;
@@ -508,8 +503,18 @@ void CNode::AskFor(const CInv& inv) {
 
     // An item already asked of some peer is asked again only after that request had time.
     nRequestTime = std::max(nRequestTime + 2 * 60 * 1000000, nNow);
-    mapGetDataSchedule.insert(std::make_pair(nRequestTime, inv));
-    setGetDataScheduled.insert(inv);
+    ScheduleGetData(nRequestTime, inv);
+}
+
+void CNode::ScheduleGetData(int64_t nTime, const CInv& inv) {
+    const auto itScheduled = mapGetDataScheduled.find(inv);
+    if (itScheduled != mapGetDataScheduled.end()) UnscheduleGetData(itScheduled->second);
+    mapGetDataScheduled.emplace(inv, mapGetDataSchedule.insert(std::make_pair(nTime, inv)));
+}
+
+void CNode::UnscheduleGetData(GetDataSchedule::iterator it) {
+    mapGetDataScheduled.erase(it->second);
+    mapGetDataSchedule.erase(it);
 }
 
 void CNode::ReleaseUnsentRequests() {
@@ -520,7 +525,7 @@ void CNode::ReleaseUnsentRequests() {
         if (it != mapAlreadyAskedFor.end() && it->second == nTime) it->second = nTime - 2 * 60 * 1000000;
     }
     mapGetDataSchedule.clear();
-    setGetDataScheduled.clear();
+    mapGetDataScheduled.clear();
 }
 
 void CNode::NoteRequestSent(const CInv& inv, int64_t nTime) {
@@ -564,12 +569,12 @@ void CNode::ReleaseRequestsInFlight() {
             }
         }
         bool fScheduled = false;
-        if (pnode->setGetDataScheduled.size() < mapItems.size()) {
-            for (const CInv& inv : pnode->setGetDataScheduled)
-                if ((fScheduled = mapItems.count(inv) > 0)) break;
+        if (pnode->mapGetDataScheduled.size() < mapItems.size()) {
+            for (const auto& scheduled : pnode->mapGetDataScheduled)
+                if ((fScheduled = mapItems.count(scheduled.first) > 0)) break;
         } else {
             for (const auto& entry : mapItems)
-                if ((fScheduled = pnode->setGetDataScheduled.count(entry.first) > 0)) break;
+                if ((fScheduled = pnode->mapGetDataScheduled.count(entry.first) > 0)) break;
         }
         if (!fScheduled) continue;
         for (ScheduleEntry it = pnode->mapGetDataSchedule.begin(); it != pnode->mapGetDataSchedule.end(); ++it) {
@@ -598,8 +603,7 @@ void CNode::ReleaseRequestsInFlight() {
         const ScheduleEntry itNext = found->second.second;
         const int64_t nDue = std::min(itNext->first, nNow);
         if (itNext->first > nNow) {
-            pnodeNext->mapGetDataSchedule.erase(itNext);
-            pnodeNext->mapGetDataSchedule.insert(std::make_pair(nDue, inv));
+            pnodeNext->ScheduleGetData(nDue, inv);
             fMoved = true;
         }
         // Later peers' requests are spaced after this one.

@@ -174,7 +174,10 @@ public:
     // When the message the handler is working on arrived (its nTimeArrived); set by the pump
     // around each handler call and 0 outside one. Message handler thread only.
     int64_t nTimeMessageArrived;
-    // The pump's bound on the log lines of this peer's bad messages.
+    // The pump stopped with messages it could take still queued (a "getblocks" waiting for
+    // the sending step to take the answer to the one before, or the peer's turn used up):
+    // the peer is served again within a millisecond. Message handler thread only.
+    bool fMoreToProcess = false;
 
     // When the socket last took bytes from this node and gave bytes to it (GetTime(), 0
     // before the first). Written by whichever thread sends (under cs_vSendQueue) or by the
@@ -216,6 +219,9 @@ public:
     std::vector<CAddress> vAddrQueue;
     mruset<CAddress> setAddrSeen;
     CCriticalSection cs_vAddrQueue;
+    // vAddrQueue holds the answer to the peer's "getaddr", which its next trickle pass sends;
+    // cs_vAddrQueue.
+    bool fGetAddrAnswerQueued = false;
     bool fAwaitingAddrReply;
 
     std::set<uint256> setHashesSeen;  // cs_setHashesSeen
@@ -226,10 +232,14 @@ public:
     mruset<CInv> setInvSeen;
     std::vector<CInv> vInvQueue;
     CCriticalSection cs_vInvQueue;
-    // "getdata" requests by the microsecond time they fall due, and the items among them;
-    // cs_main.
-    std::multimap<int64_t, CInv> mapGetDataSchedule;
-    std::set<CInv> setGetDataScheduled;
+    // "getdata" requests by the microsecond time they fall due, and where each item lies in
+    // that schedule; cs_main. Changed through ScheduleGetData and UnscheduleGetData, which keep
+    // the two together. An item is found through its entry, not by walking the schedule: a
+    // peer announcing again, in reverse order, the 50,000 items it had just announced made
+    // every one of them walk a schedule of 50,000 (17 s under cs_main for 3.6 MB sent).
+    typedef std::multimap<int64_t, CInv> GetDataSchedule;
+    GetDataSchedule mapGetDataSchedule;
+    std::map<CInv, GetDataSchedule::iterator> mapGetDataScheduled;
     // Items of the peer's "getdata" not yet served because its send queue was full; served
     // before its next message. cs_vRecvQueue (the pump's).
     std::deque<CInv> vGetDataPending;
@@ -353,6 +363,10 @@ public:
     // For a peer going away: the requests it was to send and never did stop delaying the
     // same items from other peers. Caller holds cs_main.
     void ReleaseUnsentRequests();
+    // The schedule's entry for the item due at nTime (an item is scheduled once: one already
+    // scheduled is moved), and the removal of an entry. Caller holds cs_main.
+    void ScheduleGetData(int64_t nTime, const CInv& inv);
+    void UnscheduleGetData(GetDataSchedule::iterator it);
 
     // The sending step sent "getdata" for the item at nTime (microseconds).
     void NoteRequestSent(const CInv& inv, int64_t nTime);

@@ -1,5 +1,6 @@
 #include "net/pump.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
@@ -111,10 +112,14 @@ bool ProcessMessage(CNode* pfrom, const std::string& strCommand, CDataStream& vR
     return true;
 }
 
-bool ProcessMessages(CNode* pfrom) {
+bool ProcessMessages(CNode* pfrom, int64_t nTurnMillis) {
+    pfrom->fMoreToProcess = false;
     if (pfrom->fMarkedForDisconnect) return true;
 
     bool fResult = true;
+    // The turn is timed on a clock that never steps.
+    const std::chrono::steady_clock::time_point timeTurnStart = std::chrono::steady_clock::now();
+    bool fTookOne = false;
     const unsigned int nSendLimit = SendBufferSize();
     // A download brings many blocks per pass; each is appended to the block files and
     // spends outputs read from them. Within the pass the files stay open instead of being
@@ -131,8 +136,24 @@ bool ProcessMessages(CNode* pfrom) {
         // A peer that does not read its replies gets no more of them. A block it sent is
         // taken all the same: it asks for no reply, and two nodes serving each other a batch
         // of blocks would otherwise each wait for the other to read first.
-        const bool fBlockNext = pfrom->vRecvQueue.front().hdr.GetCommand() == "block";
+        const std::string strNext = pfrom->vRecvQueue.front().hdr.GetCommand();
+        const bool fBlockNext = strNext == "block";
         if (!fBlockNext && (pfrom->nSendSize >= nSendLimit || !pfrom->vGetDataPending.empty())) break;
+        // A "getblocks" is answered into the peer's inventory queue, which the limit above
+        // does not weigh until the sending step has moved it to the send queue: the next one
+        // waits until the sending step has taken the last answer. Taken one after another in
+        // one turn, 20,000 of them (1.2 MB) queued 500 entries each and grew the node by
+        // 390 MB.
+        if (strNext == "getblocks" && pfrom->HasBlockInventoryQueued()) {
+            pfrom->fMoreToProcess = true;
+            break;
+        }
+        if (nTurnMillis > 0 && fTookOne &&
+            std::chrono::steady_clock::now() - timeTurnStart >= std::chrono::milliseconds(nTurnMillis)) {
+            pfrom->fMoreToProcess = true;
+            break;
+        }
+        fTookOne = true;
         // Consumed from here on, even when it fails. Taken out of the queue first: a handler
         // that disconnects its peer empties the queue while the message is still being read.
         CNetMessage msg = std::move(pfrom->vRecvQueue.front());

@@ -6,6 +6,7 @@
 // the pump catches, logs and counts as a failed message. Nothing escapes ProcessMessages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "support/streams.h"
@@ -25,9 +26,18 @@ typedef HandlerResult (*MessageHandler)(CNode* pfrom, CDataStream& vRecv);
 
 // Processes the peer's complete messages in arrival order, stopping at the first
 // incomplete one and while the peer's send queue is at its limit; during each handler call
-// pfrom->nTimeMessageArrived tells when that message arrived. False only when a message
-// carried a foreign network magic; the caller then disconnects the peer.
-bool ProcessMessages(CNode* pfrom);
+// pfrom->nTimeMessageArrived tells when that message arrived. With nTurnMillis above 0 it
+// also stops once its messages took that long (after one message at least), and sets
+// pfrom->fMoreToProcess: the message thread serves the other peers before this one's next
+// turn. False only when a message carried a foreign network magic; the caller then
+// disconnects the peer.
+bool ProcessMessages(CNode* pfrom, int64_t nTurnMillis = 0);
+
+// The message thread's turn per peer. Taken whole, one peer's queue of messages that cost
+// the peer nothing but cost the node work (addresses to file, checkpoint signatures to
+// check) held every other peer back: eight peers on home connections (330 KB/s each) kept
+// an honest peer's ping waiting 11 s.
+static const int64_t PEER_TURN_MILLIS = 20;
 
 // Handles one message; true when it was handled or ignored, false when it was refused.
 // Caller holds cs_main.

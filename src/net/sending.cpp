@@ -105,6 +105,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
             for (const CAddress& addr : pto->vAddrQueue)
                 if (pto->setAddrSeen.insert(addr).second) vAddr.push_back(addr);
             pto->vAddrQueue.clear();
+            pto->fGetAddrAnswerQueued = false;
         }
         PushBatches(pto, "addr", vAddr);
     }
@@ -139,8 +140,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
         while (!pto->mapGetDataSchedule.empty() && pto->mapGetDataSchedule.begin()->first <= nNow) {
             const CInv inv = pto->mapGetDataSchedule.begin()->second;
             if (!AlreadyHave(txdb, inv)) vDue.push_back(inv);
-            pto->mapGetDataSchedule.erase(pto->mapGetDataSchedule.begin());
-            pto->setGetDataScheduled.erase(inv);
+            pto->UnscheduleGetData(pto->mapGetDataSchedule.begin());
         }
     }
     std::vector<int64_t> vComingUntil = AnswersComingElsewhere(pto, vDue, GetTime());
@@ -151,8 +151,7 @@ bool SendMessages(CNode* pto, bool fSendTrickle) {
         if (vComingUntil[n] != 0) {
             // Looked at again once that peer could have been found stalled; it going away
             // moves the request to now (ReleaseRequestsInFlight).
-            pto->mapGetDataSchedule.insert(std::make_pair((vComingUntil[n] + 1) * 1000000, inv));
-            pto->setGetDataScheduled.insert(inv);
+            pto->ScheduleGetData((vComingUntil[n] + 1) * 1000000, inv);
             if (fDebugNet) OutputDebugStringF("getdata %s waits, on its way from another peer\n", inv.ToString().c_str());
             continue;
         }

@@ -478,6 +478,43 @@ TEST_F(AddrTest, GetAddrGivesOutOnlyAddressesSeenWithinTheLifespan) {
     for (const CAddress& addr : vSent) EXPECT_GT((int64_t)addr.nSeenTime, nNow - 7 * 86400) << addr.ToString();
 }
 
+// Drawing the answer costs the address manager a walk of up to 2,500 entries; a "getaddr"
+// repeated before the peer's trickle pass has sent the last answer keeps that answer, and
+// one after it draws a new one.
+TEST_F(AddrTest, AGetAddrRepeatedBeforeTheTricklePassKeepsTheAnswerQueued) {
+    const int64_t nNow = GetAdjustedTime();
+    for (int i = 0; i < 400; i++) {
+        CAddress addr(IPv4(strprintf("198.%d.%d.1", 50 + i % 4, i % 250).c_str()));
+        addr.nSeenTime = (unsigned int)(nNow - 3600);
+        addrman.Add(addr, CNetAddr(IPv4("192.0.2.9")));
+    }
+    ScriptedPeer peer(CAddress(IPv4("203.0.113.35")), true);
+    peer.Handshake();
+    auto queued = [&] {
+        LOCK(peer.node->cs_vAddrQueue);
+        return peer.node->vAddrQueue;
+    };
+    peer.Send("getaddr", {});
+    peer.Deliver(false);
+    const std::vector<CAddress> vFirst = queued();
+    ASSERT_FALSE(vFirst.empty());
+    // A relayed address queued meanwhile stays queued too.
+    CAddress relayed(IPv4("198.60.0.1"));
+    relayed.nSeenTime = (unsigned int)nNow;
+    peer.node->PushAddress(relayed);
+    for (int i = 0; i < 20; i++) peer.Send("getaddr", {});
+    peer.Deliver(false);
+    std::vector<CAddress> vExpected = vFirst;
+    vExpected.push_back(relayed);
+    EXPECT_EQ(queued(), vExpected) << "the first answer and the relayed address, unchanged";
+
+    peer.Deliver(true);
+    EXPECT_EQ(EntriesOf<CAddress>(peer.Drain(), "addr").size(), vExpected.size());
+    peer.Send("getaddr", {});
+    peer.Deliver(false);
+    EXPECT_FALSE(queued().empty()) << "a getaddr after the answer went gets a new one";
+}
+
 TEST_F(AddrTest, QueuedAddressesGoOutInTheTricklePassInBatchesOfAThousand) {
     ScriptedPeer peer(CAddress(IPv4("203.0.113.36")), true);
     peer.Handshake();

@@ -168,7 +168,7 @@ TEST_F(InventoryTest, DueRequestsGoOutAsGetDataInBatchesOfAThousand) {
         for (uint64_t i = 1; i <= 1001; i++) peer.node->AskFor(CInv(MSG_TX, uint256(i)));
         peer.node->AskFor(CInv(MSG_BLOCK, BlockHash(3)));  // already had: dropped unsent
         // One due a second later waits.
-        peer.node->mapGetDataSchedule.insert(std::make_pair(GetTime() * 1000000 + 1, CInv(MSG_TX, uint256(5000))));
+        peer.node->ScheduleGetData(GetTime() * 1000000 + 1, CInv(MSG_TX, uint256(5000)));
     }
     peer.Deliver();
     std::vector<size_t> vSizes;

@@ -193,7 +193,7 @@ TEST_F(NodeTest, AnItemThatArrivedAndIsWantedAgainIsAskedForAtOnce) {
     mapAlreadyAskedFor.erase(item);
     a.AskFor(item);
     ASSERT_EQ(a.mapGetDataSchedule.size(), 1u) << "moved, not added";
-    EXPECT_EQ(a.setGetDataScheduled.size(), 1u);
+    EXPECT_EQ(a.mapGetDataScheduled.size(), 1u);
     EXPECT_LE(a.mapGetDataSchedule.begin()->first, GetTime() * 1000000) << "due now";
     EXPECT_EQ(mapAlreadyAskedFor[item], a.mapGetDataSchedule.begin()->first);
 }
@@ -216,7 +216,7 @@ TEST_F(NodeTest, RepeatedAsksOfOnePeerAndPeersThatLeftDoNotPushARequestAway) {
         c->AskFor(item);
         EXPECT_EQ(c->mapGetDataSchedule.begin()->first, nFirst + 240 * 1000000);
         c->ReleaseUnsentRequests();
-        EXPECT_TRUE(c->mapGetDataSchedule.empty() && c->setGetDataScheduled.empty());
+        EXPECT_TRUE(c->mapGetDataSchedule.empty() && c->mapGetDataScheduled.empty());
     }
     EXPECT_EQ(mapAlreadyAskedFor[item], nFirst + 120 * 1000000) << "b's request is the latest again";
     // b goes too: the next peer is due two minutes after a's request, which was sent or is
@@ -236,8 +236,7 @@ void SendRequest(CNode& node, const CInv& inv) {
     for (auto it = node.mapGetDataSchedule.begin(); it != node.mapGetDataSchedule.end(); ++it) {
         if (it->second != inv) continue;
         const int64_t nSent = std::max(it->first, (GetTime() - 1) * 1000000);
-        node.mapGetDataSchedule.erase(it);
-        node.setGetDataScheduled.erase(inv);
+        node.UnscheduleGetData(it);
         NoteAskedFor(inv, nSent);
         node.NoteRequestSent(inv, nSent);
         return;
@@ -261,8 +260,7 @@ TEST_F(NodeTest, APeerLeavingWithRequestsInFlightHandsThemOnAtOnce) {
     ASSERT_EQ(next.mapGetDataSchedule.begin()->first, nSent + 120 * 1000000);
     // Asked of another peer as well, and on its way from there.
     other.AskFor(elsewhere);
-    other.mapGetDataSchedule.clear();
-    other.setGetDataScheduled.clear();
+    other.UnscheduleGetData(other.mapGetDataSchedule.begin());
     other.NoteRequestSent(elsewhere, nSent + 120 * 1000000);
     NoteAskedFor(elsewhere, nSent + 120 * 1000000);
     // The answer came and was taken.

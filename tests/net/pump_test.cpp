@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ios>
 #include <stdexcept>
 #include <string>
@@ -149,6 +150,57 @@ TEST_F(PumpTest, BlocksAreTakenWhileTheSendQueueIsFullOrAGetDataWaits) {
         EXPECT_EQ(vSeen, (std::vector<std::string>{"first", "second", "after", "behind the ping"}));
     }
     ReplaceMessageHandler("block", savedBlock);
+}
+
+// A "getblocks" is answered into the inventory queue, which the send limit does not weigh:
+// the next one waits until the sending step has taken the answer before it, so a peer
+// repeating it cannot make the node queue 500 entries for each request of 61 bytes.
+TEST_F(PumpTest, AGetBlocksWaitsWhileTheAnswerBeforeItIsQueued) {
+    const MessageHandler savedGetBlocks = ReplaceMessageHandler("getblocks", RecordingHandler);
+    peer.PushInventory(CInv(MSG_BLOCK, uint256(7)));
+    Queue("ping", "before");
+    Queue("getblocks", "first");
+    Queue("ping", "after");
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"before"}));
+    EXPECT_TRUE(peer.fMoreToProcess) << "the peer is to be served again soon";
+    EXPECT_EQ(peer.vRecvQueue.size(), 2u);
+
+    // A transaction waiting for the trickle holds nothing back.
+    {
+        LOCK(peer.cs_vInvQueue);
+        peer.vInvQueue.assign(1, CInv(MSG_TX, uint256(8)));
+    }
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"before", "first", "after"}));
+    EXPECT_FALSE(peer.fMoreToProcess);
+    ReplaceMessageHandler("getblocks", savedGetBlocks);
+}
+
+// A peer's turn ends once its messages took the turn's time, after one at least, so that a
+// queue of messages that each cost the node work cannot hold the other peers back; the rest
+// waits in order for the next turn.
+HandlerResult SlowHandler(CNode* pfrom, CDataStream& vRecv) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    return RecordingHandler(pfrom, vRecv);
+}
+
+TEST_F(PumpTest, APeersTurnEndsOnceItsMessagesTookTheTurnsTime) {
+    ReplaceMessageHandler("ping", SlowHandler);
+    for (const char* psz : {"one", "two", "three"}) Queue("ping", psz);
+    bool fResult = false;
+    {
+        LOCK(peer.cs_vRecvQueue);
+        fResult = ProcessMessages(&peer, 20);
+    }
+    EXPECT_TRUE(fResult);
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"one"})) << "a message longer than the turn is taken alone";
+    EXPECT_TRUE(peer.fMoreToProcess);
+    EXPECT_EQ(peer.vRecvQueue.size(), 2u);
+    EXPECT_TRUE(Pump()) << "without a bound on the turn, the rest";
+    EXPECT_EQ(vSeen, (std::vector<std::string>{"one", "two", "three"}));
+    EXPECT_FALSE(peer.fMoreToProcess);
+    ReplaceMessageHandler("ping", RecordingHandler);
 }
 
 TEST_F(PumpTest, AForeignMagicStopsThePumpAndFailsThePeer) {

@@ -58,7 +58,7 @@ TEST_F(SendingTest, AnItemSentForMayBeScheduledAgainOnTheSamePeer) {
     peer.Deliver();
     EXPECT_EQ(Commands(peer.Drain()), std::vector<std::string>{"getdata"});
     LOCK(cs_main);
-    EXPECT_TRUE(peer.node->setGetDataScheduled.empty());
+    EXPECT_TRUE(peer.node->mapGetDataScheduled.empty());
     peer.node->AskFor(item);  // it never came: asked again, two minutes after the first
     ASSERT_EQ(peer.node->mapGetDataSchedule.size(), 1u);
     EXPECT_EQ(peer.node->mapGetDataSchedule.begin()->first, mapAlreadyAskedFor[item]);
@@ -235,7 +235,7 @@ TEST_F(SendingTest, ARequestWaitsWhileTheItemIsOnItsWayFromAPeerStillAnswering) 
         {
             LOCK(cs_main);
             ASSERT_EQ(second.node->mapGetDataSchedule.size(), 1u);
-            EXPECT_TRUE(second.node->setGetDataScheduled.count(item));
+            EXPECT_TRUE(second.node->mapGetDataScheduled.count(item));
             if (c.fItemArrived) continue;
             // Looked at again once the first peer could be found stalled: with no answer
             // from it by then, the second peer is asked.
