@@ -373,7 +373,29 @@ leveldb::Status IndexOutOfMemory() {
     return leveldb::Status::IOError("out of memory");
 }
 
+// The commits of the shared handle made durable: the block files first, as the records point
+// into them, then leveldb's log, by an empty write that syncs it (leveldb syncs nothing of
+// its own before its memory table fills). False, logged, when the handle is closed, takes no
+// writes or a sync failed.
+bool SyncSharedHandle() {
+    if (txdb == nullptr || fIndexHandleUnsound || fIndexWriteFailed) return false;
+    if (!CommitWrittenBlockFiles()) return error("SyncIndexDatabase() : the block files could not be synced");
+    leveldb::WriteOptions options;
+    options.sync = true;
+    leveldb::WriteBatch nothing;
+    leveldb::Status status;
+    try {
+        status = txdb->Write(options, &nothing);
+    } catch (const std::bad_alloc&) {
+        status = IndexOutOfMemory();
+    }
+    if (!status.ok()) return error("SyncIndexDatabase() : %s", status.ToString().c_str());
+    return true;
+}
+
 void CloseSharedHandleOnly() {
+    // A close is where the caller takes the index for stored: an import that ends, a test.
+    SyncSharedHandle();
     if (fIndexHandleUnsound.exchange(false)) {
         // Left open, with the cache and filter it may still use: what it committed is in its
         // log, which the next open reads, and the process ends soon.
@@ -460,6 +482,8 @@ size_t IndexCacheBytes() {
     }
     return (size_t)nCacheMiB * 1048576;
 }
+
+bool SyncIndexDatabase() { return SyncSharedHandle(); }
 
 void CloseIndexDatabase() {
     CloseSharedHandleOnly();
