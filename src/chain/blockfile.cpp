@@ -4,10 +4,13 @@
 #include <immintrin.h>
 #endif
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -327,6 +330,37 @@ fs::path BlockFilePath(unsigned int nFile) {
     return GetDataDir() / strprintf("blk%04u.dat", nFile);
 }
 
+namespace {
+
+// The file the last block of this process was appended to; 0 before the first.
+std::atomic<unsigned int> nLastFileAppended{0};
+
+bool SyncBlockFile(unsigned int nFile, bool& fMissing) {
+    const int fd = open(BlockFilePath(nFile).string().c_str(), O_RDONLY | O_CLOEXEC);
+    fMissing = fd < 0 && errno == ENOENT;
+    if (fd < 0) return false;
+    const bool fOk = fsync(fd) == 0;
+    close(fd);
+    return fOk;
+}
+
+}  // namespace
+
+bool CommitWrittenBlockFiles() {
+    bool fMissing = false;
+    const unsigned int nFile = nLastFileAppended.load();
+    // A file gone since (the block store wiped for a new index) holds nothing to lose.
+    if (nFile != 0) return SyncBlockFile(nFile, fMissing) || fMissing;
+    bool fOk = true;
+    for (unsigned int n = 1;; n++) {
+        if (!SyncBlockFile(n, fMissing)) {
+            if (fMissing) break;
+            fOk = false;
+        }
+    }
+    return fOk;
+}
+
 FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszMode) {
     if (nFile == 0 || nFile == (unsigned int)-1) return nullptr;
     FILE* file = fopen(BlockFilePath(nFile).string().c_str(), pszMode);
@@ -462,8 +496,11 @@ bool CBlock::WriteToDisk(unsigned int& nFileRet, unsigned int& nBlockPosRet) {
         }
         pReadHandles->Mirror(nFileRet, (uint64_t)nKnownEnd, head, sizeof(head), strBlock, vTxs);
     }
+    nLastFileAppended.store(nFileRet);
     // During the initial download an fsync per block would dominate the sync time; a lost
-    // tail is fetched again after a crash since the index entry is written afterwards.
+    // tail is fetched again after a crash since the index entry is written afterwards, and
+    // the index makes the file durable before it makes any such entry durable
+    // (CommitWrittenBlockFiles).
     // The block that fills its file commits it in any case: no later block goes there, so
     // neither the next of those commits nor the one that ends an import (which reaches only
     // the file appended to last) would ever reach the blocks written to it since the last.

@@ -41,6 +41,17 @@ FILE* OpenBlockFile(unsigned int nFile, unsigned int nBlockPos, const char* pszM
 // positioned at its end; nFileRet is its number (0 when none). Null when none opens.
 FILE* AppendBlockFile(unsigned int& nFileRet);
 
+// Makes the blocks written so far durable: an fsync of the file blocks were last appended
+// to in this process (a file that filled was committed then), or, before the first append,
+// of every block file an earlier run left. During the initial download a block file is
+// committed only every 500 blocks, while the index records that point into it may become
+// durable sooner: leveldb writes out its memory table, synced, whenever it fills. The index
+// calls this before each such write, so that no durable record points past the durable end
+// of a block file, as one would after a power cut. Thread-safe and lock-free (leveldb's own
+// thread calls it, with cs_main possibly held by a writer waiting on that thread); false
+// when a file could not be synced.
+bool CommitWrittenBlockFiles();
+
 // Within the outermost of these on a thread, block and transaction reads of that thread keep
 // their files open (one handle per file) instead of reopening a file for every read, which
 // connecting a block does once per spent input. Handles are private to the thread. Writes

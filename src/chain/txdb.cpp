@@ -14,6 +14,7 @@
 
 #include <boost/filesystem.hpp>
 #include <leveldb/cache.h>
+#include <leveldb/env.h>
 #include <leveldb/filter_policy.h>
 
 #include "chain/blockfile.h"
@@ -39,6 +40,41 @@ const char* const kIndexDirectory = "txleveldb";
 
 // The environment the next open of the shared handle uses; null for leveldb's default.
 leveldb::Env* pIndexEnvironment = nullptr;
+
+// The index's environment (leveldb's default, or a test's) with one addition: before leveldb
+// starts a table file it makes the block data written so far durable. A table file is how
+// the records of a full memory table (or of the log replayed at an open) become durable,
+// synced, while the block files they point into are committed only every 500 blocks of the
+// initial download: after a power cut the index named blocks past the end of the block file
+// and the node refused to start until the whole chain was downloaded again. Tables come
+// every few megabytes of records: a sync of the block file's
+// latest blocks each. Compactions start tables too, whose sync then finds nothing to write.
+class BlockFilesFirstEnv : public leveldb::EnvWrapper {
+public:
+    explicit BlockFilesFirstEnv(leveldb::Env* base) : leveldb::EnvWrapper(base) {}
+    leveldb::Status NewWritableFile(const std::string& fname, leveldb::WritableFile** result) override {
+        static const std::string kTable = ".ldb";
+        if (fname.size() >= kTable.size() && fname.compare(fname.size() - kTable.size(), kTable.size(), kTable) == 0 &&
+            !CommitWrittenBlockFiles())
+            // The table would make records durable whose blocks may not be: leveldb stops
+            // its background work on this error, and the next write fails as a write would.
+            return leveldb::Status::IOError(fname, "the block files could not be synced first");
+        return target()->NewWritableFile(fname, result);
+    }
+};
+
+// One wrapper per environment, never freed: a handle left open after it ran out of memory
+// still uses its environment, and so does one closed by a handler at the process's exit,
+// after static objects are destroyed.
+leveldb::Env* BlockFilesFirst(leveldb::Env* base) {
+    static std::mutex mutex;
+    static auto* pWrappers = new std::vector<BlockFilesFirstEnv*>();
+    std::lock_guard<std::mutex> lock(mutex);
+    for (BlockFilesFirstEnv* wrapper : *pWrappers)
+        if (wrapper->target() == base) return wrapper;
+    pWrappers->push_back(new BlockFilesFirstEnv(base));
+    return pWrappers->back();
+}
 
 // Set by the first write the shared handle failed, cleared when the handle is closed.
 // leveldb's log counts a record it could not write as written: the next record lands where
@@ -337,7 +373,29 @@ leveldb::Status IndexOutOfMemory() {
     return leveldb::Status::IOError("out of memory");
 }
 
+// The commits of the shared handle made durable: the block files first, as the records point
+// into them, then leveldb's log, by an empty write that syncs it (leveldb syncs nothing of
+// its own before its memory table fills). False, logged, when the handle is closed, takes no
+// writes or a sync failed.
+bool SyncSharedHandle() {
+    if (txdb == nullptr || fIndexHandleUnsound || fIndexWriteFailed) return false;
+    if (!CommitWrittenBlockFiles()) return error("SyncIndexDatabase() : the block files could not be synced");
+    leveldb::WriteOptions options;
+    options.sync = true;
+    leveldb::WriteBatch nothing;
+    leveldb::Status status;
+    try {
+        status = txdb->Write(options, &nothing);
+    } catch (const std::bad_alloc&) {
+        status = IndexOutOfMemory();
+    }
+    if (!status.ok()) return error("SyncIndexDatabase() : %s", status.ToString().c_str());
+    return true;
+}
+
 void CloseSharedHandleOnly() {
+    // A close is where the caller takes the index for stored: an import that ends, a test.
+    SyncSharedHandle();
     if (fIndexHandleUnsound.exchange(false)) {
         // Left open, with the cache and filter it may still use: what it committed is in its
         // log, which the next open reads, and the process ends soon.
@@ -424,6 +482,8 @@ size_t IndexCacheBytes() {
     }
     return (size_t)nCacheMiB * 1048576;
 }
+
+bool SyncIndexDatabase() { return SyncSharedHandle(); }
 
 void CloseIndexDatabase() {
     CloseSharedHandleOnly();
@@ -517,7 +577,7 @@ CTxDB::CTxDB(const char* pszMode)
     // checked too: a damaged record there would otherwise be dropped, or misplace whole
     // ranges of keys, without a word.
     dbOptions.paranoid_checks = true;
-    if (pIndexEnvironment != nullptr) dbOptions.env = pIndexEnvironment;
+    dbOptions.env = BlockFilesFirst(pIndexEnvironment != nullptr ? pIndexEnvironment : leveldb::Env::Default());
 
     // A failed open must not leave a half-open shared handle behind.
     auto openShared = [this, &dbOptions](bool fRemoveOld) {

@@ -378,9 +378,17 @@ bool IndexKnowsEveryTxRecord();
 // The block cache in bytes: -dbcache MiB, clamped to nMinDbCache .. nMaxDbCache (logged).
 size_t IndexCacheBytes();
 
-// Closes the process-wide handle and frees its cache and filter policy, so that the next
-// CTxDB opens the index of the current data directory again. For process teardown and for
-// tests that switch data directories; no CTxDB may be alive.
+// Makes every commit of the process-wide handle durable, the blocks it names first: leveldb
+// syncs its log at no commit, so without this the index of a node stopped in order, then cut
+// off from power, went back to its last table file (1,237 of 1,500 blocks imported). For the
+// ordered stop; thread-safe, no CTxDB batch may be open. False, logged, when the handle is
+// closed, took no writes since a failed one, or a sync failed.
+bool SyncIndexDatabase();
+
+// Closes the process-wide handle (its commits made durable first, as SyncIndexDatabase does)
+// and frees its cache and filter policy, so that the next CTxDB opens the index of the
+// current data directory again. For process teardown and for tests that switch data
+// directories; no CTxDB may be alive.
 void CloseIndexDatabase();
 
 // Tests open the index over another leveldb environment (one that refuses writes, say);

@@ -21,6 +21,7 @@
 #include <boost/filesystem/path.hpp>
 
 #include "chain/chainstate.h"
+#include "chain/txdb.h"
 #include "chain/walletregistry.h"
 #include "mining/stakeminer.h"
 #include "net/netstart.h"
@@ -141,7 +142,13 @@ void Shutdown(void* /*parg*/)
         // released at once.
         StopRPCThreads();
         StopNetworkThreads();
-        // No block comes in any more: the wallets have followed the chain to its tip.
+        // No block comes in any more. The index syncs nothing of its own: it is made durable
+        // before the wallets record its tip, so that no cut leaves them ahead of it.
+        {
+            LOCK(cs_main);
+            SyncIndexDatabase();
+        }
+        // The wallets have followed the chain to its tip.
         RecordBestChainInWallets();
         bitdb.Flush(true);
         RemoveOwnPidFile();

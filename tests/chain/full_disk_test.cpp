@@ -271,6 +271,9 @@ TEST_F(FullDiskTest, ARefusedIndexWriteWithRoomLeftStopsWithItsOwnMessage) {
     EXPECT_EQ(GetMiscWarning(), boxes[0].message);
 
     CloseIndexDatabase();
+    // Reopened over the default environment: the handle outlives this test's (its close
+    // in TearDown syncs the log through it).
+    SetIndexEnvironmentForTests(nullptr);
     TxDBProbe reopened("r+");
     EXPECT_TRUE(reopened.Write(std::string("written"), 2));
     EXPECT_EQ(nShutdownRequests, 1);

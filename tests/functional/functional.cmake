@@ -25,6 +25,11 @@ target_link_libraries(alloc_fail PRIVATE Threads::Threads)
 add_library(slow_disk SHARED "${CMAKE_SOURCE_DIR}/tests/functional/slow_disk.c")
 target_compile_options(slow_disk PRIVATE -Wall -Wextra)
 target_link_libraries(slow_disk PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
+# The power-cut tests preload this into the node to record its writes since each sync, which
+# power_cut_util.py takes back after a kill (power_cut.c).
+add_library(power_cut SHARED "${CMAKE_SOURCE_DIR}/tests/functional/power_cut.c")
+target_compile_options(power_cut PRIVATE -Wall -Wextra)
+target_link_libraries(power_cut PRIVATE ${CMAKE_DL_LIBS} Threads::Threads)
 set(FUNCTIONAL_LOG_DIR "${CMAKE_BINARY_DIR}/functional-logs")
 file(GLOB FUNCTIONAL_SCRIPTS CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/functional/test_*.py")
 foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
@@ -34,7 +39,7 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
   set_tests_properties(functional.${name} PROPERTIES
     TIMEOUT 300
     SKIP_RETURN_CODE 77
-    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_ALLOC_FAIL_LIB=$<TARGET_FILE:alloc_fail>;MOSVANTREL_SLOW_DISK_LIB=$<TARGET_FILE:slow_disk>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
+    ENVIRONMENT "MOSVANTRELD=$<TARGET_FILE:mosVantreld>;MOSVANTREL_TESTCHAIN=$<TARGET_FILE:mosVantrel-testchain>;MOSVANTREL_FUNCTIONAL_LOGS=${FUNCTIONAL_LOG_DIR}/${name};MOSVANTREL_QT=$<TARGET_FILE:mosVantrel-qt>;MOSVANTREL_CLOCK_SHIFT_LIB=$<TARGET_FILE:clock_shift>;MOSVANTREL_ALLOC_FAIL_LIB=$<TARGET_FILE:alloc_fail>;MOSVANTREL_SLOW_DISK_LIB=$<TARGET_FILE:slow_disk>;MOSVANTREL_POWER_CUT_LIB=$<TARGET_FILE:power_cut>;MOSVANTREL_SCREENGRAB=$<TARGET_FILE:gui_screengrab>;MOSVANTREL_SCREENSHOTS=${CMAKE_BINARY_DIR}/screenshots")
 endforeach()
 
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
@@ -53,7 +58,8 @@ endforeach()
 # two minutes after which a request may go to a second peer: some three minutes).
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
         chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load
-        net_slow_duplicate_requests net_slow_dead_line memory_block_receipt)
+        net_slow_duplicate_requests net_slow_dead_line memory_block_receipt power_cut_import
+        power_cut_stop)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()
