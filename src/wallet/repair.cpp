@@ -115,8 +115,20 @@ void CWallet::ReacceptWalletTransactions() {
         fRepeat = false;
         bool fMissing = false;
         std::vector<CWalletTx*> vUnconfirmed;
+        std::vector<CWalletTx*> vLeftOutStakes;
         for (auto& item : mapWallet) {
             CWalletTx& wtx = item.second;
+            // A coinstake of a branch the chain left without the wallet taking part (its
+            // backup restored where that branch was never seen, a stop between the switch
+            // and the wallet's share of it) still marks the coins it staked spent: those
+            // nothing spends on the chain are given back below, as a switch gives them
+            // back. Coinstakes never wait in the pool, so one outside the index is in no
+            // chain. (The index, not the block index, tells: at start-up this runs beside
+            // the network threads, without cs_main.)
+            if (wtx.IsCoinstakeTx() && !txdb.ContainsTx(item.first)) {
+                vLeftOutStakes.push_back(&wtx);
+                continue;
+            }
             auto flag = [&](unsigned int n) { return n < wtx.vfOutputSpent.size() && wtx.vfOutputSpent[n]; };
             // Minted coins already spent need no second look.
             if ((wtx.IsCoinbaseTx() && flag(0)) || (wtx.IsCoinstakeTx() && flag(1))) continue;
@@ -149,6 +161,7 @@ void CWallet::ReacceptWalletTransactions() {
                 vUnconfirmed.push_back(&wtx);
             }
         }
+        for (CWalletTx* pwtx : vLeftOutStakes) ReleaseCoinsOfLeftOutPayment(*pwtx);
         // A chain of the wallet's own payments, each spending the last one's change, runs
         // through mapWallet in hash order; offered so, a payment whose parent comes later
         // would be refused for a missing input and stay out of the pool.

@@ -398,10 +398,12 @@ public:
     // Compares the spent flags with the transaction index; counts (and unless fCheckOnly
     // mends) outputs marked spent that the index shows unspent and the reverse.
     void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
-    // DisableTransaction's part for a payment left out of both the chain and the pool.
+    // DisableTransaction's part for a payment left out of both the chain and the pool; also
+    // what ReacceptWalletTransactions does for a coinstake left out of the chain.
     void ReleaseCoinsOfLeftOutPayment(const CTransaction& tx);
-    // Marks coins the index shows spent, rescans for their spenders and offers the wallet's
-    // unconfirmed transactions to the memory pool again.
+    // Marks coins the index shows spent, rescans for their spenders, gives back the coins of
+    // coinstakes outside the chain that nothing spends, and offers the wallet's unconfirmed
+    // transactions to the memory pool again.
     void ReacceptWalletTransactions();
 
     // The open handle the wallet's writes go through while a bulk operation runs, or null.

@@ -45,7 +45,7 @@ endforeach()
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
 # peers) need more than the default time once the wallet and the minter are built.
 foreach(name net_line_payment net_partition net_staking_kills net_staking_only net_staking_refused wallet_stake_listing
-        mining_full_blocks mining_stake_full_template)
+        mining_full_blocks mining_stake_full_template partition_wallets)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 900)
   endif()

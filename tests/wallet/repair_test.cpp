@@ -186,3 +186,48 @@ TEST_F(RepairTest, APaymentTheChainConflictsWithGivesBackItsOtherCoinsAtReaccept
     wallet->FixSpentCoins(nMismatch, nInQuestion, true);
     EXPECT_EQ(nMismatch, 0);
 }
+
+// A coinstake of a branch the chain left while the wallet was not told: a backup made on
+// that branch and restored on a node that never saw it, or a node stopped between the
+// switch and the wallet's part of it. The coins it staked that nothing spends on the chain
+// are the wallet's to spend and stake again; those the chain spent stay spent. Its own
+// outputs exist nowhere, whatever their flags say.
+TEST_F(RepairTest, ACoinstakeOutsideTheChainGivesBackTheCoinsNothingSpendsAtReaccept) {
+    const CTransaction& cb5 = chain->Mined().Coinbase(5);
+    const CTransaction txPay =
+        MakeSignedSpend(cb5, 0, chain->Mined().Key(5), {CTxOut(cb5.vout[0].nValue - CENT, scriptMine),
+                                                        CTxOut(CENT / 2, scriptMine)});
+    ASSERT_TRUE(chain->MineAndAppend({txPay}));
+    LOCK2(cs_main, wallet->cs_wallet);
+    ASSERT_TRUE(wallet->AddToWalletIfInvolvingMe(txPay, &chain->Mined().Block(chain->Mined().Height()), true));
+    const uint256 hashCoinbase = chain->Mined().Coinbase(1).GetHash();
+    WriteIndex(hashCoinbase, {true});     // the winning branch staked it as well
+    WriteIndex(txPay.GetHash(), {false, false});
+
+    // Staked on the branch that lost, its stake output since spent there (restaked or paid).
+    CTransaction stake;
+    stake.nTime = chain->Tip()->nTime;
+    stake.vin.push_back(CTxIn(COutPoint(hashCoinbase, 0)));
+    stake.vin.push_back(CTxIn(COutPoint(txPay.GetHash(), 0)));
+    stake.vout.push_back(CTxOut(0, CScript()));
+    stake.vout.push_back(CTxOut(3 * COIN, scriptMine));
+    ASSERT_TRUE(stake.IsCoinstakeTx());
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), stake)));
+    CWalletTx& wtxStake = wallet->mapWallet.at(stake.GetHash());
+    wtxStake.MarkSpent(1);
+    CWalletTx& wtxCoinbase = wallet->mapWallet.at(hashCoinbase);
+    CWalletTx& wtxPaid = wallet->mapWallet.at(txPay.GetHash());
+    ASSERT_TRUE(wtxCoinbase.IsSpent(0) && wtxPaid.IsSpent(0));
+    int nMismatch = -1;
+    int64_t nInQuestion = -1;
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    ASSERT_EQ(nMismatch, 1) << "the coin staked on the lost branch only";
+
+    wallet->ReacceptWalletTransactions();
+    EXPECT_TRUE(wtxCoinbase.IsSpent(0)) << "the chain spent it";
+    EXPECT_FALSE(wtxPaid.IsSpent(0)) << "nothing spends it now";
+    EXPECT_FALSE(wtxPaid.IsSpent(1)) << "the coinstake never spent it";
+    EXPECT_FALSE(mempool.exists(stake.GetHash())) << "a coinstake never goes to the pool";
+    wallet->FixSpentCoins(nMismatch, nInQuestion, true);
+    EXPECT_EQ(nMismatch, 0);
+}
