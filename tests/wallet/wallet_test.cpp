@@ -618,11 +618,16 @@ TEST_F(WalletTest, AnUnlocksTopUpFillsThePoolInSlices) {
         Running running;
         fFilled = wallet.TopUpKeyPoolInSlices();
     });
+    // Locked between two slices, under the wallet's lock: a lock inside a slice (the relock
+    // timer takes only the key store's lock) fails the key being made, which the node's top-up
+    // thread catches and this one would not.
     while (true) {
         LOCK(wallet.cs_wallet);
-        if (wallet.setKeyPool.size() > 501) break;
+        if (wallet.setKeyPool.size() > 501) {
+            wallet.Lock();
+            break;
+        }
     }
-    wallet.Lock();
     locked.join();
     EXPECT_FALSE(fFilled);
     LOCK(wallet.cs_wallet);
