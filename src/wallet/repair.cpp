@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "chain/blockindex.h"
@@ -19,6 +20,13 @@ namespace {
 
 bool IndexShowsSpent(const CTxIndex& txindex, unsigned int n) {
     return n < txindex.vSpent.size() && !txindex.vSpent[n].IsNull();
+}
+
+// True when one of the transaction's inputs spends an output of a transaction in `setNowhere`.
+bool SpendsFromAny(const CTransaction& tx, const std::set<uint256>& setNowhere) {
+    for (const CTxIn& txin : tx.vin)
+        if (setNowhere.count(txin.prevout.hash)) return true;
+    return false;
 }
 
 // Whether a coin tx spends is spent on the chain, by another transaction since tx is in none.
@@ -161,7 +169,14 @@ void CWallet::ReacceptWalletTransactions() {
                 vUnconfirmed.push_back(&wtx);
             }
         }
-        for (CWalletTx* pwtx : vLeftOutStakes) ReleaseCoinsOfLeftOutPayment(*pwtx);
+        // The transactions that can no longer confirm here: coinstakes outside the chain, then
+        // the payments left out below. A payment spending one of their outputs is refused by
+        // the pool for a missing input and never confirms either.
+        std::set<uint256> setNowhere;
+        for (CWalletTx* pwtx : vLeftOutStakes) {
+            ReleaseCoinsOfLeftOutPayment(*pwtx);
+            setNowhere.insert(pwtx->GetHash());
+        }
         // A chain of the wallet's own payments, each spending the last one's change, runs
         // through mapWallet in hash order; offered so, a payment whose parent comes later
         // would be refused for a missing input and stay out of the pool.
@@ -174,12 +189,16 @@ void CWallet::ReacceptWalletTransactions() {
             // starts their outputs unspent) must not leave them counted as spendable.
             if (mempool.exists(wtx.GetHash())) {
                 WalletUpdateSpent(wtx);
-            } else if (SpendsWhatTheChainSpent(txdb, wtx)) {
+            } else if (SpendsWhatTheChainSpent(txdb, wtx) || SpendsFromAny(wtx, setNowhere)) {
                 // Refused because the chain spent one of its coins in another transaction:
                 // what a block does to a pooled payment it conflicts with, which the node
                 // did not get to do when it was killed after the block was stored (the
                 // payment's other coins stayed spent, 33 coins of nine in one such run).
+                // Or because it spends what a coinstake outside the chain made, or such a
+                // payment (a backup of the branch that lost, restored after the heal, kept
+                // nine coins of a payment made there spent).
                 ReleaseCoinsOfLeftOutPayment(wtx);
+                setNowhere.insert(wtx.GetHash());
             }
         }
         if (fMissing) {

@@ -213,20 +213,28 @@ TEST_F(RepairTest, ACoinstakeOutsideTheChainGivesBackTheCoinsNothingSpendsAtReac
     stake.vout.push_back(CTxOut(3 * COIN, scriptMine));
     ASSERT_TRUE(stake.IsCoinstakeTx());
     ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), stake)));
+    // A payment of that branch spent the stake's output together with a coin of the chain.
+    CTransaction txLostPay;
+    txLostPay.nTime = stake.nTime;
+    txLostPay.vin.push_back(CTxIn(COutPoint(stake.GetHash(), 1)));
+    txLostPay.vin.push_back(CTxIn(COutPoint(txPay.GetHash(), 1)));
+    txLostPay.vout.push_back(CTxOut(3 * COIN, scriptMine));
+    ASSERT_TRUE(wallet->AddToWallet(CWalletTx(wallet.get(), txLostPay)));
     CWalletTx& wtxStake = wallet->mapWallet.at(stake.GetHash());
     wtxStake.MarkSpent(1);
     CWalletTx& wtxCoinbase = wallet->mapWallet.at(hashCoinbase);
     CWalletTx& wtxPaid = wallet->mapWallet.at(txPay.GetHash());
-    ASSERT_TRUE(wtxCoinbase.IsSpent(0) && wtxPaid.IsSpent(0));
+    ASSERT_TRUE(wtxCoinbase.IsSpent(0) && wtxPaid.IsSpent(0) && wtxPaid.IsSpent(1));
     int nMismatch = -1;
     int64_t nInQuestion = -1;
     wallet->FixSpentCoins(nMismatch, nInQuestion, true);
-    ASSERT_EQ(nMismatch, 1) << "the coin staked on the lost branch only";
+    ASSERT_EQ(nMismatch, 2) << "the coin staked on the lost branch only, and the one paid there";
 
     wallet->ReacceptWalletTransactions();
     EXPECT_TRUE(wtxCoinbase.IsSpent(0)) << "the chain spent it";
     EXPECT_FALSE(wtxPaid.IsSpent(0)) << "nothing spends it now";
-    EXPECT_FALSE(wtxPaid.IsSpent(1)) << "the coinstake never spent it";
+    EXPECT_FALSE(wtxPaid.IsSpent(1)) << "the payment that spent it spends the coinstake's output too, and never confirms";
+    EXPECT_FALSE(mempool.exists(txLostPay.GetHash()));
     EXPECT_FALSE(mempool.exists(stake.GetHash())) << "a coinstake never goes to the pool";
     wallet->FixSpentCoins(nMismatch, nInQuestion, true);
     EXPECT_EQ(nMismatch, 0);
