@@ -18,13 +18,13 @@ the tip in it), and a start after a kill, whose locator may be older, rescans an
 import os
 import shutil
 import struct
-import subprocess
 import time
 
 from clock_util import ClockShift
 from framework import TEST_BLOCKS, NodeTest, SkipTest, check, check_equal, wait_until
 from network import call, start_server_node
 from slow_disk_util import SlowDisk
+from wallet_file_util import locator_hashes
 from test_net_local_block_announce import InvClock
 from wirepeer import WirePeer, read_block_file, write_block_file
 
@@ -32,17 +32,6 @@ BASE = 1000
 SUBMITTED = 3
 SYNC_MS = 300
 ARGS = ("-flushwallet=0",)
-
-
-def locator_hashes(node):
-    """The block hashes (hex, as shown) of the stopped node's "bestblock" record."""
-    lines = subprocess.run(["db5.3_dump", node.path("wallet.dat")], capture_output=True, text=True,
-                           check=True).stdout.split("\n")
-    body = [line.strip().lower() for line in lines if line.startswith(" ")]
-    records = dict(zip(body[0::2], body[1::2]))
-    value = bytes.fromhex(records[b"\x09bestblock".hex()])
-    count = value[4]  # a version of 4 bytes, then a compact size below 253
-    return [value[5 + 32 * i:37 + 32 * i][::-1].hex() for i in range(count)]
 
 
 def body(test):
@@ -81,7 +70,7 @@ def body(test):
     peer.close()
     check_equal(node.stop(), 0, "exit status")
     tip = blocks[BASE + SUBMITTED - 1].hash[::-1].hex()
-    check_equal(locator_hashes(node)[0], tip, "the locator's first block after the ordered stop")
+    check_equal(locator_hashes(node.path("wallet.dat"))[0], tip, "the locator's first block after the ordered stop")
 
     # A kill right after a block: the locator the file holds may be an older one.
     start_server_node(node, *ARGS)

@@ -16,7 +16,7 @@ import time
 from framework import NodeTest, SkipTest, check, check_equal, wait_until
 from rpc_util import result, rpc, start_server
 from slow_disk_util import SlowDisk
-from test_rpc_wallet import BLOCKS, mine_into_bootstrap
+from test_rpc_wallet import BLOCKS, start_funded_node
 
 STALL_S = 35
 # Until the test lets the disk go: far longer than the stall.
@@ -35,13 +35,7 @@ def body(test):
         if not shutil.which(tool):
             raise SkipTest("db5.3-util is not installed")
     disk = SlowDisk(test)
-    node = test.add_node()
-    start_server(node, *ARGS)
-    pubkey = result(node, "getnewpubkey", "miner")
-    check_equal(node.stop(), 0, "exit status")
-    mine_into_bootstrap(test, node, BLOCKS, pubkey)
-    start_server(node, *ARGS)
-    wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
+    node, _, _ = start_funded_node(test, *ARGS)
     peer = test.add_node()
     start_server(peer, *ARGS, "-connect=127.0.0.1:%d" % node.port)
     wait_until(lambda: result(peer, "getblockcount") == BLOCKS, 60, "the peer's download")

@@ -18,13 +18,13 @@ so the checks hold on a loaded machine; the durations are printed."""
 
 import os
 import shutil
-import subprocess
 import time
 
-from framework import NodeTest, SkipTest, check, check_equal, wait_until
+from framework import NodeTest, SkipTest, check, check_equal
 from rpc_util import result, start_server
 from slow_disk_util import SlowDisk
-from test_rpc_wallet import BLOCKS, mine_into_bootstrap
+from test_rpc_wallet import start_funded_node
+from wallet_file_util import dump_records
 
 SYNC_MS = 200
 # The flush thread stays off: each detach is the test's own (backupwallet), and every sync
@@ -34,17 +34,6 @@ ARGS = ("-bind=127.0.0.1", "-staking=0", "-enableaccounts=1", "-flushwallet=0")
 
 def start(node):
     start_server(node, *ARGS)
-
-
-def funded_node(test):
-    node = test.add_node()
-    start(node)
-    pubkey = result(node, "getnewpubkey", "miner")
-    check_equal(node.stop(), 0, "exit status")
-    mine_into_bootstrap(test, node, BLOCKS, pubkey)
-    start(node)
-    wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
-    return node
 
 
 def syncs_of(disk, node, *call):
@@ -63,10 +52,9 @@ def wallet_records(path):
     """The keys (hex) of the records of a copy of the wallet file, as db5.3_dump reads it."""
     copy = path + ".copy"
     shutil.copyfile(path, copy)
-    lines = subprocess.run(["db5.3_dump", copy], capture_output=True, text=True, check=True).stdout.split("\n")
+    keys = {key for key, _ in dump_records(copy)}
     os.remove(copy)
-    body = [line.strip().lower() for line in lines if line.startswith(" ")]
-    return set(body[0::2])
+    return keys
 
 
 def tx_key(txid):
@@ -77,7 +65,7 @@ def body(test):
     if not shutil.which("db5.3_dump"):
         raise SkipTest("db5.3-util is not installed")
     disk = SlowDisk(test)
-    node = funded_node(test)
+    node, _, _ = start_funded_node(test, *ARGS)
     to = result(node, "getnewaddress", "payee")
     backup = os.path.join(test.tmpdir, "backup.dat")
     disk.set(SYNC_MS)

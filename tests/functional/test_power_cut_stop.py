@@ -14,23 +14,13 @@ The cuts are in the strict model of power_cut_util.py: every write no sync cover
 
 import os
 import shutil
-import subprocess
 
 from framework import NodeTest, SkipTest, check, check_equal, wait_until
 from large_chain import LARGE_CHAIN_BLOCKS, large_chain_file
 from power_cut_util import PowerCut
 from rpc_util import result, start_server
 from test_power_cut_import import check_restart
-
-
-def locator_tip(node):
-    """The first hash (hex, as shown) of the stopped node's wallet "bestblock" record."""
-    lines = subprocess.run(["db5.3_dump", node.path("wallet.dat")], capture_output=True, text=True,
-                           check=True).stdout.split("\n")
-    body = [line.strip().lower() for line in lines if line.startswith(" ")]
-    records = dict(zip(body[0::2], body[1::2]))
-    value = bytes.fromhex(records[b"\x09bestblock".hex()])
-    return value[5:37][::-1].hex()  # a version of 4 bytes, a count of one byte, the hashes
+from wallet_file_util import locator_hashes
 
 
 def body(test):
@@ -57,9 +47,9 @@ def body(test):
     wait_until(lambda: result(node, "getblockcount") == LARGE_CHAIN_BLOCKS, 180, "the import of bootstrap.dat")
     tip = result(node, "getbestblockhash")
     check_equal(node.stop(), 0, "exit status of the ordered stop")
-    check_equal(locator_tip(node), tip, "the wallet's locator after the ordered stop")
+    check_equal(locator_hashes(node.path("wallet.dat"))[0], tip, "the wallet's locator after the ordered stop")
     print("cut after the ordered stop: %r" % cut.cut(node, "strict"))
-    check_equal(locator_tip(node), tip, "the wallet's locator after the cut")
+    check_equal(locator_hashes(node.path("wallet.dat"))[0], tip, "the wallet's locator after the cut")
     check_equal(check_restart(node, "after the ordered stop"), LARGE_CHAIN_BLOCKS, "height after the cut")
 
 

@@ -12,10 +12,10 @@ import random
 import shutil
 import subprocess
 
-from framework import NodeTest, SkipTest, check, check_equal, wait_until
+from framework import NodeTest, SkipTest, check, check_equal
 from power_cut_util import PowerCut
 from rpc_util import result, rpc, start_server
-from test_rpc_wallet import BLOCKS, mine_into_bootstrap
+from test_rpc_wallet import start_funded_node
 
 ARGS = ("-bind=127.0.0.1", "-staking=0", "-keypool=2")
 
@@ -36,13 +36,7 @@ def body(test):
     print("random seed %d" % seed)
     rng = random.Random(seed)
     cut = PowerCut(test)
-    node = test.add_node()
-    start_server(node, *ARGS)
-    pubkey = result(node, "getnewpubkey", "miner")
-    check_equal(node.stop(), 0, "exit status")
-    mine_into_bootstrap(test, node, BLOCKS, pubkey)
-    start_server(node, *ARGS)
-    wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
+    node, _, _ = start_funded_node(test, *ARGS)
     check_equal(node.stop(), 0, "exit status")
 
     backup = os.path.join(test.tmpdir, "backup.dat")

@@ -49,16 +49,18 @@ def mine_into_bootstrap(test, node, count, pubkey):
     return blocks_file
 
 
-def start_funded_node(test):
-    """A new node with its RPC server, not staking, whose wallet holds the coinbases of a
-    BLOCKS-block chain paying a key of its own (imported from bootstrap.dat); returns the
-    node, the block file the chain was mined into and that key."""
+def start_funded_node(test, *args):
+    """A new node with its RPC server, started with args (by default bound to loopback and
+    not staking), whose wallet holds the coinbases of a BLOCKS-block chain paying a key of
+    its own (imported from bootstrap.dat); returns the node, the block file the chain was
+    mined into and that key."""
+    args = args or ("-bind=127.0.0.1", "-staking=0")
     node = test.add_node()
-    start_server(node, "-bind=127.0.0.1", "-staking=0")
+    start_server(node, *args)
     pubkey = result(node, "getnewpubkey", "miner")
     check_equal(node.stop(), 0, "exit status")
     blocks_file = mine_into_bootstrap(test, node, BLOCKS, pubkey)
-    start_server(node, "-bind=127.0.0.1", "-staking=0")
+    start_server(node, *args)
     wait_until(lambda: result(node, "getblockcount") == BLOCKS, 60, "the import")
     return node, blocks_file, pubkey
 
