@@ -43,13 +43,19 @@ foreach(script IN LISTS FUNCTIONAL_SCRIPTS)
 endforeach()
 
 # Scenarios that wait for staked blocks (the minter waits a minute with fewer than three
-# peers) need more than the default time once the wallet and the minter are built.
+# peers), and those that mine thousands of transactions at real size, need more than the
+# default time once the wallet and the minter are built.
 foreach(name net_line_payment net_partition net_staking_kills net_staking_only net_staking_refused wallet_stake_listing
-        mining_full_blocks mining_stake_full_template partition_wallets)
+        mining_full_blocks mining_rpc_load mining_stake_full_template partition_wallets)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 900)
   endif()
 endforeach()
+# The longest of them (four minutes, thirteen nodes) starts first, so that a run of the
+# whole suite does not end with it running alone.
+if(TEST functional.partition_wallets)
+  set_tests_properties(functional.partition_wallets PROPERTIES COST 300)
+endif()
 
 # The downloads and reorganisations of blocks of real size make their chain (1,500 blocks of
 # 16 KB, or 28 blocks up to 1.1 MB, in functional-data/ of the build directory) once per
