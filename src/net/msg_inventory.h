@@ -28,8 +28,5 @@ HandlerResult ProcessTxMessage(CNode* pfrom, CDataStream& vRecv);
 HandlerResult ProcessBlockMessage(CNode* pfrom, CDataStream& vRecv);
 HandlerResult ProcessMempoolMessage(CNode* pfrom, CDataStream& vRecv);
 
-// Block hashes announced per "getblocks" answer; a full answer sets the continuation.
-static const unsigned int GETBLOCKS_BATCH_LIMIT = 500;
-
 // Largest number of entries a received "inv" or "getdata" may carry.
 static const unsigned int MAX_INV_SZ = 50000;

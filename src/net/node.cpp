@@ -240,11 +240,42 @@ size_t CNode::GetReceiveLimit() const {
     return nLimit;
 }
 
+namespace {
+
+// The entries a complete "inv" payload holds: its leading count, where the payload is that
+// many entries long; -1 otherwise (the handler refuses it then).
+int64_t InvEntryCount(const CDataStream& ssPayload) {
+    const size_t INV_ENTRY_BYTES = 36;  // the kind (4 bytes) and the hash
+    const size_t nSize = ssPayload.size();
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&ssPayload[0]);
+    uint64_t nCount = p[0];
+    size_t nCountBytes = 1;
+    if (p[0] >= 253) {
+        nCountBytes = p[0] == 253 ? 3 : p[0] == 254 ? 5 : 9;
+        if (nSize < nCountBytes) return -1;
+        nCount = 0;
+        for (size_t i = nCountBytes - 1; i >= 1; i--) nCount = (nCount << 8) | p[i];
+    }
+    if (nCount > MAX_SIZE || nCountBytes + nCount * INV_ENTRY_BYTES != nSize) return -1;
+    return static_cast<int64_t>(nCount);
+}
+
+}  // namespace
+
 void CNode::MarkRequestedAnswers(size_t nFirst) {
     for (size_t n = nFirst; n < vRecvQueue.size(); n++) {
         CNetMessage& msg = vRecvQueue[n];
         if (!msg.IsComplete() || msg.fRequested || msg.ssPayload.empty()) continue;
         const std::string strCommand = msg.hdr.GetCommand();
+        if (strCommand == "inv") {
+            const int64_t nEntries = InvEntryCount(msg.ssPayload);
+            LOCK(cs_mapAskedInFlight);
+            if (nEntries >= 0 && nEntries <= nInvEntriesAwaited) {
+                nInvEntriesAwaited -= nEntries;
+                msg.fRequested = true;
+            }
+            continue;
+        }
         CInv inv;
         if (strCommand == "block" && msg.ssPayload.size() >= 80)
             inv = CInv(MSG_BLOCK, Hash256Bytes(&msg.ssPayload[0], 80));
@@ -616,6 +647,10 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
     if (pindexBegin == pindexLastLocatorStart && hashEnd == hashLastLocatorStop) return;
     pindexLastLocatorStart = pindexBegin;
     hashLastLocatorStop = hashEnd;
+    {
+        LOCK(cs_mapAskedInFlight);
+        nInvEntriesAwaited = std::min(nInvEntriesAwaited + GETBLOCKS_ANSWER_ENTRIES, MAX_INV_ENTRIES_AWAITED);
+    }
     PushMessage("getblocks", CBlockLocator(pindexBegin), hashEnd);
 }
 

@@ -48,6 +48,16 @@ static const size_t MAX_ASK_FOR = 50000;
 // slow line a batch of large blocks takes far longer than the two minutes after which
 // AskFor lets another peer be asked, and every block would cross both lines.
 static const int64_t ANSWER_PROGRESS_SPAN = 120;
+// Block hashes announced per "getblocks" answer; a full answer sets the continuation.
+static const unsigned int GETBLOCKS_BATCH_LIMIT = 500;
+// The inventory entries a "getblocks" of this node's lets the peer send as an answer (a
+// batch and the tip the peer may add), and the most that many sent "getblocks" together
+// leave awaited. A node whose orphans make it ask again and again (each parked block whose
+// parent is missing sends one) is answered by an "inv" each time, all of it its own request,
+// and must not take the answers for a flood; a peer that makes it send orphan after orphan
+// still gets no more than 256 answers' worth past the flood limit, some 4.6 MB.
+static const int64_t GETBLOCKS_ANSWER_ENTRIES = GETBLOCKS_BATCH_LIMIT + 1;
+static const int64_t MAX_INV_ENTRIES_AWAITED = 256 * GETBLOCKS_ANSWER_ENTRIES;
 // 1000 × the option as an unsigned 32-bit number, at least MIN_BUFFER_SIZE: a product past
 // that range is its largest value (wrapped round, a huge option came out as a few bytes, or
 // as none). At 0 the receive side would cut off every peer at its version and the sending
@@ -262,6 +272,10 @@ public:
     uint64_t nRequestsTracked = 0;
     uint64_t nLastAnsweredOrder = 0;
     int64_t nLastAnswerTime = 0;
+    // Inventory entries the "getblocks" this node sent may still bring (PushGetBlocks adds
+    // GETBLOCKS_ANSWER_ENTRIES, at most MAX_INV_ENTRIES_AWAITED in all); an arriving "inv"
+    // within it counts as requested and uses its entries up. cs_mapAskedInFlight.
+    int64_t nInvEntriesAwaited = 0;
     CCriticalSection cs_mapAskedInFlight;
 
     // A connection on hSocketIn (an outbound one sends "version" at once). The name is the
@@ -301,7 +315,8 @@ public:
     // block, and the default's bound is unchanged. cs_vRecvQueue.
     size_t GetReceiveLimit() const;
     // Marks the complete messages from nFirst on that answer an item in mapAskedInFlight not
-    // yet arrived (fRequested). Caller holds cs_vRecvQueue.
+    // yet arrived, or an "inv" within nInvEntriesAwaited (fRequested). Caller holds
+    // cs_vRecvQueue.
     void MarkRequestedAnswers(size_t nFirst);
     // The answer for the item came in whole (socket handler): true when it answers a request
     // in mapAskedInFlight not yet answered. Takes cs_mapAskedInFlight.

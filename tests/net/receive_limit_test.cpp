@@ -1,6 +1,7 @@
 // The receive side's flood limit over a real socket pair: what a peer sends unasked is cut
 // off at -maxreceivebuffer as ever, while a queue full of answers to this node's own
-// requests only holds the reading back until the message handler has used them. The limit
+// requests ("getdata" and "getblocks") only holds the reading back until the message
+// handler has used them. The limit
 // counts what the queue takes in memory, not its wire bytes.
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -18,6 +19,7 @@
 #include "support/hash.h"
 #include "support/options.h"
 #include "support/timedata.h"
+#include "support/version.h"
 
 namespace {
 
@@ -119,6 +121,63 @@ TEST_F(ReceiveLimitTest, AnswersHoldReadingBackWhileUnaskedDataPastTheLimitIsCut
             EXPECT_EQ(capture.Text().find("flood control"), std::string::npos) << capture.Text();
             EXPECT_FALSE(ReceiveFromNode(&node)) << "held back: nothing is read";
             EXPECT_EQ(Queued(node), 2u);
+        }
+        close(pair[1]);
+    }
+}
+
+// An "inv" payload of nEntries block hashes, each made of cSeed and its place.
+std::vector<char> InvPayload(size_t nEntries, char cSeed) {
+    CDataStream ss(SERIAL_NETWORK, PROTOCOL_VERSION);
+    std::vector<CInv> vInv;
+    for (size_t i = 0; i < nEntries; i++) vInv.push_back(CInv(MSG_BLOCK, Hash256Bytes(&cSeed, 1, &i, sizeof(i))));
+    ss << vInv;
+    return std::vector<char>(ss.begin(), ss.end());
+}
+
+// Inventory past the 2,000-byte limit, after as many "getblocks" of this node's: a node whose
+// orphans make it ask again and again gets an answer to each, so answers that fit what it
+// asked hold the reading back like answered "getdata"; a peer that sends more is cut.
+struct GetBlocksCase {
+    const char* what;
+    int nGetBlocks;
+    std::vector<size_t> vInvEntries;  // entries of each "inv" the peer sends
+    bool fCut;
+};
+const GetBlocksCase kGetBlocksCases[] = {
+    {"no getblocks sent: two invs of 30 are unasked", 0, {30, 30}, true},
+    {"one getblocks answered by two invs of 30", 1, {30, 30}, false},
+    {"one getblocks answered by a whole batch and the tip", 1, {500, 1}, false},
+    {"one getblocks, but more than a batch: 600 entries", 1, {600}, true},
+    {"one getblocks, its batch twice: the second is unasked", 1, {500, 500}, true},
+    {"two getblocks answered by a batch each", 2, {500, 500}, false},
+};
+
+TEST_F(ReceiveLimitTest, InventoryAnsweringOwnGetBlocksHoldsReadingBackUnaskedIsCut) {
+    for (const GetBlocksCase& c : kGetBlocksCases) {
+        SCOPED_TRACE(c.what);
+        int pair[2];
+        ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+        CNode node(static_cast<SOCKET>(pair[0]), CAddress(IPv4("203.0.113.12")), "", true);
+        for (int n = 0; n < c.nGetBlocks; n++) node.PushGetBlocks(nullptr, uint256(n + 1));
+        std::vector<char> vch;
+        for (size_t i = 0; i < c.vInvEntries.size(); i++) {
+            const std::vector<char> vchInv = FramedMessage("inv", InvPayload(c.vInvEntries[i], static_cast<char>('a' + i)));
+            vch.insert(vch.end(), vchInv.begin(), vchInv.end());
+        }
+        const std::vector<char> vchPing = FramedMessage("ping", std::vector<char>(8, 0));
+        vch.insert(vch.end(), vchPing.begin(), vchPing.end());
+        ASSERT_EQ(send(pair[1], vch.data(), vch.size(), 0), static_cast<ssize_t>(vch.size()));
+
+        LogCapture capture;
+        while (!node.fMarkedForDisconnect && !node.fRecvPaused && ReceiveFromNode(&node)) {
+        }
+        if (c.fCut) {
+            EXPECT_TRUE(node.fMarkedForDisconnect);
+            EXPECT_NE(capture.Text().find("socket recv flood control disconnect"), std::string::npos) << capture.Text();
+        } else {
+            EXPECT_FALSE(node.fMarkedForDisconnect) << capture.Text();
+            EXPECT_TRUE(node.fRecvPaused);
         }
         close(pair[1]);
     }
