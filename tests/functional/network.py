@@ -18,7 +18,8 @@ import re
 import subprocess
 import time
 
-from framework import NODE_BINARY, TESTCHAIN_BINARY, SkipTest, TestFailure, check, check_equal, wait_until
+from framework import (NODE_BINARY, TESTCHAIN_BINARY, BestHeightFollower, SkipTest, TestFailure, check, check_equal,
+                       wait_until)
 from rpc_util import AUTH, PASSWORD, USER, can_connect, wait_stopped
 
 SERVER_ARGS = ["-server", "-rpcuser=" + USER, "-rpcpassword=" + PASSWORD]
@@ -97,6 +98,20 @@ def start_in_line(nodes, index, *extra):
     start_server_node(nodes[index], *(line_args(nodes, index) + list(extra)))
     if index > 0:
         wait_for_handshake(nodes[index], nodes[index - 1])
+
+
+def start_in_line_behind(nodes, index, lead, timeout, *extra):
+    """Starts node index of a line once the node before it logged a best height of lead. With
+    lead past a batch (500 blocks), the new node's first batch comes as fast as the node
+    before reads it from disk, faster than any message handler verifies it, so that its
+    receive queue fills whatever the machine's load; started at once it follows the node
+    before at that node's own pace, and only a machine whose cores happen to favour the
+    node before lets it fall behind."""
+    before = nodes[index - 1]
+    follower = BestHeightFollower(before.debug_log, before.log_offset)
+    wait_until(lambda: follower.poll() >= lead, timeout,
+               "node%d at height %d before node%d joins the line" % (before.index, lead, index), interval=0.1)
+    start_in_line(nodes, index, *extra)
 
 
 def start_line(nodes, *extra):

@@ -2,16 +2,17 @@
 """Three nodes in a line (0 - 1 - 2, each joined only to its neighbours with -connect) carry a
 chain of 1,500 blocks of about 16 KB from the first to the last, whose message handler
 falls behind what arrives: its -maxreceivebuffer is small (1,000,000 bytes, an eighth of a
-batch of 500 blocks), so its receive queue fills again and again. The last node holds back
-reading from the middle one instead of cutting it off, and so finishes within three times
-the time the middle node needs, with no flood-control disconnect."""
+batch of 500 blocks), so its receive queue fills again and again: it joins once the middle
+node is more than a batch ahead (start_in_line_behind). The last node holds back reading
+from the middle one instead of cutting it off, and so finishes within three times the time
+the middle node needs, with no flood-control disconnect."""
 
 import re
 import time
 
 from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
 from large_chain import LARGE_CHAIN_BLOCKS, large_chain_file
-from network import require_network, start_in_line
+from network import require_network, start_in_line, start_in_line_behind
 
 
 def body(test):
@@ -24,8 +25,8 @@ def body(test):
 
     started = {1: time.monotonic()}
     start_in_line(nodes, 1)
+    start_in_line_behind(nodes, 2, 600, 180, "-maxreceivebuffer=1000", "-debugnet")
     started[2] = time.monotonic()
-    start_in_line(nodes, 2, "-maxreceivebuffer=1000", "-debugnet")
     followers = {i: BestHeightFollower(nodes[i].debug_log, nodes[i].log_offset) for i in (1, 2)}
 
     finished = {}

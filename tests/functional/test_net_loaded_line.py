@@ -15,7 +15,8 @@ the message handler's passes, timers), it must not be taken for a peer's fault:
 The last node runs with a small -maxreceivebuffer, so that its receive queue fills and its
 reading from the node before it is held back again and again: on a loaded machine its
 message handler falls behind for the longest, the case where a slow machine is most easily
-mistaken for a flooding peer."""
+mistaken for a flooding peer. It joins the line once the node before it is LAST_JOIN_LEAD
+blocks ahead (start_in_line_behind): started with the others, it kept up on fifteen cores."""
 
 import http.client
 import re
@@ -25,7 +26,7 @@ import time
 from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
 from large_chain import LARGE_CHAIN_BLOCKS, large_chain_file
 from load_util import machine_load
-from network import RPCError, call, require_network, start_in_line
+from network import RPCError, call, require_network, start_in_line, start_in_line_behind
 from wirepeer import hash_hex, read_block_file
 
 LINE = 4
@@ -38,6 +39,9 @@ DOWNLOAD_BOUND = 90
 # time, but also for the whole chain of parked blocks that an arriving block lets join at
 # once: up to a few seconds on a loaded machine.
 RPC_CALL_BOUND = 10
+# The height the node before the last must reach before the last joins: more than one batch
+# (500 blocks of 16 KB) ahead of it, eight times its receive limit.
+LAST_JOIN_LEAD = 600
 PROBE_METHODS = ("getblockcount", "getconnectioncount", "getpeerinfo")
 
 FAULT_LINES = re.compile(
@@ -102,13 +106,15 @@ def body(test):
         start_in_line(nodes, 0, *common)
         require_network(nodes[0])
         started = time.monotonic()
-        for i in range(1, LINE):
-            extra = common + (("-maxreceivebuffer=1000",) if i == LINE - 1 else ())
-            start_in_line(nodes, i, *extra)
-        # The connections as they were made; each must last the whole download. (The log is
-        # looked at from here on: require_network's probe connected and left before.)
+        for i in range(1, LINE - 1):
+            start_in_line(nodes, i, *common)
+        # The log is looked at from here on (from its start in the line for the last node):
+        # require_network's probe connected and left before.
+        log_start = [len(node.log_text()) for node in nodes[:-1]]
+        start_in_line_behind(nodes, LINE - 1, LAST_JOIN_LEAD, DOWNLOAD_BOUND, *(common + ("-maxreceivebuffer=1000",)))
+        log_start.append(len(nodes[-1].log_text()))
+        # The connections as they were made; each must last the whole download.
         joined = [peers_by_name(node) for node in nodes]
-        log_start = [len(node.log_text()) for node in nodes]
         for i, node in enumerate(nodes):
             check_equal(len(joined[i]), 1 if i in (0, LINE - 1) else 2, "peers of node%d in the line" % i)
         followers = [BestHeightFollower(node.debug_log, node.log_offset) for node in nodes[1:]]
@@ -143,8 +149,9 @@ def body(test):
                 check_equal(peer["banscore"], 0, "node%d's score of %s" % (i, name))
             faults = FAULT_LINES.findall(node.log_text()[log_start[i]:])
             check(not faults, "node%d logged %s" % (i, faults[:3]))
-        check(re.search(r"reading held back$", nodes[-1].new_log(), re.M),
-              "the last node's receive queue did fill up (the case under test was reached)")
+        held_back = len(re.findall(r"reading held back$", nodes[-1].new_log(), re.M))
+        print("the last node's reading was held back %d times" % held_back)
+        check(held_back > 0, "the last node's receive queue did fill up (the case under test was reached)")
 
     for node in nodes:
         check_equal(node.stop(), 0, "exit status of node%d" % node.index)
