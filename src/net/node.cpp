@@ -243,20 +243,21 @@ size_t CNode::GetReceiveLimit() const {
 namespace {
 
 // The entries a complete "inv" payload holds: its leading count, where the payload is that
-// many entries long; -1 otherwise (the handler refuses it then).
+// many entries long; -1 otherwise (the handler refuses it then). Only the count's bytes
+// are copied: the payload may be megabytes.
 int64_t InvEntryCount(const CDataStream& ssPayload) {
     const size_t INV_ENTRY_BYTES = 36;  // the kind (4 bytes) and the hash
     const size_t nSize = ssPayload.size();
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&ssPayload[0]);
-    uint64_t nCount = p[0];
-    size_t nCountBytes = 1;
-    if (p[0] >= 253) {
-        nCountBytes = p[0] == 253 ? 3 : p[0] == 254 ? 5 : 9;
-        if (nSize < nCountBytes) return -1;
-        nCount = 0;
-        for (size_t i = nCountBytes - 1; i >= 1; i--) nCount = (nCount << 8) | p[i];
+    const char* pBegin = &ssPayload[0];
+    CDataStream ssCount(pBegin, pBegin + std::min<size_t>(nSize, 9));
+    uint64_t nCount = 0;
+    try {
+        nCount = ReadCompactSize(ssCount);
+    } catch (const std::exception&) {
+        return -1;
     }
-    if (nCount > MAX_SIZE || nCountBytes + nCount * INV_ENTRY_BYTES != nSize) return -1;
+    const size_t nCountBytes = std::min<size_t>(nSize, 9) - ssCount.size();
+    if (nCountBytes + nCount * INV_ENTRY_BYTES != nSize) return -1;
     return static_cast<int64_t>(nCount);
 }
 
