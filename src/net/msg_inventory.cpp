@@ -95,7 +95,7 @@ void PushGetBlocksAfterBatch(CNode* pfrom, const uint256& hashLastAnnounced) {
     // Not a request the repeat filter could match: the next one from a block is sent again.
     pfrom->pindexLastLocatorStart = nullptr;
     pfrom->hashLastLocatorStop = 0;
-    pfrom->PushMessage("getblocks", CBlockLocator(vHave), uint256(0));
+    pfrom->SendGetBlocks(CBlockLocator(vHave), uint256(0));
     if (fDebug) OutputDebugStringF("next batch request: %s\n", ShortBlockHash(hashLastAnnounced).c_str());
 }
 

@@ -648,11 +648,15 @@ void CNode::PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd
     if (pindexBegin == pindexLastLocatorStart && hashEnd == hashLastLocatorStop) return;
     pindexLastLocatorStart = pindexBegin;
     hashLastLocatorStop = hashEnd;
+    SendGetBlocks(CBlockLocator(pindexBegin), hashEnd);
+}
+
+void CNode::SendGetBlocks(const CBlockLocator& locator, const uint256& hashStop) {
     {
         LOCK(cs_mapAskedInFlight);
         nInvEntriesAwaited = std::min(nInvEntriesAwaited + GETBLOCKS_ANSWER_ENTRIES, MAX_INV_ENTRIES_AWAITED);
     }
-    PushMessage("getblocks", CBlockLocator(pindexBegin), hashEnd);
+    PushMessage("getblocks", locator, hashStop);
 }
 
 namespace {

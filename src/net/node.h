@@ -34,6 +34,7 @@
 #include "support/uint256.h"
 
 class CBlockIndex;
+class CBlockLocator;
 class CNode;
 
 // Limits on what a peer may make this node hold, in units of 1000 bytes (-maxreceivebuffer,
@@ -398,6 +399,9 @@ public:
     // Sends "getblocks" from pindexBegin's locator up to hashEnd, unless it repeats the
     // previous request to this peer.
     void PushGetBlocks(const CBlockIndex* pindexBegin, const uint256& hashEnd);
+    // Sends "getblocks" with the locator and stop hash as they are, and awaits its answer's
+    // inventory (nInvEntriesAwaited): every "getblocks" goes out through here.
+    void SendGetBlocks(const CBlockLocator& locator, const uint256& hashStop);
 
     // Adds to the score; at -banscore (100) bans the address for -bantime (86,400 s) and
     // disconnects. A peer on a local address is scored and disconnected the same way but
