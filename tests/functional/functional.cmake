@@ -74,7 +74,7 @@ endforeach()
 # The scenarios on a loaded machine start twice as many busy processes as cores beside their
 # nodes: they run alone, so that they load no other test and their nodes meet that load
 # only. They may first have to make the chain of blocks of real size.
-foreach(name net_loaded_line net_loaded_handshakes stake_minter_pool)
+foreach(name net_loaded_line net_loaded_mesh net_loaded_handshakes stake_minter_pool)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 600)
   endif()
