@@ -814,7 +814,11 @@ bool CTxDB::LoadBlockIndex() {
         if (!ReadSyncCheckpoint(Checkpoints::hashSyncCheckpoint)) {
             if (HadReadFailure())
                 throw BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "it is damaged");
-            return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+            // The first start stores the genesis block's records, then its checkpoint: a power
+            // cut between the two keeps a chain of that one block without one. It gets the
+            // checkpoint the first start would have stored, as one without an entry does below.
+            if (nBestHeight != 0) return error("CTxDB::LoadBlockIndex() : hashSyncCheckpoint not loaded");
+            Checkpoints::hashSyncCheckpoint = 0;
         }
         OutputDebugStringF("LoadBlockIndex(): synchronized checkpoint %s\n",
                            Checkpoints::hashSyncCheckpoint.ToString().c_str());

@@ -494,6 +494,24 @@ TEST_F(LoadIndexTest, ASyncCheckpointWithoutItsBlockIsReset) {
     }
 }
 
+// A power cut during the first start can keep the genesis block's records and lose the
+// checkpoint stored after them.
+TEST_F(LoadIndexTest, AChainOfTheGenesisBlockAloneWithoutItsCheckpointGetsItsOwn) {
+    ASSERT_TRUE(LoadBlockIndex(true));
+    {
+        class Eraser : public CTxDB {
+        public:
+            Eraser() : CTxDB("r+") {}
+            bool EraseCheckpoint() { return Erase(std::string("hashSyncCheckpoint")); }
+        } txdb;
+        ASSERT_TRUE(txdb.EraseCheckpoint());
+    }
+    Restart();
+    ASSERT_TRUE(LoadBlockIndex(true));
+    EXPECT_EQ(GetGenesisHash(), Checkpoints::hashSyncCheckpoint);
+    EXPECT_EQ(GetGenesisHash(), ReadSingles().hashSyncCheckpoint);
+}
+
 TEST_F(LoadIndexTest, MissingOrDanglingBestChainRecordsStopTheLoadAsDamaged) {
     ASSERT_TRUE(LoadBlockIndex(true));
     struct Case {

@@ -6,6 +6,7 @@ comes back misses lines (and is told how many) but neither ends nor holds the no
 the node stops as usual."""
 
 import os
+import re
 import subprocess
 
 from framework import NodeTest, check, check_equal, wait_until
@@ -64,8 +65,9 @@ def run(test, node):
     reader = FifoReader(node.debug_log)
     rpc(node, "reader_back")
     wait_until(lambda: "method=reader_back\n" in reader.text(), 10, "the lines after the reader came back")
-    check(reader.text().startswith("5 log lines could not be written (Broken pipe)\n"),
-          "the new reader is told of the lost lines: %r" % reader.text()[:200])
+    # The five calls' lines at least: on a loaded machine another thread may log meanwhile.
+    lost = re.match(r"(\d+) log lines could not be written \(Broken pipe\)\n", reader.text())
+    check(lost and int(lost.group(1)) >= 5, "the new reader is told of the lost lines: %r" % reader.text()[:200])
     check_equal(node.stop(), 0, "exit status")
     check(reader.text().endswith("mosVantrel exited\n\n"), "the shutdown's lines reached the reader")
     reader.close()
