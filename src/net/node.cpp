@@ -248,15 +248,15 @@ namespace {
 int64_t InvEntryCount(const CDataStream& ssPayload) {
     const size_t INV_ENTRY_BYTES = 36;  // the kind (4 bytes) and the hash
     const size_t nSize = ssPayload.size();
-    const char* pBegin = &ssPayload[0];
-    CDataStream ssCount(pBegin, pBegin + std::min<size_t>(nSize, 9));
+    const size_t nWindow = std::min<size_t>(nSize, 9);  // the longest count
+    CDataStream ssCount(&ssPayload[0], &ssPayload[0] + nWindow);
     uint64_t nCount = 0;
     try {
         nCount = ReadCompactSize(ssCount);
     } catch (const std::exception&) {
         return -1;
     }
-    const size_t nCountBytes = std::min<size_t>(nSize, 9) - ssCount.size();
+    const size_t nCountBytes = nWindow - ssCount.size();
     if (nCountBytes + nCount * INV_ENTRY_BYTES != nSize) return -1;
     return static_cast<int64_t>(nCount);
 }

@@ -273,7 +273,7 @@ public:
     uint64_t nRequestsTracked = 0;
     uint64_t nLastAnsweredOrder = 0;
     int64_t nLastAnswerTime = 0;
-    // Inventory entries the "getblocks" this node sent may still bring (PushGetBlocks adds
+    // Inventory entries the "getblocks" this node sent may still bring (SendGetBlocks adds
     // GETBLOCKS_ANSWER_ENTRIES, at most MAX_INV_ENTRIES_AWAITED in all); an arriving "inv"
     // within it counts as requested and uses its entries up. cs_mapAskedInFlight.
     int64_t nInvEntriesAwaited = 0;

@@ -114,6 +114,33 @@ def start_in_line_behind(nodes, index, lead, timeout, *extra):
     start_in_line(nodes, index, *extra)
 
 
+# What a node logs when it takes a peer for a faulty one: in a scenario where every peer is
+# honest, none of these may appear.
+PEER_FAULT_LINES = re.compile(
+    r"^.*(?:disconnecting node|Misbehaving|flood control|socket no message|socket not sending|"
+    r"inactivity timeout|connection timeout|exception encountered|dropped \(banned\)).*$", re.M)
+
+
+def wait_for_downloads(followed, height, started, bound, watched=None):
+    """Follows the debug.log of each node in followed until every one logged a best height of
+    at least height; returns {node index: seconds since started (time.monotonic) it took}.
+    Fails once bound seconds passed since started, or when a node of watched (default:
+    followed) no longer runs."""
+    followers = {node.index: BestHeightFollower(node.debug_log, node.log_offset) for node in followed}
+    finished = {}
+    while len(finished) < len(followers):
+        for index, follower in followers.items():
+            if index not in finished and follower.poll() >= height:
+                finished[index] = time.monotonic() - started
+        if time.monotonic() - started > bound:
+            raise TestFailure("heights after %d s on the loaded machine: %s" % (
+                bound, ", ".join("node%d %d" % (i, f.height) for i, f in followers.items())))
+        for node in watched if watched is not None else followed:
+            check(node.is_running(), "node%d still runs" % node.index)
+        time.sleep(0.1)
+    return finished
+
+
 def start_line(nodes, *extra):
     for index in range(len(nodes)):
         start_in_line(nodes, index, *extra)

@@ -23,10 +23,11 @@ import re
 import threading
 import time
 
-from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
+from framework import NodeTest, check, check_equal
 from large_chain import LARGE_CHAIN_BLOCKS, large_chain_file
 from load_util import machine_load
-from network import RPCError, call, require_network, start_in_line, start_in_line_behind
+from network import (PEER_FAULT_LINES, RPCError, call, require_network, start_in_line, start_in_line_behind,
+                     wait_for_downloads)
 from wirepeer import hash_hex, read_block_file
 
 LINE = 4
@@ -43,11 +44,6 @@ RPC_CALL_BOUND = 10
 # (500 blocks of 16 KB) ahead of it, eight times its receive limit.
 LAST_JOIN_LEAD = 600
 PROBE_METHODS = ("getblockcount", "getconnectioncount", "getpeerinfo")
-
-FAULT_LINES = re.compile(
-    r"^.*(?:disconnecting node|Misbehaving|flood control|socket no message|socket not sending|"
-    r"inactivity timeout|connection timeout|exception encountered|dropped \(banned\)).*$", re.M)
-
 
 class RPCProbe:
     """Calls every node's RPC server in turn from a thread of its own until stopped, and keeps
@@ -117,20 +113,8 @@ def body(test):
         joined = [peers_by_name(node) for node in nodes]
         for i, node in enumerate(nodes):
             check_equal(len(joined[i]), 1 if i in (0, LINE - 1) else 2, "peers of node%d in the line" % i)
-        followers = [BestHeightFollower(node.debug_log, node.log_offset) for node in nodes[1:]]
-
         with RPCProbe(nodes) as probe:
-            finished = {}
-            while len(finished) < len(followers):
-                for i, follower in enumerate(followers, 1):
-                    if i not in finished and follower.poll() >= LARGE_CHAIN_BLOCKS:
-                        finished[i] = time.monotonic() - started
-                if time.monotonic() - started > DOWNLOAD_BOUND:
-                    raise TestFailure("heights after %d s on the loaded machine: %s" % (
-                        DOWNLOAD_BOUND, ", ".join("node%d %d" % (i, f.height) for i, f in enumerate(followers, 1))))
-                for node in nodes:
-                    check(node.is_running(), "node%d still runs" % node.index)
-                time.sleep(0.1)
+            finished = wait_for_downloads(nodes[1:], LARGE_CHAIN_BLOCKS, started, DOWNLOAD_BOUND, watched=nodes)
         print("heights reached in %s; %d RPC calls, the slowest %.2f s (%s)" % (
             ", ".join("node%d %.1f s" % (i, finished[i]) for i in sorted(finished)),
             probe.calls, probe.slowest[0], probe.slowest[1]))
@@ -147,7 +131,7 @@ def body(test):
                 check_equal(peer["conntime"], joined[i][name]["conntime"],
                             "node%d's connection to %s was kept (its connection time)" % (i, name))
                 check_equal(peer["banscore"], 0, "node%d's score of %s" % (i, name))
-            faults = FAULT_LINES.findall(node.log_text()[log_start[i]:])
+            faults = PEER_FAULT_LINES.findall(node.log_text()[log_start[i]:])
             check(not faults, "node%d logged %s" % (i, faults[:3]))
         held_back = len(re.findall(r"reading held back$", nodes[-1].new_log(), re.M))
         print("the last node's reading was held back %d times" % held_back)

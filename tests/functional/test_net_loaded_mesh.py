@@ -15,13 +15,12 @@ such runs, each time with 5 MB of them queued behind a run of parked blocks.)
 On loopback a node connects to one peer per address whatever the port, so each node is
 reached at an address of its own: 127.0.0.(index + 1)."""
 
-import re
 import time
 
-from framework import BestHeightFollower, NodeTest, TestFailure, check, check_equal
+from framework import NodeTest, check, check_equal
 from large_chain import LARGE_CHAIN_BLOCKS, large_chain_file
 from load_util import machine_load
-from network import call, require_network, start_server_node
+from network import PEER_FAULT_LINES, call, require_network, start_server_node, wait_for_downloads
 from wirepeer import hash_hex, read_block_file
 
 # Whom each fresh node connects to (-addnode); node0 has the chain.
@@ -30,11 +29,6 @@ START_SPACING = 1.5
 # Unloaded the whole mesh is done in about 10 s; under twice as many busy processes as
 # cores its slowest node took up to 45 s.
 DOWNLOAD_BOUND = 150
-
-FAULT_LINES = re.compile(
-    r"^.*(?:disconnecting node|Misbehaving|flood control|socket no message|socket not sending|"
-    r"inactivity timeout|connection timeout|exception encountered|dropped \(banned\)).*$", re.M)
-
 
 def address_of(node):
     return "127.0.0.%d:%d" % (node.index + 1, node.port)
@@ -60,16 +54,7 @@ def body(test):
                               *["-addnode=" + address_of(nodes[j]) for j in targets])
             log_start[i] = 0
             time.sleep(START_SPACING)
-        followers = {i: BestHeightFollower(nodes[i].debug_log, nodes[i].log_offset) for i in LINKS}
-        finished = {}
-        while len(finished) < len(followers):
-            for i, follower in followers.items():
-                if i not in finished and follower.poll() >= LARGE_CHAIN_BLOCKS:
-                    finished[i] = time.monotonic() - started
-            if time.monotonic() - started > DOWNLOAD_BOUND:
-                raise TestFailure("heights after %d s on the loaded machine: %s" % (
-                    DOWNLOAD_BOUND, ", ".join("node%d %d" % (i, f.height) for i, f in followers.items())))
-            time.sleep(0.1)
+        finished = wait_for_downloads([nodes[i] for i in LINKS], LARGE_CHAIN_BLOCKS, started, DOWNLOAD_BOUND)
 
         summary = []
         for i in LINKS:
@@ -83,7 +68,7 @@ def body(test):
             check_equal(call(node, "getbestblockhash"), tip, "node%d's best block" % node.index)
             for peer in call(node, "getpeerinfo"):
                 check_equal(peer["banscore"], 0, "node%d's score of %s" % (node.index, peer["addr"]))
-            faults = FAULT_LINES.findall(node.new_log()[log_start[node.index]:])
+            faults = PEER_FAULT_LINES.findall(node.new_log()[log_start[node.index]:])
             check(not faults, "node%d logged %s" % (node.index, faults[:3]))
 
     for node in nodes:
