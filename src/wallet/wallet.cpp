@@ -419,6 +419,12 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
 
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
     NotifyTransactionChanged(this, hash, fInsertedNew ? CT_NEW : CT_UPDATED);
+    if (wtxIn.hashBlock != 0 && !setLeftOutPayments.empty()) {
+        // A payment left out because this one was conflicted (by a copy of it with other
+        // unlocking scripts, which a switch has now taken away) spends what is confirmed now.
+        setLeftOutPayments.erase(hash);
+        RetryLeftOutPayments({hash});
+    }
 
     // Only a change is worth a command: merges that changed nothing and repeated offers
     // from a rescan are not.
