@@ -466,6 +466,10 @@ private:
                           CSecureBytes& vMasterKey) const;
     // The smart display time of a new transaction found in a block.
     unsigned int ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime);
+    // For a new transaction of a block that is a copy of the wallet's own pooled payment
+    // but for its unlocking scripts: gives it the payment's annotations ("comment", "to")
+    // and source account, where it has none of its own. Under cs_wallet.
+    void TakeNotesOfCopiedPayment(CWalletTx& wtx, const uint256& hash);
 
     // ComputeSmartTime's view of the history, newest last, so that it walks back only as
     // far as the first tolerated entry instead of over the whole wallet for every

@@ -5,8 +5,9 @@ before the payments themselves: the wallet's own payment with change, a payment 
 that change (which can now never confirm), and a payment to the wallet from outside. The
 copies count, the payments show conflicted (confirmations -1) in gettransaction,
 listtransactions and listsinceblock, no coin counts twice or never, the coins of the payment
-made from the change count again, and a payment of nearly the whole balance shown goes
-through and into a block. A restart and a -rescan show the same, neither start offers the
+made from the change count again, the copy of the wallet's payment is charged to the
+account the payment was made from and shows its comment, and a payment of nearly the whole
+balance shown spends only coins that are there. A restart and a -rescan show the same, neither start offers the
 conflicted payments to the memory pool again (each offer was refused with errors in the
 log), and a forced resend relays neither of them to peers."""
 
@@ -56,7 +57,7 @@ def mine_and_send(node, chain, pubkey, *txs):
 def body(test):
     if ecdsa is None:
         raise SkipTest("python3-ecdsa is not installed (scripts/install-deps installs it)")
-    a, blocks_file, pubkey = start_funded_node(test)
+    a, blocks_file, pubkey = start_funded_node(test, "-bind=127.0.0.1", "-staking=0", "-enableaccounts=1")
     elsewhere = base58check(KEY_VERSION, hash160(b"elsewhere"))
 
     # Block 31 pays a key outside the wallet a coin, so that the key can pay the wallet. It is
@@ -74,7 +75,8 @@ def body(test):
     # more than the change and the small coins but one, and so spends the change and some
     # of them.
     balance = result(a, "getbalance")
-    t1 = result(a, "sendtoaddress", elsewhere, 99999990)
+    result(a, "move", "", "savings", 99999991)
+    t1 = result(a, "sendfrom", "savings", elsewhere, 99999990, 1, "for the roof", "Bob")
     fee1 = -member(result(a, "gettransaction", t1), "fee")
     change1 = [c for c, v in unspent(a, 0).items() if c[0] == t1]
     check_equal(len(change1), 1, "the first payment's change")
@@ -117,7 +119,8 @@ def body(test):
         check_equal(result(a, "getrawmempool"), [], "nothing waits in the pool " + when)
         listed = {}
         for entry in result(a, "listtransactions", "*", 1000):
-            listed.setdefault(member(entry, "txid"), set()).add(member(entry, "confirmations"))
+            if member(entry, "category") != "move":
+                listed.setdefault(member(entry, "txid"), set()).add(member(entry, "confirmations"))
         # The listings leave out what the wallet received in a transaction in neither the
         # chain nor the pool; what it sent they show.
         for tx in (t1, t2):
@@ -131,6 +134,10 @@ def body(test):
         check_equal({tx: c for tx, c in since.items() if tx in conflicted + confirmed},
                     {t1: {-1}, t2: {-1}, m1: {1}, mp: {1}}, "listsinceblock " + when)
         check_equal(result(a, "getbalance"), expected, "the balance " + when)
+        # The copy is charged to the account the payment was made from, and keeps its notes.
+        check_equal(result(a, "getbalance", "savings"), round(1 - fee1, 8), "the paying account's balance " + when)
+        check_equal([(k, member(result(a, "gettransaction", m1), k)) for k in ("comment", "to")],
+                    [("comment", "for the roof"), ("to", "Bob")], "the copy's comment " + when)
         check_equal(result(a, "getbalance", "*"), expected, "the balance of every account " + when)
         check_equal(result(a, "getbalance", "*", 0), expected, "nothing pending counts " + when)
         coins = unspent(a, 0)
@@ -144,7 +151,7 @@ def body(test):
     check_state("after the block")
     for args, when in (((), "after a restart"), (("-rescan",), "after a rescan")):
         check_equal(a.stop(), 0, "exit status")
-        start_server(a, "-bind=127.0.0.1", "-staking=0", *args)
+        start_server(a, "-bind=127.0.0.1", "-staking=0", "-enableaccounts=1", *args)
         check_state(when)
         result(a, "resendtx")
         check_equal(a.stop(), 0, "exit status")

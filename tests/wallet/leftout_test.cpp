@@ -1,7 +1,8 @@
-// Payments of the wallet left out of the memory pool while a copy of them with other
-// unlocking scripts (another id, the same spends and payments) held their coins: once the
-// copy gives the coins back, the payment goes back to the pool before any other copy, and a
-// payment made from its output follows it.
+// Payments of the wallet and copies of them with other unlocking scripts (another id, the
+// same spends and payments): a payment left out of the memory pool while a copy held its
+// coins goes back to the pool before any other copy once the copy gives the coins back, and
+// a payment made from its output follows it; a copy a block takes while the payment waits
+// in the pool takes the payment's notes and account.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -103,4 +104,42 @@ TEST_F(LeftOutTest, ALeftOutPaymentIsNotOfferedWhileACopyHoldsItsCoinInThePool) 
     EXPECT_FALSE(mempool.exists(pay.GetHash()));
     EXPECT_TRUE(wallet->IsLeftOutPayment(pay.GetHash()));
     EXPECT_TRUE(wallet->mapWallet.at(cb1.GetHash()).IsSpent(0));
+}
+
+TEST_F(LeftOutTest, ABlocksCopyOfAPooledOwnPaymentTakesItsNotesAndAccountAndNothingElseDoes) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    const CTransaction& cb1 = chain->Mined().Coinbase(1);
+    const int64_t nValue = cb1.vout[0].nValue;
+    const CTransaction pay = MakeSignedSpend(cb1, 0, Key(), {Mine(nValue - CENT)});
+    CWalletTx wtxPay(wallet.get(), pay);
+    wtxPay.fSentByMe = true;
+    wtxPay.mapTxInfo["comment"] = "for the roof";
+    wtxPay.strSourceAccount = "savings";
+    ASSERT_TRUE(wallet->AddToWallet(wtxPay));
+    CTransaction pooled = pay;
+    CTxDB txdb("r");
+    ASSERT_TRUE(mempool.accept(txdb, pooled, true, nullptr));
+
+    CTransaction otherOutput = MakeSignedSpend(cb1, 0, Key(), {Mine(nValue - 2 * CENT)});
+    CTransaction otherTime = MakeSignedSpend(cb1, 0, Key(), {Mine(nValue - CENT)}, pay.nTime + 1);
+    struct Case {
+        const char* what;
+        CTransaction tx;
+        bool fNotes;
+    };
+    const Case kCases[] = {
+        {"another push in front", CopyWith(pay, OP_0), true},
+        {"OP_NOP in front", CopyWith(pay, OP_NOP), true},
+        {"another output value", otherOutput, false},
+        {"another time stamp", otherTime, false},
+    };
+    for (const Case& c : kCases) {
+        CWalletTx wtx(wallet.get(), c.tx);
+        wtx.hashBlock = chain->Mined().Block(2).GetHash();
+        ASSERT_TRUE(wallet->AddToWallet(wtx)) << c.what;
+        const CWalletTx& stored = wallet->mapWallet.at(c.tx.GetHash());
+        EXPECT_EQ(stored.strSourceAccount, c.fNotes ? "savings" : "") << c.what;
+        EXPECT_EQ(stored.mapTxInfo.count("comment"), c.fNotes ? 1u : 0u) << c.what;
+        EXPECT_FALSE(stored.fSentByMe) << c.what;
+    }
 }
