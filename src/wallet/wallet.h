@@ -409,7 +409,8 @@ public:
     // are offered in turn. The wallet's own payments go before copies of them made by
     // others. Takes cs_wallet; callers on the chain's side hold cs_main first.
     void RetryLeftOutPayments(std::set<uint256> setParents, const uint256& hashExcept = uint256());
-    // Whether hashTx is a left-out payment (never relayed while it is one). Takes cs_wallet.
+    // Whether hashTx is a left-out payment (not relayed while it is one and out of the pool).
+    // Takes cs_wallet.
     bool IsLeftOutPayment(const uint256& hashTx) const;
     // Marks coins the index shows spent, rescans for their spenders, gives back the coins of
     // coinstakes outside the chain that nothing spends, and offers the wallet's unconfirmed
