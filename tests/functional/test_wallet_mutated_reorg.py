@@ -3,7 +3,8 @@
 a payment made from the first one's change waiting behind it, and then a switch of branches
 to one that confirms the payment itself: the payment made from its change, conflicted
 (confirmations -1) while the copy was on the chain, is valid again and goes back to the
-memory pool at once; its coins no longer count as spendable, and a restart shows the same.
+memory pool at once; its coins no longer count as spendable, and a restart and a -rescan
+show the same.
 It stayed conflicted with its coins counted as spendable until a restart put it back into
 the pool and took the coins away again (a payment of 8.5 made from a change of 9.9999: a
 balance of 18.9999 KUVAR shown instead of 10.4998)."""
@@ -71,9 +72,10 @@ def body(test):
     pending_and_counted(a, "with the copy on the chain", [], [t1, t2], [m1])
     send_blocks(a, blocks_of(new)[BLOCKS:], BLOCKS + 2, "the switch to the new branch")
     balance = pending_and_counted(a, "once the payment itself is confirmed", [t2], [m1], [t1])
-    check_equal(a.stop(), 0, "exit status")
-    start_server(a, "-bind=127.0.0.1", "-staking=0")
-    check_equal(pending_and_counted(a, "after a restart", [t2], [m1], [t1]), balance, "the balance after a restart")
+    for args, when in (((), "after a restart"), (("-rescan",), "after a rescan")):
+        check_equal(a.stop(), 0, "exit status")
+        start_server(a, "-bind=127.0.0.1", "-staking=0", *args)
+        check_equal(pending_and_counted(a, when, [t2], [m1], [t1]), balance, "the balance " + when)
     check_equal(a.stop(), 0, "exit status")
 
 
