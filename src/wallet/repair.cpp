@@ -29,7 +29,16 @@ bool SpendsFromAny(const CTransaction& tx, const std::set<uint256>& setNowhere) 
     return false;
 }
 
-// Whether a coin tx spends is spent on the chain, by another transaction since tx is in none.
+// Whether every transaction tx spends from is in the chain or the memory pool; the pool
+// refuses tx for missing inputs otherwise.
+bool ParentsKnown(CTxDB& txdb, const CTransaction& tx) {
+    for (const CTxIn& txin : tx.vin)
+        if (!mempool.exists(txin.prevout.hash) && !txdb.ContainsTx(txin.prevout.hash)) return false;
+    return true;
+}
+
+}  // namespace
+
 bool SpendsWhatTheChainSpent(CTxDB& txdb, const CTransaction& tx) {
     for (const CTxIn& txin : tx.vin) {
         CTxIndex txindex;
@@ -37,8 +46,6 @@ bool SpendsWhatTheChainSpent(CTxDB& txdb, const CTransaction& tx) {
     }
     return false;
 }
-
-}  // namespace
 
 void CWallet::FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly) {
     nMismatchFound = 0;
@@ -90,6 +97,7 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
     std::map<uint256, std::optional<CTxIndex>> mapIndexRead;
     ChangedWalletTxs released;
     const uint256 hashTx = tx.GetHash();
+    if (!tx.IsCoinstakeTx() && mapWallet.count(hashTx)) setLeftOutPayments.insert(hashTx);
     for (const CTxIn& txin : tx.vin) {
         auto mi = mapWallet.find(txin.prevout.hash);
         if (mi == mapWallet.end()) continue;
@@ -111,8 +119,57 @@ void CWallet::ReleaseCoinsOfLeftOutPayment(const CTransaction& tx) {
         prev.MarkUnspent(n);
         released.Add(prev, mi->first);
     }
-    if (fHasFile)
-        for (const auto& [pprev, hash] : released) pprev->WriteToDisk();
+    std::set<uint256> setFreed;
+    for (const auto& [pprev, hash] : released) {
+        if (fHasFile) pprev->WriteToDisk();
+        setFreed.insert(hash);
+    }
+    // A switch that took away a copy of an earlier payment of the wallet with other
+    // unlocking scripts (and so another id) gives that payment's coins back: the payment
+    // itself, left out while the copy was on the chain, is valid again.
+    if (!setFreed.empty()) RetryLeftOutPayments(std::move(setFreed), hashTx);
+}
+
+void CWallet::RetryLeftOutPayments(std::set<uint256> setParents, const uint256& hashExcept) {
+    LOCK(cs_wallet);
+    if (setLeftOutPayments.empty()) return;
+    CTxDB txdb("r");
+    while (!setParents.empty()) {
+        std::vector<std::pair<CWalletTx*, uint256>> vOffer;
+        for (auto it = setLeftOutPayments.begin(); it != setLeftOutPayments.end();) {
+            auto mi = mapWallet.find(*it);
+            if (mi == mapWallet.end()) {
+                it = setLeftOutPayments.erase(it);
+                continue;
+            }
+            if (*it != hashExcept && SpendsFromAny(mi->second, setParents)) vOffer.emplace_back(&mi->second, *it);
+            ++it;
+        }
+        // Of a payment and a copy of it, only one can be taken: the wallet's own, which
+        // carries its comment and account, goes first.
+        std::stable_partition(vOffer.begin(), vOffer.end(), [](const auto& offer) { return offer.first->fSentByMe; });
+        setParents.clear();
+        for (const auto& [pwtx, hash] : vOffer) {
+            if (mempool.exists(hash) || txdb.ContainsTx(hash)) {
+                setLeftOutPayments.erase(hash);
+                continue;
+            }
+            // Tested first, so that a payment that can never confirm is not offered (and
+            // refused with an error in the log) each time.
+            if (SpendsWhatTheChainSpent(txdb, *pwtx) || !ParentsKnown(txdb, *pwtx)) continue;
+            if (!pwtx->AcceptToMemoryPool(txdb)) continue;
+            OutputDebugStringF("RetryLeftOutPayments: %s is in the memory pool again\n", hash.ToString().c_str());
+            setLeftOutPayments.erase(hash);
+            WalletUpdateSpent(*pwtx);
+            NotifyTransactionChanged(this, hash, CT_UPDATED);
+            setParents.insert(hash);
+        }
+    }
+}
+
+bool CWallet::IsLeftOutPayment(const uint256& hashTx) const {
+    LOCK(cs_wallet);
+    return setLeftOutPayments.count(hashTx) != 0;
 }
 
 void CWallet::ReacceptWalletTransactions() {
@@ -183,23 +240,27 @@ void CWallet::ReacceptWalletTransactions() {
         std::vector<const CTransaction*> vtxUnconfirmed(vUnconfirmed.begin(), vUnconfirmed.end());
         for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) {
             CWalletTx& wtx = *vUnconfirmed[nPos];
+            if (!mempool.exists(wtx.GetHash()) &&
+                (SpendsWhatTheChainSpent(txdb, wtx) || SpendsFromAny(wtx, setNowhere))) {
+                // It can never confirm: the chain spent one of its coins in another
+                // transaction (a copy of it with other unlocking scripts, say), which is
+                // what a block does to a pooled payment it conflicts with, and the node may
+                // not have got to do when it was killed after the block was stored (the
+                // payment's other coins stayed spent, 33 coins of nine in one such run).
+                // Or it spends what a coinstake outside the chain made, or such a payment
+                // (a backup of the branch that lost, restored after the heal, kept nine
+                // coins of a payment made there spent). The pool would refuse it, with two
+                // errors in the log for it and for each payment made from its change, at
+                // every start: it is not offered.
+                ReleaseCoinsOfLeftOutPayment(wtx);
+                setNowhere.insert(wtx.GetHash());
+                continue;
+            }
             wtx.AcceptWalletTransaction(txdb);
             // Back in the pool, a payment of this wallet spends its coins again: a rescan or
             // a block import before (which finds the coins' own transactions in blocks and
             // starts their outputs unspent) must not leave them counted as spendable.
-            if (mempool.exists(wtx.GetHash())) {
-                WalletUpdateSpent(wtx);
-            } else if (SpendsWhatTheChainSpent(txdb, wtx) || SpendsFromAny(wtx, setNowhere)) {
-                // Refused because the chain spent one of its coins in another transaction:
-                // what a block does to a pooled payment it conflicts with, which the node
-                // did not get to do when it was killed after the block was stored (the
-                // payment's other coins stayed spent, 33 coins of nine in one such run).
-                // Or because it spends what a coinstake outside the chain made, or such a
-                // payment (a backup of the branch that lost, restored after the heal, kept
-                // nine coins of a payment made there spent).
-                ReleaseCoinsOfLeftOutPayment(wtx);
-                setNowhere.insert(wtx.GetHash());
-            }
+            if (mempool.exists(wtx.GetHash())) WalletUpdateSpent(wtx);
         }
         if (fMissing) {
             // The spenders of those coins are somewhere in the chain: find them.

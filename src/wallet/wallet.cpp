@@ -358,6 +358,40 @@ unsigned int CWallet::ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlock
     return std::max(latestEntry, std::min(nBlockTime, latestNow));
 }
 
+namespace {
+
+// Whether a and b differ in their unlocking scripts at most: the same spends and payments
+// under another id, as anyone who relays a payment can make of it.
+bool SameButForUnlockingScripts(const CTransaction& a, const CTransaction& b) {
+    if (a.nVersion != b.nVersion || a.nTime != b.nTime || a.nLockTime != b.nLockTime || a.vout != b.vout ||
+        a.vin.size() != b.vin.size())
+        return false;
+    for (size_t i = 0; i < a.vin.size(); i++)
+        if (a.vin[i].prevout != b.vin[i].prevout || a.vin[i].nSequence != b.vin[i].nSequence) return false;
+    return true;
+}
+
+}  // namespace
+
+void CWallet::TakeNotesOfCopiedPayment(CWalletTx& wtx, const uint256& hash) {
+    if (wtx.vin.empty() || wtx.fSentByMe) return;
+    uint256 hashPooled;
+    {
+        LOCK(mempool.cs);
+        const auto it = mempool.mapNextTx.find(wtx.vin[0].prevout);
+        if (it == mempool.mapNextTx.end()) return;
+        hashPooled = it->second.ptx->GetHash();
+    }
+    const auto mi = mapWallet.find(hashPooled);
+    if (mi == mapWallet.end() || mi->first == hash || !mi->second.fSentByMe ||
+        !SameButForUnlockingScripts(wtx, mi->second))
+        return;
+    OutputDebugStringF("AddToWallet() : %s is a copy of the pooled payment %s with other unlocking scripts\n",
+                       ShortTxHash(hash).c_str(), ShortTxHash(hashPooled).c_str());
+    if (wtx.mapTxInfo.empty()) wtx.mapTxInfo = mi->second.mapTxInfo;
+    if (wtx.strSourceAccount.empty()) wtx.strSourceAccount = mi->second.strSourceAccount;
+}
+
 bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
     uint256 hash = wtxIn.GetHash();
     LOCK(cs_wallet);
@@ -376,6 +410,10 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
             fTxByOrderValid = false;
         wtx.nSmartTime = wtx.nReceivedTime;
         if (wtxIn.hashBlock != 0) {
+            // A block took a copy of the wallet's pooled payment before the payment itself:
+            // the copy is what counts from now on, charged to the payment's account and
+            // shown with its comment (the payment itself leaves the pool, conflicted).
+            TakeNotesOfCopiedPayment(wtx, hash);
             auto mi = mapBlockIndex.find(wtxIn.hashBlock);
             if (mi != mapBlockIndex.end()) {
                 wtx.nSmartTime = ComputeSmartTime(wtx, mi->second->nTime);
@@ -419,6 +457,12 @@ bool CWallet::AddToWallet(const CWalletTx& wtxIn) {
 
     WalletUpdateSpent(wtx, wtxIn.hashBlock != 0);
     NotifyTransactionChanged(this, hash, fInsertedNew ? CT_NEW : CT_UPDATED);
+    if (wtxIn.hashBlock != 0 && !setLeftOutPayments.empty()) {
+        // A payment left out because this one was conflicted (by a copy of it with other
+        // unlocking scripts, which a switch has now taken away) spends what is confirmed now.
+        setLeftOutPayments.erase(hash);
+        RetryLeftOutPayments({hash});
+    }
 
     // Only a change is worth a command: merges that changed nothing and repeated offers
     // from a rescan are not.

@@ -399,11 +399,23 @@ public:
     // mends) outputs marked spent that the index shows unspent and the reverse.
     void FixSpentCoins(int& nMismatchFound, int64_t& nBalanceInQuestion, bool fCheckOnly = false);
     // DisableTransaction's part for a payment left out of both the chain and the pool; also
-    // what ReacceptWalletTransactions does for a coinstake left out of the chain.
+    // what ReacceptWalletTransactions does for a coinstake left out of the chain. The payment
+    // is kept among the left-out ones, and those spending a coin it gives back are offered
+    // to the pool again (RetryLeftOutPayments).
     void ReleaseCoinsOfLeftOutPayment(const CTransaction& tx);
+    // Offers to the memory pool the left-out payments that spend an output of a transaction
+    // of setParents, unless the chain spent one of their coins otherwise or a parent is
+    // missing; one taken marks its coins spent again, and those spending its own outputs
+    // are offered in turn. The wallet's own payments go before copies of them made by
+    // others. Takes cs_wallet; callers on the chain's side hold cs_main first.
+    void RetryLeftOutPayments(std::set<uint256> setParents, const uint256& hashExcept = uint256());
+    // Whether hashTx is a left-out payment (not relayed while it is one and out of the pool).
+    // Takes cs_wallet.
+    bool IsLeftOutPayment(const uint256& hashTx) const;
     // Marks coins the index shows spent, rescans for their spenders, gives back the coins of
     // coinstakes outside the chain that nothing spends, and offers the wallet's unconfirmed
-    // transactions to the memory pool again.
+    // transactions to the memory pool again, but for those that can no longer confirm: one
+    // whose coin the chain spent otherwise, or that spends what such a one made.
     void ReacceptWalletTransactions();
 
     // The open handle the wallet's writes go through while a bulk operation runs, or null.
@@ -455,6 +467,10 @@ private:
                           CSecureBytes& vMasterKey) const;
     // The smart display time of a new transaction found in a block.
     unsigned int ComputeSmartTime(const CWalletTx& wtx, unsigned int nBlockTime);
+    // For a new transaction of a block that is a copy of the wallet's own pooled payment
+    // but for its unlocking scripts: gives it the payment's annotations ("comment", "to")
+    // and source account, where it has none of its own. Under cs_wallet.
+    void TakeNotesOfCopiedPayment(CWalletTx& wtx, const uint256& hash);
 
     // ComputeSmartTime's view of the history, newest last, so that it walks back only as
     // far as the first tolerated entry instead of over the whole wallet for every
@@ -475,6 +491,15 @@ private:
 
     // The outpoints of HoldCoins. Under cs_wallet.
     std::set<COutPoint> setHeldCoins;
+
+    // Payments of the wallet (spending its coins) that left the memory pool without a
+    // block, or that start-up could not put back: a block spent one of their coins
+    // otherwise (a copy of the payment with other unlocking scripts, and so another id, is
+    // one such), they spend what such a payment made, or a switch of branches left them
+    // out. Most can never confirm; the rest become valid again when a block confirms what
+    // they spend or a switch gives their coins back, and are then offered to the pool
+    // again. Memory only: start-up finds them again. Under cs_wallet.
+    std::set<uint256> setLeftOutPayments;
 };
 
 // Holds the coins of a signed payment (CWallet::HoldCoins) from construction until it is
@@ -536,6 +561,10 @@ private:
 
 // False for a file-less wallet; else the wallet's file name.
 bool GetWalletFile(CWallet* pwallet, std::string& strWalletFileOut);
+
+// Whether the chain spent a coin tx spends: by another transaction when tx is in none, and
+// then tx can never confirm. Reads the index record of each input's transaction.
+bool SpendsWhatTheChainSpent(CTxDB& txdb, const CTransaction& tx);
 
 // ---- Loading (walletload.cpp) ----
 

@@ -126,11 +126,22 @@ void CWallet::ResendWalletTransactions(bool fForce) {
     std::multimap<unsigned int, CWalletTx*> mapSorted;
     for (auto& item : mapWallet) {
         CWalletTx& wtx = item.second;
+        // Left out of this node's own pool (a block spent one of its coins otherwise, or it
+        // spends what such a payment made), it would be refused by every peer: sent again,
+        // it went to each of them after every new block, for ever. (One a peer or a client
+        // brought back into the pool meanwhile goes out as before.)
+        if (setLeftOutPayments.count(item.first) && !mempool.exists(item.first)) continue;
         if (fForce || nTimeBestReceived - (int64_t)wtx.nReceivedTime > 5 * 60)
             mapSorted.insert(std::make_pair(wtx.nReceivedTime, &wtx));
     }
     for (auto& item : mapSorted) {
         CWalletTx& wtx = *item.second;
+        // The same for a payment to the wallet whose coin the chain spent otherwise (in a
+        // copy of it with other unlocking scripts, say).
+        if (!IsMinted(wtx)) {
+            const uint256 hash = wtx.GetHash();
+            if (!mempool.exists(hash) && !txdb.ContainsTx(hash) && SpendsWhatTheChainSpent(txdb, wtx)) continue;
+        }
         if (wtx.CheckTransaction())
             wtx.RelayWalletTransaction(txdb);
         else
