@@ -171,13 +171,16 @@ Value dumpwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
+    const std::string strFile = params[0].get_str();
+    if (!IsUsableFileName(strFile))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
     // The dump replaces its target: over the wallet file it would leave the node a text file
     // where its database was (backupwallet refuses the same target).
     boost::system::error_code ec;
-    if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, params[0].get_str(), ec) && !ec)
+    if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, strFile, ec) && !ec)
         throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: it is the wallet file itself");
     // Replaced only once whole; a device or pipe as the target is written directly.
-    WholeFileWriter file(params[0].get_str(), "dumpwallet", true);
+    WholeFileWriter file(strFile, "dumpwallet", true);
     if (!file.IsOpen()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 
     std::map<CKeyID, int64_t> mapKeyBirth;
@@ -260,7 +263,10 @@ Value importwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
-    std::ifstream file(params[0].get_str().c_str());
+    const std::string strFile = params[0].get_str();
+    if (!IsUsableFileName(strFile))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
+    std::ifstream file(strFile);
     if (!file.is_open()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 
     int64_t nTimeBegin = pindexBest ? pindexBest->BlockTime() : GetTime();

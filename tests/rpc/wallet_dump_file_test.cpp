@@ -1,4 +1,5 @@
-// Where dumpwallet puts its file, and how far back importwallet rescans.
+// Where dumpwallet puts its file, which file names the file commands refuse, and how far
+// back importwallet rescans.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -81,6 +82,27 @@ TEST_F(WalletCommandsTest, DumpIsWrittenInPlaceWhereNoTemporaryFileFits) {
     // A directory that does not exist still refuses.
     EXPECT_EQ(ErrorOf("dumpwallet", {(dirDumps / "missing" / "x").string()}),
               std::make_pair(-8, std::string("Cannot open wallet dump file")));
+}
+
+// The system ends a file name at its first zero byte: a name holding one would reach
+// another file ("keys\0.txt" wrote the keys into "keys"), so it is refused, and nothing is
+// written or read under the shorter name.
+TEST_F(WalletCommandsTest, FileNamesWithAZeroByteAreRefused) {
+    const boost::filesystem::path dir = DataPath("zero");
+    boost::filesystem::create_directories(dir);
+    const std::string strName = (dir / "keys").string() + std::string("\0.txt", 5);
+    const std::pair<int, std::string> refusals[] = {
+        ErrorOf("dumpwallet", {strName}),
+        ErrorOf("backupwallet", {strName}),
+    };
+    EXPECT_EQ(refusals[0], std::make_pair(-8, std::string("Cannot open wallet dump file: a file name cannot hold a zero byte")));
+    EXPECT_EQ(refusals[1], std::make_pair(-4, std::string("Error: Wallet backup failed! A file name cannot hold a zero byte.")));
+    EXPECT_EQ(EntriesIn(dir), 0u);
+
+    // A dump under the shorter name is not read for the longer one.
+    EXPECT_EQ(Call("dumpwallet", {(dir / "keys").string()}), Value());
+    EXPECT_EQ(ErrorOf("importwallet", {strName}),
+              std::make_pair(-8, std::string("Cannot open wallet dump file: a file name cannot hold a zero byte")));
 }
 
 namespace {
