@@ -149,14 +149,17 @@ Value importprivkey(const Array& params, bool fHelp) {
 
     LOCK2(cs_main, wallet.cs_wallet);
     wallet.MarkDirty();
-    wallet.SetAddressBookName(keyID, strLabel);
-    if (wallet.HaveKey(keyID)) return Value();  // a re-import only relabels
+    if (wallet.HaveKey(keyID)) {
+        wallet.SetAddressBookName(keyID, strLabel);  // a re-import only relabels
+        return Value();
+    }
 
+    // The label goes in once the key is in: a key the wallet refuses (a locked wallet cannot
+    // encrypt it) left its label behind, an address book entry for an address that was
+    // nobody's, shown among the addresses paid to.
     wallet.mapKeyMeta[keyID].nKeyCreateTime = 1;
     if (!wallet.AddKey(key)) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding key to wallet");
-    // The label went in before the key, so its notice called the address someone else's:
-    // the listeners (the desktop's address book) hear again, now that it is the wallet's own.
-    wallet.NotifyAddressBookChanged(&wallet, keyID, strLabel, ::IsMine(wallet, keyID), CT_UPDATED);
+    wallet.SetAddressBookName(keyID, strLabel);
 
     // The key's history is unknown: look through the whole chain.
     wallet.nEarliestKeyTime = 1;

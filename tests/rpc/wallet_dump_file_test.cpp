@@ -1,5 +1,5 @@
-// Where dumpwallet puts its file, which file names the file commands refuse, and how far
-// back importwallet rescans.
+// Where dumpwallet puts its file, which file names the file commands refuse, how far back
+// importwallet rescans, and what importprivkey leaves when the wallet refuses the key.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -103,6 +103,36 @@ TEST_F(WalletCommandsTest, FileNamesWithAZeroByteAreRefused) {
     EXPECT_EQ(Call("dumpwallet", {(dir / "keys").string()}), Value());
     EXPECT_EQ(ErrorOf("importwallet", {strName}),
               std::make_pair(-8, std::string("Cannot open wallet dump file: a file name cannot hold a zero byte")));
+}
+
+// A new key that a locked wallet cannot take leaves no label behind: the address was written
+// into the address book as somebody else's, before the key was refused.
+TEST_F(WalletCommandsTest, AKeyALockedWalletRefusesLeavesNoLabel) {
+    EncryptAndLock();
+    CKey key;
+    key.MakeNewKey(true);
+    bool fCompressed;
+    const CSecret secret = key.GetSecret(fCompressed);
+    const std::string strSecret = CCaldrixSecret(secret, fCompressed).ToString();
+    const CKeyID keyID = key.GetPubKey().GetID();
+
+    EXPECT_EQ(ErrorOf("importprivkey", {strSecret, std::string("imported")}),
+              std::make_pair(-4, std::string("Error adding key to wallet")));
+    {
+        LOCK(wallet->cs_wallet);
+        EXPECT_EQ(wallet->mapAddressBook.count(keyID), 0u);
+        EXPECT_FALSE(wallet->HaveKey(keyID));
+    }
+
+    // Unlocked, the same import adds the key with its label, as the wallet's own.
+    CSecureText passphrase;
+    AssignSecurePassphrase(passphrase, "pw", 2);
+    ASSERT_TRUE(wallet->Unlock(passphrase));
+    EXPECT_EQ(Call("importprivkey", {strSecret, std::string("imported")}), Value());
+    LOCK(wallet->cs_wallet);
+    ASSERT_EQ(wallet->mapAddressBook.count(keyID), 1u);
+    EXPECT_EQ(wallet->mapAddressBook[keyID], "imported");
+    EXPECT_TRUE(IsMine(*wallet, CDestination(keyID)));
 }
 
 namespace {
