@@ -5,9 +5,9 @@ of the worst kinds (null, a bool, -1, integers past 64 bits, 1e308, an empty, a 
 and a NUL- and invalid-UTF-8 string, [], {}, arrays 200 deep). Every answer is the
 documented reply object (an error object of code and message, the HTTP status of its code),
 a failed call changes neither keys, labels, balance nor pool, and a client beside it is
-answered throughout. Then the file commands refuse a name holding a zero byte (the system
-would cut it there and write another file), and importprivkey of a key a locked wallet
-refuses leaves no label behind."""
+answered throughout. Then replies holding a label that is not UTF-8 stay JSON, the file
+commands refuse a name holding a zero byte (the system would cut it there and write another
+file), and importprivkey of a key a locked wallet refuses leaves no label behind."""
 
 import http.client
 import json
@@ -153,8 +153,8 @@ def sweep(node, pubkey):
             for params in cases:
                 if ends_the_run(method, params):
                     continue
-                body = ('{"method":"%s","params":[%s],"id":7}' % (method, ",".join(params))).encode(
-                    "utf-8", "surrogateescape")
+                # Latin-1: the NUL kind's \xff\xfe go as the bytes themselves, not UTF-8.
+                body = ('{"method":"%s","params":[%s],"id":7}' % (method, ",".join(params))).encode("latin-1")
                 what = "%s %s" % (method, body[:160])
                 status, reply = post(node.rpcport, body)
                 after = wallet_state.read()
@@ -184,6 +184,26 @@ def sweep(node, pubkey):
     answers.sort()
     counted["beside"] = (len(answers), answers[len(answers) // 2], answers[-1])
     return counted
+
+
+def check_replies_stay_utf8(node):
+    """A label that is not UTF-8 (the node stores any bytes) and the replies that hold it:
+    written as they were, they were no JSON for any client (listaccounts for everyone)."""
+    address = result(node, "getnewaddress", "plain")
+    label = b"bad\xff\xc3("
+    status, reply = post(node.rpcport, b'{"method":"setaccount","params":["%s","%s"],"id":7}' % (address.encode(), label))
+    check_equal((status, dict(reply)["error"]), (200, None), "setaccount of a label that is not UTF-8")
+    shown = "bad\u00ff\u00c3("  # each byte that is not UTF-8 as the character of its value
+    for call, found in ((b'"getaccount","params":["%s"]' % address.encode(), lambda r: r == shown),
+                        (b'"listaccounts","params":[0]', lambda r: shown in dict(r)),
+                        (b'"validateaddress","params":["%s"]' % address.encode(), lambda r: dict(r)["account"] == shown),
+                        (b'"listreceivedbyaddress","params":[0,true]', lambda r: shown in [dict(e)["account"] for e in r]),
+                        (b'"decodescript","params":["%s"]' % label, lambda r: r is None)):
+        status, reply = post(node.rpcport, b'{"method":' + call + b',"id":7}')
+        check(found(dict(reply)["result"]), "%s shows the label: %r" % (call, reply))
+    # Stored as sent: the same bytes still name the account.
+    status, reply = post(node.rpcport, b'{"method":"getaddressesbyaccount","params":["%s"],"id":7}' % label)
+    check_equal(dict(reply)["result"], [address], "the account named by the bytes of its label")
 
 
 def check_zero_byte_file_names(node):
@@ -224,6 +244,7 @@ def body(test):
     print("%d calls, %d refused, in %.0f s; the client beside them: %d calls, %.1f ms at the median, %.0f ms at most"
           % (counted["calls"], counted["errors"], time.monotonic() - t0, counted["beside"][0],
              1000 * counted["beside"][1], 1000 * counted["beside"][2]))
+    check_replies_stay_utf8(node)
     check_zero_byte_file_names(node)
 
     result(node, "encryptwallet", PASS)
