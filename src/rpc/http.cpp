@@ -262,7 +262,9 @@ std::string JSONRPCRequest(const std::string& strMethod, const Array& params, co
     request.emplace_back("method", strMethod);
     request.emplace_back("params", params);
     request.emplace_back("id", id);
-    return write_string(Value(std::move(request))) + "\n";
+    // The node stores the strings of a call byte for byte (a label typed in a terminal of
+    // another encoding stays the bytes typed): they go as given.
+    return write_string(Value(std::move(request)), false, JSONBytes::AS_GIVEN) + "\n";
 }
 
 Object JSONRPCReplyObj(const Value& result, const Value& error, const Value& id) {

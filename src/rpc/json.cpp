@@ -129,7 +129,8 @@ const Value& find_value(const Object& obj, const std::string& name) {
 
 namespace {
 
-// The characters written escaped: controls, delete, the quote and the backslash.
+// The characters written escaped: controls, delete, the quote and the backslash (and, by
+// WriteQuoted, every byte that is not part of well-formed UTF-8).
 struct EscapeTable {
     bool f[256] = {};
     constexpr EscapeTable() {
@@ -141,12 +142,50 @@ constexpr EscapeTable kEscape;
 
 bool NeedsEscape(unsigned char c) { return kEscape.f[c]; }
 
-void WriteQuoted(std::string_view str, std::string& out) {
+// The length of the well-formed UTF-8 sequence (RFC 3629: no overlong forms, surrogates or
+// code points past U+10FFFF) that starts at str[i], a byte of 0x80 or more; 0 when none does.
+size_t UTF8SequenceAt(std::string_view str, size_t i) {
+    const unsigned char c = static_cast<unsigned char>(str[i]);
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (str.size() - i < n) return 0;
+    const unsigned char c1 = static_cast<unsigned char>(str[i + 1]);
+    if (c1 < lo || c1 > hi) return 0;
+    for (size_t k = 2; k < n; ++k) {
+        const unsigned char ck = static_cast<unsigned char>(str[i + k]);
+        if (ck < 0x80 || ck > 0xBF) return 0;
+    }
+    return n;
+}
+
+void WriteQuoted(std::string_view str, std::string& out, JSONBytes bytes) {
     out.push_back('"');
     size_t nRun = 0;  // start of the run of characters that go out as they are
     for (size_t i = 0; i < str.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(str[i]);
-        if (!NeedsEscape(c)) continue;
+        if (c >= 0x80) {
+            if (bytes == JSONBytes::AS_GIVEN) continue;
+            const size_t n = UTF8SequenceAt(str, i);
+            if (n > 0) {
+                i += n - 1;
+                continue;
+            }
+        } else if (!NeedsEscape(c)) {
+            continue;
+        }
         out.append(str.data() + nRun, i - nRun);
         nRun = i + 1;
         switch (c) {
@@ -189,13 +228,13 @@ void WriteReal(double d, std::string& out) {
 
 class Writer {
 public:
-    explicit Writer(bool fPretty) : fPretty(fPretty) {}
+    Writer(bool fPretty, JSONBytes bytes) : fPretty(fPretty), bytes(bytes) {}
 
     void Write(const Value& value, std::string& out) {
         switch (value.type()) {
         case obj_type: WriteObject(value.get_obj(), out); break;
         case array_type: WriteArray(value.get_array(), out); break;
-        case str_type: WriteQuoted(value.get_text(), out); break;
+        case str_type: WriteQuoted(value.get_text(), out, bytes); break;
         case bool_type: out += value.get_bool() ? "true" : "false"; break;
         case int_type: WriteInteger(value.get_int64(), out); break;
         case real_type: WriteReal(value.get_real(), out); break;
@@ -213,7 +252,7 @@ private:
         ++nLevel;
         for (size_t i = 0; i < obj.size(); ++i) {
             Indent(out);
-            WriteQuoted(obj[i].name_, out);
+            WriteQuoted(obj[i].name_, out, bytes);
             out += fPretty ? " : " : ":";
             Write(obj[i].value_, out);
             if (i + 1 < obj.size()) out.push_back(',');
@@ -240,18 +279,19 @@ private:
     }
 
     bool fPretty;
+    JSONBytes bytes;
     size_t nLevel = 0;
 };
 
 }  // namespace
 
-std::string write_string(const Value& value, bool fPretty) {
+std::string write_string(const Value& value, bool fPretty, JSONBytes bytes) {
     std::string out;
-    Writer(fPretty).Write(value, out);
+    Writer(fPretty, bytes).Write(value, out);
     return out;
 }
 
-void AppendJSON(const Value& value, std::string& out) { Writer(false).Write(value, out); }
+void AppendJSON(const Value& value, std::string& out) { Writer(false, JSONBytes::ESCAPE_INVALID_UTF8).Write(value, out); }
 
 // ---- Reader ----
 

@@ -170,12 +170,20 @@ void WipeString(CRequestText& str);
 // The value of the first member called name, or null when there is none.
 const Value& find_value(const Object& obj, const std::string& name);
 
+// What the writer does with the bytes of a string that are not well-formed UTF-8 (the
+// reader takes any bytes, so a label or a comment may hold them). Escaped, each such byte
+// is written as \u00XX, the character of its value: the text stays JSON, which is UTF-8,
+// and every reader takes it. As given, they go out unchanged, for a request whose strings
+// the node is to store byte for byte.
+enum class JSONBytes { ESCAPE_INVALID_UTF8, AS_GIVEN };
+
 // Compact text (no blanks or line breaks), or with fPretty the indented layout for people:
 // four blanks per level, " : " between name and value, one element per line.
 // Reals are written in fixed notation with eight decimals; a real that is not finite is
 // written as null, so the text stays JSON.
-std::string write_string(const Value& value, bool fPretty = false);
-// The compact text of the value, appended to out (no copy of the value or of its text).
+std::string write_string(const Value& value, bool fPretty = false, JSONBytes bytes = JSONBytes::ESCAPE_INVALID_UTF8);
+// The compact text of the value, appended to out (no copy of the value or of its text),
+// invalid UTF-8 escaped.
 void AppendJSON(const Value& value, std::string& out);
 
 // Reads the first complete JSON value of the text, after leading white space, and

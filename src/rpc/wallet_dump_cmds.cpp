@@ -149,14 +149,17 @@ Value importprivkey(const Array& params, bool fHelp) {
 
     LOCK2(cs_main, wallet.cs_wallet);
     wallet.MarkDirty();
-    wallet.SetAddressBookName(keyID, strLabel);
-    if (wallet.HaveKey(keyID)) return Value();  // a re-import only relabels
+    if (wallet.HaveKey(keyID)) {
+        wallet.SetAddressBookName(keyID, strLabel);  // a re-import only relabels
+        return Value();
+    }
 
+    // The label goes in once the key is in: a key the wallet refuses (a locked wallet cannot
+    // encrypt it) left its label behind, an address book entry for an address that was
+    // nobody's, shown among the addresses paid to.
     wallet.mapKeyMeta[keyID].nKeyCreateTime = 1;
     if (!wallet.AddKey(key)) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding key to wallet");
-    // The label went in before the key, so its notice called the address someone else's:
-    // the listeners (the desktop's address book) hear again, now that it is the wallet's own.
-    wallet.NotifyAddressBookChanged(&wallet, keyID, strLabel, ::IsMine(wallet, keyID), CT_UPDATED);
+    wallet.SetAddressBookName(keyID, strLabel);
 
     // The key's history is unknown: look through the whole chain.
     wallet.nEarliestKeyTime = 1;
@@ -171,13 +174,16 @@ Value dumpwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
+    const std::string strFile = params[0].get_str();
+    if (!IsUsableFileName(strFile))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
     // The dump replaces its target: over the wallet file it would leave the node a text file
     // where its database was (backupwallet refuses the same target).
     boost::system::error_code ec;
-    if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, params[0].get_str(), ec) && !ec)
+    if (boost::filesystem::equivalent(GetDataDir() / wallet.strFileName, strFile, ec) && !ec)
         throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: it is the wallet file itself");
     // Replaced only once whole; a device or pipe as the target is written directly.
-    WholeFileWriter file(params[0].get_str(), "dumpwallet", true);
+    WholeFileWriter file(strFile, "dumpwallet", true);
     if (!file.IsOpen()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 
     std::map<CKeyID, int64_t> mapKeyBirth;
@@ -260,7 +266,10 @@ Value importwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
-    std::ifstream file(params[0].get_str().c_str());
+    const std::string strFile = params[0].get_str();
+    if (!IsUsableFileName(strFile))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
+    std::ifstream file(strFile);
     if (!file.is_open()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 
     int64_t nTimeBegin = pindexBest ? pindexBest->BlockTime() : GetTime();

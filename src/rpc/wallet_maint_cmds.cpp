@@ -17,6 +17,8 @@ Value backupwallet(const Array& params, bool fHelp) {
                                  "Safely copies wallet.dat to destination, which can be a directory or a path with filename.");
     const CWallet& wallet = RequireWallet();
     const std::string& strDest = params[0].get_str();
+    if (!IsUsableFileName(strDest))
+        throw JSONRPCError(RPC_WALLET_ERROR, "Error: Wallet backup failed! A file name cannot hold a zero byte.");
     // BackupWallet refuses a destination that is the wallet file itself.
     std::string strWhy;
     if (!BackupWallet(wallet, strDest, strWhy))

@@ -41,6 +41,8 @@ std::string AccountFromValue(const Value& value) {
     return strAccount;
 }
 
+bool IsUsableFileName(const std::string& strName) { return strName.find('\0') == std::string::npos; }
+
 void accountingDeprecationCheck() {
     if (!GetBoolArg("-enableaccounts", false))
         throw std::runtime_error(

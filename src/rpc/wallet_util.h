@@ -1,6 +1,6 @@
 // Rules every wallet command shares: whether keys may be used, the passphrase note of the
-// usage texts, reading an account name, the gate of the accounts interface, and the relock
-// time of a timed unlock. The commands run under the dispatcher's cs_main and wallet lock;
+// usage texts, reading an account name or a file name, the gate of the accounts interface,
+// and the relock time of a timed unlock. The commands run under the dispatcher's cs_main and wallet lock;
 // everything here throws JSON error objects or runtime errors before touching the wallet.
 #pragma once
 
@@ -32,5 +32,10 @@ std::string HelpRequiringPassphrase();
 void EnsureWalletIsUnlocked();
 // The account a parameter names: a JSON string other than "*" (-11 "Invalid account name").
 std::string AccountFromValue(const Value& value);
+// False for a file name holding a zero byte. The system ends a name at its first zero byte,
+// so such a name reaches another file than the one the caller wrote: dumpwallet of
+// "keys\0.txt" wrote every private key into "keys" and reported success. The commands that
+// take a file name refuse it with their own error.
+bool IsUsableFileName(const std::string& strName);
 // Throws unless -enableaccounts is set and -staking is off (runtime errors, reported as -1).
 void accountingDeprecationCheck();

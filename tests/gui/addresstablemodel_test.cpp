@@ -56,8 +56,8 @@ TEST_F(AddressTableModelTest, RowsRolesAndFlags)
     EXPECT_EQ(table->lookupAddress(Addr(c)), -1);
 }
 
-// importprivkey labels the address before it adds the key; the table must still file the
-// address under receiving once the key is in, without a restart.
+// importprivkey's label of a new key: the table files the address under receiving, without
+// a restart.
 TEST_F(AddressTableModelTest, AnImportedKeysAddressIsReceiving)
 {
     CWallet* savedWallet = pwalletMain;

@@ -48,6 +48,36 @@ TEST(Json, StringsAreEscaped) {
     EXPECT_EQ(write_string(Value(std::string("a\"b\\c\n\t\x01/\xc3\xa9"))), "\"a\\\"b\\\\c\\n\\t\\u0001/\xc3\xa9\"");
 }
 
+// A string may hold any bytes (the reader takes them): those that are not well-formed UTF-8
+// are escaped, so that every reply is JSON, which is UTF-8; a label of "bad\xff" made
+// listaccounts unreadable to every client. Well-formed sequences go out as they are.
+TEST(Json, BytesThatAreNotUTF8AreEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf"},
+        {"\xff\xfe", "\\u00ff\\u00fe"},
+        {"a\x80" "b", "a\\u0080b"},                   // a continuation byte alone
+        {"\xc0\xaf", "\\u00c0\\u00af"},              // an overlong '/'
+        {"\xe0\x80\xaf", "\\u00e0\\u0080\\u00af"},   // an overlong three-byte form
+        {"\xed\xa0\x80", "\\u00ed\\u00a0\\u0080"},   // a surrogate
+        {"\xf4\x90\x80\x80", "\\u00f4\\u0090\\u0080\\u0080"},  // past U+10FFFF
+        {"\xf5", "\\u00f5"},
+        {"\xe2\x82", "\\u00e2\\u0082"},              // cut short at the end
+        {"\xe2\x82" "A\xc3\xa9", "\\u00e2\\u0082A\xc3\xa9"},  // cut short, then a good one
+    };
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(write_string(Value(text)), "\"" + written + "\"") << text;
+        // A member name the same; as given, the bytes go out unchanged.
+        Object obj;
+        obj.emplace_back(text, 1);
+        EXPECT_EQ(write_string(Value(obj)), "{\"" + written + "\":1}") << text;
+        EXPECT_EQ(write_string(Value(text), false, JSONBytes::AS_GIVEN), "\"" + text + "\"") << text;
+    }
+    // Read back, an escaped byte is the character of its value.
+    Value v;
+    ASSERT_TRUE(read_string(write_string(Value(std::string("x\xff"))), v));
+    EXPECT_EQ(v.get_str(), "x\xc3\xbf");
+}
+
 TEST(Json, PrettyLayoutIndentsByFour) {
     Object inner;
     inner.emplace_back("k", 0.5);

@@ -1,4 +1,5 @@
-// Where dumpwallet puts its file, and how far back importwallet rescans.
+// Where dumpwallet puts its file, which file names the file commands refuse, how far back
+// importwallet rescans, and what importprivkey leaves when the wallet refuses the key.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -81,6 +82,57 @@ TEST_F(WalletCommandsTest, DumpIsWrittenInPlaceWhereNoTemporaryFileFits) {
     // A directory that does not exist still refuses.
     EXPECT_EQ(ErrorOf("dumpwallet", {(dirDumps / "missing" / "x").string()}),
               std::make_pair(-8, std::string("Cannot open wallet dump file")));
+}
+
+// The system ends a file name at its first zero byte: a name holding one would reach
+// another file ("keys\0.txt" wrote the keys into "keys"), so it is refused, and nothing is
+// written or read under the shorter name.
+TEST_F(WalletCommandsTest, FileNamesWithAZeroByteAreRefused) {
+    const boost::filesystem::path dir = DataPath("zero");
+    boost::filesystem::create_directories(dir);
+    const std::string strName = (dir / "keys").string() + std::string("\0.txt", 5);
+    const std::pair<int, std::string> refusals[] = {
+        ErrorOf("dumpwallet", {strName}),
+        ErrorOf("backupwallet", {strName}),
+    };
+    EXPECT_EQ(refusals[0], std::make_pair(-8, std::string("Cannot open wallet dump file: a file name cannot hold a zero byte")));
+    EXPECT_EQ(refusals[1], std::make_pair(-4, std::string("Error: Wallet backup failed! A file name cannot hold a zero byte.")));
+    EXPECT_EQ(EntriesIn(dir), 0u);
+
+    // A dump under the shorter name is not read for the longer one.
+    EXPECT_EQ(Call("dumpwallet", {(dir / "keys").string()}), Value());
+    EXPECT_EQ(ErrorOf("importwallet", {strName}),
+              std::make_pair(-8, std::string("Cannot open wallet dump file: a file name cannot hold a zero byte")));
+}
+
+// A new key that a locked wallet cannot take leaves no label behind: the address was written
+// into the address book as somebody else's, before the key was refused.
+TEST_F(WalletCommandsTest, AKeyALockedWalletRefusesLeavesNoLabel) {
+    EncryptAndLock();
+    CKey key;
+    key.MakeNewKey(true);
+    bool fCompressed;
+    const CSecret secret = key.GetSecret(fCompressed);
+    const std::string strSecret = CCaldrixSecret(secret, fCompressed).ToString();
+    const CKeyID keyID = key.GetPubKey().GetID();
+
+    EXPECT_EQ(ErrorOf("importprivkey", {strSecret, std::string("imported")}),
+              std::make_pair(-4, std::string("Error adding key to wallet")));
+    {
+        LOCK(wallet->cs_wallet);
+        EXPECT_EQ(wallet->mapAddressBook.count(keyID), 0u);
+        EXPECT_FALSE(wallet->HaveKey(keyID));
+    }
+
+    // Unlocked, the same import adds the key with its label, as the wallet's own.
+    CSecureText passphrase;
+    AssignSecurePassphrase(passphrase, "pw", 2);
+    ASSERT_TRUE(wallet->Unlock(passphrase));
+    EXPECT_EQ(Call("importprivkey", {strSecret, std::string("imported")}), Value());
+    LOCK(wallet->cs_wallet);
+    ASSERT_EQ(wallet->mapAddressBook.count(keyID), 1u);
+    EXPECT_EQ(wallet->mapAddressBook[keyID], "imported");
+    EXPECT_TRUE(IsMine(*wallet, CDestination(keyID)));
 }
 
 namespace {
