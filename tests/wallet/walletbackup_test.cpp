@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -199,6 +200,51 @@ TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
     wallet.GetKeys(setKeys);
     EXPECT_EQ(setKeys.size(), 1u);
     EXPECT_GT(wallet.mapAddressBook.size(), 1u);
+}
+
+// Two pages of a wallet of 300 keys that trade places: no byte is lost, but the walk of the
+// tree no longer reaches the pages below them, and the salvage's dump puts those in a second
+// section ("__OTHER__"). Read up to the first section's end only, the salvage kept 78 of 332
+// keys and none of the labels.
+TEST_F(WalletBackupTest, RecoverKeepsTheRecordsOfPagesCutOffFromTheTree) {
+    std::set<CKeyID> setBefore;
+    size_t nBook = 0;
+    {
+        std::unique_ptr<CWallet> pwallet = LoadWithKey();
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 300; i++) pwallet->GenerateNewKey();
+        for (int i = 0; i < 30; i++) pwallet->SetAddressBookName(CKeyID(uint160(uint64_t(100 + i))), strprintf("label %02d", i));
+        pwallet->GetKeys(setBefore);
+        nBook = pwallet->mapAddressBook.size();
+    }
+    bitdb.Close();
+    const fs::path path = DataPath("wallet.dat");
+    const long nPages = (long)fs::file_size(path) / 4096;
+    ASSERT_GT(nPages, 40);
+    std::string strFile;
+    {
+        std::ifstream file(path.string(), std::ios::binary);
+        strFile.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    const long nFirst = nPages / 3, nSecond = nPages / 2;
+    std::string strSwapped = strFile;
+    strSwapped.replace(nFirst * 4096, 4096, strFile, nSecond * 4096, 4096);
+    strSwapped.replace(nSecond * 4096, 4096, strFile, nFirst * 4096, 4096);
+    {
+        std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
+        file << strSwapped;
+    }
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED); });
+
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK) << strLog;
+    std::set<CKeyID> setAfter;
+    wallet.GetKeys(setAfter);
+    EXPECT_EQ(setAfter.size(), setBefore.size()) << "pages " << nFirst << " and " << nSecond << " swapped: " << strLog;
+    EXPECT_TRUE(setAfter == setBefore) << "every key, and no other";
+    EXPECT_EQ(wallet.mapAddressBook.size(), nBook);
 }
 
 // A file cut down to its first page holds nothing to salvage. Moved aside all the same, it
