@@ -247,6 +247,42 @@ TEST_F(WalletBackupTest, RecoverKeepsTheRecordsOfPagesCutOffFromTheTree) {
     EXPECT_EQ(wallet.mapAddressBook.size(), nBook);
 }
 
+// Bytes after the last whole page (a copy written over a longer file, garbage appended):
+// Berkeley DB's verify passes the file and its open refuses it, so the start ended with the
+// exception "can't open database file wallet.dat, error 22", after a reset of the file's
+// log positions that read a "position" from those bytes and failed. Salvaged, it keeps every
+// record.
+TEST_F(WalletBackupTest, AFileThatEndsInPartOfAPageIsSalvagedWhole) {
+    std::set<CKeyID> setBefore;
+    {
+        std::unique_ptr<CWallet> pwallet = LoadWithKey();
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 20; i++) pwallet->GenerateNewKey();
+        pwallet->GetKeys(setBefore);
+    }
+    bitdb.Flush(false);
+    const auto before = RawRecordMap("wallet.dat");
+    bitdb.Close();
+    {
+        std::ofstream file(DataPath("wallet.dat").string(), std::ios::binary | std::ios::app);
+        file << std::string(1000, '\xa5');
+    }
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    std::string strLog = CaptureLog([] {
+        EXPECT_FALSE(bitdb.AdoptFileOfLostLog("wallet.dat"));
+        EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED);
+    });
+    EXPECT_NE(strLog.find("wallet.dat ends in 1000 bytes that are no whole page: it is damaged\n"), std::string::npos)
+        << strLog;
+    EXPECT_EQ(RawRecordMap("wallet.dat"), before) << "every record";
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+    std::set<CKeyID> setAfter;
+    wallet.GetKeys(setAfter);
+    EXPECT_TRUE(setAfter == setBefore);
+}
+
 // A file cut down to its first page holds nothing to salvage. Moved aside all the same, it
 // left the name free, and the next start made a new, empty wallet there without a word.
 TEST_F(WalletBackupTest, AFileWithNothingToSalvageKeepsItsName) {
