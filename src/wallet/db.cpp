@@ -349,8 +349,7 @@ EnvVerifyResult CDBEnv::Verify(const std::string& strFile, SalvageFn recoverFunc
 
 namespace {
 
-// One section of the dump, from the line after its "HEADER=END" to its "DATA=END" (or the
-// end of the text).
+// One run of the dump's data lines, up to a "DATA=END" or the end of the text.
 void ParseSalvageSection(std::istream& dump, RecordKeyTest fnIsRecordKey, std::vector<SalvagedRecord>& vResult) {
     std::string keyHex, valueHex, nextHex;
     bool fHaveKey = false;
@@ -381,16 +380,30 @@ void ParseSalvageSection(std::istream& dump, RecordKeyTest fnIsRecordKey, std::v
 }  // namespace
 
 void ParseSalvageDump(std::istream& dump, RecordKeyTest fnIsRecordKey, std::vector<SalvagedRecord>& vResult) {
-    // The dump: header lines up to "HEADER=END", then key and value lines in hex (each
-    // with a leading space) until "DATA=END"; then as many more sections. A damaged file's
-    // dump has a second one, "__OTHER__", holding the leaf pages the walk of the tree no
-    // longer reached (a page zeroed or moved cuts off every page below it): read up to the
-    // first "DATA=END" only, a salvage of two swapped pages kept 637 of 1,065 records and
-    // 78 of 332 keys.
-    std::string strLine;
+    // The dump: header lines up to "HEADER=END", then key and value lines in hex, each with
+    // a leading space, until "DATA=END"; then as many more sections. A damaged file's dump
+    // has more than one: "__OTHER__" holds the leaf pages the walk of the tree no longer
+    // reached (a page zeroed or moved cuts off every page below it), and an aggressive dump
+    // of a file whose database page was moved lists records before its first "HEADER=END".
+    // Every run of data lines is read, whatever stands around it: read up to the first
+    // "DATA=END" only, a salvage of two swapped pages kept 637 of 1,065 records and 78 of
+    // 332 keys.
+    std::string strLine, strRun;
+    auto flush = [&]() {
+        if (strRun.empty()) return;
+        std::istringstream run(strRun);
+        ParseSalvageSection(run, fnIsRecordKey, vResult);
+        strRun.clear();
+    };
     while (getline(dump, strLine)) {
-        if (strLine == "HEADER=END") ParseSalvageSection(dump, fnIsRecordKey, vResult);
+        if (!strLine.empty() && strLine[0] == ' ') {
+            strRun += strLine;
+            strRun += '\n';
+        } else {
+            flush();
+        }
     }
+    flush();
 }
 
 bool CDBEnv::Salvage(const std::string& strFile, bool fAggressive, std::vector<SalvagedRecord>& vResult,

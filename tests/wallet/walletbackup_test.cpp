@@ -217,6 +217,7 @@ TEST_F(WalletBackupTest, RecoverKeepsTheRecordsOfPagesCutOffFromTheTree) {
         pwallet->GetKeys(setBefore);
         nBook = pwallet->mapAddressBook.size();
     }
+    bitdb.Flush(false);  // detached: each case below starts from the same file and no log
     bitdb.Close();
     const fs::path path = DataPath("wallet.dat");
     const long nPages = (long)fs::file_size(path) / 4096;
@@ -226,25 +227,33 @@ TEST_F(WalletBackupTest, RecoverKeepsTheRecordsOfPagesCutOffFromTheTree) {
         std::ifstream file(path.string(), std::ios::binary);
         strFile.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
-    const long nFirst = nPages / 3, nSecond = nPages / 2;
-    std::string strSwapped = strFile;
-    strSwapped.replace(nFirst * 4096, 4096, strFile, nSecond * 4096, 4096);
-    strSwapped.replace(nSecond * 4096, 4096, strFile, nFirst * 4096, 4096);
-    {
-        std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
-        file << strSwapped;
-    }
-    ASSERT_TRUE(bitdb.Open(GetDataDir()));
-    std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED); });
+    // Two leaf pages; and the database's own first page (page 2, after the file's and the
+    // list of databases'), whose records an aggressive dump lists before its first header.
+    const std::pair<long, long> kSwaps[] = {{nPages / 3, nPages / 2}, {2, nPages * 2 / 3}};
+    for (const auto& swap : kSwaps) {
+        bitdb.Close();
+        fs::remove_all(DataPath("database"));
+        for (fs::directory_iterator it(dir->Path()), end; it != end; ++it)
+            if (it->path().extension() == ".bak") fs::remove(it->path());
+        std::string strSwapped = strFile;
+        strSwapped.replace(swap.first * 4096, 4096, strFile, swap.second * 4096, 4096);
+        strSwapped.replace(swap.second * 4096, 4096, strFile, swap.first * 4096, 4096);
+        {
+            std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
+            file << strSwapped;
+        }
+        ASSERT_TRUE(bitdb.Open(GetDataDir()));
+        std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED); });
 
-    CWallet wallet("wallet.dat");
-    bool fFirstRun;
-    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK) << strLog;
-    std::set<CKeyID> setAfter;
-    wallet.GetKeys(setAfter);
-    EXPECT_EQ(setAfter.size(), setBefore.size()) << "pages " << nFirst << " and " << nSecond << " swapped: " << strLog;
-    EXPECT_TRUE(setAfter == setBefore) << "every key, and no other";
-    EXPECT_EQ(wallet.mapAddressBook.size(), nBook);
+        CWallet wallet("wallet.dat");
+        bool fFirstRun;
+        EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK) << strLog;
+        std::set<CKeyID> setAfter;
+        wallet.GetKeys(setAfter);
+        EXPECT_EQ(setAfter.size(), setBefore.size()) << "pages " << swap.first << " and " << swap.second << " swapped: " << strLog;
+        EXPECT_TRUE(setAfter == setBefore) << "every key, and no other";
+        EXPECT_EQ(wallet.mapAddressBook.size(), nBook);
+    }
 }
 
 // Bytes after the last whole page (a copy written over a longer file, garbage appended):
