@@ -52,7 +52,9 @@ typedef bool (*SalvageFn)(CDBEnv& dbenv, const std::string& strFile);
 typedef bool (*RecordKeyTest)(const std::vector<unsigned char>& vchKey);
 
 // Reads the records of Berkeley DB's salvage dump text, appending them to vResult in dump
-// order. Without a key test every two lines after "HEADER=END" are a key and its value.
+// order: every run of data lines (those that start with a space), in whichever section of
+// the dump or before its first header (a damaged file's dump has more than one). Without a
+// key test every two lines of a run are a key and its value.
 // An aggressive dump is not always in pairs: a damaged or stale page (one freed, or caught
 // half split) yields a lone key, a lone value or a placeholder, and every pair after it
 // would be read value first, so each later record lost. With a key test, a line in a

@@ -578,6 +578,9 @@ public:
     bool fSawUnordered = false;
     int nFileVersion = 0;
     std::vector<uint256> vTxToRewrite;
+    // Each key-pool entry read, with the key it names: checked against the keys once every
+    // key record is in.
+    std::vector<std::pair<int64_t, CKeyID>> vPoolKeys;
     // Set by the wallet's load only: plain key records in this program's own layout are
     // handed to it and settled many at once (verdicts, texts and their order unchanged).
     class PendingPlainKeys* pPendingKeys = nullptr;

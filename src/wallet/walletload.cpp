@@ -249,6 +249,7 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             pwallet->mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
             // Pool records come before "keymeta" records; a key's own metadata replaces this.
             CKeyID keyid = keypool.vchPubKey.GetID();
+            wss.vPoolKeys.push_back(std::make_pair(nIndex, keyid));
             if (pwallet->mapKeyMeta.count(keyid) == 0) pwallet->mapKeyMeta[keyid] = CKeyMetadata(keypool.nPoolTime);
         } else if (strType == "version") {
             ssValue >> wss.nFileVersion;
@@ -319,6 +320,20 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
         }
         pcursor->close();
         pendingKeys.Settle();
+        // A pool entry whose key is not in the file (its key record lost to damage and the
+        // salvage, or its own bytes damaged) names a key nobody was given: it is left out of
+        // the pool. Kept, every key taken from the pool after it, and every dump of the
+        // wallet, failed with "unknown key in key pool", and so did the start of a salvaged
+        // wallet that had no default key left.
+        for (const auto& entry : wss.vPoolKeys) {
+            if (pwallet->HaveKey(entry.second)) continue;
+            pwallet->setKeyPool.erase(entry.first);
+            pwallet->mapKeyPoolTimes.erase(entry.first);
+            OutputDebugStringF("Error reading wallet database: key-pool entry %lld names a key the wallet does not "
+                               "hold; left out of the key pool\n",
+                               (long long)entry.first);
+            fNoncriticalErrors = true;
+        }
     } catch (...) {
         result = LOAD_CORRUPT;
         // What was read before the failure stays loaded, the held keys included.

@@ -394,14 +394,16 @@ TEST(SalvageDump, RecordsStayWholeWhereTheDumpLosesItsPairs) {
             EXPECT_EQ(HexStr(vRecords[i].second), std::string(c.records[i].second + 1)) << c.what << ", record " << i;
         }
     }
-    // Without a key test every two lines are a record, as in a clean dump: after one lone
-    // line each later key is read as a value, and the keys' records are gone.
+    // Without a key test every two data lines are a record, as in a clean dump (the list of
+    // databases before the header too): after one lone line each later key is read as a
+    // value, and the keys' records are gone.
     std::istringstream dump(DumpText(kDumpCases[2].lines));
     std::vector<SalvagedRecord> vRecords;
     ParseSalvageDump(dump, nullptr, vRecords);
-    ASSERT_EQ(vRecords.size(), 3u);
-    EXPECT_EQ(HexStr(vRecords[1].first), std::string(kPoolValue + 1));
-    EXPECT_EQ(HexStr(vRecords[1].second), std::string(kKeyKey + 1));
+    ASSERT_EQ(vRecords.size(), 4u);
+    EXPECT_EQ(HexStr(vRecords[0].first), "6d61696e");
+    EXPECT_EQ(HexStr(vRecords[2].first), std::string(kPoolValue + 1));
+    EXPECT_EQ(HexStr(vRecords[2].second), std::string(kKeyKey + 1));
 }
 
 TEST(SalvageDump, RecordKeysOpenWithALowercaseKind) {

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -199,6 +200,96 @@ TEST_F(WalletBackupTest, RecoverSalvagesADamagedFile) {
     wallet.GetKeys(setKeys);
     EXPECT_EQ(setKeys.size(), 1u);
     EXPECT_GT(wallet.mapAddressBook.size(), 1u);
+}
+
+// Two pages of a wallet of 300 keys that trade places: no byte is lost, but the walk of the
+// tree no longer reaches the pages below them, and the salvage's dump puts those in a second
+// section ("__OTHER__"). Read up to the first section's end only, the salvage kept 78 of 332
+// keys and none of the labels.
+TEST_F(WalletBackupTest, RecoverKeepsTheRecordsOfPagesCutOffFromTheTree) {
+    std::set<CKeyID> setBefore;
+    size_t nBook = 0;
+    {
+        std::unique_ptr<CWallet> pwallet = LoadWithKey();
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 300; i++) pwallet->GenerateNewKey();
+        for (int i = 0; i < 30; i++) pwallet->SetAddressBookName(CKeyID(uint160(uint64_t(100 + i))), strprintf("label %02d", i));
+        pwallet->GetKeys(setBefore);
+        nBook = pwallet->mapAddressBook.size();
+    }
+    bitdb.Flush(false);  // detached: each case below starts from the same file and no log
+    bitdb.Close();
+    const fs::path path = DataPath("wallet.dat");
+    const long nPages = (long)fs::file_size(path) / 4096;
+    ASSERT_GT(nPages, 40);
+    std::string strFile;
+    {
+        std::ifstream file(path.string(), std::ios::binary);
+        strFile.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    // Two leaf pages; and the database's own first page (page 2, after the file's and the
+    // list of databases'), whose records an aggressive dump lists before its first header.
+    const std::pair<long, long> kSwaps[] = {{nPages / 3, nPages / 2}, {2, nPages * 2 / 3}};
+    for (const auto& swap : kSwaps) {
+        bitdb.Close();
+        fs::remove_all(DataPath("database"));
+        for (fs::directory_iterator it(dir->Path()), end; it != end; ++it)
+            if (it->path().extension() == ".bak") fs::remove(it->path());
+        std::string strSwapped = strFile;
+        strSwapped.replace(swap.first * 4096, 4096, strFile, swap.second * 4096, 4096);
+        strSwapped.replace(swap.second * 4096, 4096, strFile, swap.first * 4096, 4096);
+        {
+            std::ofstream file(path.string(), std::ios::binary | std::ios::trunc);
+            file << strSwapped;
+        }
+        ASSERT_TRUE(bitdb.Open(GetDataDir()));
+        std::string strLog = CaptureLog([] { EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED); });
+
+        CWallet wallet("wallet.dat");
+        bool fFirstRun;
+        EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK) << strLog;
+        std::set<CKeyID> setAfter;
+        wallet.GetKeys(setAfter);
+        EXPECT_EQ(setAfter.size(), setBefore.size()) << "pages " << swap.first << " and " << swap.second << " swapped: " << strLog;
+        EXPECT_TRUE(setAfter == setBefore) << "every key, and no other";
+        EXPECT_EQ(wallet.mapAddressBook.size(), nBook);
+    }
+}
+
+// Bytes after the last whole page (a copy written over a longer file, garbage appended):
+// Berkeley DB's verify passes the file and its open refuses it, so the start ended with the
+// exception "can't open database file wallet.dat, error 22", after a reset of the file's
+// log positions that read a "position" from those bytes and failed. Salvaged, it keeps every
+// record.
+TEST_F(WalletBackupTest, AFileThatEndsInPartOfAPageIsSalvagedWhole) {
+    std::set<CKeyID> setBefore;
+    {
+        std::unique_ptr<CWallet> pwallet = LoadWithKey();
+        LOCK(pwallet->cs_wallet);
+        for (int i = 0; i < 20; i++) pwallet->GenerateNewKey();
+        pwallet->GetKeys(setBefore);
+    }
+    bitdb.Flush(false);
+    const auto before = RawRecordMap("wallet.dat");
+    bitdb.Close();
+    {
+        std::ofstream file(DataPath("wallet.dat").string(), std::ios::binary | std::ios::app);
+        file << std::string(1000, '\xa5');
+    }
+    ASSERT_TRUE(bitdb.Open(GetDataDir()));
+    std::string strLog = CaptureLog([] {
+        EXPECT_FALSE(bitdb.AdoptFileOfLostLog("wallet.dat"));
+        EXPECT_EQ(bitdb.Verify("wallet.dat", CWalletDB::Recover), VERIFY_SALVAGED);
+    });
+    EXPECT_NE(strLog.find("wallet.dat ends in 1000 bytes that are no whole page: it is damaged\n"), std::string::npos)
+        << strLog;
+    EXPECT_EQ(RawRecordMap("wallet.dat"), before) << "every record";
+    CWallet wallet("wallet.dat");
+    bool fFirstRun;
+    EXPECT_EQ(wallet.LoadWallet(fFirstRun), LOAD_OK);
+    std::set<CKeyID> setAfter;
+    wallet.GetKeys(setAfter);
+    EXPECT_TRUE(setAfter == setBefore);
 }
 
 // A file cut down to its first page holds nothing to salvage. Moved aside all the same, it

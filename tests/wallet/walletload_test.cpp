@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -282,6 +283,34 @@ TEST_F(WalletLoadTest, KeyTimesAndPoolMetadata) {
     }
     ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
     EXPECT_EQ(pwallet->mapKeyMeta[pooled.GetPubKey().GetID()].nKeyCreateTime, 650) << "its own metadata wins";
+}
+
+// A pool entry naming a key the file does not hold (its key record lost in a salvage, or its
+// own bytes damaged where no check sees them): kept in the pool, it made every key taken
+// after it and every dump of the wallet fail with "unknown key in key pool".
+TEST_F(WalletLoadTest, APoolEntryWithoutItsKeyIsLeftOutOfThePool) {
+    CKey held, lost;
+    held.MakeNewKey(true);
+    lost.MakeNewKey(true);
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        db.WriteKey(held.GetPubKey(), held.GetPrivKey(), CKeyMetadata(500));
+        db.WritePool(1, CKeyPool(lost.GetPubKey()));
+        db.WritePool(2, CKeyPool(held.GetPubKey()));
+    }
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_RECORD_ERRORS);
+    EXPECT_NE(strLog.find("Error reading wallet database: key-pool entry 1 names a key the wallet does not hold; "
+                          "left out of the key pool\n"),
+              std::string::npos) << strLog;
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({2}));
+    std::set<CKeyID> setAddress;
+    EXPECT_NO_THROW(pwallet->GetAllReserveKeys(setAddress));
+    EXPECT_EQ(setAddress, std::set<CKeyID>({held.GetPubKey().GetID()}));
+    CPubKey taken;
+    EXPECT_TRUE(pwallet->GetKeyFromPool(taken, false));
+    EXPECT_TRUE(taken == held.GetPubKey());
 }
 
 TEST_F(WalletLoadTest, UnorderedHistoryIsRenumberedByTime) {
