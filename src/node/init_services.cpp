@@ -60,7 +60,7 @@ const int kRPCListenerStartMillis = 30000;
 bool OpenDatabaseEnvironment()
 {
     uiInterface.InitMessage(_("Verifying database integrity..."));
-    if (!bitdb.Open(GetDataDir())) {
+    if (!bitdb.OpenKeepingFile(GetDataDir(), startupState.strWalletFileName)) {
         ReportInitError(strprintf(_("Error initializing database environment %s! To recover, BACKUP THAT DIRECTORY, "
                                     "then remove everything from it except for wallet.dat.").c_str(),
                                   startupState.strDataDir.c_str()));

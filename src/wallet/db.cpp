@@ -155,6 +155,39 @@ bool CDBEnv::Open(const fs::path& pathIn, bool fEvenDuringShutdown) {
     return true;
 }
 
+bool CDBEnv::OpenKeepingFile(const fs::path& pathIn, const std::string& strFile) {
+    const fs::path pathFile = pathIn / strFile;
+    const fs::path pathKept = pathIn / (strFile + ".recovering");
+    boost::system::error_code ec;
+    if (fs::exists(pathKept, ec)) {
+        if (!fs::exists(pathFile, ec)) {
+            // The start that made it stopped after its recovery had removed the file.
+            fs::rename(pathKept, pathFile, ec);
+            if (!ec) OutputDebugStringF("%s put back from %s\n", strFile.c_str(), pathKept.filename().string().c_str());
+        } else if (fs::equivalent(pathFile, pathKept, ec)) {
+            fs::remove(pathKept, ec);
+        }
+    }
+    bool fKept = false;
+    if (!fs::exists(pathKept, ec) && fs::is_regular_file(pathFile, ec)) {
+        fs::create_hard_link(pathFile, pathKept, ec);
+        fKept = !ec;
+        if (fKept) SyncDirectory(pathIn);
+    }
+    const bool fOpen = Open(pathIn);
+    if (fKept) {
+        if (!fs::exists(pathFile, ec) && fs::exists(pathKept, ec)) {
+            fs::rename(pathKept, pathFile, ec);
+            OutputDebugStringF("The recovery of the database log removed %s (the log may be damaged); %s\n",
+                               strFile.c_str(), ec ? "it could not be put back" : "it is put back as it was");
+        } else {
+            fs::remove(pathKept, ec);
+        }
+        SyncDirectory(pathIn);
+    }
+    return fOpen;
+}
+
 void CDBEnv::MakeMock() {
     if (fEnvOpen) throw std::runtime_error("CDBEnv::MakeMock(): already initialized");
     if (fShutdown) throw std::runtime_error("CDBEnv::MakeMock(): during shutdown");

@@ -106,6 +106,13 @@ public:
     // for an environment this process closed only to start it afresh) or on a Berkeley DB
     // error. Throws the file-system library's error when the log directory cannot be made.
     bool Open(const boost::filesystem::path& pathIn, bool fEvenDuringShutdown = false);
+    // Open for start-up, with the file strFile (the wallet) kept through the recovery the
+    // open makes: from a damaged log, recovery can undo the file's very creation and remove
+    // it. A second name made before the open keeps the file; when recovery removed it, it
+    // is put back under its name (and logged), for the wallet's own checks to take as any
+    // file whose log is lost. A second name left by a start that stopped in between is put
+    // back or dropped first. Where the file system makes no second name, a plain Open.
+    bool OpenKeepingFile(const boost::filesystem::path& pathIn, const std::string& strFile);
     // An environment in memory without files; throws std::runtime_error on failure.
     void MakeMock();
     void EnvShutdown();

@@ -292,6 +292,47 @@ TEST_F(DBEnvTest, BlockIndexFileKeepsItsLogsUnlessDetachIsSet) {
     EXPECT_NE(strLog.find("blkindex.dat detach\n"), std::string::npos) << strLog;
 }
 
+// The second name that keeps the wallet through the open's recovery: gone after a normal
+// open; left by a start that stopped in between, it is put back where the file is missing
+// and dropped where it is the file itself; a file of another content under it is left alone.
+TEST_F(DBEnvTest, TheWalletKeptThroughRecoveryIsPutBackOrDropped) {
+    MakeFile("wallet.dat", 5);
+    bitdb.Flush(true);
+    const std::string strBytes = FileBytes(DataPath("wallet.dat"));
+    const fs::path pathKept = DataPath("wallet.dat.recovering");
+    struct Case {
+        const char* pszWhat;
+        bool fWalletThere;
+        enum { NONE, LINK, OTHER } kept;
+        bool fKeptAfter;
+    };
+    const Case cases[] = {
+        {"a normal open", true, Case::NONE, false},
+        {"only the second name is left", false, Case::LINK, false},
+        {"a second name of the file itself is left", true, Case::LINK, false},
+        {"another file under the second name", true, Case::OTHER, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        fs::remove(pathKept);
+        if (c.kept == Case::LINK) fs::create_hard_link(DataPath("wallet.dat"), pathKept);
+        if (c.kept == Case::OTHER) std::ofstream(pathKept.string()) << "something else";
+        if (!c.fWalletThere) fs::remove(DataPath("wallet.dat"));
+        ASSERT_TRUE(bitdb.OpenKeepingFile(GetDataDir(), "wallet.dat"));
+        EXPECT_EQ(FileBytes(DataPath("wallet.dat")), strBytes);
+        EXPECT_EQ(fs::exists(pathKept), c.fKeptAfter);
+        if (c.kept == Case::OTHER) {
+            EXPECT_EQ(FileBytes(pathKept), "something else");
+        }
+        {
+            TestDB db("wallet.dat", "r");
+            std::string strValue;
+            EXPECT_TRUE(db.Read(std::make_pair(std::string("rec"), 3), strValue));
+        }
+        bitdb.Flush(true);
+    }
+}
+
 TEST_F(DBEnvTest, VerifyAndSalvage) {
     MakeFile("wallet.dat", 3);
     static int nSalvageCalls;
