@@ -130,7 +130,7 @@ void CWallet::ResendWalletTransactions(bool fForce) {
         // spends what such a payment made), it would be refused by every peer: sent again,
         // it went to each of them after every new block, for ever. (One a peer or a client
         // brought back into the pool meanwhile goes out as before.)
-        if (setLeftOutPayments.count(item.first) && !mempool.exists(item.first)) continue;
+        if (IsLeftOutPayment(item.first) && !mempool.exists(item.first)) continue;
         if (fForce || nTimeBestReceived - (int64_t)wtx.nReceivedTime > 5 * 60)
             mapSorted.insert(std::make_pair(wtx.nReceivedTime, &wtx));
     }
