@@ -134,6 +134,18 @@ static bool KeyFromSecretText(const SecretText& strSecret, CKey& keyOut) {
     return true;
 }
 
+namespace {
+
+// The file a dump command reads or writes (-8 for a name the system would cut short).
+std::string DumpFileName(const Value& value) {
+    const std::string strFile = value.get_str();
+    if (!IsUsableFileName(strFile))
+        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
+    return strFile;
+}
+
+}  // namespace
+
 Value importprivkey(const Array& params, bool fHelp) {
     if (fHelp || params.size() < 1 || params.size() > 2)
         throw std::runtime_error("importprivkey <mosVantrelprivkey> [label]\n"
@@ -174,9 +186,7 @@ Value dumpwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
-    const std::string strFile = params[0].get_str();
-    if (!IsUsableFileName(strFile))
-        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
+    const std::string strFile = DumpFileName(params[0]);
     // The dump replaces its target: over the wallet file it would leave the node a text file
     // where its database was (backupwallet refuses the same target).
     boost::system::error_code ec;
@@ -266,9 +276,7 @@ Value importwallet(const Array& params, bool fHelp) {
     CWallet& wallet = RequireWallet();
     EnsureWalletIsUnlocked();
 
-    const std::string strFile = params[0].get_str();
-    if (!IsUsableFileName(strFile))
-        throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file: a file name cannot hold a zero byte");
+    const std::string strFile = DumpFileName(params[0]);
     std::ifstream file(strFile);
     if (!file.is_open()) throw JSONRPCError(RPC_INVALID_PARAMETER, "Cannot open wallet dump file");
 

@@ -1,7 +1,8 @@
 // Rules every wallet command shares: whether keys may be used, the passphrase note of the
 // usage texts, reading an account name or a file name, the gate of the accounts interface,
-// and the relock time of a timed unlock. The commands run under the dispatcher's cs_main and wallet lock;
-// everything here throws JSON error objects or runtime errors before touching the wallet.
+// and the relock time of a timed unlock. The commands run under the dispatcher's cs_main
+// and wallet lock; everything here throws JSON error objects or runtime errors before
+// touching the wallet.
 #pragma once
 
 #include <cstdint>

@@ -137,8 +137,9 @@ void CWallet::ResendWalletTransactions(bool fForce) {
     for (auto& item : mapSorted) {
         CWalletTx& wtx = *item.second;
         // The same for a payment to the wallet whose coin the chain spent otherwise (in a
-        // copy of it with other unlocking scripts, say).
-        if (!IsMinted(wtx)) {
+        // copy of it with other unlocking scripts, say). One the wallet found in a block is
+        // passed at once: the relay below looks it up in the index anyway.
+        if (!IsMinted(wtx) && wtx.hashBlock == 0) {
             const uint256 hash = wtx.GetHash();
             if (!mempool.exists(hash) && !txdb.ContainsTx(hash) && SpendsWhatTheChainSpent(txdb, wtx)) continue;
         }
