@@ -33,6 +33,8 @@ namespace {
 // transaction records it already wrote, and every later block would be refused with it.
 CBlockIndex* pindexCommittedTip = nullptr;
 
+const char* const kChainBlockUnreadable = "a block of the chain cannot be read as it was written";
+
 // The chain-state globals follow a committed switch; allocates nothing.
 void MoveTipInMemory(CBlockIndex* pindexNewTip) {
     hashBestChain = pindexNewTip->GetBlockHash();
@@ -92,6 +94,21 @@ void ReleaseCoinsOfRemoved(const std::vector<CTransaction>& vRemoved) {
     for (const CTransaction& tx : vRemoved) SyncWithWallets(tx, nullptr, false, false);
 }
 
+// A block that failed to connect because the stored chain could not be read is no verdict
+// on the block or its branch: taken for invalid, a sound chain would be given up for good
+// (every later block of it failing the same way) under a warning to upgrade. The node stops
+// instead, naming the damaged store and what to do, as the start does when it finds the
+// damage first.
+void StopForUnreadableStore(const CTxDB& txdb) {
+    static std::atomic<bool> fStopped{false};
+    if (fStopped.exchange(true)) return;
+    const std::string strMessage = DamagedBlockStoreMessage(txdb.DamageFound());
+    SetMiscWarning(strMessage);
+    OutputDebugStringF("*** %s\n", strMessage.c_str());
+    uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+    StartShutdown();
+}
+
 void InvalidChainFound(CBlockIndex* pindexNew) {
     if (pindexNew->nChainTrust > nBestInvalidTrust) {
         nBestInvalidTrust = pindexNew->nChainTrust;
@@ -106,6 +123,14 @@ void InvalidChainFound(CBlockIndex* pindexNew) {
     OutputDebugStringF("InvalidChainFound:  current best=%s  height=%d  trust=%s  blocktrust=%lld  date=%s\n",
                        ShortBlockHash(hashBestChain).c_str(), nBestHeight.load(), TrustText(nBestChainTrust).c_str(),
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
+}
+
+// The verdict on a branch whose switch failed: see StopForUnreadableStore.
+void BranchFailed(const CTxDB& txdb, CBlockIndex* pindexNew) {
+    if (txdb.HadReadFailure())
+        StopForUnreadableStore(txdb);
+    else
+        InvalidChainFound(pindexNew);
 }
 
 // Moves the best chain to pindexNew inside the transaction the caller opened, and commits
@@ -145,7 +170,10 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     std::vector<CTransaction> vMinted;
     for (CBlockIndex* pindex : vDisconnect) {
         CBlock block;
-        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for disconnect failed");
+        if (!block.ReadFromDisk(pindex)) {
+            txdb.NoteDamagedBlockFile(pindex->nFile, kChainBlockUnreadable);
+            return error("Reorganize() : ReadFromDisk for disconnect failed");
+        }
         if (!block.DisconnectBlock(txdb, pindex, &notify))
             return error("Reorganize() : DisconnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         // Minted transactions lose their meaning off their block; payments may come back.
@@ -156,7 +184,10 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
     std::vector<CTransaction> vDelete;
     for (CBlockIndex* pindex : vConnect) {
         CBlock block;
-        if (!block.ReadFromDisk(pindex)) return error("Reorganize() : ReadFromDisk for connect failed");
+        if (!block.ReadFromDisk(pindex)) {
+            txdb.NoteDamagedBlockFile(pindex->nFile, kChainBlockUnreadable);
+            return error("Reorganize() : ReadFromDisk for connect failed");
+        }
         FrozenBlockHashes frozen(block);
         if (!block.ConnectBlock(txdb, pindex, false, &notify))
             return error("Reorganize() : ConnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
@@ -245,7 +276,7 @@ bool CBlock::SetBestChainInner(CTxDB& txdb, CBlockIndex* pindexNew) {
     if (!fConnected) {
         txdb.TxnDiscard();
         notify.Clear();
-        InvalidChainFound(pindexNew);
+        BranchFailed(txdb, pindexNew);
         return false;
     }
     if (!txdb.TxnCommit()) return error("SetBestChain() : TxnCommit failed");
@@ -318,7 +349,7 @@ bool CBlock::SetBestChainCommitted(CTxDB& txdb, CBlockIndex* pindexNew) {
         if (!Reorganize(txdb, pindexIntermediate, notify)) {
             txdb.TxnDiscard();
             notify.Clear();
-            InvalidChainFound(pindexNew);
+            BranchFailed(txdb, pindexNew);
             return error("SetBestChain() : Reorganize failed");
         }
         pindexNewTip = pindexIntermediate;

@@ -453,6 +453,25 @@ BlockStoreDamaged::BlockStoreDamaged(Kind kindIn, const fs::path& pathIn, const 
 
 fs::path IndexDirectoryPath() { return GetDataDir() / kIndexDirectory; }
 
+std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e) {
+    if (e.kind == BlockStoreDamaged::BLOCK_FILE)
+        return strprintf(_("The block file %s is damaged: %s. Restore the data directory from a backup, or remove "
+                           "the block files (blk0001.dat and the following ones) together with the block index "
+                           "database %s, so that the block chain is downloaded again.").c_str(),
+                         e.path.string().c_str(), e.strReason.c_str(), IndexDirectoryPath().string().c_str());
+    return strprintf(_("The block index database %s cannot be used: %s. Restore the data directory from a backup, "
+                       "or remove %s together with the block files (blk0001.dat and the following ones), so that "
+                       "the block chain is downloaded again.").c_str(),
+                     e.path.string().c_str(), e.strReason.c_str(), e.path.string().c_str());
+}
+
+BlockStoreDamaged CTxDB::DamageFound() const {
+    if (nDamagedBlockFile >= 0)
+        return BlockStoreDamaged(BlockStoreDamaged::BLOCK_FILE, BlockFilePath((unsigned int)nDamagedBlockFile),
+                                 strDamage);
+    return BlockStoreDamaged(BlockStoreDamaged::INDEX, IndexDirectoryPath(), "a record could not be read");
+}
+
 // leveldb takes a directory without a CURRENT file for a new database and begins one
 // without a word. Beside block files that is the stored chain's index lost or damaged, and
 // a new one would start the chain again after the old blocks; so nothing is opened then.

@@ -58,6 +58,10 @@ public:
     std::string strReason;         // a short fixed phrase, for the user's message
 };
 
+// What the user is told when the stored chain cannot be used as it was written: which
+// file or database, and the two ways out that lose nothing the node cannot fetch again.
+std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e);
+
 // The index database's directory, "txleveldb" in the network's data directory.
 boost::filesystem::path IndexDirectoryPath();
 // Start-up's check before its open, which may create the database: throws
@@ -177,8 +181,19 @@ public:
 
     // The "version" value read by the object that opened the handle, else 0.
     int IndexVersion() const { return nIndexVersion; }
-    // Whether a read through this object failed for another reason than a missing record.
+    // Whether a read through this object failed for another reason than a missing record,
+    // or its caller found a block file holding other bytes than the index names there
+    // (NoteDamagedBlockFile). A block that fails to connect after such a read is no verdict
+    // on the block: the stored chain could not be read.
     bool HadReadFailure() const { return fReadFailure; }
+    void NoteDamagedBlockFile(unsigned int nFile, const char* pszWhatFailed) {
+        fReadFailure = true;
+        nDamagedBlockFile = (int)nFile;
+        strDamage = pszWhatFailed;
+    }
+    // What the user is told of the damage behind HadReadFailure: the block file noted,
+    // else the index.
+    BlockStoreDamaged DamageFound() const;
 
 protected:
     // Without checksums leveldb hands out whatever a damaged table holds: a flipped bit in
@@ -357,6 +372,8 @@ private:
     bool fReadOnlyMode;
     int nIndexVersion;
     bool fReadFailure = false;
+    int nDamagedBlockFile = -1;
+    std::string strDamage;  // what could not be read in that block file
 
     bool WriteVersion(int nVersion);
 };

@@ -26,6 +26,8 @@ PoolTxLookup poolTxLookup = nullptr;
 
 std::atomic<uint64_t> nBlockFileReads{0};
 
+const char* const kSpentTxUnreadable = "a transaction that a block spends cannot be read as it was written";
+
 bool LookupPoolTx(const uint256& hash, CTransaction& txRet) {
     return poolTxLookup && poolTxLookup(hash, txRet);
 }
@@ -73,6 +75,16 @@ std::vector<bool> RepeatedOutpoints(const std::vector<CTxIn>& vin) {
     for (size_t k = 1; k < vOrder.size(); k++)
         if (vin[vOrder[k]].prevout == vin[vOrder[k - 1]].prevout) vRepeated[vOrder[k]] = true;
     return vRepeated;
+}
+
+// Whether a spent transaction read from a block file hashes to another id than the one the
+// index files it under: the block file is damaged there, which says nothing of the spend.
+// Logged, and noted on txdb, which a block's failed connection asks before its verdict.
+bool StoredCopyIsDamaged(CTxDB& txdb, const uint256& hashPrev, const CTransaction& txPrev, const CDiskTxPos& pos) {
+    if (pos.IsNull() || IsPoolTxPos(pos) || txPrev.GetHash() == hashPrev) return false;
+    txdb.NoteDamagedBlockFile(pos.nFile, kSpentTxUnreadable);
+    return !error("FetchInputs() : the block file holds another transaction than %s at %s, where the index has it",
+                  ShortTxHash(hashPrev).c_str(), pos.ToString().c_str());
 }
 
 }  // namespace
@@ -192,9 +204,12 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
             uint256 hashRead;
             bool fHashKnown = false;
             nBlockFileReads++;
-            if (!ReadTransactionKnowingHash(record.pos, txPrev, hashRead, fHashKnown))
+            if (!ReadTransactionKnowingHash(record.pos, txPrev, hashRead, fHashKnown)) {
+                // The index names the place: what is there is the store's fault, not the spend's.
+                if (fBlock) txdb.NoteDamagedBlockFile(record.pos.nFile, kSpentTxUnreadable);
                 return fail(error("FetchInputs() : %s ReadFromDisk prev tx %s failed",
                                   ShortTxHash(GetHash()).c_str(), ShortTxHash(prevout.hash).c_str()));
+            }
             // Another hash is left for ConnectInputs to find by hashing, as it always did.
             if (fHashKnown && hashRead == prevout.hash) inputsRet.vHashKnown.push_back(prevout.hash);
         }
@@ -206,6 +221,7 @@ bool CTransaction::FetchInputs(CTxDB& txdb, const PendingIndexMap& mapTestPool, 
         const CTxIndex& txindex = inputsRet.RecordFor(it, mapTestPool);
         const CTransaction& txPrev = it->second.second;
         if (prevout.n >= txPrev.vout.size() || prevout.n >= txindex.vSpent.size()) {
+            if (fBlock && StoredCopyIsDamaged(txdb, prevout.hash, txPrev, txindex.pos)) return false;
             fInvalid = true;
             return AddMisbehaviour(
                 100, error("FetchInputs() : %s prevout.n out of range %d %zu %zu prev tx %s\n%s",
@@ -284,7 +300,7 @@ int64_t CTransaction::GetValueOut() const { return SumOutputValues(vout, false);
 
 int64_t CTransaction::GetBurnedValue() const { return SumOutputValues(vout, true); }
 
-bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, PendingIndexMap& mapTestPool,
+bool CTransaction::ConnectInputs(CTxDB& txdb, const FetchedInputs& inputs, PendingIndexMap& mapTestPool,
                                  const CDiskTxPos& posThisTx, const CBlockIndex* pindexBlock,
                                  bool fBlock, bool fMiner) const {
     if (IsCoinbaseTx()) return true;
@@ -378,6 +394,9 @@ bool CTransaction::ConnectInputs(CTxDB& /*txdb*/, const FetchedInputs& inputs, P
                 hashPrev = inputs.HashKnown(prevout.hash) ? prevout.hash : txPrev.GetHash();
                 pHashedPrev = &txPrev;
             }
+            if (fBlock && hashPrev != prevout.hash &&
+                StoredCopyIsDamaged(txdb, prevout.hash, txPrev, inputs.RecordFor(entry, mapTestPool).pos))
+                return false;
             if (!VerifySignature(txPrev, hashPrev, *this, i, 0))
                 return AddMisbehaviour(
                     100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));

@@ -251,21 +251,6 @@ void PrintBlocksMatching(const std::string& strMatch)
     if (nFound == 0) OutputDebugStringF("No blocks matching %s were found\n", strMatch.c_str());
 }
 
-// What the user is told when the stored chain cannot be used as it was written: which
-// file or database, and the two ways out that lose nothing the node cannot fetch again.
-std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e)
-{
-    if (e.kind == BlockStoreDamaged::BLOCK_FILE)
-        return strprintf(_("The block file %s is damaged: %s. Restore the data directory from a backup, or remove "
-                           "the block files (blk0001.dat and the following ones) together with the block index "
-                           "database %s, so that the block chain is downloaded again.").c_str(),
-                         e.path.string().c_str(), e.strReason.c_str(), IndexDirectoryPath().string().c_str());
-    return strprintf(_("The block index database %s cannot be used: %s. Restore the data directory from a backup, "
-                       "or remove %s together with the block files (blk0001.dat and the following ones), so that "
-                       "the block chain is downloaded again.").c_str(),
-                     e.path.string().c_str(), e.strReason.c_str(), e.path.string().c_str());
-}
-
 }  // namespace
 
 bool LoadBlockChain()

@@ -916,8 +916,16 @@ TEST_F(TxInputs, HashesKnownFromTheWriteAreTakenOnlyForTheirOwnRecord) {
         CTxDB txdb("r");
         LogCapture log;
         EXPECT_EQ(spend.ConnectInputs(txdb, inputs, pending, CDiskTxPos(1, 500, 600), nullptr, true, false), fOwnRecord);
+        // The other record names a place holding another transaction: the store is damaged
+        // there, which says nothing of the spend, so the spend is neither refused as invalid
+        // nor scored against its sender.
+        EXPECT_EQ(txdb.HadReadFailure(), !fOwnRecord);
         if (!fOwnRecord) {
-            EXPECT_TRUE(Contains(log.Text(), "VerifySignature failed")) << log.Text();
+            EXPECT_TRUE(Contains(log.Text(), "the block file holds another transaction than")) << log.Text();
+            EXPECT_FALSE(Contains(log.Text(), "VerifySignature failed")) << log.Text();
+            EXPECT_EQ(spend.nMisbehaviour, 0);
+            EXPECT_EQ(txdb.DamageFound().kind, BlockStoreDamaged::BLOCK_FILE);
+            EXPECT_EQ(txdb.DamageFound().path, BlockFilePath(pos.nFile));
         }
     }
 }
