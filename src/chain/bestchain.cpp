@@ -94,21 +94,6 @@ void ReleaseCoinsOfRemoved(const std::vector<CTransaction>& vRemoved) {
     for (const CTransaction& tx : vRemoved) SyncWithWallets(tx, nullptr, false, false);
 }
 
-// A block that failed to connect because the stored chain could not be read is no verdict
-// on the block or its branch: taken for invalid, a sound chain would be given up for good
-// (every later block of it failing the same way) under a warning to upgrade. The node stops
-// instead, naming the damaged store and what to do, as the start does when it finds the
-// damage first.
-void StopForUnreadableStore(const CTxDB& txdb) {
-    static std::atomic<bool> fStopped{false};
-    if (fStopped.exchange(true)) return;
-    const std::string strMessage = DamagedBlockStoreMessage(txdb.DamageFound());
-    SetMiscWarning(strMessage);
-    OutputDebugStringF("*** %s\n", strMessage.c_str());
-    uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
-    StartShutdown();
-}
-
 void InvalidChainFound(CBlockIndex* pindexNew) {
     if (pindexNew->nChainTrust > nBestInvalidTrust) {
         nBestInvalidTrust = pindexNew->nChainTrust;
@@ -125,10 +110,14 @@ void InvalidChainFound(CBlockIndex* pindexNew) {
                        LoggedBlockTrust(pindexBest), LoggedDate(pindexBest).c_str());
 }
 
-// The verdict on a branch whose switch failed: see StopForUnreadableStore.
+// The verdict on a branch whose switch failed. A block that failed because the stored
+// chain could not be read is no verdict on the block or its branch: taken for invalid, a
+// sound chain would be given up for good (every later block of it failing the same way)
+// under a warning to upgrade. The node stops instead, naming the damaged store and what to
+// do, as the start does when it finds the damage first.
 void BranchFailed(const CTxDB& txdb, CBlockIndex* pindexNew) {
     if (txdb.HadReadFailure())
-        StopForUnreadableStore(txdb);
+        StopForDamagedStore(txdb.DamageFound());
     else
         InvalidChainFound(pindexNew);
 }

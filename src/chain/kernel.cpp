@@ -140,6 +140,28 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
     return true;
 }
 
+namespace {
+
+const char* const kStakedTxUnreadable = "a transaction that a block stakes cannot be read as it was written";
+
+// Whether the kernel's transaction cannot be read as it was written, where the index has
+// it: the index record unreadable, or the block file holding nothing there that parses
+// and hashes to the kernel's id. Then the coinstake is not to blame, and a peer that sent
+// a sound block must not be scored for it: the node stops over its damaged store.
+bool KernelStoredDamaged(CTxDB& txdb, const COutPoint& prevout, const CTxIndex& txindex) {
+    if (!txdb.HadReadFailure()) {
+        if (txindex.pos.IsNull()) return false;  // not known (yet)
+        CTransaction txStored;
+        if (txStored.ReadFromDisk(txindex.pos) && txStored.GetHash() == prevout.hash) return false;
+        txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedTxUnreadable);
+    }
+    error("CheckProofOfStake() : the kernel %s cannot be read as it was written", ShortTxHash(prevout.hash).c_str());
+    StopForDamagedStore(txdb.DamageFound());
+    return true;
+}
+
+}  // namespace
+
 bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hashProofOfStake,
                        uint256& targetProofOfStake) {
     if (!tx.IsCoinstakeTx())
@@ -149,11 +171,19 @@ bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hash
     CTxDB txdb("r");
     CTransaction txPrev;
     CTxIndex txindex;
-    if (!txPrev.ReadFromDisk(txdb, txin.prevout, txindex))
+    if (!txPrev.ReadFromDisk(txdb, txin.prevout, txindex)) {
+        if (KernelStoredDamaged(txdb, txin.prevout, txindex)) return false;
         // Most likely the spent transaction is simply not known yet, hence the small score.
         return tx.AddMisbehaviour(1, error("CheckProofOfStake() : INFO: read txPrev failed"));
+    }
+    const uint256 hashPrev = txPrev.GetHash();
+    if (hashPrev != txin.prevout.hash) {
+        txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedTxUnreadable);
+        KernelStoredDamaged(txdb, txin.prevout, txindex);
+        return false;
+    }
 
-    if (!VerifySignature(txPrev, tx, 0, 0))
+    if (!VerifySignature(txPrev, hashPrev, tx, 0, 0))
         return tx.AddMisbehaviour(100, error("CheckProofOfStake() : VerifySignature failed on coinstake %s",
                                              ShortTxHash(tx.GetHash()).c_str()));
 

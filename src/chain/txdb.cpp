@@ -84,6 +84,8 @@ leveldb::Env* BlockFilesFirst(leveldb::Env* base) {
 // record, the log merely ends early and opens sound. So after one failure the handle
 // takes no further write, and the node stops: it can connect no block without writing.
 std::atomic<bool> fIndexWriteFailed{false};
+// Set once StopForDamagedStore has asked for the stop; a new handle may ask again.
+std::atomic<bool> fDamagedStoreStop{false};
 // Set when an allocation failed inside a leveldb call of the shared handle: its state in
 // memory is then past repair, and its destructor would trip over it.
 std::atomic<bool> fIndexHandleUnsound{false};
@@ -408,6 +410,7 @@ void CloseSharedHandleOnly() {
     txdb = nullptr;
     // A new handle writes a log of its own, after what the old one left.
     fIndexWriteFailed = false;
+    fDamagedStoreStop = false;
     // The next handle may open another directory or a rebuilt index.
     TheRecentTxRecords().Clear();
 }
@@ -463,6 +466,15 @@ std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e) {
                        "or remove %s together with the block files (blk0001.dat and the following ones), so that "
                        "the block chain is downloaded again.").c_str(),
                      e.path.string().c_str(), e.strReason.c_str(), e.path.string().c_str());
+}
+
+void StopForDamagedStore(const BlockStoreDamaged& damage) {
+    if (fDamagedStoreStop.exchange(true)) return;
+    const std::string strMessage = DamagedBlockStoreMessage(damage);
+    SetMiscWarning(strMessage);
+    OutputDebugStringF("*** %s\n", strMessage.c_str());
+    uiInterface.ThreadSafeMessageBox(strMessage, "mosVantrel", STYLE_ERROR);
+    StartShutdown();
 }
 
 BlockStoreDamaged CTxDB::DamageFound() const {

@@ -61,6 +61,10 @@ public:
 // What the user is told when the stored chain cannot be used as it was written: which
 // file or database, and the two ways out that lose nothing the node cannot fetch again.
 std::string DamagedBlockStoreMessage(const BlockStoreDamaged& e);
+// Stops the node over stored chain data found damaged while it runs (CTxDB::HadReadFailure,
+// DamageFound): the message above as the node's warning, in the log and in an error box,
+// then a shutdown request. Once per open of the shared handle.
+void StopForDamagedStore(const BlockStoreDamaged& damage);
 
 // The index database's directory, "txleveldb" in the network's data directory.
 boost::filesystem::path IndexDirectoryPath();

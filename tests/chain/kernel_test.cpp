@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "chain/blockfile.h"
 #include "chain/chainstate.h"
 #include "chain/kernel.h"
 #include "chain/stakemodifier.h"
@@ -17,6 +18,8 @@
 #include "support/logging.h"
 #include "support/strencodings.h"
 #include "support/timedata.h"
+#include "support/ui_interface.h"
+#include "support/version.h"
 
 namespace {
 
@@ -577,4 +580,47 @@ TEST_F(KernelOnChain, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
     EXPECT_FALSE(out.fOk);
     EXPECT_EQ(out.nScore, 0);
     EXPECT_NE(out.strLog.find("ERROR: CheckProofOfStake() : read block failed\n"), std::string::npos) << out.strLog;
+}
+
+TEST_F(KernelOnChain, AKernelDamagedInTheBlockFileStopsTheNodeWithoutScoringTheStake) {
+    // One bit of the stored kernel's output script, where the index has it: the block file
+    // now holds a transaction with another id there. The coinstake is sound, so its sender
+    // is not scored; the node cannot check it, and stops naming the block file.
+    const CDiskTxPos pos = chain->TxPos(1, 0);
+    const unsigned int nSize = ::GetSerializeSize(TxPrev(), SERIAL_DISK, CLIENT_VERSION);
+    {
+        FILE* file = fopen(BlockFilePath(pos.nFile).string().c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        const long nAt = (long)pos.nTxPos + nSize - 5;  // the script's last byte, before the lock time
+        ASSERT_EQ(fseek(file, nAt, SEEK_SET), 0);
+        const int nByte = fgetc(file);
+        ASSERT_EQ(fseek(file, nAt, SEEK_SET), 0);
+        fputc(nByte ^ 0x01, file);
+        fclose(file);
+    }
+    const std::string strSavedWarning = GetMiscWarning();
+    std::vector<std::string> vBoxes;
+    int nShutdownRequests = 0;
+    boost::signals2::scoped_connection box = uiInterface.ThreadSafeMessageBox.connect(
+        [&](const std::string& message, const std::string&, int) { vBoxes.push_back(message); });
+    boost::signals2::scoped_connection shutdown = uiInterface.QueueShutdown.connect([&]() { nShutdownRequests++; });
+
+    const CTransaction tx = Coinstake(Kernel(), StakeTime());
+    const StakeOutcome out = RunCheckProofOfStake(tx, kHugeBits);
+    EXPECT_FALSE(out.fOk);
+    EXPECT_EQ(out.nScore, 0);
+    EXPECT_EQ(out.strLog.find("VerifySignature failed"), std::string::npos) << out.strLog;
+    EXPECT_NE(out.strLog.find("CheckProofOfStake() : the kernel " + TxPrev().GetHash().ToString().substr(0, 10) +
+                              " cannot be read as it was written"),
+              std::string::npos)
+        << out.strLog;
+    EXPECT_EQ(nShutdownRequests, 1);
+    ASSERT_EQ(vBoxes.size(), 1u);
+    EXPECT_EQ(vBoxes[0].rfind("The block file " + BlockFilePath(pos.nFile).string() +
+                                  " is damaged: a transaction that a block stakes cannot be read as it was written.",
+                              0),
+              0u)
+        << vBoxes[0];
+    EXPECT_EQ(GetMiscWarning(), vBoxes[0]);
+    SetMiscWarning(strSavedWarning);
 }
