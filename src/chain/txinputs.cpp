@@ -394,9 +394,14 @@ bool CTransaction::ConnectInputs(CTxDB& txdb, const FetchedInputs& inputs, Pendi
                 hashPrev = inputs.HashKnown(prevout.hash) ? prevout.hash : txPrev.GetHash();
                 pHashedPrev = &txPrev;
             }
-            if (fBlock && hashPrev != prevout.hash &&
-                StoredCopyIsDamaged(txdb, prevout.hash, txPrev, inputs.RecordFor(entry, mapTestPool).pos))
+            // A block's connection leaves the stop to the switch that asked for it, once the
+            // block has failed; a payment spending the damaged copy stops the node here, and
+            // its relaying peer, who sent a sound payment, is not scored either.
+            if (hashPrev != prevout.hash &&
+                StoredCopyIsDamaged(txdb, prevout.hash, txPrev, inputs.RecordFor(entry, mapTestPool).pos)) {
+                if (!fBlock) StopForDamagedStore(txdb.DamageFound());
                 return false;
+            }
             if (!VerifySignature(txPrev, hashPrev, *this, i, 0))
                 return AddMisbehaviour(
                     100, error("ConnectInputs() : %s VerifySignature failed", ShortTxHash(GetHash()).c_str()));

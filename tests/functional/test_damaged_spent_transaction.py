@@ -42,6 +42,16 @@ def skip_tx(reader):
     return {"input count": input_count, "output count": output_count, "script": last_script_byte}
 
 
+def spending_transaction(raw_block):
+    """The bytes of the block's second transaction, the spend."""
+    reader = Reader(raw_block[80:])
+    reader.compact_size()
+    skip_tx(reader)
+    start = reader.pos
+    skip_tx(reader)
+    return raw_block[80 + start:80 + reader.pos]
+
+
 def spent_coinbase_height(blocks, height):
     """The height (index into blocks) of the coinbase that the block at height spends."""
     reader = Reader(blocks[height].raw[80:])
@@ -61,11 +71,13 @@ def spent_coinbase_height(blocks, height):
     raise AssertionError("the spent coinbase is not in the chain")
 
 
-# Where the spent coinbase is damaged, and the byte written there.
+# Where the spent coinbase is damaged, the byte written there, and what the peer sends: the
+# block that spends it, or the spend alone as a payment to relay.
 DAMAGES = [
-    ("script", None),          # one bit of the output script: another transaction id
-    ("output count", 0x00),    # no outputs: the spent output is out of range
-    ("input count", 0xff),     # a count of 2^64 inputs: it no longer parses
+    ("script", None, "block"),        # one bit of the output script: another transaction id
+    ("output count", 0x00, "block"),  # no outputs: the spent output is out of range
+    ("input count", 0xff, "block"),   # a count of 2^64 inputs: it no longer parses
+    ("script", None, "tx"),
 ]
 
 
@@ -90,7 +102,7 @@ def body(test):
     base = os.path.join(test.tmpdir, "base.dat")
     write_block_file(base, blocks[:last])
 
-    for where, value in DAMAGES:
+    for where, value, sent in DAMAGES:
         node = test.add_node()
         status, _, err = node.run("-loadblock=" + base, timeout=120)
         check_equal(status, 0, "exit status of the import: %s" % err)
@@ -100,14 +112,16 @@ def body(test):
         height = call(node, "getblockcount")
         peer = WirePeer.connect(node.port)
         peer.handshake(start_height=height)
-        peer.send("block", blocks[last].raw)
+        peer.send(sent, blocks[last].raw if sent == "block" else spending_transaction(blocks[last].raw))
         status = node.wait_exit(timeout=60)
         text = node.new_log()
-        check_equal(status, 0, "exit status after the damage (%s)" % where)
+        case = "%s, %s sent" % (where, sent)
+        check_equal(status, 0, "exit status after the damage (%s)" % case)
         check("*** The block file %s %s" % (node.path("blk0001.dat"), MESSAGE) in text,
-              "the log names the damaged block file (%s)" % where)
-        check("InvalidChainFound" not in text, "the sound block was not taken for invalid (%s)" % where)
-        print("%s: the node stopped naming the block file" % where)
+              "the log names the damaged block file (%s)" % case)
+        check("InvalidChainFound" not in text, "the sound block was not taken for invalid (%s)" % case)
+        check("misbehaving" not in text.lower(), "the peer was not scored (%s)" % case)
+        print("%s: the node stopped naming the block file" % case)
 
 
 if __name__ == "__main__":
