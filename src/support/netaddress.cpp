@@ -49,6 +49,28 @@ bool SetSpecialFromBase32(unsigned char* ip, const std::string& strBase32,
     return true;
 }
 
+// The IPv4 address of the IPv6 forms that carry one: an IPv4-translated or NAT64 address
+// in its last four bytes, 6to4 in bytes 2..5, Teredo its client inverted in the last four.
+bool CarriedIPv4(const CNetAddr& addr, CNetAddr& ipv4) {
+    int nStart = 0;
+    unsigned char chMask = 0;
+    if (addr.IsRFC6145() || addr.IsRFC6052()) {
+        nStart = 12;
+    } else if (addr.IsRFC3964()) {
+        nStart = 2;
+    } else if (addr.IsRFC4380()) {
+        nStart = 12;
+        chMask = 0xFF;
+    } else {
+        return false;
+    }
+    struct in_addr v4;
+    unsigned char* pch = reinterpret_cast<unsigned char*>(&v4);
+    for (int i = 0; i < 4; i++) pch[i] = static_cast<unsigned char>(addr.GetByte(15 - nStart - i) ^ chMask);
+    ipv4 = CNetAddr(v4);
+    return true;
+}
+
 }  // namespace
 
 CNetAddr::CNetAddr() { Init(); }
@@ -146,8 +168,14 @@ bool CNetAddr::IsValid() const {
 }
 
 bool CNetAddr::IsRoutable() const {
-    return IsValid() && !(IsRFC1918() || IsRFC3927() || IsRFC4862() || (IsRFC4193() && !IsTor() && !IsI2P()) ||
-                          IsRFC4843() || IsLocal());
+    if (!IsValid() || IsRFC1918() || IsRFC3927() || IsRFC4862() || (IsRFC4193() && !IsTor() && !IsI2P()) ||
+        IsRFC4843() || IsLocal())
+        return false;
+    // A translated, NAT64, 6to4 or Teredo address reaches the IPv4 address it carries (the
+    // one its group is taken from), so it is no better than that address: 2002:c0a8:101::,
+    // the 6to4 form of 192.168.1.1, is a private address too, and was relayed as a public one.
+    CNetAddr ipv4;
+    return !CarriedIPv4(*this, ipv4) || ipv4.IsRoutable();
 }
 
 enum Network CNetAddr::GetNetwork() const {

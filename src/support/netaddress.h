@@ -59,6 +59,9 @@ public:
     bool IsTor() const;
     bool IsI2P() const;
     bool IsLocal() const;
+    // Valid and in none of the ranges above that no peer on the Internet can have; the IPv6
+    // forms that carry an IPv4 address (translated, NAT64, 6to4, Teredo) only when that
+    // IPv4 address is routable too.
     bool IsRoutable() const;
     bool IsValid() const;
     bool IsMulticast() const;
