@@ -143,6 +143,7 @@ bool CheckStakeKernelHash(unsigned int nBits, const CBlock& blockFrom, unsigned 
 namespace {
 
 const char* const kStakedTxUnreadable = "a transaction that a block stakes cannot be read as it was written";
+const char* const kStakedBlockUnreadable = "the block of a transaction that a block stakes cannot be read";
 
 // Whether the kernel's transaction cannot be read as it was written, where the index has
 // it: the index record unreadable, or the block file holding nothing there that parses
@@ -188,8 +189,12 @@ bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hash
                                              ShortTxHash(tx.GetHash()).c_str()));
 
     CBlock block;
-    if (!block.ReadFromDisk(txindex.pos.nFile, txindex.pos.nBlockPos, false))
-        return fDebug ? error("CheckProofOfStake() : read block failed") : false;
+    if (!block.ReadFromDisk(txindex.pos.nFile, txindex.pos.nBlockPos, false)) {
+        txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedBlockUnreadable);
+        if (fDebug) error("CheckProofOfStake() : read block failed");
+        StopForDamagedStore(txdb.DamageFound());
+        return false;
+    }
 
     if (!CheckStakeKernelHash(nBits, block, txindex.pos.nTxPos - txindex.pos.nBlockPos, txPrev,
                               txin.prevout, tx.nTime, hashProofOfStake, targetProofOfStake, fDebug))

@@ -562,6 +562,10 @@ TEST_F(KernelOnChain, RefusalsScoreAndLogAsDocumented) {
 
 TEST_F(KernelOnChain, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
     // The transaction stays readable; its block position lies far past the end of the file.
+    // The store is damaged there: the node stops over it, once.
+    const std::string strSavedWarning = GetMiscWarning();
+    int nShutdownRequests = 0;
+    boost::signals2::scoped_connection shutdown = uiInterface.QueueShutdown.connect([&]() { nShutdownRequests++; });
     const CDiskTxPos pos = chain->TxPos(1, 0);
     {
         CTxDB txdb("r+");
@@ -580,6 +584,13 @@ TEST_F(KernelOnChain, UnreadableBlockFailsWithoutScoreAndLogsOnlyUnderDebug) {
     EXPECT_FALSE(out.fOk);
     EXPECT_EQ(out.nScore, 0);
     EXPECT_NE(out.strLog.find("ERROR: CheckProofOfStake() : read block failed\n"), std::string::npos) << out.strLog;
+    EXPECT_EQ(nShutdownRequests, 1);
+    EXPECT_EQ(GetMiscWarning().rfind("The block file " + BlockFilePath(pos.nFile).string() +
+                                         " is damaged: the block of a transaction that a block stakes cannot be read.",
+                                     0),
+              0u)
+        << GetMiscWarning();
+    SetMiscWarning(strSavedWarning);
 }
 
 TEST_F(KernelOnChain, AKernelDamagedInTheBlockFileStopsTheNodeWithoutScoringTheStake) {
