@@ -122,6 +122,18 @@ void BranchFailed(const CTxDB& txdb, CBlockIndex* pindexNew) {
         InvalidChainFound(pindexNew);
 }
 
+// Whether a block read back from its file for a switch holds the transactions its header
+// names: every stored block passed that check when it came, so one that fails it now was
+// damaged in the file beneath an intact header. Undone as read, it would mark other outputs
+// unspent than it spent and leave its own records behind; connected, it would be taken for
+// invalid with its whole branch. Noted on txdb for the branch's verdict.
+bool ReadBackAsWritten(CTxDB& txdb, const CBlock& block, const CBlockIndex* pindex) {
+    if (!block.vtx.empty() && block.BuildMerkleTree() == block.hashMerkleRoot) return true;
+    txdb.NoteDamagedBlockFile(pindex->nFile, kChainBlockUnreadable);
+    return error("Reorganize() : block %s at height %d does not hold the transactions its header names",
+                 ShortBlockHash(pindex->GetBlockHash()).c_str(), pindex->nHeight);
+}
+
 // Moves the best chain to pindexNew inside the transaction the caller opened, and commits
 // it. The wallet offers of every disconnected and connected block go into notify and are
 // delivered here once the commit has succeeded; on failure the caller discards both.
@@ -163,6 +175,8 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
             txdb.NoteDamagedBlockFile(pindex->nFile, kChainBlockUnreadable);
             return error("Reorganize() : ReadFromDisk for disconnect failed");
         }
+        FrozenBlockHashes frozen(block);
+        if (!ReadBackAsWritten(txdb, block, pindex)) return error("Reorganize() : the block to disconnect is damaged");
         if (!block.DisconnectBlock(txdb, pindex, &notify))
             return error("Reorganize() : DisconnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         // Minted transactions lose their meaning off their block; payments may come back.
@@ -178,6 +192,7 @@ bool Reorganize(CTxDB& txdb, CBlockIndex* pindexNew, PendingWalletNotifications&
             return error("Reorganize() : ReadFromDisk for connect failed");
         }
         FrozenBlockHashes frozen(block);
+        if (!ReadBackAsWritten(txdb, block, pindex)) return error("Reorganize() : the block to connect is damaged");
         if (!block.ConnectBlock(txdb, pindex, false, &notify))
             return error("Reorganize() : ConnectBlock %s failed", ShortBlockHash(pindex->GetBlockHash()).c_str());
         vDelete.insert(vDelete.end(), block.vtx.begin(), block.vtx.end());
@@ -349,6 +364,13 @@ bool CBlock::SetBestChainCommitted(CTxDB& txdb, CBlockIndex* pindexNew) {
             CBlock block;
             if (!block.ReadFromDisk(pindex)) {
                 OutputDebugStringF("SetBestChain() : ReadFromDisk failed\n");
+                txdb.NoteDamagedBlockFile(pindex->nFile, kChainBlockUnreadable);
+                StopForDamagedStore(txdb.DamageFound());
+                break;
+            }
+            FrozenBlockHashes frozen(block);
+            if (!ReadBackAsWritten(txdb, block, pindex)) {
+                StopForDamagedStore(txdb.DamageFound());
                 break;
             }
             if (!txdb.TxnBegin()) {

@@ -6,7 +6,10 @@ block file and what to do, as the start does when it finds the stored chain dama
 for invalid, the sound block was refused ("VerifySignature failed" where one byte of the
 spent output's script changed, "prevout.n out of range" where its output count did) and
 every later block of that chain with it, the node staying on the block before it for good
-under a warning to upgrade. A spent transaction that no longer parses is the same case."""
+under a warning to upgrade. A spent transaction that no longer parses is the same case, and
+so is a payment relayed alone that spends it (its peer was scored 100 for it). Last, a
+branch switch that must undo a best-chain block damaged in the block file stops the same
+way, where it undid what it read and went through."""
 
 import hashlib
 import os
@@ -18,6 +21,8 @@ from wirepeer import Reader, WirePeer, read_block_file, write_block_file
 
 BLOCKS = 30
 MESSAGE = "is damaged: a transaction that a block spends cannot be read as it was written"
+# A key of nobody's, for a branch whose blocks differ from the chain's: the curve's generator.
+OTHER_KEY = "0279be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
 
 
 def skip_tx(reader):
@@ -122,6 +127,40 @@ def body(test):
         check("InvalidChainFound" not in text, "the sound block was not taken for invalid (%s)" % case)
         check("misbehaving" not in text.lower(), "the peer was not scored (%s)" % case)
         print("%s: the node stopped naming the block file" % case)
+    switch_away_from_damage(test, chain, blocks)
+
+
+def switch_away_from_damage(test, chain, blocks):
+    """A branch that outweighs the tip makes the node undo a best-chain block damaged in its
+    block file (one bit of its payment's output script): undone as read, the block erased
+    the record of a transaction it does not hold and left its payment's record in the index,
+    a payment the chain no longer has, and the switch went through without a word."""
+    fork = len(blocks) - 3  # the blocks above it: the damaged one, and two that the start checks
+    branch = os.path.join(test.tmpdir, "branch.dat")
+    subprocess.run([TESTCHAIN_BINARY, "--on", chain, "--keep", str(fork), "--pay", OTHER_KEY, "4", branch],
+                   check=True, stdout=subprocess.DEVNULL, timeout=120)
+    node = test.add_node()
+    status, _, err = node.run("-loadblock=" + chain, timeout=120)
+    check_equal(status, 0, "exit status of the import: %s" % err)
+    damaged = blocks[fork]  # the block at the height above the fork
+    reader = Reader(damaged.raw[80:])
+    reader.compact_size()
+    skip_tx(reader)
+    offset = 80 + skip_tx(reader)["script"]  # of the payment, after the coinbase
+    stored = node.path("blk0001.dat")
+    data = bytearray(open(stored, "rb").read())
+    at = data.find(damaged.raw)
+    check(at >= 0, "the damaged block is in the block file")
+    data[at + offset] ^= 0x01
+    open(stored, "wb").write(bytes(data))
+
+    node.run("-loadblock=" + branch, "-checkblocks=1", timeout=120)  # the newest two blocks
+    text = node.log_text()
+    check("*** The block file %s is damaged: a block of the chain cannot be read as it was written" % stored in text,
+          "the switch named the damaged block file")
+    check("REORGANIZE: done" not in text, "the switch did not go through over the damaged block")
+    check("InvalidChainFound" not in text, "the branch was not taken for invalid")
+    print("switch: the node stopped naming the block file")
 
 
 if __name__ == "__main__":
