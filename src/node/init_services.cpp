@@ -95,6 +95,18 @@ bool ApplyNetworkSettings()
         return false;
     }
     if (!CheckPortOption("-port") || !CheckPortOption("-rpcport")) return false;
+    // The peers the user names are looked up only when the node connects, where a port out
+    // of range gives way to the default one without a word: 1.2.3.4:184444 would connect to
+    // another port than the one meant.
+    for (const char* pszOption : {"-connect", "-addnode", "-seednode"}) {
+        if (!mapArgs.count(pszOption)) continue;
+        for (const std::string& strPeer : mapMultiArgs[pszOption]) {
+            if (!NamesAPortOutOfRange(strPeer)) continue;
+            ReportInitError(strprintf(_("Invalid port in %s address: '%s' (allowed are 1 to 65535)").c_str(),
+                                      pszOption, strPeer.c_str()));
+            return false;
+        }
+    }
 
     if (mapArgs.count("-onlynet")) {
         std::set<enum Network> nets;

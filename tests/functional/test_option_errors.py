@@ -40,6 +40,12 @@ def body(test):
         (["-port=4674O"], "Invalid port for -port: '4674O' (allowed are 1 to 65535)"),
         (["-rpcport=-5"], "Invalid port for -rpcport: '-5' (allowed are 1 to 65535)"),
         (["-rpcport=122245"], "Invalid port for -rpcport: '122245' (allowed are 1 to 65535)"),
+        # Peers named with a port out of range: the default port would be taken instead.
+        (["-connect=127.0.0.1:0"], "Invalid port in -connect address: '127.0.0.1:0' (allowed are 1 to 65535)"),
+        (["-addnode=127.0.0.1:18444", "-addnode=[::1]:184440"],
+         "Invalid port in -addnode address: '[::1]:184440' (allowed are 1 to 65535)"),
+        (["-seednode=seed.example.invalid:65536"],
+         "Invalid port in -seednode address: 'seed.example.invalid:65536' (allowed are 1 to 65535)"),
     ]
     for options, line in refusals:
         status, _, err = node.run(*options)
