@@ -378,6 +378,22 @@ static void WakeWrongPasswordQueue() {
     for (AcceptedConnectionImpl* pConn : lWrongPasswordQueue) pConn->cvWrongPassword.notify_all();
 }
 
+// Whether an -rpcallowip entry without wildcards names the address, however either is
+// written: "3FFF:1::3", "3fff:1:0:0:0:0:0:3", "[3fff:1::3]" and "::ffff:203.0.113.1" name the
+// clients 3fff:1::3 and 203.0.113.1, whom the comparison of texts alone turned away.
+static bool NamesAddress(const std::string& strAllow, const asio::ip::address& address) {
+    if (strAllow.find_first_of("*?") != std::string::npos) return false;
+    std::string strLiteral = strAllow;
+    if (strLiteral.size() >= 2 && strLiteral.front() == '[' && strLiteral.back() == ']')
+        strLiteral = strLiteral.substr(1, strLiteral.size() - 2);
+    boost::system::error_code ec;
+    asio::ip::address allowed = asio::ip::make_address(strLiteral, ec);
+    if (ec) return false;
+    if (allowed.is_v6() && allowed.to_v6().is_v4_mapped())
+        allowed = asio::ip::make_address_v4(asio::ip::v4_mapped, allowed.to_v6());
+    return allowed == address;
+}
+
 bool ClientAllowed(const asio::ip::address& address) {
     // Only the mapped form carries an IPv4 client on a dual-stack socket; the old
     // "compatible" form (::a.b.c.d) is a plain IPv6 address and is not unmapped, or
@@ -395,7 +411,7 @@ bool ClientAllowed(const asio::ip::address& address) {
     const auto it = mapMultiArgs.find("-rpcallowip");
     if (it == mapMultiArgs.end()) return false;
     for (const std::string& strAllow : it->second)
-        if (WildcardMatch(strAddress, strAllow)) return true;
+        if (WildcardMatch(strAddress, strAllow) || NamesAddress(strAllow, address)) return true;
     return false;
 }
 

@@ -421,6 +421,17 @@ TEST(RPCServerAccess, ClientAllowed) {
         {"fe80::12", false}, {"127.0.0.1", true}, {"::10.1.2.3", false},
     };
     for (const auto& c : patterns) EXPECT_EQ(ClientAllowed(ip::make_address(c.address)), c.allowed) << c.address;
+
+    // An entry naming one address matches it in any spelling, and no other address.
+    mapMultiArgs["-rpcallowip"] = {"3FFF:1::3", "[3fff:1::4]", "3fff:1:0:0:0:0:0:5", "::ffff:203.0.113.1",
+                                   "203.0.113.7", "not an address"};
+    mapArgs["-rpcallowip"] = "203.0.113.7";
+    const struct { const char* address; bool allowed; } literals[] = {
+        {"3fff:1::3", true}, {"3fff:1::4", true}, {"3fff:1::5", true}, {"203.0.113.1", true},
+        {"::ffff:203.0.113.7", true}, {"3fff:1::6", false}, {"203.0.113.2", false},
+        {"::203.0.113.7", false},  // the compatible form is another address
+    };
+    for (const auto& c : literals) EXPECT_EQ(ClientAllowed(ip::make_address(c.address)), c.allowed) << c.address;
 }
 
 TEST(RPCServerStart, WeakPasswordsAreRefusedWithASuggestion) {
