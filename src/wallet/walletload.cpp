@@ -25,6 +25,19 @@ bool IsPlainKeyRecord(const CDataStream& ssKey) {
     return ssKey.size() >= 4 && ssKey[0] == 3 && ssKey[1] == 'k' && ssKey[2] == 'e' && ssKey[3] == 'y';
 }
 
+// A text read from the file as one log line can show it: bytes outside printable ASCII
+// as \xNN, and no more than 64 of them.
+std::string TextForLog(const std::string& str) {
+    std::string strOut;
+    for (size_t i = 0; i < str.size() && i < 64; i++) {
+        const unsigned char c = (unsigned char)str[i];
+        if (c >= 0x20 && c < 0x7f && c != '\\') strOut += (char)c;
+        else strOut += strprintf("\\x%02x", c);
+    }
+    if (str.size() > 64) strOut += "...";
+    return strOut;
+}
+
 // Loads a plain key record's private key against its public key.
 bool LoadPlainKey(CWallet* pwallet, const std::vector<unsigned char>& vchPubKey, const CPrivKey& pkey,
                   bool fLegacy, std::string& strErr) {
@@ -140,7 +153,18 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> strAddress;
             std::string strLabel;
             ssValue >> strLabel;
-            pwallet->mapAddressBook[CCaldrixAddress(strAddress).Get()] = strLabel;
+            // A text that is no address of this network (a label of the other network's
+            // wallet, an entry edited by hand) names no destination: entered, it stood in
+            // the address book as the empty destination, listed as the receiving address
+            // "1Wh4bh" of its label, which no payer takes. The record stays in the file.
+            const CCaldrixAddress address(strAddress);
+            if (!address.IsValid()) {
+                strErr = strprintf("LoadWallet() : the address book entry \"%s\" is not an address of this network; "
+                                   "left out of the address book",
+                                   TextForLog(strAddress).c_str());
+                return true;
+            }
+            pwallet->mapAddressBook[address.Get()] = strLabel;
         } else if (strType == "tx") {
             uint256 hash;
             ssKey >> hash;
@@ -245,6 +269,13 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> nIndex;
             CKeyPool keypool;
             ssValue >> keypool;
+            // Index -1 stands for "no key" to every reservation: the first one would take
+            // it and hand out the default key instead (a payment's change paid to it).
+            if (nIndex == -1) {
+                strErr = "LoadWallet() : the key-pool entry -1 cannot be told from an empty pool; left out of the "
+                         "key pool";
+                return true;
+            }
             pwallet->setKeyPool.insert(nIndex);
             pwallet->mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
             // Pool records come before "keymeta" records; a key's own metadata replaces this.
