@@ -365,6 +365,14 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
                                (long long)entry.first);
             fNoncriticalErrors = true;
         }
+        // Encrypted keys without any master key (its records removed, or the keys copied in
+        // from another wallet) can never be decrypted: no passphrase unlocks the wallet, and
+        // loaded, it handed out their addresses for payments nobody could ever spend.
+        if (wss.nCryptedKeys > 0 && pwallet->mapEncryptedMasterKeys.empty()) {
+            OutputDebugStringF("Error reading wallet database: no master key for the %u encrypted keys\n",
+                               wss.nCryptedKeys);
+            result = LOAD_CORRUPT;
+        }
     } catch (...) {
         result = LOAD_CORRUPT;
         // What was read before the failure stays loaded, the held keys included.

@@ -250,6 +250,10 @@ TEST_F(WalletLoadTest, CraftedFilesGiveTheirLoadResults) {
     {
         TestDB db("wallet.dat", "cr+");
         db.WriteVersion(50000);
+        CMasterKey kMasterKey;
+        kMasterKey.vchDeriveSalt.assign(8, 1);
+        kMasterKey.vchEncryptedKey.assign(48, 2);
+        db.Write(std::make_pair(std::string("mkey"), (unsigned int)1), kMasterKey);
         db.Write(std::make_pair(std::string("ckey"), key.GetPubKey().Raw()), std::vector<unsigned char>(48, 7));
         db.Write(std::make_pair(std::string("pool"), int64_t(1)), CKeyPool(key.GetPubKey()));
     }
@@ -402,6 +406,36 @@ TEST_F(WalletLoadTest, NamesOfOtherNetworksAreLeftOutOfTheAddressBook) {
     EXPECT_NE(strBytes.find(strOther), std::string::npos) << "the record stays in the file";
 }
 
+// A file written for a newer program, without the "version" record this program writes:
+// refused, and left without one (the open that creates missing files added it).
+TEST_F(WalletLoadTest, ATooNewFileWithoutAVersionRecordIsLeftAsItIs) {
+    {
+        TestDB db("wallet.dat", "cr+");
+        ASSERT_TRUE(db.Erase(std::string("version")));
+        ASSERT_TRUE(db.Write(std::string("minversion"), 3000001));
+    }
+    bitdb.Close();
+    std::unique_ptr<CWallet> pwallet;
+    EXPECT_EQ(LoadFile(pwallet), LOAD_TOO_NEW);
+    pwallet.reset();
+    {
+        TestDB db("wallet.dat", "r");
+        EXPECT_FALSE(db.Exists(std::string("version")));
+    }
+    bitdb.Close();
+    // A file of an older program without it gets it once it has loaded.
+    {
+        TestDB db("wallet.dat", "r+");
+        ASSERT_TRUE(db.Erase(std::string("minversion")));
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_OK);
+    pwallet.reset();
+    TestDB db("wallet.dat", "r");
+    int nVersion = 0;
+    EXPECT_TRUE(db.Read(std::string("version"), nVersion));
+    EXPECT_EQ(nVersion, 3000000);
+}
+
 TEST_F(WalletLoadTest, UnorderedHistoryIsRenumberedByTime) {
     CScript script = CScript() << OP_TRUE;
     std::vector<CWalletTx> vtx;
@@ -482,6 +516,12 @@ TEST_F(WalletLoadTest, DamagedKeyRecordsOfEveryKindMakeTheLoadCorrupt) {
                       kMasterKey);
          },
          "Error reading wallet database: duplicate CMasterKey id 1\n"},
+        // No passphrase can ever unlock them: their addresses must not be handed out.
+        {"encrypted keys without a master key",
+         [&](TestDB& db) {
+             db.Write(std::make_pair(std::string("ckey"), key.GetPubKey().Raw()), std::vector<unsigned char>(48, 3));
+         },
+         "Error reading wallet database: no master key for the 1 encrypted keys\n"},
     };
     for (const Case& c : kCases) {
         {
