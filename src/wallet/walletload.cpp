@@ -1,5 +1,7 @@
 // Loading the wallet file: one decoder per record kind, the scan over the whole file with
 // its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -364,6 +366,24 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
                                "hold; left out of the key pool\n",
                                (long long)entry.first);
             fNoncriticalErrors = true;
+        }
+        // A pool entry stands for a key not handed out yet. One whose key has a label, is
+        // the default key or is named by a lower entry as well (a wallet merged with an
+        // older copy of itself, whose pool still held the keys handed out since) gave out
+        // an address already given out, and getnewaddress moved it to the new label: it is
+        // left out of the pool, its record stays.
+        std::sort(wss.vPoolKeys.begin(), wss.vPoolKeys.end());
+        std::set<CKeyID> setHandedOut;
+        if (pwallet->vchDefaultPubKey.IsValid()) setHandedOut.insert(pwallet->vchDefaultPubKey.GetID());
+        for (const auto& entry : wss.vPoolKeys) {
+            if (pwallet->setKeyPool.count(entry.first) == 0) continue;
+            if (pwallet->mapAddressBook.count(CDestination(entry.second)) == 0 && setHandedOut.insert(entry.second).second)
+                continue;
+            pwallet->setKeyPool.erase(entry.first);
+            pwallet->mapKeyPoolTimes.erase(entry.first);
+            OutputDebugStringF("LoadWallet() : key-pool entry %lld names a key already handed out; left out of the key "
+                               "pool\n",
+                               (long long)entry.first);
         }
         // Encrypted keys without any master key (its records removed, or the keys copied in
         // from another wallet) can never be decrypted: no passphrase unlocks the wallet, and

@@ -3,7 +3,8 @@
 as another program, a merge or an edit with Berkeley DB's own tools leaves them: pool
 entries at -1 and at the largest index, a default key the wallet does not hold, address-book
 entries of the other network and of no address, accounting entries numbered up to the top
-of the range, and record kinds this program does not know. The file is edited with
+of the range, a pool entry of a key handed out before (an older copy merged in), and
+record kinds this program does not know. The file is edited with
 db5.3_dump and db5.3_load. The node must start and work with it, pay change to a key of
 its own, and keep every record it did not mean to change through a start, a payment, a
 move and an encryption."""
@@ -55,8 +56,9 @@ def acentry(account, number, delta, comment):
     return key, value
 
 
-def foreign_records(records):
-    """The wallet's records with the edits of another program, and the records added."""
+def foreign_records(records, handed_out):
+    """The wallet's records with the edits of another program, and the records added; the
+    pool of an older copy of the wallet also names the key handed_out (hex), given out since."""
     pools = sorted((k, v) for k, v in records if kind(k) == b"pool")
     (lowest, lowest_value), (highest, highest_value) = pools[0], pools[-1]
     edited = [(k, v) for k, v in records if k not in (lowest, highest) and kind(k) != b"defaultkey"]
@@ -65,6 +67,7 @@ def foreign_records(records):
     added = [
         (pool_key(-1), lowest_value),
         (pool_key(INT64_MAX), highest_value),
+        (pool_key(1), struct.pack("<iq", 3000000, 1700000000) + ser_string(bytes.fromhex(handed_out))),
         (ser_string("defaultkey"), ser_string(foreign_default)),
         (ser_string("name") + ser_string(base58check(MAIN_KEY_VERSION, bytes(range(20)))), ser_string("main net")),
         (ser_string("name") + ser_string("no address at all"), ser_string("nothing")),
@@ -97,7 +100,7 @@ def body(test):
     check_equal(status, 0, "exit status of the import (%s)" % err)
 
     wallet = node.path("wallet.dat")
-    records, added = foreign_records(dump_records(wallet))
+    records, added = foreign_records(dump_records(wallet), pubkey)
     load_records(wallet, records)
 
     # The pool needs five more keys than the file holds: one above the largest index
@@ -106,6 +109,9 @@ def body(test):
     start_server(node, "-keypool=12", *NODE_ARGS)
     info = dict(result(node, "getinfo"))
     check_equal(info["keypoolsize"], 13, "keys in the pool after the top-up")
+    # The key of the pool entry 1 was handed out before: a new address is another one.
+    check(dict(result(node, "validateaddress", result(node, "getnewaddress", "new")))["pubkey"] != pubkey,
+          "getnewaddress hands out an address not given out before")
     balance = result(node, "getbalance")
     check(balance > 0, "the wallet holds the mined coins")
 

@@ -12,6 +12,7 @@
 #include "common/log_capture.h"
 #include "crypto/base58.h"
 #include "support/globals.h"
+#include "support/logging.h"
 #include "support/strencodings.h"
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
@@ -373,6 +374,42 @@ TEST_F(WalletLoadTest, PoolIndexesOfAnotherProgram) {
     LOCK(pwallet->cs_wallet);
     ASSERT_TRUE(pwallet->TopUpKeyPool(1));
     EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({-2, 1})) << "a pool below 1 goes on at 1";
+}
+
+// A wallet merged with an older copy of itself: its pool also names keys handed out since
+// (labelled, the default key) and keys named twice. Each key is handed out once at most.
+TEST_F(WalletLoadTest, PoolEntriesOfKeysHandedOutAreLeftOut) {
+    CKey keyLabelled, keyDefault, keyTwice, keyFree;
+    for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree}) pkey->MakeNewKey(true);
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree})
+            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        db.WriteName(CCaldrixAddress(keyLabelled.GetPubKey().GetID()).ToString(), "given out");
+        db.WriteDefaultKey(keyDefault.GetPubKey());
+        db.WritePool(1, CKeyPool(keyLabelled.GetPubKey()));
+        db.WritePool(2, CKeyPool(keyDefault.GetPubKey()));
+        db.WritePool(3, CKeyPool(keyTwice.GetPubKey()));
+        db.WritePool(300, CKeyPool(keyTwice.GetPubKey()));  // sorts before 3 in the file
+        db.WritePool(9, CKeyPool(keyFree.GetPubKey()));
+    }
+    mapArgs["-keypool"] = "0";
+    struct ArgRestore {
+        ~ArgRestore() { mapArgs.erase("-keypool"); }
+    } restore;
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({3, 9}));
+    for (int64_t nIndex : {1, 2, 300})
+        EXPECT_NE(strLog.find(strprintf("key-pool entry %lld names a key already handed out", (long long)nIndex)),
+                  std::string::npos) << nIndex << ": " << strLog;
+    LOCK(pwallet->cs_wallet);
+    CPubKey first, second;
+    ASSERT_TRUE(pwallet->GetKeyFromPool(first, false));
+    ASSERT_TRUE(pwallet->GetKeyFromPool(second, false));
+    EXPECT_TRUE(first == keyTwice.GetPubKey());
+    EXPECT_TRUE(second == keyFree.GetPubKey());
 }
 
 // "name" records whose text is no address of this network (the other network's, or none)
