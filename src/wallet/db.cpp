@@ -604,6 +604,16 @@ CDB::CDB(const char* pszFile, const char* pszMode)
     pDbHandle = bitdb.mapOpenDb[strFile];
     if (pDbHandle != nullptr) return;
 
+    // Only a file this open makes gets the "version" record here. One that exists without
+    // it (written by another program, or by Berkeley DB's own tools) is left as it is: the
+    // loader writes the record once it has read the file, and a file it refuses (written
+    // for a newer program, corrupt) must stay as it was; this open added the record to it.
+    bool fNewFile = fCreate;
+    if (fCreate && !bitdb.fInMemory) {
+        boost::system::error_code ec;
+        fNewFile = !boost::filesystem::exists(bitdb.pathEnvDir / pszFile, ec);
+    }
+
     pDbHandle = new Db(bitdb.dbEnvHandle.get(), 0);
     if (bitdb.fInMemory) {
         DbMpoolFile* mpf = pDbHandle->get_mpf();
@@ -632,7 +642,7 @@ CDB::CDB(const char* pszFile, const char* pszMode)
             strprintf("CDB() : can't open database file %s, error %d", strName.c_str(), ret));
     }
 
-    if (fCreate && !Exists(std::string("version"))) {
+    if (fNewFile && !Exists(std::string("version"))) {
         bool fTmp = fOpenedReadOnly;
         fOpenedReadOnly = false;
         WriteVersion(DB_RECORD_VERSION);

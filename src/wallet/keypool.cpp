@@ -23,6 +23,14 @@ int64_t KeyPoolSizeOption() { return std::max<int64_t>(GetArg("-keypool", (int64
 // caller waits a tenth of a second at most.
 const size_t kKeyPoolSliceKeys = 100;
 
+// Whether the default key may stand in for a pool key: only when it is the wallet's own.
+// A file whose default key names a key it does not hold (its key record removed, the
+// default key of another wallet) had change and block rewards paid where nobody here can
+// spend them. Under cs_wallet.
+bool DefaultKeyUsable(const CWallet& wallet) {
+    return wallet.vchDefaultPubKey.IsValid() && wallet.HaveKey(wallet.vchDefaultPubKey.GetID());
+}
+
 }  // namespace
 
 std::atomic<int> nKeyPoolTopUpsRunning{0};
@@ -91,6 +99,25 @@ bool CWallet::NewKeyPool() {
     return true;
 }
 
+int64_t CWallet::NextKeyPoolIndex() const {
+    // The indexes in use: the pool's and those of reserved keys, whose records stay until
+    // the key is kept or returned (a new key written under one would be erased with it).
+    int64_t nHighest = 0;
+    if (!setKeyPool.empty()) nHighest = *setKeyPool.rbegin();
+    if (!mapKeyPoolTimes.empty()) nHighest = std::max(nHighest, mapKeyPoolTimes.rbegin()->first);
+    // A pool of indexes below 1 only (a file another program numbered so) starts again at
+    // 1: one above -2 would be -1, which stands for "no key" to every reservation.
+    if (nHighest < 1) return 1;
+    if (nHighest < std::numeric_limits<int64_t>::max()) return nHighest + 1;
+    // The largest index is taken: the new key gets the highest free one below it. One
+    // above it wrapped to the lowest index, and once that was taken every further key of
+    // a top-up was written over it and the pool never grew: a start with a larger
+    // -keypool made keys without end, with the wallet held by the first call that asked.
+    int64_t nIndex = std::numeric_limits<int64_t>::max();
+    while (setKeyPool.count(nIndex) || mapKeyPoolTimes.count(nIndex)) --nIndex;
+    return nIndex;
+}
+
 bool CWallet::AddKeysToPool(unsigned int nSize, size_t nMaxKeys) {
     unsigned int nTargetSize = nSize > 0 ? nSize : (unsigned int)KeyPoolSizeOption();
     // A full pool (the usual case: getinfo asks for the oldest key every call) opens no
@@ -105,7 +132,7 @@ bool CWallet::AddKeysToPool(unsigned int nSize, size_t nMaxKeys) {
     // only requests one: the first run's pool of 100,000 keys went on for 79 s after it.
     for (size_t nAdded = 0; setKeyPool.size() < (size_t)(nTargetSize + 1); nAdded++) {
         if (fShutdown || fRequestShutdown || nAdded >= nMaxKeys) return false;
-        int64_t nEnd = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
+        const int64_t nEnd = NextKeyPoolIndex();
         CKeyPool pool(GenerateNewKey());
         if (!pdb->WritePool(nEnd, pool))
             throw std::runtime_error("TopUpKeyPool() : writing generated key failed");
@@ -191,7 +218,7 @@ void CWallet::ReturnKey(int64_t nIndex) {
 
 int64_t CWallet::AddReserveKey(const CKeyPool& keypool) {
     LOCK2(cs_main, cs_wallet);
-    int64_t nIndex = setKeyPool.empty() ? 1 : *(--setKeyPool.end()) + 1;
+    const int64_t nIndex = NextKeyPoolIndex();
     if (fHasFile && !CWalletDB(strFileName).WritePool(nIndex, keypool))
         throw std::runtime_error("AddReserveKey() : writing added key failed");
     setKeyPool.insert(nIndex);
@@ -212,7 +239,7 @@ bool CWallet::GetKeyFromPool(CPubKey& result, bool fAllowReuse) {
         result = keypool.vchPubKey;
         return true;
     }
-    if (fAllowReuse && vchDefaultPubKey.IsValid()) {
+    if (fAllowReuse && DefaultKeyUsable(*this)) {
         result = vchDefaultPubKey;
         return true;
     }
@@ -315,7 +342,7 @@ bool CReserveKey::GetReservedKey(CPubKey& pubkey) {
             vchPubKey = keypool.vchPubKey;
         } else {
             LOCK(pwalletPool->cs_wallet);
-            if (!pwalletPool->vchDefaultPubKey.IsValid()) return false;
+            if (!DefaultKeyUsable(*pwalletPool)) return false;
             OutputDebugStringF("CReserveKey::GetReservedKey(): Warning: Using default key instead of a new key, top up your keypool!");
             vchPubKey = pwalletPool->vchDefaultPubKey;
         }

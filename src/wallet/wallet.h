@@ -425,6 +425,10 @@ private:
     friend class CWalletBulkWrite;
     CWalletDB* pwalletdbBulk;
 
+    // The index for a new pool key: one above the highest in use (1 in an empty pool), or
+    // where that is past the range the highest free one. Under cs_wallet.
+    int64_t NextKeyPoolIndex() const;
+
     // Adds keys until the pool holds nSize + 1 (nSize 0: -keypool) or nMaxKeys were added;
     // true when the pool is full. Under cs_wallet, unlocked.
     bool AddKeysToPool(unsigned int nSize, size_t nMaxKeys);

@@ -197,7 +197,14 @@ bool CWalletDB::WriteAccountingEntry(uint64_t nAccEntryNum, const CAccountingEnt
 }
 
 bool CWalletDB::WriteAccountingEntry(const CAccountingEntry& acentry) {
-    return WriteAccountingEntry(++nAccountingEntryNumber, acentry);
+    // A number the account already has an entry under is passed over: the counter starts
+    // from the highest number the file holds, and a file numbered up to the top of the
+    // range (another program's, one edited) wraps it to 0, after which a move wrote its
+    // entries over the account's first ones and their amounts were gone.
+    uint64_t nNumber = ++nAccountingEntryNumber;
+    while (Exists(std::make_tuple(std::string("acentry"), acentry.strAcctName, nNumber)))
+        nNumber = ++nAccountingEntryNumber;
+    return WriteAccountingEntry(nNumber, acentry);
 }
 
 int64_t CWalletDB::GetAccountCreditDebit(const std::string& strAccount) {

@@ -207,7 +207,7 @@ public:
     bool WriteAccount(const std::string& strAccount, const CAccount& account);
 
     bool WriteAccountingEntry(uint64_t nAccEntryNum, const CAccountingEntry& acentry);
-    // Numbered with ++nAccountingEntryNumber.
+    // Numbered with ++nAccountingEntryNumber, passing over numbers the account already has.
     bool WriteAccountingEntry(const CAccountingEntry& acentry);
     // How many accounting-entry writes this process has attempted (any file, any result):
     // a copy read before is stale once this moves.

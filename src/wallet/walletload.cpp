@@ -1,5 +1,7 @@
 // Loading the wallet file: one decoder per record kind, the scan over the whole file with
 // its result, upgrade and rewrite decisions, and the renumbering of an unordered history.
+#include <algorithm>
+#include <set>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -23,6 +25,19 @@ namespace {
 // Whether the record's key starts with the kind "key", without reading the stream.
 bool IsPlainKeyRecord(const CDataStream& ssKey) {
     return ssKey.size() >= 4 && ssKey[0] == 3 && ssKey[1] == 'k' && ssKey[2] == 'e' && ssKey[3] == 'y';
+}
+
+// A text read from the file as one log line can show it: bytes outside printable ASCII
+// as \xNN, and no more than 64 of them.
+std::string TextForLog(const std::string& str) {
+    std::string strOut;
+    for (size_t i = 0; i < str.size() && i < 64; i++) {
+        const unsigned char c = (unsigned char)str[i];
+        if (c >= 0x20 && c < 0x7f && c != '\\') strOut += (char)c;
+        else strOut += strprintf("\\x%02x", c);
+    }
+    if (str.size() > 64) strOut += "...";
+    return strOut;
 }
 
 // Loads a plain key record's private key against its public key.
@@ -140,7 +155,18 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> strAddress;
             std::string strLabel;
             ssValue >> strLabel;
-            pwallet->mapAddressBook[CCaldrixAddress(strAddress).Get()] = strLabel;
+            // A text that is no address of this network (a label of the other network's
+            // wallet, an entry edited by hand) names no destination: entered, it stood in
+            // the address book as the empty destination, listed as the receiving address
+            // "1Wh4bh" of its label, which no payer takes. The record stays in the file.
+            const CCaldrixAddress address(strAddress);
+            if (!address.IsValid()) {
+                strErr = strprintf("LoadWallet() : the address book entry \"%s\" is not an address of this network; "
+                                   "left out of the address book",
+                                   TextForLog(strAddress).c_str());
+                return true;
+            }
+            pwallet->mapAddressBook[address.Get()] = strLabel;
         } else if (strType == "tx") {
             uint256 hash;
             ssKey >> hash;
@@ -245,6 +271,13 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssKey >> nIndex;
             CKeyPool keypool;
             ssValue >> keypool;
+            // Index -1 stands for "no key" to every reservation: the first one would take
+            // it and hand out the default key instead (a payment's change paid to it).
+            if (nIndex == -1) {
+                strErr = "LoadWallet() : the key-pool entry -1 cannot be told from an empty pool; left out of the "
+                         "key pool";
+                return true;
+            }
             pwallet->setKeyPool.insert(nIndex);
             pwallet->mapKeyPoolTimes[nIndex] = keypool.nPoolTime;
             // Pool records come before "keymeta" records; a key's own metadata replaces this.
@@ -333,6 +366,32 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
                                "hold; left out of the key pool\n",
                                (long long)entry.first);
             fNoncriticalErrors = true;
+        }
+        // A pool entry stands for a key not handed out yet. One whose key has a label, is
+        // the default key or is named by a lower entry as well (a wallet merged with an
+        // older copy of itself, whose pool still held the keys handed out since) gave out
+        // an address already given out, and getnewaddress moved it to the new label: it is
+        // left out of the pool, its record stays.
+        std::sort(wss.vPoolKeys.begin(), wss.vPoolKeys.end());
+        std::set<CKeyID> setHandedOut;
+        if (pwallet->vchDefaultPubKey.IsValid()) setHandedOut.insert(pwallet->vchDefaultPubKey.GetID());
+        for (const auto& entry : wss.vPoolKeys) {
+            if (pwallet->setKeyPool.count(entry.first) == 0) continue;
+            if (pwallet->mapAddressBook.count(CDestination(entry.second)) == 0 && setHandedOut.insert(entry.second).second)
+                continue;
+            pwallet->setKeyPool.erase(entry.first);
+            pwallet->mapKeyPoolTimes.erase(entry.first);
+            OutputDebugStringF("LoadWallet() : key-pool entry %lld names a key already handed out; left out of the key "
+                               "pool\n",
+                               (long long)entry.first);
+        }
+        // Encrypted keys without any master key (its records removed, or the keys copied in
+        // from another wallet) can never be decrypted: no passphrase unlocks the wallet, and
+        // loaded, it handed out their addresses for payments nobody could ever spend.
+        if (wss.nCryptedKeys > 0 && pwallet->mapEncryptedMasterKeys.empty()) {
+            OutputDebugStringF("Error reading wallet database: no master key for the %u encrypted keys\n",
+                               wss.nCryptedKeys);
+            result = LOAD_CORRUPT;
         }
     } catch (...) {
         result = LOAD_CORRUPT;

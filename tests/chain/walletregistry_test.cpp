@@ -314,6 +314,14 @@ TEST_F(WalletRegistryTest, ReservedKeyFallsBackToTheDefaultKey) {
     CKey key;
     key.MakeNewKey(true);
     wallet.vchDefaultPubKey = key.GetPubKey();
+    {
+        CReserveKey reserve(&wallet);
+        CPubKey pubkey;
+        EXPECT_FALSE(reserve.GetReservedKey(pubkey)) << "a default key the wallet does not hold is nobody's here";
+        ASSERT_TRUE(wallet.GetKeyFromPool(pubkey, true));
+        EXPECT_NE(pubkey, key.GetPubKey()) << "nor handed out for reuse: a new key instead";
+    }
+    ASSERT_TRUE(wallet.AddKey(key));
     CReserveKey reserve(&wallet);
     CPubKey pubkey;
     ASSERT_TRUE(reserve.GetReservedKey(pubkey));

@@ -134,6 +134,7 @@ TEST_F(BlockTemplateTest, ProofOfWorkTemplatePaysTheWalletKeyTheRewardAndTheFees
     CKey key;
     key.MakeNewKey(true);
     wallet.vchDefaultPubKey = key.GetPubKey();
+    wallet.AddKey(key);  // the default key stands in for a pool key only as the wallet's own
     Pool(SpendCoinbase(1, 3 * kCoin / 100));
     Pool(SpendCoinbase(2, 1 * kCoin / 100));
 
@@ -247,6 +248,7 @@ TEST_F(BlockTemplateTest, StakeTemplateLeavesOutTransactionsStampedAfterItsCoinb
     CKey key;
     key.MakeNewKey(true);
     wallet.vchDefaultPubKey = key.GetPubKey();
+    wallet.AddKey(key);  // the default key stands in for a pool key only as the wallet's own
     pblock = CreateNewBlock(&wallet, false);
     ASSERT_TRUE(pblock);
     EXPECT_EQ(Ids(*pblock), (std::vector<uint256>{late.GetHash()}));

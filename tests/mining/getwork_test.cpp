@@ -126,6 +126,7 @@ protected:
         CKey key;
         key.MakeNewKey(true);
         wallet.vchDefaultPubKey = key.GetPubKey();
+        wallet.AddKey(key);  // the default key stands in for a pool key only as the wallet's own
     }
 
     std::unique_ptr<CBlock> SolvedTemplate() {

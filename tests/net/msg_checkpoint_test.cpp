@@ -186,6 +186,7 @@ TEST_F(SignedMessageTest, OrdersGetOneKeyPerPeerAddressAndNoneWhenNoKeyCanBeHad)
     {
         LOCK(wallet.cs_wallet);
         wallet.vchDefaultPubKey = key.GetPubKey();
+        wallet.AddKey(key);  // the default key stands in for a pool key only as the wallet's own
     }
     const std::string strAccepted =
         WireHex(hashRequest) + "00000000" + WireHex(CScript() << key.GetPubKey() << OP_CHECKSIG);

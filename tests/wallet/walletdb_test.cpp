@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <list>
 #include <string>
 #include <vector>
@@ -254,6 +255,38 @@ TEST_F(WalletDBTest, AccountingEntriesPackTheirInfoAndNumberThemselves) {
     account.vchAccountPubKey = pubkey;
     EXPECT_FALSE(db2.ReadAccount("missing", account));
     EXPECT_FALSE(account.vchAccountPubKey.IsValid());
+}
+
+// A file numbered up to the top of the range (another program's, one edited) leaves the
+// counter there: the next numbers wrap to 0, and a move must not write over the entries
+// the account already has under them.
+TEST_F(WalletDBTest, NumberedEntriesPassOverNumbersInUse) {
+    CWalletDB db("wallet.dat");
+    CAccountingEntry entry;
+    entry.strAcctName = "a";
+    entry.strOtherAcct = "b";
+    entry.nAcctTime = 1000;
+    for (uint64_t nNumber : {std::numeric_limits<uint64_t>::max(), (uint64_t)0, (uint64_t)1}) {
+        entry.nAcctDelta = (int64_t)(nNumber % 100) + 1;
+        ASSERT_TRUE(db.WriteAccountingEntry(nNumber, entry));
+    }
+    CAccountingEntry other = entry;
+    other.strAcctName = "c";
+    ASSERT_TRUE(db.WriteAccountingEntry(2, other));
+    nAccountingEntryNumber = std::numeric_limits<uint64_t>::max();
+    entry.nAcctDelta = -1000;
+    ASSERT_TRUE(db.WriteAccountingEntry(entry));
+    db.Close();
+
+    auto records = RawRecordMap("wallet.dat");
+    EXPECT_EQ(records[Str("acentry") + Str("a") + LE(0, 8)], kV + LE(1, 8) + LE(1000, 8) + Str("b") + Str(""))
+        << "entry 0 keeps its amount";
+    EXPECT_EQ(records[Str("acentry") + Str("a") + LE(1, 8)], kV + LE(2, 8) + LE(1000, 8) + Str("b") + Str(""));
+    ASSERT_EQ(records.count(Str("acentry") + Str("a") + LE(2, 8)), 1u)
+        << "the new entry takes the first number the account has free (another account's does not count)";
+    EXPECT_EQ(nAccountingEntryNumber, 2u);
+    CWalletDB db2("wallet.dat");
+    EXPECT_EQ(db2.GetAccountCreditDebit("a"), (int64_t)(std::numeric_limits<uint64_t>::max() % 100) + 1 + 1 + 2 - 1000);
 }
 
 // Written with a zero byte inside the comment (as move once let one through), an entry's

@@ -4,12 +4,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/log_capture.h"
 #include "crypto/base58.h"
+#include "support/globals.h"
+#include "support/logging.h"
 #include "support/strencodings.h"
 #include "wallet/wallet.h"
 #include "wallet_fixture.h"
@@ -189,7 +192,8 @@ TEST_F(WalletLoadTest, CraftedFilesGiveTheirLoadResults) {
     {
         TestDB db("wallet.dat", "cr+");
         db.Write(std::make_pair(std::string("key"), key.GetPubKey().Raw()), other.GetPrivKey());
-        db.Write(std::make_pair(std::string("name"), std::string("x")), std::string("later record"));
+        db.Write(std::make_pair(std::string("name"), CCaldrixAddress(other.GetPubKey().GetID()).ToString()),
+                 std::string("later record"));
     }
     std::unique_ptr<CWallet> pwallet;
     std::string strLog;
@@ -247,6 +251,10 @@ TEST_F(WalletLoadTest, CraftedFilesGiveTheirLoadResults) {
     {
         TestDB db("wallet.dat", "cr+");
         db.WriteVersion(50000);
+        CMasterKey kMasterKey;
+        kMasterKey.vchDeriveSalt.assign(8, 1);
+        kMasterKey.vchEncryptedKey.assign(48, 2);
+        db.Write(std::make_pair(std::string("mkey"), (unsigned int)1), kMasterKey);
         db.Write(std::make_pair(std::string("ckey"), key.GetPubKey().Raw()), std::vector<unsigned char>(48, 7));
         db.Write(std::make_pair(std::string("pool"), int64_t(1)), CKeyPool(key.GetPubKey()));
     }
@@ -311,6 +319,158 @@ TEST_F(WalletLoadTest, APoolEntryWithoutItsKeyIsLeftOutOfThePool) {
     CPubKey taken;
     EXPECT_TRUE(pwallet->GetKeyFromPool(taken, false));
     EXPECT_TRUE(taken == held.GetPubKey());
+}
+
+// Pool indexes this program never writes, as another program or an edit leaves them: -1,
+// which stands for "no key" (the first reservation took it and handed out the default
+// key), the largest index (one above it wrapped, and a top-up then wrote every further key
+// over the wrapped index without end), and indexes below 1 only (one above -2 is -1).
+TEST_F(WalletLoadTest, PoolIndexesOfAnotherProgram) {
+    CKey keyDefault, keyMinus1, keyMax, keyFive;
+    for (CKey* pkey : {&keyDefault, &keyMinus1, &keyMax, &keyFive}) pkey->MakeNewKey(true);
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        for (CKey* pkey : {&keyDefault, &keyMinus1, &keyMax, &keyFive})
+            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        db.WriteDefaultKey(keyDefault.GetPubKey());
+        db.WritePool(-1, CKeyPool(keyMinus1.GetPubKey()));
+        db.WritePool(5, CKeyPool(keyFive.GetPubKey()));
+        db.WritePool(std::numeric_limits<int64_t>::max(), CKeyPool(keyMax.GetPubKey()));
+    }
+    // Only the top-ups asked for below: a reservation tops the pool up to -keypool first.
+    mapArgs["-keypool"] = "0";
+    struct ArgRestore {
+        ~ArgRestore() { mapArgs.erase("-keypool"); }
+    } restore;
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
+    EXPECT_NE(strLog.find("the key-pool entry -1 cannot be told from an empty pool; left out of the key pool\n"),
+              std::string::npos) << strLog;
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({5, std::numeric_limits<int64_t>::max()}));
+    {
+        LOCK(pwallet->cs_wallet);
+        CReserveKey reserve(pwallet.get());
+        CPubKey reserved;
+        ASSERT_TRUE(reserve.GetReservedKey(reserved));
+        EXPECT_TRUE(reserved == keyFive.GetPubKey()) << "the lowest pool key, not the default key";
+    }
+    LOCK(pwallet->cs_wallet);
+    ASSERT_TRUE(pwallet->TopUpKeyPool(2));
+    const int64_t nMax = std::numeric_limits<int64_t>::max();
+    ASSERT_EQ(pwallet->setKeyPool, std::set<int64_t>({5, nMax - 1, nMax})) << "the highest free index below the top";
+    ASSERT_TRUE(pwallet->TopUpKeyPool(4));
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({5, nMax - 3, nMax - 2, nMax - 1, nMax}));
+    pwallet.reset();
+    bitdb.Close();
+
+    boost::filesystem::remove(DataPath("wallet.dat"));
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        db.WriteKey(keyFive.GetPubKey(), keyFive.GetPrivKey(), CKeyMetadata(500));
+        db.WritePool(-2, CKeyPool(keyFive.GetPubKey()));
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_OK);
+    LOCK(pwallet->cs_wallet);
+    ASSERT_TRUE(pwallet->TopUpKeyPool(1));
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({-2, 1})) << "a pool below 1 goes on at 1";
+}
+
+// A wallet merged with an older copy of itself: its pool also names keys handed out since
+// (labelled, the default key) and keys named twice. Each key is handed out once at most.
+TEST_F(WalletLoadTest, PoolEntriesOfKeysHandedOutAreLeftOut) {
+    CKey keyLabelled, keyDefault, keyTwice, keyFree;
+    for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree}) pkey->MakeNewKey(true);
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree})
+            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        db.WriteName(CCaldrixAddress(keyLabelled.GetPubKey().GetID()).ToString(), "given out");
+        db.WriteDefaultKey(keyDefault.GetPubKey());
+        db.WritePool(1, CKeyPool(keyLabelled.GetPubKey()));
+        db.WritePool(2, CKeyPool(keyDefault.GetPubKey()));
+        db.WritePool(3, CKeyPool(keyTwice.GetPubKey()));
+        db.WritePool(300, CKeyPool(keyTwice.GetPubKey()));  // sorts before 3 in the file
+        db.WritePool(9, CKeyPool(keyFree.GetPubKey()));
+    }
+    mapArgs["-keypool"] = "0";
+    struct ArgRestore {
+        ~ArgRestore() { mapArgs.erase("-keypool"); }
+    } restore;
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
+    EXPECT_EQ(pwallet->setKeyPool, std::set<int64_t>({3, 9}));
+    for (int64_t nIndex : {1, 2, 300})
+        EXPECT_NE(strLog.find(strprintf("key-pool entry %lld names a key already handed out", (long long)nIndex)),
+                  std::string::npos) << nIndex << ": " << strLog;
+    LOCK(pwallet->cs_wallet);
+    CPubKey first, second;
+    ASSERT_TRUE(pwallet->GetKeyFromPool(first, false));
+    ASSERT_TRUE(pwallet->GetKeyFromPool(second, false));
+    EXPECT_TRUE(first == keyTwice.GetPubKey());
+    EXPECT_TRUE(second == keyFree.GetPubKey());
+}
+
+// "name" records whose text is no address of this network (the other network's, or none)
+// are left out of the address book, which listed them as the empty destination's text.
+TEST_F(WalletLoadTest, NamesOfOtherNetworksAreLeftOutOfTheAddressBook) {
+    CKey key;
+    key.MakeNewKey(true);
+    // A key address of the other network (key-address version byte 28 on the main network, 53 on the test one).
+    std::vector<unsigned char> vchOther(21, 7);
+    vchOther[0] = fTestNet ? 28 : 53;
+    const std::string strOther = EncodeBase58Check(vchOther);
+    ASSERT_FALSE(CCaldrixAddress(strOther).IsValid());
+    {
+        CWalletDB db("wallet.dat", "cr+");
+        db.WriteName(CCaldrixAddress(key.GetPubKey().GetID()).ToString(), "mine");
+        db.WriteName(strOther, "other network");
+        db.WriteName(std::string("not\nan address"), "none");
+    }
+    std::unique_ptr<CWallet> pwallet;
+    std::string strLog;
+    EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
+    EXPECT_EQ(pwallet->mapAddressBook.size(), 1u);
+    EXPECT_EQ(pwallet->mapAddressBook.count(CNoDestination()), 0u);
+    EXPECT_EQ(pwallet->mapAddressBook[CDestination(key.GetPubKey().GetID())], "mine");
+    EXPECT_NE(strLog.find("the address book entry \"" + strOther + "\" is not an address of this network"),
+              std::string::npos) << strLog;
+    EXPECT_NE(strLog.find("the address book entry \"not\\x0aan address\" is not"), std::string::npos) << strLog;
+    pwallet.reset();
+    bitdb.Close();
+    std::string strBytes = FileBytes();
+    EXPECT_NE(strBytes.find(strOther), std::string::npos) << "the record stays in the file";
+}
+
+// A file written for a newer program, without the "version" record this program writes:
+// refused, and left without one (the open that creates missing files added it).
+TEST_F(WalletLoadTest, ATooNewFileWithoutAVersionRecordIsLeftAsItIs) {
+    {
+        TestDB db("wallet.dat", "cr+");
+        ASSERT_TRUE(db.Erase(std::string("version")));
+        ASSERT_TRUE(db.Write(std::string("minversion"), 3000001));
+    }
+    bitdb.Close();
+    std::unique_ptr<CWallet> pwallet;
+    EXPECT_EQ(LoadFile(pwallet), LOAD_TOO_NEW);
+    pwallet.reset();
+    {
+        TestDB db("wallet.dat", "r");
+        EXPECT_FALSE(db.Exists(std::string("version")));
+    }
+    bitdb.Close();
+    // A file of an older program without it gets it once it has loaded.
+    {
+        TestDB db("wallet.dat", "r+");
+        ASSERT_TRUE(db.Erase(std::string("minversion")));
+    }
+    EXPECT_EQ(LoadFile(pwallet), LOAD_OK);
+    pwallet.reset();
+    TestDB db("wallet.dat", "r");
+    int nVersion = 0;
+    EXPECT_TRUE(db.Read(std::string("version"), nVersion));
+    EXPECT_EQ(nVersion, 3000000);
 }
 
 TEST_F(WalletLoadTest, UnorderedHistoryIsRenumberedByTime) {
@@ -393,6 +553,12 @@ TEST_F(WalletLoadTest, DamagedKeyRecordsOfEveryKindMakeTheLoadCorrupt) {
                       kMasterKey);
          },
          "Error reading wallet database: duplicate CMasterKey id 1\n"},
+        // No passphrase can ever unlock them: their addresses must not be handed out.
+        {"encrypted keys without a master key",
+         [&](TestDB& db) {
+             db.Write(std::make_pair(std::string("ckey"), key.GetPubKey().Raw()), std::vector<unsigned char>(48, 3));
+         },
+         "Error reading wallet database: no master key for the 1 encrypted keys\n"},
     };
     for (const Case& c : kCases) {
         {
