@@ -310,11 +310,17 @@ Value importwallet(const Array& params, bool fHelp) {
             continue;
         }
         OutputDebugStringF("Importing %s...\n", strAddr.c_str());
+        // The birth time goes in before the key: AddKey writes the key's metadata record
+        // with it. Set after, it lived in memory only, and the next start read a birth
+        // time of 0 for every imported key, which let the wallet's own newer keys set the
+        // time before which a rescan skips blocks: a rescan then skipped the blocks that
+        // paid the imported keys.
+        wallet.mapKeyMeta[keyid].nKeyCreateTime = nTime;
         if (!wallet.AddKey(key)) {
+            wallet.mapKeyMeta.erase(keyid);
             fGood = false;
             continue;
         }
-        wallet.mapKeyMeta[keyid].nKeyCreateTime = nTime;
         if (fLabel) wallet.SetAddressBookName(keyid, strLabel);
         nTimeBegin = std::min(nTimeBegin, nTime);
     }
