@@ -291,9 +291,16 @@ public:
     // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
     void MarkDirty();
+    // Blocks of a rescan that could not be read as the index holds them (a damaged block
+    // file): none of their transactions was offered.
+    struct UnreadBlocks {
+        int nCount = 0;
+        int nFirstHeight = -1;
+    };
     // Offers every transaction of the main chain from pindexStart on (skipping blocks well
-    // before the oldest key); returns how many were added or merged. Reports progress.
-    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    // before the oldest key); returns how many were added or merged. Reports progress, and
+    // logs each block it cannot read (counted in *pUnread when given).
+    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false, UnreadBlocks* pUnread = nullptr);
     int ScanForWalletTransaction(const uint256& hashTx);
     bool EraseFromWallet(const uint256& hash);
     // The history in order position. Caller holds cs_wallet; acentries must outlive it.
