@@ -112,15 +112,13 @@ int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate, U
         // The read checks the header against the index, not the transactions against the
         // header: from a damaged block file it gave transactions the chain never held, which
         // went into the wallet for good, and lost the payments the damage hid, with no word
-        // to the user. Such a block is left out, and said so.
-        bool fWhole = block.ReadFromDisk(pindex, true);
-        if (fWhole) {
-            FrozenBlockHashes frozen(block);
-            fWhole = block.BuildMerkleTree() == block.hashMerkleRoot;
-        }
-        if (fWhole) {
-            for (const CTransaction& tx : block.vtx)
-                if (AddToWalletIfInvolvingMe(tx, &block, fUpdate)) ret++;
+        // to the user. Such a block is left out, and said so. The ids hashed for the check
+        // are the ones the offers look up (the tree's leaves, copied: an offer may rebuild it).
+        if (block.ReadFromDisk(pindex, true) && block.BuildMerkleTree() == block.hashMerkleRoot) {
+            for (size_t n = 0; n < block.vtx.size(); n++) {
+                const uint256 hashTx = block.vMerkleTree[n];
+                if (AddToWalletIfInvolvingMe(block.vtx[n], hashTx, &block, fUpdate)) ret++;
+            }
         } else {
             OutputDebugStringF("ERROR: ScanForWalletTransactions() : block %d (%s) cannot be read as the index holds it "
                                "(damaged block file): its transactions are not in the wallet\n",

@@ -249,6 +249,9 @@ public:
     // pblock, when given, is the block that contains tx. fFindBlock has no effect.
     virtual bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock,
                                           bool fUpdate, bool fFindBlock = false);
+    // The same for a transaction whose id the caller has already (a rescan takes it from
+    // the block's hashes, which checked the block's contents).
+    bool AddToWalletIfInvolvingMe(const CTransaction& tx, const uint256& hashTx, const CBlock* pblock, bool fUpdate);
     // Finds a stake kernel among the wallet's coins and builds the signed coinstake. Takes
     // cs_main, then cs_wallet, for the balance and the choice of coins (their depths).
     virtual bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits,
