@@ -14,7 +14,8 @@ import re
 import shutil
 
 from framework import NodeTest, check, check_equal
-from network import amount, call, load_chain, make_chain, start_server_node, wait_stopped
+from network import amount, call, load_chain, make_chain, start_server_node
+from rpc_util import wait_stopped
 
 HEIGHT = 60
 PASSPHRASE = "restore passphrase"
