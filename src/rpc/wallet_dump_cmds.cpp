@@ -144,6 +144,17 @@ std::string DumpFileName(const Value& value) {
     return strFile;
 }
 
+// A rescan that could not read some blocks fails the import that asked for it: the keys
+// are in, but the balance and history lack whatever those blocks paid them.
+void ThrowIfBlocksUnread(const CWallet::UnreadBlocks& unread) {
+    if (unread.nCount == 0) return;
+    throw JSONRPCError(RPC_DATABASE_ERROR,
+                       strprintf("Keys imported, but the rescan could not read %d block%s of the block files (the first "
+                                 "at height %d), which are damaged: payments in them are not in the wallet. Restore "
+                                 "the block files, then start with -rescan",
+                                 unread.nCount, unread.nCount == 1 ? "" : "s", unread.nFirstHeight));
+}
+
 }  // namespace
 
 Value importprivkey(const Array& params, bool fHelp) {
@@ -175,8 +186,10 @@ Value importprivkey(const Array& params, bool fHelp) {
 
     // The key's history is unknown: look through the whole chain.
     wallet.nEarliestKeyTime = 1;
-    wallet.ScanForWalletTransactions(pindexGenesisBlock, true);
+    CWallet::UnreadBlocks unread;
+    wallet.ScanForWalletTransactions(pindexGenesisBlock, true, &unread);
     wallet.ReacceptWalletTransactions();
+    ThrowIfBlocksUnread(unread);
     return Value();
 }
 
@@ -310,11 +323,17 @@ Value importwallet(const Array& params, bool fHelp) {
             continue;
         }
         OutputDebugStringF("Importing %s...\n", strAddr.c_str());
+        // The birth time goes in before the key: AddKey writes the key's metadata record
+        // with it. Set after, it lived in memory only, and the next start read a birth
+        // time of 0 for every imported key, which let the wallet's own newer keys set the
+        // time before which a rescan skips blocks: a rescan then skipped the blocks that
+        // paid the imported keys.
+        wallet.mapKeyMeta[keyid].nKeyCreateTime = nTime;
         if (!wallet.AddKey(key)) {
+            wallet.mapKeyMeta.erase(keyid);
             fGood = false;
             continue;
         }
-        wallet.mapKeyMeta[keyid].nKeyCreateTime = nTime;
         if (fLabel) wallet.SetAddressBookName(keyid, strLabel);
         nTimeBegin = std::min(nTimeBegin, nTime);
     }
@@ -324,13 +343,15 @@ Value importwallet(const Array& params, bool fHelp) {
     while (pindex && pindex->pprev && pindex->BlockTime() > nTimeBegin - 7200) pindex = pindex->pprev;
     if (!wallet.nEarliestKeyTime || nTimeBegin < wallet.nEarliestKeyTime) wallet.nEarliestKeyTime = nTimeBegin;
 
+    CWallet::UnreadBlocks unread;
     if (pindex != nullptr) {
         OutputDebugStringF("Rescanning last %i blocks\n", pindexBest->nHeight - pindex->nHeight + 1);
-        wallet.ScanForWalletTransactions(pindex);
+        wallet.ScanForWalletTransactions(pindex, false, &unread);
     }
     wallet.ReacceptWalletTransactions();
     wallet.MarkDirty();
 
     if (!fGood) throw JSONRPCError(RPC_WALLET_ERROR, "Error adding some keys to wallet");
+    ThrowIfBlocksUnread(unread);
     return Value();
 }

@@ -11,6 +11,7 @@
 
 #include "chain/blockindex.h"
 #include "chain/chainstate.h"
+#include "primitives/block.h"
 #include "support/globals.h"
 #include "support/logging.h"
 #include "support/options.h"
@@ -92,7 +93,7 @@ size_t WalletNotifyQueueLength() {
     return q.queue.size();
 }
 
-int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate) {
+int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate, UnreadBlocks* pUnread) {
     int ret = 0;
     CBlockIndex* pindex = pindexStart;
     LOCK(cs_wallet);
@@ -108,9 +109,24 @@ int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate) {
             if (!pindex) break;
         }
         CBlock block;
-        block.ReadFromDisk(pindex, true);
-        for (const CTransaction& tx : block.vtx)
-            if (AddToWalletIfInvolvingMe(tx, &block, fUpdate)) ret++;
+        // The read checks the header against the index, not the transactions against the
+        // header: from a damaged block file it gave transactions the chain never held, which
+        // went into the wallet for good, and lost the payments the damage hid, with no word
+        // to the user. Such a block is left out, and said so. The ids hashed for the check
+        // are the ones the offers look up (the tree's leaves, copied: an offer may rebuild it).
+        if (block.ReadFromDisk(pindex, true) && block.BuildMerkleTree() == block.hashMerkleRoot) {
+            for (size_t n = 0; n < block.vtx.size(); n++) {
+                const uint256 hashTx = block.vMerkleTree[n];
+                if (AddToWalletIfInvolvingMe(block.vtx[n], hashTx, &block, fUpdate)) ret++;
+            }
+        } else {
+            OutputDebugStringF("ERROR: ScanForWalletTransactions() : block %d (%s) cannot be read as the index holds it "
+                               "(damaged block file): its transactions are not in the wallet\n",
+                               pindex->nHeight, pindex->GetBlockHash().ToString().c_str());
+            if (pUnread) {
+                if (pUnread->nCount++ == 0) pUnread->nFirstHeight = pindex->nHeight;
+            }
+        }
 
         const int64_t nNow = GetTimeMillis();
         if (nNow - nLastProgress >= nRescanProgressMillis) {

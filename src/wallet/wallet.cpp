@@ -515,8 +515,12 @@ void CWallet::WalletUpdateSpent(const CTransaction& tx, bool fBlock) {
 
 bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock, bool fUpdate,
                                        bool /*fFindBlock*/) {
+    return AddToWalletIfInvolvingMe(tx, tx.GetHash(), pblock, fUpdate);
+}
+
+bool CWallet::AddToWalletIfInvolvingMe(const CTransaction& tx, const uint256& hash, const CBlock* pblock,
+                                       bool fUpdate) {
     LOCK(cs_wallet);
-    uint256 hash = tx.GetHash();
     bool fExisted = mapWallet.count(hash) != 0;
     if (fExisted && !fUpdate) return false;
     if (fExisted || IsMine(tx) || GetDebit(tx) > 0) {

@@ -249,6 +249,9 @@ public:
     // pblock, when given, is the block that contains tx. fFindBlock has no effect.
     virtual bool AddToWalletIfInvolvingMe(const CTransaction& tx, const CBlock* pblock,
                                           bool fUpdate, bool fFindBlock = false);
+    // The same for a transaction whose id the caller has already (a rescan takes it from
+    // the block's hashes, which checked the block's contents).
+    bool AddToWalletIfInvolvingMe(const CTransaction& tx, const uint256& hashTx, const CBlock* pblock, bool fUpdate);
     // Finds a stake kernel among the wallet's coins and builds the signed coinstake. Takes
     // cs_main, then cs_wallet, for the balance and the choice of coins (their depths).
     virtual bool CreateCoinStake(const CKeyStore& keystore, unsigned int nBits,
@@ -291,9 +294,16 @@ public:
     // Marks the wallet's outputs that tx spends; with fBlock also tx's own outputs unspent.
     void WalletUpdateSpent(const CTransaction& tx, bool fBlock = false);
     void MarkDirty();
+    // Blocks of a rescan that could not be read as the index holds them (a damaged block
+    // file): none of their transactions was offered.
+    struct UnreadBlocks {
+        int nCount = 0;
+        int nFirstHeight = -1;
+    };
     // Offers every transaction of the main chain from pindexStart on (skipping blocks well
-    // before the oldest key); returns how many were added or merged. Reports progress.
-    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false);
+    // before the oldest key); returns how many were added or merged. Reports progress, and
+    // logs each block it cannot read (counted in *pUnread when given).
+    int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false, UnreadBlocks* pUnread = nullptr);
     int ScanForWalletTransaction(const uint256& hashTx);
     bool EraseFromWallet(const uint256& hash);
     // The history in order position. Caller holds cs_wallet; acentries must outlive it.

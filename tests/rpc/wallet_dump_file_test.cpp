@@ -1,5 +1,6 @@
 // Where dumpwallet puts its file, which file names the file commands refuse, how far back
-// importwallet rescans, and what importprivkey leaves when the wallet refuses the key.
+// importwallet rescans and which birth times it stores, and what importprivkey leaves when
+// the wallet refuses the key.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -195,4 +196,22 @@ TEST_F(ImportRescanTest, RescanStartsTwoHoursBeforeTheOldestKey) {
     ImportKeyOf(3, 5);
     EXPECT_TRUE(HasCoinbase(3));
     EXPECT_TRUE(HasCoinbase(6));
+}
+
+TEST_F(ImportRescanTest, TheDumpsBirthTimesAreStoredWithTheKeys) {
+    // The wallet's own keys are newer than the chain; the imported key is born at block 5.
+    ImportKeyOf(3, 5);
+    const CKeyID keyID = chain->Mined().Key(3).GetPubKey().GetID();
+    const int64_t nBirth = chain->Index(5)->BlockTime();
+    // As the next start reads the file: the birth time comes back with the key, and the
+    // rescans of that wallet skip nothing from two hours before it on.
+    pwalletMain = nullptr;
+    wallet.reset(new CWallet("wallet.dat"));
+    bool fFirstRun;
+    ASSERT_EQ(wallet->LoadWallet(fFirstRun), LOAD_OK);
+    pwalletMain = wallet.get();
+    LOCK(wallet->cs_wallet);
+    ASSERT_TRUE(wallet->HaveKey(keyID));
+    EXPECT_EQ(wallet->mapKeyMeta[keyID].nKeyCreateTime, nBirth);
+    EXPECT_EQ(wallet->nEarliestKeyTime, nBirth);
 }

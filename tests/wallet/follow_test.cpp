@@ -90,6 +90,43 @@ TEST_F(WalletChainTest, RescanFindsPaymentsReportsProgressAndSkipsBlocksBeforeTh
     EXPECT_EQ(wallet->ScanForWalletTransaction(chain->Mined().Coinbase(1).GetHash()), 1);
 }
 
+TEST_F(WalletChainTest, ARescanLeavesOutABlockWhoseTransactionsAreNotTheChainsAndCountsIt) {
+    LOCK2(cs_main, wallet->cs_wallet);
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(5)));
+    ASSERT_TRUE(wallet->AddKey(chain->Mined().Key(6)));
+    wallet->nEarliestKeyTime = 0;
+    // One bit of block 5's coinbase flipped in the block file (its prevout, past the
+    // header and the transaction count): the header still matches the index.
+    const CBlockIndex* pindex5 = chain->Index(5);
+    const unsigned int nOffset = pindex5->nBlockPos + 80 + 1 + 4 + 4 + 1 + 3;
+    {
+        std::fstream file(strprintf("%s/blk%04u.dat", GetDataDir().string().c_str(), pindex5->nFile),
+                          std::ios::in | std::ios::out | std::ios::binary);
+        ASSERT_TRUE(file.good());
+        file.seekg(nOffset);
+        const char c = (char)file.get();
+        file.seekp(nOffset);
+        file.put((char)(c ^ 0x10));
+    }
+    CWallet::UnreadBlocks unread;
+    std::string strLog;
+    {
+        LogCapture capture;
+        EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, true, &unread), 2) << "coinbases 1 and 6";
+        strLog = capture.Text();
+    }
+    EXPECT_EQ(unread.nCount, 1);
+    EXPECT_EQ(unread.nFirstHeight, 5);
+    EXPECT_EQ(wallet->mapWallet.size(), 2u) << "nothing of the damaged block";
+    EXPECT_EQ(wallet->mapWallet.count(chain->Mined().Coinbase(6).GetHash()), 1u);
+    EXPECT_NE(strLog.find(strprintf("ERROR: ScanForWalletTransactions() : block 5 (%s) cannot be read",
+                                    pindex5->GetBlockHash().ToString().c_str())),
+              std::string::npos)
+        << strLog;
+    // Without a place to count them the scan is the same.
+    EXPECT_EQ(wallet->ScanForWalletTransactions(pindexGenesisBlock, true), 2);
+}
+
 TEST_F(WalletChainTest, PaymentsBelowTheMinimumInputAreNotKeptButStillSpend) {
     LOCK2(cs_main, wallet->cs_wallet);
     const CTransaction& coinbase = chain->Mined().Coinbase(1);
