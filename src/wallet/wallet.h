@@ -588,6 +588,7 @@ public:
     unsigned int nPlainKeys = 0;
     unsigned int nCryptedKeys = 0;
     unsigned int nKeysWithMeta = 0;
+    bool fKeyOfUnknownBirth = false;  // a "keymeta" record with creation time 0
     bool fSawCryptedKey = false;
     bool fSawUnordered = false;
     int nFileVersion = 0;

@@ -260,7 +260,13 @@ bool ReadKeyValue(CWallet* pwallet, CDataStream& ssKey, CDataStream& ssValue, CW
             ssValue >> keyMeta;
             wss.nKeysWithMeta++;
             pwallet->LoadKeyMetadata(vchPubKey, keyMeta);
-            if (!pwallet->nEarliestKeyTime || keyMeta.nKeyCreateTime < pwallet->nEarliestKeyTime)
+            // A time of 0 records none (keys imported by earlier builds hold it): such a key
+            // counts as one without metadata, whose history a rescan looks for from the
+            // start. Taken as a time, the 0 lasted only until the next record set the
+            // earliest time, and a rescan then skipped the blocks that paid the key.
+            if (keyMeta.nKeyCreateTime == 0)
+                wss.fKeyOfUnknownBirth = true;
+            else if (!pwallet->nEarliestKeyTime || keyMeta.nKeyCreateTime < pwallet->nEarliestKeyTime)
                 pwallet->nEarliestKeyTime = keyMeta.nKeyCreateTime;
         } else if (strType == "defaultkey") {
             std::vector<unsigned char> vch;
@@ -410,7 +416,7 @@ int CWalletDB::LoadWallet(CWallet* pwallet) {
     OutputDebugStringF("nFileVersion = %d\n", wss.nFileVersion);
     OutputDebugStringF("Keys: %u plaintext, %u encrypted, %u w/ metadata, %u total\n", wss.nPlainKeys,
                        wss.nCryptedKeys, wss.nKeysWithMeta, wss.nPlainKeys + wss.nCryptedKeys);
-    if (wss.nPlainKeys + wss.nCryptedKeys != wss.nKeysWithMeta) pwallet->nEarliestKeyTime = 1;
+    if (wss.nPlainKeys + wss.nCryptedKeys != wss.nKeysWithMeta || wss.fKeyOfUnknownBirth) pwallet->nEarliestKeyTime = 1;
 
     for (const uint256& hash : wss.vTxToRewrite) WriteTx(hash, pwallet->mapWallet[hash]);
 

@@ -291,6 +291,29 @@ TEST_F(WalletLoadTest, KeyTimesAndPoolMetadata) {
     }
     ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
     EXPECT_EQ(pwallet->mapKeyMeta[pooled.GetPubKey().GetID()].nKeyCreateTime, 650) << "its own metadata wins";
+    pwallet.reset();
+
+    // Every key with metadata, one of them with the time 0 that records none (keys imported
+    // by earlier builds): its birth is unknown, whichever record the file holds first (the
+    // two keys take turns, so one turn has it before the other key's record, one after).
+    for (const bool fUnknownIsA : {true, false}) {
+        const CKey& unknown = fUnknownIsA ? a : b;
+        const CKey& known = fUnknownIsA ? b : a;
+        {
+            TestDB db("wallet.dat");
+            db.Write(std::make_pair(std::string("keymeta"), unknown.GetPubKey()), CKeyMetadata(0));
+            db.Write(std::make_pair(std::string("keymeta"), known.GetPubKey()), CKeyMetadata(500));
+        }
+        ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
+        EXPECT_EQ(pwallet->nEarliestKeyTime, 1) << "the key of time 0: " << (fUnknownIsA ? "a" : "b");
+        pwallet.reset();
+    }
+    {
+        TestDB db("wallet.dat");
+        db.Write(std::make_pair(std::string("keymeta"), b.GetPubKey()), CKeyMetadata(600));
+    }
+    ASSERT_EQ(LoadFile(pwallet), LOAD_OK);
+    EXPECT_EQ(pwallet->nEarliestKeyTime, 500) << "every key's time known: the earliest";
 }
 
 // A pool entry naming a key the file does not hold (its key record lost in a salvage, or its
