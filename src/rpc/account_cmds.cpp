@@ -113,11 +113,14 @@ CCaldrixAddress GetAccountAddress(const std::string& strAccount, bool bForceNew)
     CAccount account;
     walletdb.ReadAccount(strAccount, account);
 
+    // The record may name a key the wallet does not hold (a file merged from another
+    // wallet's, its key record lost): its address, handed out, is paid where nobody here can
+    // spend. Such a key gives way to a new one as a used one does.
+    const bool fUsable = IsUsablePubKey(account.vchAccountPubKey) && wallet.HaveKey(account.vchAccountPubKey.GetID());
     bool bKeyUsed = false;
-    if (IsUsablePubKey(account.vchAccountPubKey))
-        bKeyUsed = keyHashPayments.IsPaid(wallet, account.vchAccountPubKey.GetID());
+    if (fUsable) bKeyUsed = keyHashPayments.IsPaid(wallet, account.vchAccountPubKey.GetID());
 
-    if (!IsUsablePubKey(account.vchAccountPubKey) || bForceNew || bKeyUsed) {
+    if (!fUsable || bForceNew || bKeyUsed) {
         account.vchAccountPubKey = NewKeyFromPool(wallet);
         StoreAddressBookName(wallet, account.vchAccountPubKey.GetID(), strAccount);
         if (!walletdb.WriteAccount(strAccount, account)) throw JSONRPCError(RPC_DATABASE_ERROR, "database error");

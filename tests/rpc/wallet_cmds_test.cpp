@@ -156,6 +156,20 @@ TEST_F(WalletCommandsTest, AddressesAndAccounts) {
     EXPECT_EQ(ErrorOf("getaccount", {EncodeBase58Check(vchMain)}), std::make_pair(-5, std::string("Invalid mosVantrel address")));
 }
 
+TEST_F(WalletCommandsTest, AnAccountKeyTheWalletDoesNotHoldGivesWayToANewOne) {
+    // The "acc" record of another wallet's file, or one whose key record was lost.
+    CKey stranger;
+    stranger.MakeNewKey(true);
+    CAccount account;
+    account.vchAccountPubKey = stranger.GetPubKey();
+    ASSERT_TRUE(CWalletDB(wallet->strFileName).WriteAccount("epsilon", account));
+    const std::string current = Call("getaccountaddress", {"epsilon"}).get_str();
+    EXPECT_NE(current, CCaldrixAddress(CDestination(stranger.GetPubKey().GetID())).ToString());
+    const Object valid = Call("validateaddress", {current}).get_obj();
+    EXPECT_TRUE(find_value(valid, "ismine").get_bool()) << "an address of the wallet's own";
+    EXPECT_EQ(Call("getaccountaddress", {"epsilon"}).get_str(), current) << "and it stays until paid";
+}
+
 TEST_F(WalletCommandsTest, CurrentAddressFollowsPaymentsAddedAndRemoved) {
     // The paid-key check keeps up with transactions added after it first looked, and with
     // transactions removed without a signal: the answers are those of a fresh scan.
