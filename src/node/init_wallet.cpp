@@ -138,8 +138,20 @@ void RescanWallet()
         OutputDebugStringF("Rescanning last %i blocks (from block %i)...\n", pindexBest->nHeight - pindexRescan->nHeight,
                            pindexRescan->nHeight);
         const int64_t nStart = GetMillisecondTime();
-        pwalletMain->ScanForWalletTransactions(pindexRescan, true);
+        CWallet::UnreadBlocks unread;
+        pwalletMain->ScanForWalletTransactions(pindexRescan, true, &unread);
         OutputDebugStringF(" rescan      %15lldms\n", (long long)(GetMillisecondTime() - nStart));
+        // The blocks left out are named in the log only; what they paid the wallet is missing
+        // from its balance and history, which the user is to know beside them.
+        if (unread.nCount > 0) {
+            const std::string strWarning =
+                strprintf(_("Warning: The rescan could not read %d block%s of the block files (the first at height "
+                            "%d), which are damaged: payments in them are not in the wallet. Restore the block "
+                            "files, then start with -rescan.").c_str(),
+                          unread.nCount, unread.nCount == 1 ? "" : "s", unread.nFirstHeight);
+            SetMiscWarning(strWarning);
+            ReportInitWarning(strWarning);
+        }
     }
     // A wallet that has only seen initial downloads has no locator, and without one no later
     // start rescans: a transaction whose block reached the index just before the process was

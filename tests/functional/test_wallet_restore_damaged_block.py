@@ -4,7 +4,8 @@ blocks that start-up verifies): one flipped bit in the coinbase of block 30, its
 intact, its output worth 10,995 coins more. importprivkey and importwallet add their keys and then fail with -20, naming the
 block the rescan could not read, instead of reporting success with the coins that block
 paid missing; nothing the damaged block seemed to hold enters wallet.dat (its records,
-read with db5.3_dump, are transactions of the chain). With the block file put back, a
+read with db5.3_dump, are transactions of the chain). A start with -rescan over the damaged
+file says so in getinfo's errors and on standard error. With the block file put back, a
 start with -rescan shows what a node with a sound file shows after the same imports."""
 
 import os
@@ -97,6 +98,15 @@ def body(test):
     damaged.stop()
     strays = wallet_txids(damaged) - in_chain
     check(not strays, "wallet.dat holds transactions the chain does not: %s" % sorted(strays))
+
+    # A start's rescan over the damaged file says so where the user looks, not only in the log.
+    start_server_node(damaged, "-staking=0", "-checkblocks=5", "-rescan")
+    warning = ("Warning: The rescan could not read 1 block of the block files (the first at height %d), which are "
+               "damaged: payments in them are not in the wallet. Restore the block files, then start with -rescan."
+               % DAMAGED)
+    check_equal(call(damaged, "getinfo")["errors"], warning, "getinfo's errors after the start's rescan")
+    check(warning in damaged.stderr_text(), "the warning on standard error")
+    damaged.stop()
 
     shutil.copy(pristine, blocks)
     start_server_node(damaged, "-staking=0", "-rescan")
