@@ -27,6 +27,7 @@ from test_mining import OP_TRUE, Miner
 COIN = 100000000
 FUNDING_BLOCKS = 40
 SPACING = 90
+STAKING_ARGS = os.environ.get("LEDGER_STAKING_ARGS", "").split()
 
 
 class Net:
@@ -36,13 +37,15 @@ class Net:
         # parent and the clock moved on to it, so that the work stays at its easiest however
         # fast the blocks come (a block stamped a second after its parent halves the target).
         self.clock = ClockShift(test)
-        self.a_args = ["-enableaccounts=1", "-staking=0"] if accounts else []
+        self.a_args = ["-enableaccounts=1", "-staking=0"] if accounts else list(STAKING_ARGS)
         self.dead = "-connect=127.0.0.1:%d" % free_port()
         self.a = test.add_node()
         self.b = test.add_node()
         self.m = test.add_node()
         # M's peer while cut off from A (getworkex hands out work only with a peer).
         self.n = test.add_node()
+        # A third peer of A's: the minter waits a minute before each search with fewer.
+        self.p = test.add_node()
         self.accounts_made = ["", "alpha", "beta"]
         self.step = 0
 
@@ -65,8 +68,8 @@ class Net:
     def connected(self):
         # Whole handshakes on both sides before the clock moves on: a peer that has heard
         # nothing for what its clock takes for a minute drops the connection.
-        wait_until(lambda: self.handshaken(self.a, 2) and self.handshaken(self.b, 1) and self.handshaken(self.m, 1),
-                   90, "B and M to connect to A", interval=0.5)
+        wait_until(lambda: all(self.handshaken(n, c) for n, c in ((self.a, 3), (self.b, 1), (self.m, 1), (self.p, 1))),
+                   90, "B, M and P to connect to A", interval=0.5)
 
     def tip(self, node):
         return call(node, "getbestblockhash")
@@ -78,12 +81,16 @@ class Net:
     def mine(self, node, count=1):
         miner = Miner(node)
         miner.wait_for_work()
-        for _ in range(count):
+        mined = 0
+        while mined < count:
             parent = call(node, "getblock", self.tip(node))["time"]
             now = int(time.time()) + self.clock.seconds
             stamp = max(parent + SPACING, now)
             self.clock.step(stamp - now)
-            miner.mine_extended(stamp)
+            data, coinbase, _ = miner.extended_unit(stamp)
+            # False when A's minter staked a block meanwhile: the unit is stale, mine again.
+            if call(node, "getworkex", data.hex(), coinbase):
+                mined += 1
 
     def wait_pool(self, node, txid):
         wait_until(lambda: txid in call(node, "getrawmempool"), 60, "%s in node%d's pool" % (txid, node.index),
@@ -96,15 +103,17 @@ class Net:
         start_server_node(self.n, "-staking=0", self.dead, "-listen=1")
         self.start_peer(self.b)
         self.start_peer(self.m)
+        self.start_peer(self.p)
         self.connected()
         # getworkex hands out work only with a peer, and the tip stays under eight hours old.
         miner = Miner(self.a)
         miner.wait_for_work()
         now = int(time.time())
         for height in range(1, FUNDING_BLOCKS + 1):
-            # The first blocks pay 25,000,000 coins each: to anyone, so that A's figures stay
-            # below 90,000,000 coins, where a JSON real still holds the eighth decimal.
-            miner.mine_extended(now - 25000 + 600 * height, OP_TRUE if height < 5 else None)
+            # The first four blocks pay 25,000,000 coins each: three to anyone, so that A's
+            # figures stay below 90,000,000 coins, where a JSON real still holds the eighth
+            # decimal. A's one large coin stakes now and then.
+            miner.mine_extended(now - 25000 + 600 * height, OP_TRUE if height < 4 else None)
         self.sync()
         for account in self.accounts_made[1:]:
             call(self.a, "getnewaddress", account)
@@ -208,21 +217,42 @@ class Net:
         self.sync()
 
     def op_settxfee(self):
-        fee = self.rng.choice([0.0001, 0.001, 0.01, 0.2, 0.000001])
-        self.log("settxfee %s -> %s" % (fee, call(self.a, "settxfee", fee)))
+        fee = self.rng.choice([0.0001, 0.001, 0.01, 0.2, 0.00009999])
+        try:
+            self.log("settxfee %s -> %s" % (fee, call(self.a, "settxfee", fee)))
+        except RPCError as e:
+            # Below 0.0001 the usage text answers.
+            check(fee < 0.0001 and e.code == -1, "settxfee %s refused: %s" % (fee, e))
 
-    def op_reorg(self):
+    def op_reorg(self, kind=None):
         mine_a = self.rng.randint(1, 2)
         mine_m = mine_a + self.rng.randint(1, 2)
-        self.log("reorg: A mines %d, M %d apart" % (mine_a, mine_m))
+        kind = kind or self.rng.choice(["plain", "own", "received"])
+        self.log("reorg (%s): A mines %d, M %d apart" % (kind, mine_a, mine_m))
+        if kind != "plain":
+            # Confirmed coins for the payment whose coin M's branch spends otherwise.
+            self.mine(self.a, 1)
+            self.sync()
         self.m.stop()
         self.start_peer(self.m, isolated=True)
         wait_until(lambda: self.handshaken(self.n, 1) and self.handshaken(self.m, 1), 60,
                    "M to connect to its spare peer", interval=0.5)
-        # A pays something into its own branch's blocks first.
-        self.op_sendtoaddress()
+        # A pays something into its own branch's blocks first; now and then M's branch holds
+        # another spend of a coin of that payment, or of a payment B makes to A, so that the
+        # switch leaves the payment out.
+        if kind == "received":
+            self.op_receive()
+        else:
+            self.op_sendtoaddress()
+        if kind != "plain":
+            self.double_spend_on_m(self.a if kind == "own" else self.b)
         self.mine(self.a, mine_a)
+        if not self.accounts and self.rng.random() < 0.5:
+            self.stake_on_a()
         self.mine(self.m, mine_m)
+        # M's branch outweighs A's, whose staked block weighs as much as many mined ones.
+        while self.trust(self.m) <= self.trust(self.a):
+            self.mine(self.m, 1)
         check_ledger(self.a, self.accounts)
         self.m.stop()
         self.start_peer(self.m)
@@ -231,6 +261,48 @@ class Net:
         self.mine(self.m, 1)
         self.sync([self.a, self.m])
         self.sync()
+
+    def trust(self, node):
+        return int(call(node, "getblock", self.tip(node))["chaintrust"] or "0", 16)
+
+    def stake_on_a(self):
+        """Waits a while for A's minter to stake a block on A's side of the split."""
+        def staked():
+            return call(self.a, "getblock", self.tip(self.a))["flags"].startswith("proof-of-stake")
+        try:
+            wait_until(staked, 150, "a staked block on A", interval=1)
+            self.log("A staked %s, which M's branch is to orphan" % self.tip(self.a))
+        except TestFailure:
+            self.log("A staked nothing")
+
+    def double_spend_on_m(self, payer):
+        """Another spend of a confirmed coin of payer's newest unconfirmed payment, to payer
+        itself, into M's pool alone."""
+        pending = [t for t in call(payer, "getrawmempool") if "fee" in call(payer, "gettransaction", t)]
+        if not pending:
+            return
+        tx = call(payer, "getrawtransaction", pending[-1], 1)
+        for prevout in tx["vin"]:
+            prev = call(payer, "getrawtransaction", prevout["txid"], 1)
+            if prev.get("confirmations", 0) >= 1:
+                break
+        else:
+            return
+        value = prev["vout"][prevout["vout"]]["value"]
+        if value < 0.02:
+            return
+        raw = call(payer, "createrawtransaction", [{"txid": prevout["txid"], "vout": prevout["vout"]}],
+                   {call(payer, "getnewaddress"): round(value - 0.01, 8)})
+        signed = call(payer, "signrawtransaction", raw)
+        check(signed["complete"], "the other spend is signed")
+        other = call(self.m, "sendrawtransaction", signed["hex"])
+        self.log("node%d's %s left out by %s on M" % (payer.index, pending[-1], other))
+
+    def op_reorg_own(self):
+        self.op_reorg("own")
+
+    def op_reorg_received(self):
+        self.op_reorg("received")
 
     def restart_a(self, *extra):
         self.a.stop()
@@ -259,7 +331,13 @@ class Net:
         self.start_a()
         start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
         self.sync([self.a, copy])
+        # A wallet that met its chain only after its start offers its pending payments to the
+        # pool at the next start: from then on its figures are the original's.
+        copy.stop()
+        start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
+        self.sync([self.a, copy])
         before = check_ledger(copy, self.accounts)
+        compare_figures(check_ledger(self.a, self.accounts), before, "the copy", skip=("listing",))
         call(copy, "encryptwallet", "ledger pass")
         copy.wait_exit(60)
         start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
@@ -278,22 +356,24 @@ OPERATIONS = [("sendtoaddress", 10), ("sendfrom", 6), ("sendmany", 6), ("move", 
               ("restart", 1), ("rescan", 1)]
 
 
-def run(test, seed, steps, accounts):
+def run(test, seed, steps, accounts, plan=None, encrypted_copy=True):
+    """steps random operations, or those of plan (names of Net's op_ methods) in order."""
     rng = random.Random(seed)
     net = Net(test, rng, accounts)
     net.fund()
     check_ledger(net.a, accounts)
     names = [n for n, w in OPERATIONS for _ in range(w)]
-    for step in range(1, steps + 1):
+    for step in range(1, (len(plan) if plan else steps) + 1):
         net.step = step
-        name = rng.choice(names)
+        name = plan[step - 1] if plan else rng.choice(names)
         getattr(net, "op_" + name)()
         try:
             check_ledger(net.a, accounts)
         except TestFailure:
             print("seed %d: the ledger broke after step %d (%s)" % (seed, step, name), flush=True)
             raise
-    net.encrypted_copy()
+    if encrypted_copy:
+        net.encrypted_copy()
 
 
 def main():
