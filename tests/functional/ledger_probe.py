@@ -44,8 +44,10 @@ class Net:
         self.m = test.add_node()
         # M's peer while cut off from A (getworkex hands out work only with a peer).
         self.n = test.add_node()
-        # A third peer of A's: the minter waits a minute before each search with fewer.
+        # Two more peers of A's: the minter waits a minute before each search with fewer than
+        # three, also while M is cut off.
         self.p = test.add_node()
+        self.q = test.add_node()
         self.accounts_made = ["", "alpha", "beta"]
         self.step = 0
 
@@ -68,8 +70,9 @@ class Net:
     def connected(self):
         # Whole handshakes on both sides before the clock moves on: a peer that has heard
         # nothing for what its clock takes for a minute drops the connection.
-        wait_until(lambda: all(self.handshaken(n, c) for n, c in ((self.a, 3), (self.b, 1), (self.m, 1), (self.p, 1))),
-                   90, "B, M and P to connect to A", interval=0.5)
+        wait_until(lambda: all(self.handshaken(n, c) for n, c in ((self.a, 4), (self.b, 1), (self.m, 1), (self.p, 1),
+                                                               (self.q, 1))),
+                   90, "B, M, P and Q to connect to A", interval=0.5)
 
     def tip(self, node):
         return call(node, "getbestblockhash")
@@ -104,6 +107,7 @@ class Net:
         self.start_peer(self.b)
         self.start_peer(self.m)
         self.start_peer(self.p)
+        self.start_peer(self.q)
         self.connected()
         # getworkex hands out work only with a peer, and the tip stays under eight hours old.
         miner = Miner(self.a)
@@ -310,37 +314,50 @@ class Net:
         self.connected()
         self.sync()
 
-    def op_restart(self):
+    def hold_stakes(self):
+        """No stake on A until release_stakes: the figures before and after a restart are to be
+        of the same chain."""
+        if not self.accounts:
+            call(self.a, "reservebalance", True, 100000000)
+            time.sleep(1)  # a search under way ends
+        return () if self.accounts else ("-reservebalance=100000000",)
+
+    def release_stakes(self):
+        if not self.accounts:
+            call(self.a, "reservebalance", False)
+
+    def op_restart(self, *extra):
+        held = self.hold_stakes()
         before = check_ledger(self.a, self.accounts)
-        self.log("restart")
-        self.restart_a()
-        compare_figures(before, check_ledger(self.a, self.accounts), "a restart")
+        self.log("restart %s" % " ".join(extra))
+        self.restart_a(*(held + extra))
+        compare_figures(before, check_ledger(self.a, self.accounts), "a restart %s" % " ".join(extra))
+        self.release_stakes()
 
     def op_rescan(self):
-        before = check_ledger(self.a, self.accounts)
-        self.log("restart with -rescan")
-        self.restart_a("-rescan")
-        compare_figures(before, check_ledger(self.a, self.accounts), "a -rescan")
+        self.op_restart("-rescan")
 
     def encrypted_copy(self):
         """A copy of A's wallet on a fourth node, encrypted, locked and unlocked: the same figures."""
+        held = self.hold_stakes()
         self.a.stop()
         copy = self.test.add_node()
         os.makedirs(copy.net_dir, exist_ok=True)
         shutil.copy(self.a.path("wallet.dat"), copy.path("wallet.dat"))
-        self.start_a()
-        start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
+        self.start_a(*held)
+        copy_args = self.a_args + ["-staking=0", "-connect=127.0.0.1:%d" % self.a.port]
+        start_server_node(copy, *copy_args)
         self.sync([self.a, copy])
         # A wallet that met its chain only after its start offers its pending payments to the
         # pool at the next start: from then on its figures are the original's.
         copy.stop()
-        start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
+        start_server_node(copy, *copy_args)
         self.sync([self.a, copy])
         before = check_ledger(copy, self.accounts)
         compare_figures(check_ledger(self.a, self.accounts), before, "the copy", skip=("listing",))
         call(copy, "encryptwallet", "ledger pass")
         copy.wait_exit(60)
-        start_server_node(copy, *(self.a_args + ["-connect=127.0.0.1:%d" % self.a.port]))
+        start_server_node(copy, *copy_args)
         self.sync([self.a, copy])
         compare_figures(before, check_ledger(copy, self.accounts), "encrypting a copy", skip=("listing",))
         call(copy, "walletpassphrase", "ledger pass", 60)

@@ -207,7 +207,23 @@ class Ledger:
 
 
 def check_ledger(node, accounts):
-    """Every check between the wallet's views; returns the figures read."""
+    """Every check between the wallet's views; returns the figures read. A staking wallet
+    may take a block of its own between two reads: a reading across a new tip is taken
+    again."""
+    for attempt in range(5):
+        tip = call(node, "getbestblockhash")
+        try:
+            figures = read_ledger(node, accounts)
+        except TestFailure:
+            if call(node, "getbestblockhash") == tip:
+                raise
+            continue
+        if call(node, "getbestblockhash") == tip:
+            return figures
+    raise TestFailure("node%d's tip moved during five readings of its wallet" % node.index)
+
+
+def read_ledger(node, accounts):
     ledger = Ledger(node, accounts)
     ledger.check_listings()
     ledger.check_balances()
