@@ -228,7 +228,7 @@ class Net:
             # Below 0.0001 the usage text answers.
             check(fee < 0.0001 and e.code == -1, "settxfee %s refused: %s" % (fee, e))
 
-    def op_reorg(self, kind=None):
+    def op_reorg(self, kind=None, stake=None):
         mine_a = self.rng.randint(1, 2)
         mine_m = mine_a + self.rng.randint(1, 2)
         kind = kind or self.rng.choice(["plain", "own", "received"])
@@ -251,7 +251,7 @@ class Net:
         if kind != "plain":
             self.double_spend_on_m(self.a if kind == "own" else self.b)
         self.mine(self.a, mine_a)
-        if not self.accounts and self.rng.random() < 0.5:
+        if not self.accounts and (stake if stake is not None else self.rng.random() < 0.5):
             self.stake_on_a()
         self.mine(self.m, mine_m)
         # M's branch outweighs A's, whose staked block weighs as much as many mined ones.
@@ -304,6 +304,9 @@ class Net:
 
     def op_reorg_own(self):
         self.op_reorg("own")
+
+    def op_reorg_staked(self):
+        self.op_reorg("own", stake=True)
 
     def op_reorg_received(self):
         self.op_reorg("received")
@@ -398,10 +401,12 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--steps", type=int, default=40)
     parser.add_argument("--accounts", type=int, default=1)
+    parser.add_argument("--plan", default="", help="operations to run in order, comma-separated, instead")
     args = parser.parse_args(sys.argv[1:])
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1 << 31)
     print("seed %d, %d steps, accounts %d" % (seed, args.steps, args.accounts), flush=True)
-    NodeTest("ledger_probe_%d" % seed).main(lambda test: run(test, seed, args.steps, bool(args.accounts)))
+    NodeTest("ledger_probe_%d" % seed).main(lambda test: run(test, seed, args.steps, bool(args.accounts),
+                                                                   [p for p in args.plan.split(",") if p]))
 
 
 if __name__ == "__main__":
