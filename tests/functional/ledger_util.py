@@ -89,6 +89,22 @@ class Ledger:
         since = call(self.node, "listsinceblock")["transactions"]
         check_equal(sorted(map(key, since)), sorted(map(key, self.wallet_entries())),
                     "listsinceblock's entries against listtransactions'")
+        # Pages of the listing, newest last: count entries ending from entries before the end.
+        n = len(self.listing)
+        for count, skip in ((1, 0), (3, 1), (7, 2), (10, n // 2), (5, max(n - 2, 0)), (4, n + 1)):
+            check_equal(call(self.node, "listtransactions", "*", count, skip),
+                        self.listing[max(n - skip - count, 0):max(n - skip, 0)],
+                        "listtransactions * %d %d against the whole listing" % (count, skip))
+        # From a block a few below the tip: what came after it, unconfirmed or left out.
+        best = call(self.node, "getblockcount")
+        for back in (0, 3):
+            height = max(best - back, 0)
+            reply = call(self.node, "listsinceblock", call(self.node, "getblockhash", height), 1 + back)
+            check_equal(sorted(map(key, reply["transactions"])),
+                        sorted(key(e) for e in self.wallet_entries() if e["confirmations"] < best + 1 - height),
+                        "listsinceblock from height %d against listtransactions" % height)
+            check_equal(reply["lastblock"], call(self.node, "getblockhash", height),
+                        "listsinceblock's lastblock %d back" % back)
         by_tx = {}
         for e in self.wallet_entries():
             by_tx.setdefault(e["txid"], []).append(e)
