@@ -260,7 +260,14 @@ void CWallet::ReacceptWalletTransactions() {
             // Back in the pool, a payment of this wallet spends its coins again: a rescan or
             // a block import before (which finds the coins' own transactions in blocks and
             // starts their outputs unspent) must not leave them counted as spendable.
-            if (mempool.exists(wtx.GetHash())) WalletUpdateSpent(wtx);
+            if (mempool.exists(wtx.GetHash()))
+                WalletUpdateSpent(wtx);
+            else if (!ParentsKnown(txdb, wtx))
+                // Its coins' own transactions are not on this node yet (a wallet restored onto
+                // a node still downloading the chain): it is offered again when a block brings
+                // them, which starts their outputs unspent. Left for the next start, it showed
+                // as conflicted meanwhile, with its coins counted as spendable.
+                setLeftOutPayments.insert(wtx.GetHash());
         }
         if (fMissing) {
             // The spenders of those coins are somewhere in the chain: find them.
