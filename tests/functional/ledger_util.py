@@ -12,27 +12,15 @@ library only.
 """
 
 import decimal
-import http.client
-import json
 
+import network
 from framework import TestFailure, check, check_equal
-from network import COIN, RPCError
-from rpc_util import AUTH
+from network import COIN
 
 
 def call(node, method, *params, timeout=60):
     """One JSON-RPC call; the reals of the reply come back as decimal.Decimal."""
-    c = http.client.HTTPConnection("127.0.0.1", node.rpcport, timeout=timeout)
-    try:
-        c.request("POST", "/", json.dumps({"method": method, "params": list(params), "id": 1}),
-                  {"Authorization": AUTH, "Content-Type": "application/json"})
-        body = c.getresponse().read()
-    finally:
-        c.close()
-    reply = json.loads(body, parse_float=decimal.Decimal)
-    if reply.get("error"):
-        raise RPCError(reply["error"])
-    return reply["result"]
+    return network.call(node, method, *params, timeout=timeout, parse_float=decimal.Decimal)
 
 
 def amount(value):

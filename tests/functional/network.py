@@ -34,8 +34,9 @@ class RPCError(Exception):
         self.message = error.get("message")
 
 
-def call(node, method, *params, timeout=60):
-    """One JSON-RPC call to the node; returns the result or raises RPCError."""
+def call(node, method, *params, timeout=60, parse_float=None):
+    """One JSON-RPC call to the node; returns the result or raises RPCError. The reals of
+    the reply are read with parse_float when given (decimal.Decimal keeps every digit)."""
     c = http.client.HTTPConnection("127.0.0.1", node.rpcport, timeout=timeout)
     try:
         c.request("POST", "/", json.dumps({"method": method, "params": list(params), "id": 1}),
@@ -43,7 +44,7 @@ def call(node, method, *params, timeout=60):
         body = c.getresponse().read()
     finally:
         c.close()
-    reply = json.loads(body)
+    reply = json.loads(body, parse_float=parse_float)
     if reply.get("error"):
         raise RPCError(reply["error"])
     return reply["result"]

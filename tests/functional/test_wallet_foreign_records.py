@@ -17,33 +17,13 @@ import subprocess
 from framework import TESTCHAIN_BINARY, NodeTest, SkipTest, check, check_equal
 from key_util import MAIN_KEY_VERSION, base58check
 from rpc_util import result, rpc, start_server
+from wallet_file_util import load_records, record_bytes, record_kind, ser_string
 
-DUMP_HEADER = "VERSION=3\nformat=bytevalue\ndatabase=main\ntype=btree\ndb_pagesize=4096\nHEADER=END\n"
+
 INT64_MAX = 2 ** 63 - 1
 UINT64_MAX = 2 ** 64 - 1
 COIN = 100000000
 NODE_ARGS = ["-enableaccounts", "-staking=0"]
-
-
-def ser_string(text):
-    data = text.encode() if isinstance(text, str) else text
-    return bytes([len(data)]) + data
-
-
-def kind(key):
-    return key[1:1 + key[0]]
-
-
-def dump_records(path):
-    out = subprocess.run(["db5.3_dump", path], stdout=subprocess.PIPE, check=True).stdout.decode()
-    body = out.split("HEADER=END\n", 1)[1].split("DATA=END", 1)[0].split()
-    return [(bytes.fromhex(body[i]), bytes.fromhex(body[i + 1])) for i in range(0, len(body), 2)]
-
-
-def load_records(path, records):
-    os.remove(path)
-    lines = [DUMP_HEADER] + [" %s\n %s\n" % (k.hex(), v.hex()) for k, v in sorted(records)] + ["DATA=END\n"]
-    subprocess.run(["db5.3_load", path], input="".join(lines).encode(), check=True)
 
 
 def pool_key(index):
@@ -59,9 +39,9 @@ def acentry(account, number, delta, comment):
 def foreign_records(records, handed_out):
     """The wallet's records with the edits of another program, and the records added; the
     pool of an older copy of the wallet also names the key handed_out (hex), given out since."""
-    pools = sorted((k, v) for k, v in records if kind(k) == b"pool")
+    pools = sorted((k, v) for k, v in records if record_kind(k) == b"pool")
     (lowest, lowest_value), (highest, highest_value) = pools[0], pools[-1]
-    edited = [(k, v) for k, v in records if k not in (lowest, highest) and kind(k) != b"defaultkey"]
+    edited = [(k, v) for k, v in records if k not in (lowest, highest) and record_kind(k) != b"defaultkey"]
     # A default key nobody here holds: 33 bytes of a point that is no key of the wallet.
     foreign_default = bytes([2]) + bytes(range(1, 33))
     added = [
@@ -80,7 +60,7 @@ def foreign_records(records, handed_out):
 
 
 def check_kept(path, records, what):
-    now = set(dump_records(path))
+    now = set(record_bytes(path))
     for key, value in records:
         check((key, value) in now, "%s: the record %s is kept as it was" % (what, key.hex()))
 
@@ -100,7 +80,7 @@ def body(test):
     check_equal(status, 0, "exit status of the import (%s)" % err)
 
     wallet = node.path("wallet.dat")
-    records, added = foreign_records(dump_records(wallet), pubkey)
+    records, added = foreign_records(record_bytes(wallet), pubkey)
     load_records(wallet, records)
 
     # The pool needs five more keys than the file holds: one above the largest index
@@ -146,8 +126,8 @@ def body(test):
     _, error = rpc(node, "dumpwallet", dump_file)
     check(error is None, "dumpwallet: %r" % error)
     check_equal(node.stop(), 0, "exit status after the payment")
-    check_kept(wallet, [r for r in added if kind(r[0]) != b"pool"], "after a start, a payment and a move")
-    pools = [k for k, _ in dump_records(wallet) if kind(k) == b"pool"]
+    check_kept(wallet, [r for r in added if record_kind(r[0]) != b"pool"], "after a start, a payment and a move")
+    pools = [k for k, _ in record_bytes(wallet) if record_kind(k) == b"pool"]
     check(pool_key(INT64_MAX) in pools and pool_key(INT64_MAX - 4) in pools, "the new keys below the largest index")
 
     # Encryption rewrites the whole file: the records it does not know stay.
@@ -155,7 +135,7 @@ def body(test):
     _, error = rpc(node, "encryptwallet", "a passphrase")
     check(error is None, "encryptwallet: %r" % error)
     node.wait_exit()
-    check_kept(wallet, [r for r in added if kind(r[0]) in (b"xnote", b"zzzz", b"name", b"acentry")],
+    check_kept(wallet, [r for r in added if record_kind(r[0]) in (b"xnote", b"zzzz", b"name", b"acentry")],
                "after the encryption")
     start_server(node, "-keypool=12", *NODE_ARGS)
     check_equal(result(node, "getbalance", "a"), 11.0, "the account after the encryption")

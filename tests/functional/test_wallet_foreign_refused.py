@@ -5,42 +5,18 @@ record this program writes, and an encrypted wallet whose master key record is g
 start ends with status 1 and the error, and the file keeps every record as it was; once the
 newer program's mark is gone, the file starts and works."""
 
-import os
 import shutil
 import struct
-import subprocess
 
 from framework import NodeTest, SkipTest, check, check_equal, wait_until
 from rpc_util import result, rpc, start_server
-
-DUMP_HEADER = "VERSION=3\nformat=bytevalue\ndatabase=main\ntype=btree\ndb_pagesize=4096\nHEADER=END\n"
-
-
-def ser_string(text):
-    data = text.encode()
-    return bytes([len(data)]) + data
-
-
-def kind(key):
-    return key[1:1 + key[0]]
-
-
-def dump_records(path):
-    out = subprocess.run(["db5.3_dump", path], stdout=subprocess.PIPE, check=True).stdout.decode()
-    body = out.split("HEADER=END\n", 1)[1].split("DATA=END", 1)[0].split()
-    return [(bytes.fromhex(body[i]), bytes.fromhex(body[i + 1])) for i in range(0, len(body), 2)]
-
-
-def load_records(path, records):
-    os.remove(path)
-    lines = [DUMP_HEADER] + [" %s\n %s\n" % (k.hex(), v.hex()) for k, v in sorted(records)] + ["DATA=END\n"]
-    subprocess.run(["db5.3_load", path], input="".join(lines).encode(), check=True)
+from wallet_file_util import load_records, record_bytes, record_kind, ser_string
 
 
 def check_refused(node, records, error, log_line, what):
     wallet = node.path("wallet.dat")
     load_records(wallet, records)
-    before = dump_records(wallet)
+    before = record_bytes(wallet)
     node.start(wait_ready=False)
     # A node that took the file runs on: it is stopped as soon as it says it is ready.
     wait_until(lambda: node.process.poll() is not None or "Done loading\n" in node.new_log(), 60,
@@ -52,7 +28,7 @@ def check_refused(node, records, error, log_line, what):
     check("mosVantrel: " + error in err, "%s: the error (stderr: %r)" % (what, err))
     if log_line:
         check(log_line in node.new_log(), "%s: debug.log says why" % what)
-    after = dump_records(wallet)
+    after = record_bytes(wallet)
     check(after == before, "%s: the records of the refused file changed: %s added, %s gone"
           % (what, [k.hex() for k, v in set(after) - set(before)], [k.hex() for k, v in set(before) - set(after)]))
 
@@ -66,21 +42,21 @@ def body(test):
     address = result(node, "getnewaddress", "mine")
     check_equal(node.stop(), 0, "exit status of the first run")
     wallet = node.path("wallet.dat")
-    plain = dump_records(wallet)
+    plain = record_bytes(wallet)
 
     # Written for a newer program, without a "version" record: the open that creates a
     # missing file added one (3000000) to the file it then refused.
-    newer = [(k, v) for k, v in plain if kind(k) not in (b"version", b"minversion")]
+    newer = [(k, v) for k, v in plain if record_kind(k) not in (b"version", b"minversion")]
     newer.append((ser_string("minversion"), struct.pack("<i", 3000001)))
     check_refused(node, newer, "Error loading wallet.dat: Wallet requires newer version of mosVantrel", None,
                   "a newer program's wallet")
     # A program that can read it (here: the file without the newer program's mark) starts.
-    load_records(wallet, [r for r in newer if kind(r[0]) != b"minversion"])
+    load_records(wallet, [r for r in newer if record_kind(r[0]) != b"minversion"])
     start_server(node, "-keypool=5")
     check_equal(result(node, "getaddressesbyaccount", "mine"), [address], "the labelled address")
     check(result(node, "getnewaddress", ""), "a new address")
     check_equal(node.stop(), 0, "exit status with the readable file")
-    versions = [v for k, v in dump_records(wallet) if kind(k) == b"version"]
+    versions = [v for k, v in record_bytes(wallet) if record_kind(k) == b"version"]
     check_equal(versions, [struct.pack("<i", 3000000)], "the version record once the file loaded")
 
     # Encrypted keys without their master key: no passphrase can unlock them, and the wallet
@@ -90,9 +66,9 @@ def body(test):
     _, error = rpc(node, "encryptwallet", "a passphrase")
     check(error is None, "encryptwallet: %r" % error)
     node.wait_exit()
-    encrypted = dump_records(wallet)
-    crypted_keys = len([k for k, _ in encrypted if kind(k) == b"ckey"])
-    check_refused(node, [(k, v) for k, v in encrypted if kind(k) != b"mkey"],
+    encrypted = record_bytes(wallet)
+    crypted_keys = len([k for k, _ in encrypted if record_kind(k) == b"ckey"])
+    check_refused(node, [(k, v) for k, v in encrypted if record_kind(k) != b"mkey"],
                   "Error loading wallet.dat: Wallet corrupted",
                   "Error reading wallet database: no master key for the %d encrypted keys\n" % crypted_keys,
                   "encrypted keys without a master key")
