@@ -49,6 +49,19 @@ protected:
         std::ifstream in(DataPath("wallet.dat").string(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // Makes each key and writes it with its metadata (created at 500).
+    static void WriteNewKeys(CWalletDB& db, std::initializer_list<CKey*> keys) {
+        for (CKey* pkey : keys) {
+            pkey->MakeNewKey(true);
+            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        }
+    }
+    // -keypool=0 while it lives: only the top-ups a test asks for are made (a reservation
+    // tops the pool up to -keypool first).
+    struct NoPoolTopUps {
+        NoPoolTopUps() { mapArgs["-keypool"] = "0"; }
+        ~NoPoolTopUps() { mapArgs.erase("-keypool"); }
+    };
 };
 
 }  // namespace
@@ -350,21 +363,15 @@ TEST_F(WalletLoadTest, APoolEntryWithoutItsKeyIsLeftOutOfThePool) {
 // over the wrapped index without end), and indexes below 1 only (one above -2 is -1).
 TEST_F(WalletLoadTest, PoolIndexesOfAnotherProgram) {
     CKey keyDefault, keyMinus1, keyMax, keyFive;
-    for (CKey* pkey : {&keyDefault, &keyMinus1, &keyMax, &keyFive}) pkey->MakeNewKey(true);
     {
         CWalletDB db("wallet.dat", "cr+");
-        for (CKey* pkey : {&keyDefault, &keyMinus1, &keyMax, &keyFive})
-            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        WriteNewKeys(db, {&keyDefault, &keyMinus1, &keyMax, &keyFive});
         db.WriteDefaultKey(keyDefault.GetPubKey());
         db.WritePool(-1, CKeyPool(keyMinus1.GetPubKey()));
         db.WritePool(5, CKeyPool(keyFive.GetPubKey()));
         db.WritePool(std::numeric_limits<int64_t>::max(), CKeyPool(keyMax.GetPubKey()));
     }
-    // Only the top-ups asked for below: a reservation tops the pool up to -keypool first.
-    mapArgs["-keypool"] = "0";
-    struct ArgRestore {
-        ~ArgRestore() { mapArgs.erase("-keypool"); }
-    } restore;
+    const NoPoolTopUps onlyThoseAskedFor;
     std::unique_ptr<CWallet> pwallet;
     std::string strLog;
     EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
@@ -403,11 +410,9 @@ TEST_F(WalletLoadTest, PoolIndexesOfAnotherProgram) {
 // (labelled, the default key) and keys named twice. Each key is handed out once at most.
 TEST_F(WalletLoadTest, PoolEntriesOfKeysHandedOutAreLeftOut) {
     CKey keyLabelled, keyDefault, keyTwice, keyFree;
-    for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree}) pkey->MakeNewKey(true);
     {
         CWalletDB db("wallet.dat", "cr+");
-        for (CKey* pkey : {&keyLabelled, &keyDefault, &keyTwice, &keyFree})
-            db.WriteKey(pkey->GetPubKey(), pkey->GetPrivKey(), CKeyMetadata(500));
+        WriteNewKeys(db, {&keyLabelled, &keyDefault, &keyTwice, &keyFree});
         db.WriteName(CCaldrixAddress(keyLabelled.GetPubKey().GetID()).ToString(), "given out");
         db.WriteDefaultKey(keyDefault.GetPubKey());
         db.WritePool(1, CKeyPool(keyLabelled.GetPubKey()));
@@ -416,10 +421,7 @@ TEST_F(WalletLoadTest, PoolEntriesOfKeysHandedOutAreLeftOut) {
         db.WritePool(300, CKeyPool(keyTwice.GetPubKey()));  // sorts before 3 in the file
         db.WritePool(9, CKeyPool(keyFree.GetPubKey()));
     }
-    mapArgs["-keypool"] = "0";
-    struct ArgRestore {
-        ~ArgRestore() { mapArgs.erase("-keypool"); }
-    } restore;
+    const NoPoolTopUps onlyThoseAskedFor;
     std::unique_ptr<CWallet> pwallet;
     std::string strLog;
     EXPECT_EQ(LoadFile(pwallet, &strLog), LOAD_OK) << strLog;
