@@ -176,101 +176,109 @@ void CWallet::ReacceptWalletTransactions() {
     CTxDB txdb("r");
     bool fRepeat = true;
     while (fRepeat) {
-        LOCK(cs_wallet);
         fRepeat = false;
         bool fMissing = false;
-        std::vector<CWalletTx*> vUnconfirmed;
-        std::vector<CWalletTx*> vLeftOutStakes;
-        for (auto& item : mapWallet) {
-            CWalletTx& wtx = item.second;
-            // A coinstake of a branch the chain left without the wallet taking part (its
-            // backup restored where that branch was never seen, a stop between the switch
-            // and the wallet's share of it) still marks the coins it staked spent: those
-            // nothing spends on the chain are given back below, as a switch gives them
-            // back. Coinstakes never wait in the pool, so one outside the index is in no
-            // chain. (The index, not the block index, tells: at start-up this runs beside
-            // the network threads, without cs_main.)
-            if (wtx.IsCoinstakeTx() && !txdb.ContainsTx(item.first)) {
-                vLeftOutStakes.push_back(&wtx);
-                continue;
-            }
-            auto flag = [&](unsigned int n) { return n < wtx.vfOutputSpent.size() && wtx.vfOutputSpent[n]; };
-            // Minted coins already spent need no second look.
-            if ((wtx.IsCoinbaseTx() && flag(0)) || (wtx.IsCoinstakeTx() && flag(1))) continue;
-
-            CTxIndex txindex;
-            bool fUpdated = false;
-            if (txdb.ReadTxIndex(wtx.GetHash(), txindex)) {
-                if (txindex.vSpent.size() != wtx.vout.size()) {
-                    OutputDebugStringF(
-                        "ERROR: ReacceptWalletTransactions() : txindex.vSpent.size() %zu != wtx.vout.size() %zu\n",
-                        txindex.vSpent.size(), wtx.vout.size());
+        {
+            // At start-up this runs beside the network threads: a pass reads the index and offers
+            // payments to the pool (which judges them against the best block and the block index)
+            // while blocks may be connected, so it holds the chain, before the wallet, as block
+            // connection does. A pass is one walk through the wallet; the rescan below is not
+            // held whole.
+            LOCK2(cs_main, cs_wallet);
+            std::vector<CWalletTx*> vUnconfirmed;
+            std::vector<CWalletTx*> vLeftOutStakes;
+            for (auto& item : mapWallet) {
+                CWalletTx& wtx = item.second;
+                // A coinstake of a branch the chain left without the wallet taking part (its
+                // backup restored where that branch was never seen, a stop between the switch
+                // and the wallet's share of it) still marks the coins it staked spent: those
+                // nothing spends on the chain are given back below, as a switch gives them
+                // back. Coinstakes never wait in the pool, so one outside the index is in no
+                // chain.
+                if (wtx.IsCoinstakeTx() && !txdb.ContainsTx(item.first)) {
+                    vLeftOutStakes.push_back(&wtx);
                     continue;
                 }
-                for (unsigned int i = 0; i < txindex.vSpent.size(); i++) {
-                    if (wtx.IsSpent(i)) continue;
-                    if (!txindex.vSpent[i].IsNull() && IsMine(wtx.vout[i])) {
-                        wtx.MarkSpent(i);
-                        fUpdated = true;
-                        fMissing = true;
+                auto flag = [&](unsigned int n) { return n < wtx.vfOutputSpent.size() && wtx.vfOutputSpent[n]; };
+                // Minted coins already spent need no second look.
+                if ((wtx.IsCoinbaseTx() && flag(0)) || (wtx.IsCoinstakeTx() && flag(1))) continue;
+
+                CTxIndex txindex;
+                bool fUpdated = false;
+                if (txdb.ReadTxIndex(wtx.GetHash(), txindex)) {
+                    if (txindex.vSpent.size() != wtx.vout.size()) {
+                        OutputDebugStringF(
+                            "ERROR: ReacceptWalletTransactions() : txindex.vSpent.size() %zu != wtx.vout.size() %zu\n",
+                            txindex.vSpent.size(), wtx.vout.size());
+                        continue;
                     }
+                    for (unsigned int i = 0; i < txindex.vSpent.size(); i++) {
+                        if (wtx.IsSpent(i)) continue;
+                        if (!txindex.vSpent[i].IsNull() && IsMine(wtx.vout[i])) {
+                            wtx.MarkSpent(i);
+                            fUpdated = true;
+                            fMissing = true;
+                        }
+                    }
+                    if (fUpdated) {
+                        OutputDebugStringF("ReacceptWalletTransactions found spent coin %s TC %s\n",
+                                           FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().ToString().c_str());
+                        wtx.MarkDirty();
+                        if (fHasFile) wtx.WriteToDisk();
+                    }
+                } else if (!wtx.IsCoinbaseTx() && !wtx.IsCoinstakeTx()) {
+                    // Not in a block: it goes back into the memory pool below.
+                    vUnconfirmed.push_back(&wtx);
                 }
-                if (fUpdated) {
-                    OutputDebugStringF("ReacceptWalletTransactions found spent coin %s TC %s\n",
-                                       FormatMoney(wtx.GetCredit()).c_str(), wtx.GetHash().ToString().c_str());
-                    wtx.MarkDirty();
-                    if (fHasFile) wtx.WriteToDisk();
+            }
+            // The transactions that can no longer confirm here: coinstakes outside the chain, then
+            // the payments left out below. A payment spending one of their outputs is refused by
+            // the pool for a missing input and never confirms either.
+            std::set<uint256> setNowhere;
+            for (CWalletTx* pwtx : vLeftOutStakes) {
+                ReleaseCoinsOfLeftOutPayment(*pwtx);
+                setNowhere.insert(pwtx->GetHash());
+            }
+            // A chain of the wallet's own payments, each spending the last one's change, runs
+            // through mapWallet in hash order; offered so, a payment whose parent comes later
+            // would be refused for a missing input and stay out of the pool.
+            std::vector<const CTransaction*> vtxUnconfirmed(vUnconfirmed.begin(), vUnconfirmed.end());
+            for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) {
+                CWalletTx& wtx = *vUnconfirmed[nPos];
+                if (!mempool.exists(wtx.GetHash()) &&
+                    (SpendsWhatTheChainSpent(txdb, wtx) || SpendsFromAny(wtx, setNowhere))) {
+                    // It can never confirm: the chain spent one of its coins in another
+                    // transaction (a copy of it with other unlocking scripts, say), which is
+                    // what a block does to a pooled payment it conflicts with, and the node may
+                    // not have got to do when it was killed after the block was stored (the
+                    // payment's other coins stayed spent, 33 coins of nine in one such run).
+                    // Or it spends what a coinstake outside the chain made, or such a payment
+                    // (a backup of the branch that lost, restored after the heal, kept nine
+                    // coins of a payment made there spent). The pool would refuse it, with two
+                    // errors in the log for it and for each payment made from its change, at
+                    // every start: it is not offered.
+                    ReleaseCoinsOfLeftOutPayment(wtx);
+                    setNowhere.insert(wtx.GetHash());
+                    continue;
                 }
-            } else if (!wtx.IsCoinbaseTx() && !wtx.IsCoinstakeTx()) {
-                // Not in a block: it goes back into the memory pool below.
-                vUnconfirmed.push_back(&wtx);
+                wtx.AcceptWalletTransaction(txdb);
+                // Back in the pool, a payment of this wallet spends its coins again: a rescan or
+                // a block import before (which finds the coins' own transactions in blocks and
+                // starts their outputs unspent) must not leave them counted as spendable.
+                if (mempool.exists(wtx.GetHash()))
+                    WalletUpdateSpent(wtx);
+                else if (!ParentsKnown(txdb, wtx))
+                    // Its coins' own transactions are not on this node yet (a wallet restored onto
+                    // a node still downloading the chain): it is offered again when a block brings
+                    // them, which starts their outputs unspent. Left for the next start, it showed
+                    // as conflicted meanwhile, with its coins counted as spendable.
+                    setLeftOutPayments.insert(wtx.GetHash());
             }
-        }
-        // The transactions that can no longer confirm here: coinstakes outside the chain, then
-        // the payments left out below. A payment spending one of their outputs is refused by
-        // the pool for a missing input and never confirms either.
-        std::set<uint256> setNowhere;
-        for (CWalletTx* pwtx : vLeftOutStakes) {
-            ReleaseCoinsOfLeftOutPayment(*pwtx);
-            setNowhere.insert(pwtx->GetHash());
-        }
-        // A chain of the wallet's own payments, each spending the last one's change, runs
-        // through mapWallet in hash order; offered so, a payment whose parent comes later
-        // would be refused for a missing input and stay out of the pool.
-        std::vector<const CTransaction*> vtxUnconfirmed(vUnconfirmed.begin(), vUnconfirmed.end());
-        for (size_t nPos : ParentsFirstOrder(vtxUnconfirmed)) {
-            CWalletTx& wtx = *vUnconfirmed[nPos];
-            if (!mempool.exists(wtx.GetHash()) &&
-                (SpendsWhatTheChainSpent(txdb, wtx) || SpendsFromAny(wtx, setNowhere))) {
-                // It can never confirm: the chain spent one of its coins in another
-                // transaction (a copy of it with other unlocking scripts, say), which is
-                // what a block does to a pooled payment it conflicts with, and the node may
-                // not have got to do when it was killed after the block was stored (the
-                // payment's other coins stayed spent, 33 coins of nine in one such run).
-                // Or it spends what a coinstake outside the chain made, or such a payment
-                // (a backup of the branch that lost, restored after the heal, kept nine
-                // coins of a payment made there spent). The pool would refuse it, with two
-                // errors in the log for it and for each payment made from its change, at
-                // every start: it is not offered.
-                ReleaseCoinsOfLeftOutPayment(wtx);
-                setNowhere.insert(wtx.GetHash());
-                continue;
-            }
-            wtx.AcceptWalletTransaction(txdb);
-            // Back in the pool, a payment of this wallet spends its coins again: a rescan or
-            // a block import before (which finds the coins' own transactions in blocks and
-            // starts their outputs unspent) must not leave them counted as spendable.
-            if (mempool.exists(wtx.GetHash()))
-                WalletUpdateSpent(wtx);
-            else if (!ParentsKnown(txdb, wtx))
-                // Its coins' own transactions are not on this node yet (a wallet restored onto
-                // a node still downloading the chain): it is offered again when a block brings
-                // them, which starts their outputs unspent. Left for the next start, it showed
-                // as conflicted meanwhile, with its coins counted as spendable.
-                setLeftOutPayments.insert(wtx.GetHash());
         }
         if (fMissing) {
-            // The spenders of those coins are somewhere in the chain: find them.
+            // The spenders of those coins are somewhere in the chain: find them. The rescan
+            // takes both locks stretch by stretch, so that blocks arriving meanwhile are
+            // connected instead of waiting for its end with the chain held.
             if (ScanForWalletTransactions(pindexGenesisBlock) > 0) fRepeat = true;
         }
     }

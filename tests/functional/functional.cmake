@@ -65,7 +65,7 @@ endif()
 foreach(name net_large_blocks net_line_slow_handler net_fork_large_blocks chain_reorg_loadblock chain_reorg_peer
         chain_reorg_kill index_full_disk net_buffer_options net_descriptor_limit debug_log_rotation_load
         net_slow_duplicate_requests net_slow_dead_line memory_block_receipt power_cut_import
-        power_cut_stop)
+        power_cut_stop wallet_rescan_moving_chain)
   if(TEST functional.${name})
     set_tests_properties(functional.${name} PROPERTIES TIMEOUT 600)
   endif()
