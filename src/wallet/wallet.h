@@ -302,7 +302,10 @@ public:
     };
     // Offers every transaction of the main chain from pindexStart on (skipping blocks well
     // before the oldest key); returns how many were added or merged. Reports progress, and
-    // logs each block it cannot read (counted in *pUnread when given).
+    // logs each block it cannot read (counted in *pUnread when given). Takes cs_main, then
+    // cs_wallet, a stretch of about a second at a time, going on after the last block it
+    // scanned (from the fork where a switch took that block away); a caller that holds
+    // both keeps the chain still throughout.
     int ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate = false, UnreadBlocks* pUnread = nullptr);
     int ScanForWalletTransaction(const uint256& hashTx);
     bool EraseFromWallet(const uint256& hash);
@@ -425,7 +428,8 @@ public:
     // Marks coins the index shows spent, rescans for their spenders, gives back the coins of
     // coinstakes outside the chain that nothing spends, and offers the wallet's unconfirmed
     // transactions to the memory pool again, but for those that can no longer confirm: one
-    // whose coin the chain spent otherwise, or that spends what such a one made.
+    // whose coin the chain spent otherwise, or that spends what such a one made. Each pass
+    // over the wallet holds cs_main, then cs_wallet; its rescan takes them stretch by stretch.
     void ReacceptWalletTransactions();
 
     // The open handle the wallet's writes go through while a bulk operation runs, or null.
