@@ -145,20 +145,25 @@ namespace {
 const char* const kStakedTxUnreadable = "a transaction that a block stakes cannot be read as it was written";
 const char* const kStakedBlockUnreadable = "the block of a transaction that a block stakes cannot be read";
 
-// Whether the kernel's transaction cannot be read as it was written, where the index has
-// it: the index record unreadable, or the block file holding nothing there that parses
-// and hashes to the kernel's id. Then the coinstake is not to blame, and a peer that sent
-// a sound block must not be scored for it: the node stops over its damaged store.
-bool KernelStoredDamaged(CTxDB& txdb, const COutPoint& prevout, const CTxIndex& txindex) {
-    if (!txdb.HadReadFailure()) {
-        if (txindex.pos.IsNull()) return false;  // not known (yet)
-        CTransaction txStored;
-        if (txStored.ReadFromDisk(txindex.pos) && txStored.GetHash() == prevout.hash) return false;
-        txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedTxUnreadable);
-    }
+// Whether the kernel's transaction, which txPrev's read could not give back, is damaged
+// where the index has it (the index record unreadable, or the block file holding nothing
+// there that parses and hashes to the kernel's id) rather than not known yet. Notes it on
+// txdb. A read that gave another transaction is damage without this look.
+bool KernelCopyDamaged(CTxDB& txdb, const COutPoint& prevout, const CTxIndex& txindex) {
+    if (txdb.HadReadFailure()) return true;
+    if (txindex.pos.IsNull()) return false;  // not known (yet)
+    CTransaction txStored;
+    if (txStored.ReadFromDisk(txindex.pos) && txStored.GetHash() == prevout.hash) return false;
+    txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedTxUnreadable);
+    return true;
+}
+
+// The coinstake is not to blame for a kernel the store cannot give back, and a peer that
+// sent a sound block must not be scored for it: the node stops over its damaged store.
+bool StopOverDamagedKernel(CTxDB& txdb, const COutPoint& prevout) {
     error("CheckProofOfStake() : the kernel %s cannot be read as it was written", ShortTxHash(prevout.hash).c_str());
     StopForDamagedStore(txdb.DamageFound());
-    return true;
+    return false;
 }
 
 }  // namespace
@@ -173,15 +178,14 @@ bool CheckProofOfStake(const CTransaction& tx, unsigned int nBits, uint256& hash
     CTransaction txPrev;
     CTxIndex txindex;
     if (!txPrev.ReadFromDisk(txdb, txin.prevout, txindex)) {
-        if (KernelStoredDamaged(txdb, txin.prevout, txindex)) return false;
+        if (KernelCopyDamaged(txdb, txin.prevout, txindex)) return StopOverDamagedKernel(txdb, txin.prevout);
         // Most likely the spent transaction is simply not known yet, hence the small score.
         return tx.AddMisbehaviour(1, error("CheckProofOfStake() : INFO: read txPrev failed"));
     }
     const uint256 hashPrev = txPrev.GetHash();
     if (hashPrev != txin.prevout.hash) {
         txdb.NoteDamagedBlockFile(txindex.pos.nFile, kStakedTxUnreadable);
-        KernelStoredDamaged(txdb, txin.prevout, txindex);
-        return false;
+        return StopOverDamagedKernel(txdb, txin.prevout);
     }
 
     if (!VerifySignature(txPrev, hashPrev, tx, 0, 0))

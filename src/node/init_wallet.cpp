@@ -144,11 +144,7 @@ void RescanWallet()
         // The blocks left out are named in the log only; what they paid the wallet is missing
         // from its balance and history, which the user is to know beside them.
         if (unread.nCount > 0) {
-            const std::string strWarning =
-                strprintf(_("Warning: The rescan could not read %d block%s of the block files (the first at height "
-                            "%d), which are damaged: payments in them are not in the wallet. Restore the block "
-                            "files, then start with -rescan.").c_str(),
-                          unread.nCount, unread.nCount == 1 ? "" : "s", unread.nFirstHeight);
+            const std::string strWarning = "Warning: The rescan " + unread.Consequence() + ".";
             SetMiscWarning(strWarning);
             ReportInitWarning(strWarning);
         }

@@ -148,11 +148,7 @@ std::string DumpFileName(const Value& value) {
 // are in, but the balance and history lack whatever those blocks paid them.
 void ThrowIfBlocksUnread(const CWallet::UnreadBlocks& unread) {
     if (unread.nCount == 0) return;
-    throw JSONRPCError(RPC_DATABASE_ERROR,
-                       strprintf("Keys imported, but the rescan could not read %d block%s of the block files (the first "
-                                 "at height %d), which are damaged: payments in them are not in the wallet. Restore "
-                                 "the block files, then start with -rescan",
-                                 unread.nCount, unread.nCount == 1 ? "" : "s", unread.nFirstHeight));
+    throw JSONRPCError(RPC_DATABASE_ERROR, "Keys imported, but the rescan " + unread.Consequence());
 }
 
 }  // namespace

@@ -115,6 +115,12 @@ CBlockIndex* NextBlockToScan(CBlockIndex* pindexLast) {
 
 }  // namespace
 
+std::string CWallet::UnreadBlocks::Consequence() const {
+    return strprintf("could not read %d block%s of the block files (the first at height %d), which are damaged: "
+                     "payments in them are not in the wallet. Restore the block files, then start with -rescan",
+                     nCount, nCount == 1 ? "" : "s", nFirstHeight);
+}
+
 int CWallet::ScanForWalletTransactions(CBlockIndex* pindexStart, bool fUpdate, UnreadBlocks* pUnread) {
     int ret = 0;
     if (!pindexStart) return 0;

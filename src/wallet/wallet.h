@@ -299,6 +299,9 @@ public:
     struct UnreadBlocks {
         int nCount = 0;
         int nFirstHeight = -1;
+        // What the user is told, after "the rescan" (an import's error, the start's warning):
+        // how many, the first, and what to do.
+        std::string Consequence() const;
     };
     // Offers every transaction of the main chain from pindexStart on (skipping blocks well
     // before the oldest key); returns how many were added or merged. Reports progress, and
